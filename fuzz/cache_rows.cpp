@@ -4,7 +4,8 @@
 // Input: the cells of one account row, then of one transaction row, each cell a type byte (NULL,
 // integer, real, text or blob) and its value; cells the input runs out for are NULL. A row the
 // table takes is read back as a row or leaves its list out; a figure read is finite and given
-// back as text that reads as itself, and a second read gives the same.
+// back as text that reads as itself, and a second read gives the same. A transaction read and
+// recategorised reads back with its new category.
 #include "FuzzCheck.h"
 
 #include "Models/CacheReading.h"
@@ -131,6 +132,21 @@ void checkRows(const LocalCache::RecentRows &rows)
     }
 }
 
+// A row read is recategorised as the user's change of its category does it: read again, it is
+// the same row with the new category.
+void checkRecategorised(CachedTransaction row)
+{
+    Transaction moved = row.transaction();
+    moved.originalCategory = moved.category;
+    moved.category = u"groceries"_s;
+    moved.categoryLabel = u"Groceries"_s;
+    moved.isRecategorised = true;
+    LocalCache::updateCategory(moved);
+    row.applyCategory(moved);
+    const LocalCache::RecentRows rows = Async::waitFor(LocalCache::recentRows());
+    FUZZ_CHECK(rows.transactions == QList {row});
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -165,5 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkRows(rows);
     const LocalCache::RecentRows again = Async::waitFor(LocalCache::recentRows());
     FUZZ_CHECK(again.accounts == rows.accounts && again.transactions == rows.transactions);
+
+    if (!rows.transactions.isEmpty())
+        checkRecategorised(rows.transactions.front());
     return 0;
 }

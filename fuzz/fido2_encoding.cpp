@@ -1,10 +1,12 @@
 // The bytes of a passkey ceremony that come from outside: the authenticator data a security key
-// hands back, as a CBOR byte string, and the challenge and relying party the service sends.
+// hands back, as a CBOR byte string, the challenge and relying party the service sends, and the
+// base64url text the service sends every byte field in.
 //
 // Input: the first byte picks the reader, the rest is its input. A byte string is read only when
 // it fills the input, and the attestation object made of its content ends with that content as a
 // byte string of its own. The client data is compact JSON holding exactly the challenge and the
-// origin it was given.
+// origin it was given. Text read as base64url gives bytes whose encoding has the text's length
+// without its padding and reads back as the same bytes.
 #include "FuzzCheck.h"
 
 #include "Platform/Base64Url.h"
@@ -58,10 +60,24 @@ void buildClientData(const QByteArray &input)
     }
 }
 
+void readBase64URL(const QByteArray &input)
+{
+    const QString text = QString::fromUtf8(input);
+    const std::optional<QByteArray> bytes = base64URLDecoded(text);
+    if (!bytes)
+        return;
+    const QString encoded = base64URLEncoded(*bytes);
+    qsizetype unpadded = text.size();
+    while (unpadded > 0 && text.at(unpadded - 1) == u'=')
+        --unpadded;
+    FUZZ_CHECK(encoded.size() == unpadded);
+    FUZZ_CHECK(base64URLDecoded(encoded) == bytes);
+}
+
 using Reader = void (*)(const QByteArray &input);
 
 // Seeds name their reader by its position: new readers go at the end.
-constexpr std::array<Reader, 2> readers {&readAuthenticatorData, &buildClientData};
+constexpr std::array<Reader, 3> readers {&readAuthenticatorData, &buildClientData, &readBase64URL};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Logging.h"
 #include "Platform/PrivateFiles.h"
+#include "Platform/StrictUtf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,16 @@ namespace {
 
 // A renderer's name is one short line; anything longer is not one.
 constexpr qint64 longestAnswer = 256;
+
+// The renderer a line names, without its line's end. Text that is not UTF-8 names none: read
+// with stand-ins for its bytes, it would be kept longer than it came.
+std::optional<QString> rendererOnLine(QByteArrayView line)
+{
+    if (line.size() > longestAnswer)
+        return std::nullopt;
+    const std::optional<QString> renderer = strictUtf8(line);
+    return renderer ? std::optional(renderer->trimmed()) : std::nullopt;
+}
 
 } // namespace
 
@@ -47,14 +58,32 @@ std::optional<QString> OpenGLRendererProbe::cached() const
     if (m_cacheFile.isEmpty() || !QFileInfo(m_cacheFile).isFile()
         || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    return rendererInRecord(file.read(m_stackIdentity.size() + longestAnswer + 2), m_stackIdentity);
+}
+
+std::optional<QString> OpenGLRendererProbe::rendererInAnswer(const QByteArray &answer)
+{
+    // A line more would be kept, and read back as the first line alone.
+    if (!answer.endsWith('\n') || answer.count('\n') != 1)
+        return std::nullopt;
+    return rendererOnLine(QByteArrayView(answer).chopped(1));
+}
+
+QByteArray OpenGLRendererProbe::record(const QByteArray &stackIdentity, const QString &renderer)
+{
+    return stackIdentity + '\n' + renderer.toUtf8() + '\n';
+}
+
+std::optional<QString> OpenGLRendererProbe::rendererInRecord(const QByteArray &contents,
+                                                             const QByteArray &stackIdentity)
+{
     // The stack's identity on the first line, the renderer on the second, each ended as the
     // probe ends them: a renderer line cut short by the bound is no renderer. A file of an
     // earlier version held the renderer alone, and names no stack.
-    const QList<QByteArray> lines
-            = file.read(m_stackIdentity.size() + longestAnswer + 2).split('\n');
-    if (lines.size() < 3 || lines.at(0) != m_stackIdentity)
+    const QList<QByteArray> lines = contents.split('\n');
+    if (lines.size() < 3 || lines.at(0) != stackIdentity)
         return std::nullopt;
-    return QString::fromUtf8(lines.at(1)).trimmed();
+    return rendererOnLine(lines.at(1));
 }
 
 bool OpenGLRendererProbe::refreshUnlessKnown(const QString &program, const QStringList &arguments)
@@ -80,14 +109,15 @@ void OpenGLRendererProbe::probeFinished(bool answered)
 {
     QProcess *probe = std::exchange(m_probe, nullptr);
     probe->deleteLater();
-    const QByteArray answer = probe->readAll();
-    if (!answered || answer.size() > longestAnswer) {
+    const std::optional<QString> renderer
+            = answered ? rendererInAnswer(probe->readAll()) : std::nullopt;
+    if (!renderer) {
         qCWarning(lcUi) << "The OpenGL probe did not answer; the last answer stands";
-    } else if (const QString renderer = QString::fromUtf8(answer).trimmed(); renderer != cached()) {
+    } else if (renderer != cached()) {
         if (!PrivateFiles::createPrivateDirectory(QFileInfo(m_cacheFile).path()))
             qCWarning(lcUi) << "Cannot make the folder for the OpenGL probe's answer";
         else if (const auto failure = PrivateFiles::replacePrivateFile(
-                         m_cacheFile, m_stackIdentity + '\n' + renderer.toUtf8() + '\n'))
+                         m_cacheFile, record(m_stackIdentity, *renderer)))
             qCWarning(lcUi) << "Cannot keep the OpenGL probe's answer:" << *failure;
     }
     Q_EMIT refreshed();

@@ -47,6 +47,15 @@ public:
     // OpenGL context can be made.
     static int probeMain(int argc, char *argv[]);
 
+    // The renderer a probe printed: none unless its output is one whole line of UTF-8, of a
+    // renderer's length.
+    static std::optional<QString> rendererInAnswer(const QByteArray &answer);
+    // The cache file's contents for the renderer found on the stack of that identity, and the
+    // renderer read back from them: none unless they begin with such a record whole.
+    static QByteArray record(const QByteArray &stackIdentity, const QString &renderer);
+    static std::optional<QString> rendererInRecord(const QByteArray &contents,
+                                                   const QByteArray &stackIdentity);
+
 Q_SIGNALS:
     // A probe has ended, whether or not it changed the answer.
     void refreshed();

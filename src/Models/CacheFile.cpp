@@ -66,11 +66,12 @@ std::optional<Sqlite::Failure> migrate(sqlite3 *database)
             return Sqlite::failureOf(database, status);
         version = use.integer(0);
     }
-    if (version > CacheFile::schemaVersion) {
+    // Any 32-bit number may stand in a damaged file's header; no version below 0 was ever made.
+    if (version < 0 || version > CacheFile::schemaVersion) {
         return Sqlite::Failure {
                 SQLITE_ERROR,
-                u"its schema version %1 is newer than this application's %2"_s.arg(version).arg(
-                        CacheFile::schemaVersion)};
+                u"its schema version %1 is not one of this application's 0 to %2"_s.arg(version)
+                        .arg(CacheFile::schemaVersion)};
     }
     for (; version < CacheFile::schemaVersion; ++version) {
         Sqlite::WriteTransaction transaction(database);

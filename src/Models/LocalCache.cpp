@@ -162,12 +162,17 @@ void bindRow(const Sqlite::StatementUse &use, const CachedTransaction &transacti
     use.bind(15, storedMoment(transaction.cachedAt));
 }
 
-// None when the row is unreadable.
+// None when the row is unreadable. A change of category writes the row again by its id, so an id
+// that does not read back as itself (stored as bytes, or not in UTF-8) makes it unreadable too:
+// the change would look for its row in vain, and the row would go on showing the old category.
 std::optional<CachedTransaction> transactionAt(const Sqlite::StatementUse &use)
 {
+    std::optional<QString> id = use.exactText(0);
+    if (!id)
+        return std::nullopt;
     StoredFigures figures(use);
     CachedTransaction transaction;
-    transaction.id = use.text(0);
+    transaction.id = *std::move(id);
     transaction.accountId = use.text(1);
     transaction.transactionDate = momentAt(use, 2);
     transaction.amount = figures.figure(3);
@@ -212,8 +217,8 @@ QList<Row> rowsOf(const Sqlite::StatementUse &use,
     while ((status = use.step()) == SQLITE_ROW) {
         std::optional<Row> row = read(use);
         if (!row) {
-            qCWarning(lcCache) << "A cached row holds a figure that is not a number; its list is"
-                                  " not read";
+            qCWarning(lcCache) << "A cached row holds a figure that is not a number or an id"
+                                  " that is not text; its list is not read";
             return {};
         }
         rows.append(*std::move(row));

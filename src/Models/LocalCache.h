@@ -22,7 +22,7 @@
 // file, except that clearForSignOut() waits for its clear.
 //
 // Opening happens on the worker too. A file that cannot be opened (not a database, damaged, or of
-// a schema version newer than this application knows) is reported with the subsystem
+// a schema version this application does not know) is reported with the subsystem
 // "local_cache_rebuilt", deleted with its companions, and made again; when that fails as well it
 // is reported with "local_cache_in_memory" and the cache lives in memory for this run; when even
 // that fails the program stops.

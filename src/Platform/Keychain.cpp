@@ -4,9 +4,8 @@
 
 #include "Platform/MemoryKeychain.h"
 #include "Platform/SecretServiceKeychain.h"
+#include "Platform/StrictUtf8.h"
 #include "Platform/UserStorageIsolation.h"
-
-#include <QStringDecoder>
 
 #include <utility>
 
@@ -60,11 +59,7 @@ std::optional<QString> KeychainReadResult::text() const
 {
     if (m_outcome != Outcome::Found)
         return std::nullopt;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = decoder.decode(m_value);
-    if (decoder.hasError())
-        return std::nullopt;
-    return decoded;
+    return strictUtf8(m_value);
 }
 
 Keychain::~Keychain() = default;

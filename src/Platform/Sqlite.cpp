@@ -1,5 +1,7 @@
 #include "Platform/Sqlite.h"
 
+#include "Platform/StrictUtf8.h"
+
 namespace Sqlite {
 
 bool Failure::isCorruption() const
@@ -133,6 +135,14 @@ std::optional<QString> StatementUse::optionalText(int column) const
     if (isNull(column))
         return std::nullopt;
     return text(column);
+}
+
+std::optional<QString> StatementUse::exactText(int column) const
+{
+    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return strictUtf8(QByteArrayView(bytes, sqlite3_column_bytes(m_statement, column)));
 }
 
 qint64 StatementUse::integer(int column) const

@@ -78,6 +78,9 @@ public:
     QString text(int column) const;
     // None for NULL.
     std::optional<QString> optionalText(int column) const;
+    // None unless the column holds text that reads as itself, stored as text in UTF-8: a row
+    // looked up again by what was read from it must be found.
+    std::optional<QString> exactText(int column) const;
     qint64 integer(int column) const;
 
 private:

@@ -2,12 +2,12 @@
 
 #include "Networking/APIClient.h"
 #include "Platform/BuildInfo.h"
+#include "Platform/StrictUtf8.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/LinkComponents.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -52,11 +52,7 @@ std::optional<QString> percentDecoded(QByteArray bytes)
             return std::nullopt;
         }
     }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = decoder.decode(QByteArray::fromPercentEncoding(bytes));
-    if (decoder.hasError())
-        return std::nullopt;
-    return decoded;
+    return strictUtf8(QByteArray::fromPercentEncoding(bytes));
 }
 
 std::optional<QString> formDecoded(QStringView text)

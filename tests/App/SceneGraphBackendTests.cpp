@@ -164,6 +164,8 @@ TEST_F(OpenGLRendererProbeTest, OnlyAWholeAnswerOfAFileOfItsOwnHolds)
             {"a renderer longer than any answer", laptop + '\n' + QByteArray(4096, 'r') + '\n',
              std::nullopt},
             {"a renderer without its line's end", laptop + "\nllvmpipe", std::nullopt},
+            {"a renderer that is not UTF-8", laptop + "\nllvmpipe \xff\n", std::nullopt},
+            {"a renderer ending in half a character", laptop + "\nllvmpipe \xe6\n", std::nullopt},
     };
     QDir().mkpath(QFileInfo(cacheFile).path());
     for (const auto &test : cases) {
@@ -183,7 +185,11 @@ TEST_F(OpenGLRendererProbeTest, OnlyAWholeAnswerOfAFileOfItsOwnHolds)
 TEST_F(OpenGLRendererProbeTest, AProbeThatFailsLeavesTheLastAnswer)
 {
     probeAnswering(laptop, u"echo 'Mesa Intel(R) UHD Graphics 620'"_s);
-    for (const QString &failing : {u"echo half; exit 1"_s, u"kill -SEGV $$"_s}) {
+    // A probe prints one line of UTF-8: two lines, one cut short of its end, or bytes that are no
+    // text are no answer (kept, two lines would read back as their first one alone).
+    for (const QString &failing :
+         {u"echo half; exit 1"_s, u"kill -SEGV $$"_s, u"printf 'llvmpipe\\nMesa\\n'"_s,
+          u"printf llvmpipe"_s, u"printf 'llvmpipe \\377\\n'"_s}) {
         SCOPED_TRACE(failing.toStdString());
         probeAnswering(laptopUpdated, failing);
         EXPECT_EQ(cachedOn(laptop), u"Mesa Intel(R) UHD Graphics 620"_s);

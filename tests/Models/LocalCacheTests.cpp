@@ -290,6 +290,28 @@ TEST_F(LocalCacheTest, AStoredFigureThatIsNotAFiniteNumberLeavesOutItsListOnly)
     EXPECT_TRUE(reporter().captures.isEmpty());
 }
 
+// A change of category finds its row again by the id read from it: a row whose id does not read
+// back as itself is left out with its list, not shown with a category no change can replace.
+TEST_F(LocalCacheTest, ATransactionWhoseIdDoesNotReadBackAsItselfLeavesOutItsList)
+{
+    install();
+    for (const char *storedId :
+         {"CAST('tx-1' AS BLOB)", "CAST(X'74782dff' AS TEXT)", "CAST(X'74782de6' AS TEXT)"}) {
+        SCOPED_TRACE(storedId);
+        LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)}, bankTransactions(2));
+        const LocalCache::RecentRows readable = recentRows();
+        ASSERT_EQ(readable.transactions.size(), 2);
+        ASSERT_EQ(RawDatabase(databasePath())
+                          .execute(QByteArray("UPDATE cached_transaction SET id = ") + storedId
+                                   + " WHERE id = 'tx-1'"),
+                  SQLITE_OK);
+
+        const LocalCache::RecentRows read = recentRows();
+        EXPECT_EQ(read.accounts, readable.accounts);
+        EXPECT_EQ(idsOf(read.transactions), QStringList());
+    }
+}
+
 TEST_F(LocalCacheTest, UpdateCategoryChangesTheRowOfTheTransactionOnly)
 {
     const auto cache = install();
@@ -364,6 +386,9 @@ TEST_F(LocalCacheTest, AFileThatCannotBeOpenedIsRebuiltEmptyWithOneReport)
                  RawDatabase(path).execute("PRAGMA user_version = "
                                            + QByteArray::number(CacheFile::schemaVersion + 1));
              },
+             true},
+            {"a database of a version below any",
+             [](const QString &path) { RawDatabase(path).execute("PRAGMA user_version = -1"); },
              true},
     };
     for (const Case &item : cases) {

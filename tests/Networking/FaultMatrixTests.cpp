@@ -7,6 +7,7 @@
 #include "Networking/APIErrorText.h"
 #include "Platform/DecodingError.h"
 #include "Platform/JsonText.h"
+#include "TestSupport/Brotli.h"
 #include "TestSupport/Gzip.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RawHttpServer.h"
@@ -331,6 +332,7 @@ std::vector<Cell> cells()
     constexpr qsizetype mebibyte = 1024 * 1024;
     const QByteArray itemAtJsonBound = paddedItem(realLimits.json);
     const QByteArray itemPastJsonBound = paddedItem(realLimits.json + mebibyte);
+    const QByteArray itemAtDataBound = paddedItem(realLimits.data);
     table.insert(table.end(),
                  {
                          atRealLimits({"200 with an Item of exactly 8 MiB in 1 MiB chunks",
@@ -341,6 +343,10 @@ std::vector<Cell> cells()
                                        {.body = itemPastJsonBound, .chunkSize = mebibyte},
                                        {"noResponse", "noResponse", "noResponse",
                                         "data " + shown(itemPastJsonBound), "noResponse"}}),
+                         atRealLimits({"200 with an Item of exactly 64 MiB in 1 MiB chunks",
+                                       {.body = itemAtDataBound, .chunkSize = mebibyte},
+                                       {"noResponse", "noResponse", "noResponse",
+                                        "data " + shown(itemAtDataBound), "noResponse"}}),
                          atRealLimits({"200 with 65 MiB in 1 MiB chunks, then silent",
                                        {.body = paddedItem(realLimits.data + mebibyte),
                                         .chunkSize = mebibyte,
@@ -366,6 +372,17 @@ std::vector<Cell> cells()
                                                TestSupport::gzipped(
                                                        paddedItem(realLimits.data + mebibyte))),
                                        Outcomes::all("noResponse")}),
+                         atRealLimits({"200 with Brotli that inflates to 65 MiB",
+                                       encoded("br",
+                                               TestSupport::brotliCompressed(
+                                                       paddedItem(realLimits.data + mebibyte))),
+                                       Outcomes::all("noResponse")}),
+                         // Below Qt's safety check, which looks only past 10 MiB: the bound
+                         // counts what the body inflates to, not what came over the wire.
+                         atRealLimits({"200 with gzip that inflates to 9 MiB",
+                                       encoded("gzip", TestSupport::gzipped(itemPastJsonBound)),
+                                       {"noResponse", "noResponse", "noResponse",
+                                        "data " + shown(itemPastJsonBound), "noResponse"}}),
                  });
 
     // Only one whole JSON value within the depth limit is an answer: an Item with a member

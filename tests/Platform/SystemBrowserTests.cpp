@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -105,6 +107,29 @@ TEST(SystemBrowserTest, HandsOnlyMailtoMessagesToAMailApplicationTheDesktopNames
                   c.refuses)
                 << warnings.all();
     }
+}
+
+// Opening a pipe for reading waits for a writer: one left in an association file's place would
+// hold the application for ever. It names nothing, and the files after it are read.
+TEST(SystemBrowserTest, APipeInAnAssociationFilesPlaceIsPassedOver)
+{
+    const QTemporaryDir xdg;
+    ASSERT_TRUE(xdg.isValid());
+    ASSERT_TRUE(QDir().mkpath(xdg.filePath(u"config"_s)));
+    ASSERT_EQ(mkfifo(QFile::encodeName(xdg.filePath(u"config/mimeapps.list"_s)).constData(), 0600),
+              0);
+    const QString cache = xdg.filePath(u"data/applications/mimeinfo.cache"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(cache).path()));
+    QFile file(cache);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[MIME Cache]\nx-scheme-handler/mailto=mail.desktop;\n");
+    file.close();
+    TestSupport::DesktopUrlHandlers handlers({u"mailto"_s});
+
+    const QUrl message(u"mailto:someone@orvanta.example"_s);
+    SystemBrowser browser({xdg.filePath(u"config"_s)}, {xdg.filePath(u"data"_s)});
+    EXPECT_TRUE(browser.openInMailApplication(message));
+    EXPECT_EQ(handlers.opened, QList {message});
 }
 
 TEST(SystemBrowserTest, HandsALocalFileOnlyToAnApplicationTheDesktopNamesForItsType)

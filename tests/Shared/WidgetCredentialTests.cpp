@@ -93,6 +93,33 @@ TEST(WidgetCredential, KeepsItsExpiryToTheMillisecond)
     }
 }
 
+// Whatever base URL a credential is saved with, it reads back as that URL: a credential that came
+// back as another would send the widget token elsewhere.
+TEST(WidgetCredential, ReadsBackWithTheBaseURLItWasSavedWith)
+{
+    for (const QString &baseURL : {
+                 u"https://api.orvanta.example/"_s,
+                 u"https://api.orvanta.example:8443/v1/"_s,
+                 u"https://API.Orvanta.example/"_s,
+                 u"https://api.orvanta.example/a%2Fb/%23/c%20d/"_s,
+                 u"https://api.orvanta.example/a b/"_s,
+                 u"https://api.orvanta.example/?region=eu&next=%26%3D"_s,
+                 u"https://bücher.example/"_s,
+                 u"https://user@api.orvanta.example/"_s,
+                 u"http://127.0.0.1:8000/"_s,
+                 u"http://[::1]:8000/"_s,
+         }) {
+        SCOPED_TRACE(baseURL.toStdString());
+        WidgetCredential saved = credential;
+        saved.baseURL = QUrl(baseURL);
+        const std::optional<QByteArray> json = saved.toJson();
+        ASSERT_TRUE(json);
+        const WidgetCredential readBack = decodedCredential(*json);
+        EXPECT_EQ(readBack, saved);
+        EXPECT_EQ(readBack.toJson(), json) << "saved again, it is the same record";
+    }
+}
+
 TEST(WidgetCredential, RefusesAnythingButItsOwnShape)
 {
     using Kind = DecodingError::Kind;

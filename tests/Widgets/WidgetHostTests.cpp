@@ -1,14 +1,20 @@
 #include "Widgets/Host/WidgetHost.h"
 
+#include "TestSupport/PrivateBus.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "WidgetTestBench.h"
 #include "Widgets/Host/WidgetHostBus.h"
 #include "Widgets/PelfinWidgetsBundle.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -93,6 +99,86 @@ TEST_F(WidgetHostTests, AReloadRequestMakesEachPlacedWidgetAskAgain)
     for (PlacedWidgetView *view : host->placedViews()) {
         EXPECT_EQ(view->schedule().requestCount(), view->kind() == u"BillsWidget"_s ? 3 : 2)
                 << view->kind().toStdString();
+    }
+}
+
+// Any program of the session may call the host, with any message: only its three methods with
+// their own arguments act, each on what it names, and anything else is refused with an error.
+TEST_F(WidgetHostTests, TheBusActsOnlyOnItsOwnMethodsWithTheirOwnArguments)
+{
+    TestSupport::PrivateBus daemon;
+    ASSERT_FALSE(daemon.address().isEmpty()) << "dbus-daemon did not start";
+    QDBusConnection hostBus = QDBusConnection::connectToBus(daemon.address(), u"bus-test-host"_s);
+    QDBusConnection callerBus
+            = QDBusConnection::connectToBus(daemon.address(), u"bus-test-caller"_s);
+    const auto disconnect = qScopeGuard([] {
+        QDBusConnection::disconnectFromBus(u"bus-test-caller"_s);
+        QDBusConnection::disconnectFromBus(u"bus-test-host"_s);
+    });
+    const auto host = startHost();
+    for (const QString &kind : {u"SafeToSpendWidget"_s, u"BudgetsWidget"_s, u"BillsWidget"_s})
+        ASSERT_FALSE(host->place(kind, u"small"_s).isEmpty());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return allLoaded(*host); }));
+    QObject busObject;
+    new WidgetHostBus(*host, &busObject);
+    // As the host's main registers it.
+    ASSERT_TRUE(hostBus.registerObject(QString::fromLatin1(WidgetHostBus::objectPath), &busObject,
+                                       QDBusConnection::ExportAdaptors));
+    QSignalSpy galleries(host.get(), &WidgetHost::galleryRequested);
+
+    const struct
+    {
+        const char *name;
+        QString method;
+        QVariantList arguments;
+        bool refused;
+        // Of the safe-to-spend, budgets and bills widgets, in that order.
+        QList<int> requestsAfter;
+        int galleriesAfter = 0;
+    } cases[] = {
+            {"every timeline", u"ReloadAllTimelines"_s, {}, false, {2, 2, 2}},
+            {"one kind's timelines", u"ReloadTimelines"_s, {u"BillsWidget"_s}, false, {2, 2, 3}},
+            {"no kind", u"ReloadTimelines"_s, {QString()}, false, {2, 2, 3}},
+            {"a kind no widget is", u"ReloadTimelines"_s, {u"ClockWidget"_s}, false, {2, 2, 3}},
+            {"a megabyte's kind",
+             u"ReloadTimelines"_s,
+             {QString(1024 * 1024, u'B')},
+             false,
+             {2, 2, 3}},
+            {"the gallery", u"ShowGallery"_s, {}, false, {2, 2, 3}, 1},
+            {"a kind as a number", u"ReloadTimelines"_s, {7}, true, {2, 2, 3}, 1},
+            {"a kind missing", u"ReloadTimelines"_s, {}, true, {2, 2, 3}, 1},
+            {"a second kind",
+             u"ReloadTimelines"_s,
+             {u"BillsWidget"_s, u"BudgetsWidget"_s},
+             true,
+             {2, 2, 3},
+             1},
+            {"every timeline of a kind",
+             u"ReloadAllTimelines"_s,
+             {u"BillsWidget"_s},
+             true,
+             {2, 2, 3},
+             1},
+            {"the gallery of a kind", u"ShowGallery"_s, {u"BillsWidget"_s}, true, {2, 2, 3}, 1},
+            {"a method the host has as an object", u"deleteLater"_s, {}, true, {2, 2, 3}, 1},
+            {"a method it does not have", u"Quit"_s, {}, true, {2, 2, 3}, 1},
+    };
+    for (const auto &call : cases) {
+        SCOPED_TRACE(call.name);
+        QDBusMessage message = QDBusMessage::createMethodCall(
+                hostBus.baseService(), QString::fromLatin1(WidgetHostBus::objectPath),
+                QString::fromLatin1(WidgetHostBus::interfaceName), call.method);
+        message.setArguments(call.arguments);
+        QDBusPendingCallWatcher answer(callerBus.asyncCall(message));
+        ASSERT_TRUE(TestSupport::runUntil([&] { return answer.isFinished(); }));
+        EXPECT_EQ(answer.isError(), call.refused) << answer.error().message().toStdString();
+        ASSERT_TRUE(TestSupport::runUntil([&] { return allLoaded(*host); }));
+        QList<int> requests;
+        for (PlacedWidgetView *view : host->placedViews())
+            requests.append(view->schedule().requestCount());
+        EXPECT_EQ(requests, call.requestsAfter);
+        EXPECT_EQ(galleries.size(), call.galleriesAfter);
     }
 }
 
