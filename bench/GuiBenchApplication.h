@@ -24,7 +24,9 @@ inline void ensureGuiApplication()
         static int argc = 1;
         static char name[] = "pelfin_bench";
         static char *argv[] = {name, nullptr};
-        static QGuiApplication application(argc, argv);
+        // Never destroyed: at the process's exit Qt's own globals go before a static one, and
+        // its destructor's clean-up routines then crash.
+        new QGuiApplication(argc, argv);
         ViewEngine::prepareApplication();
         return true;
     }();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -108,30 +109,37 @@ private:
 // The main thread's passes of work: from waking up in its event loop to waiting again. The
 // longest in wall time is what a person sees as a stall; the most CPU time in one counts its own
 // work alone, whatever the scheduler did meanwhile. The plain event dispatcher (QT_NO_GLIB=1)
-// says when it wakes and waits around its one wait; the GLib one says so around each source.
-class MainThreadPasses
+// says when it is about to wait; it says it is awake only as it starts a round, before its
+// posted events, and then runs the timers and socket notifiers that ended the wait without
+// saying so again. A frame drawn on the update request's timer, or a reply read from its socket,
+// would then fall between two passes; so the first event delivered after a wait starts a pass
+// too.
+class MainThreadPasses : public QObject
 {
 public:
     MainThreadPasses()
     {
         QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-        m_connections[0] = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] {
-            if (m_awake)
-                return;
-            m_awake = true;
-            m_wallClock.start();
-            m_cpuAtWake = mainThreadCpuTime();
-        });
+        m_connections[0] = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake,
+                                            [this] { startPass(); });
         m_connections[1] = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
                                             [this] { endPass(); });
+        QCoreApplication::instance()->installEventFilter(this);
     }
     MainThreadPasses(const MainThreadPasses &) = delete;
     MainThreadPasses &operator=(const MainThreadPasses &) = delete;
 
-    ~MainThreadPasses()
+    ~MainThreadPasses() override
     {
+        QCoreApplication::instance()->removeEventFilter(this);
         for (const QMetaObject::Connection &connection : m_connections)
             QObject::disconnect(connection);
+    }
+
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        startPass();
+        return false;
     }
 
     // The pass under way ends here: the one that quits a loop never waits again inside it.
@@ -151,6 +159,15 @@ public:
     std::chrono::nanoseconds busiest() const { return m_busiest; }
 
 private:
+    void startPass()
+    {
+        if (m_awake)
+            return;
+        m_awake = true;
+        m_wallClock.start();
+        m_cpuAtWake = mainThreadCpuTime();
+    }
+
     QMetaObject::Connection m_connections[2];
     QElapsedTimer m_wallClock;
     std::chrono::nanoseconds m_cpuAtWake {};

@@ -18,21 +18,15 @@
 // --shots DIR keeps a screenshot of each launch, signed out and signed in, as it was sampled.
 
 #include "FakeServiceProcess.h"
-#include "Platform/BuildInfo.h"
-#include "Platform/SecretServiceKeychain.h"
+#include "LaunchSession.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <xcb/xcb.h>
@@ -243,83 +237,6 @@ Figures launchOnce(const QString &program, const QStringList &arguments,
     return figures;
 }
 
-// A private session bus with an unlocked keyring and a home of their own, for every launch.
-class Session
-{
-public:
-    bool start()
-    {
-        if (!m_home.isValid())
-            return false;
-        const QString home = m_home.path();
-        for (const char *folder : {"/config", "/data", "/cache", "/run"})
-            QDir().mkpath(home + QLatin1String(folder));
-        QFile::setPermissions(home + u"/run"_s,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                      | QFileDevice::ExeOwner);
-        m_environment = QProcessEnvironment::systemEnvironment();
-        m_environment.insert(u"HOME"_s, home);
-        m_environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
-        m_environment.insert(u"XDG_DATA_HOME"_s, home + u"/data"_s);
-        m_environment.insert(u"XDG_CACHE_HOME"_s, home + u"/cache"_s);
-        m_environment.insert(u"XDG_RUNTIME_DIR"_s, home + u"/run"_s);
-
-        m_bus.setProcessEnvironment(m_environment);
-        m_bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        if (!m_bus.waitForStarted() || !m_bus.waitForReadyRead(10000))
-            return false;
-        const QString address = QString::fromUtf8(m_bus.readLine().trimmed());
-        m_environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, address);
-        // The bench writes into this keyring itself.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
-
-        // A login password on its input makes the daemon create the login keyring and unlock
-        // it; it leaves with the bus.
-        QProcess keyring;
-        keyring.setProcessEnvironment(m_environment);
-        keyring.start(u"gnome-keyring-daemon"_s, {u"--unlock"_s, u"--components=secrets"_s});
-        keyring.write("throw-away");
-        keyring.closeWriteChannel();
-        return keyring.waitForFinished(10000) && keyring.exitCode() == 0;
-    }
-
-    ~Session()
-    {
-        m_bus.terminate();
-        m_bus.waitForFinished();
-    }
-
-    const QProcessEnvironment &environment() const { return m_environment; }
-
-    // The process that answers for the keyring on the session's bus.
-    std::optional<qint64> keyringProcess() const
-    {
-        const QDBusConnection bus = QDBusConnection::connectToBus(
-                m_environment.value(u"DBUS_SESSION_BUS_ADDRESS"_s), u"bench"_s);
-        const QDBusReply<uint> pid = bus.interface()->servicePid(u"org.freedesktop.secrets"_s);
-        if (!pid.isValid())
-            return std::nullopt;
-        return qint64(pid.value());
-    }
-
-private:
-    QTemporaryDir m_home;
-    QProcess m_bus;
-    QProcessEnvironment m_environment;
-};
-
-// The demo user's session, as the fake service hands it out at sign-in (it takes any token).
-bool signInAsDemoUser()
-{
-    SecretServiceKeychain keychain;
-    const QString service = QString::fromUtf8(BuildInfo::bundleIdentifier.data(),
-                                              qsizetype(BuildInfo::bundleIdentifier.size()))
-            + u".session"_s;
-    return keychain.write({service, u"accessToken"_s, std::nullopt}, "demo-access-5e0d2b17a9c3")
-            && keychain.write({service, u"refreshToken"_s, std::nullopt},
-                              "demo-refresh-c84f1a6e2d97");
-}
-
 struct Row
 {
     const char *key;
@@ -397,7 +314,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    Session session;
+    Bench::LaunchSession session;
     FakeServiceProcess service;
     if (!session.start()
         || !service.start(QString::fromUtf8(PELFIN_FAKE_SERVICE),
@@ -432,7 +349,7 @@ int main(int argc, char *argv[])
     }
 
     std::vector<Figures> signedIn;
-    if (signInAsDemoUser()) {
+    if (Bench::LaunchSession::signInAsDemoUser()) {
         // A returning user: the intro seen and the budgets set up; the demo user's bank
         // connection settles the rest, and the launch lands on the main window's home.
         const QStringList signedInArguments = appArguments

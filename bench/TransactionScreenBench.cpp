@@ -87,6 +87,19 @@ constexpr auto typedSearch = "mar";
 constexpr auto quietAfterAStep = std::chrono::milliseconds(250);
 constexpr auto keyTakenInWithin = std::chrono::milliseconds(5000);
 
+// One frame: its wall time, split at the window's own signals into the polish (with the
+// animations before it), the synchronisation, the drawing and the swap, and the main thread's
+// processor time in it; a wall time well above the processor time is a frame that waited.
+struct Frame
+{
+    double milliseconds = 0;
+    double polish = 0;
+    double sync = 0;
+    double render = 0;
+    double swap = 0;
+    double cpuMilliseconds = 0;
+};
+
 // A window that times the frames it draws: each is the handling of the update request that
 // starts it, in which the software renderer animates, polishes, synchronises and draws on the
 // main thread. A request that swaps no frame counts as none.
@@ -95,23 +108,37 @@ class FrameTimedWindow : public QQuickWindow
 public:
     FrameTimedWindow()
     {
-        connect(this, &QQuickWindow::frameSwapped, this, [this] { m_swapped = true; });
+        connect(
+                this, &QQuickWindow::beforeSynchronizing, this, [this] { m_polished = now(); },
+                Qt::DirectConnection);
+        connect(
+                this, &QQuickWindow::afterSynchronizing, this, [this] { m_synced = now(); },
+                Qt::DirectConnection);
+        connect(
+                this, &QQuickWindow::afterRendering, this, [this] { m_rendered = now(); },
+                Qt::DirectConnection);
+        connect(
+                this, &QQuickWindow::frameSwapped, this, [this] { m_swapped = true; },
+                Qt::DirectConnection);
     }
 
     void setOnFrame(std::function<void()> onFrame) { m_onFrame = std::move(onFrame); }
-    QList<double> takeFrames() { return std::exchange(m_frames, {}); }
+    QList<Frame> takeFrames() { return std::exchange(m_frames, {}); }
 
 protected:
     bool event(QEvent *event) override
     {
         if (event->type() != QEvent::UpdateRequest)
             return QQuickWindow::event(event);
-        QElapsedTimer clock;
-        clock.start();
+        m_clock.start();
+        const std::chrono::nanoseconds cpuAtStart = mainThreadCpuTime();
         m_swapped = false;
+        m_polished = m_synced = m_rendered = 0;
         const bool handled = QQuickWindow::event(event);
         if (m_swapped) {
-            m_frames.append(double(clock.nsecsElapsed()) / 1e6);
+            const double end = now();
+            m_frames.append({end, m_polished, m_synced - m_polished, m_rendered - m_synced,
+                             end - m_rendered, milliseconds(mainThreadCpuTime() - cpuAtStart)});
             if (m_onFrame)
                 m_onFrame();
         }
@@ -119,16 +146,22 @@ protected:
     }
 
 private:
+    double now() const { return double(m_clock.nsecsElapsed()) / 1e6; }
+
+    QElapsedTimer m_clock;
     bool m_swapped = false;
-    QList<double> m_frames;
+    double m_polished = 0;
+    double m_synced = 0;
+    double m_rendered = 0;
+    QList<Frame> m_frames;
     std::function<void()> m_onFrame;
 };
 
-// The value below which `share` of the sorted values lie.
-double percentile(const QList<double> &sorted, double share)
+// The frame below which `share` of the sorted frames lie.
+Frame percentile(const QList<Frame> &sorted, double share)
 {
     if (sorted.isEmpty())
-        return 0;
+        return {};
     return sorted.at(std::min(sorted.size() - 1, qsizetype(share * double(sorted.size()))));
 }
 
@@ -313,12 +346,19 @@ private:
                                    - std::chrono::duration<double>(quietAfterAStep).count());
         m_state.counters[prefix + "_longest_main_pass_ms"] = milliseconds(passes.longest());
         m_state.counters[prefix + "_busiest_main_pass_cpu_ms"] = milliseconds(passes.busiest());
-        QList<double> frames = m_window.takeFrames();
-        std::ranges::sort(frames);
+        QList<Frame> frames = m_window.takeFrames();
+        std::ranges::sort(frames, {}, &Frame::milliseconds);
         m_state.counters[prefix + "_frames"] = double(frames.size());
-        m_state.counters[prefix + "_frame_median_ms"] = percentile(frames, 0.5);
-        m_state.counters[prefix + "_frame_p95_ms"] = percentile(frames, 0.95);
-        m_state.counters[prefix + "_frame_max_ms"] = frames.isEmpty() ? 0 : frames.last();
+        m_state.counters[prefix + "_frame_median_ms"] = percentile(frames, 0.5).milliseconds;
+        m_state.counters[prefix + "_frame_p95_ms"] = percentile(frames, 0.95).milliseconds;
+        // The longest frame, and where its time went.
+        const Frame longest = frames.isEmpty() ? Frame {} : frames.last();
+        m_state.counters[prefix + "_frame_max_ms"] = longest.milliseconds;
+        m_state.counters[prefix + "_frame_max_polish_ms"] = longest.polish;
+        m_state.counters[prefix + "_frame_max_sync_ms"] = longest.sync;
+        m_state.counters[prefix + "_frame_max_render_ms"] = longest.render;
+        m_state.counters[prefix + "_frame_max_swap_ms"] = longest.swap;
+        m_state.counters[prefix + "_frame_max_cpu_ms"] = longest.cpuMilliseconds;
         const double resident = residentMegabytes();
         m_state.counters[prefix + "_rss_mb"] = resident;
         m_state.counters[prefix + "_rss_above_home_mb"] = resident - m_home;

@@ -17,16 +17,23 @@ bool isAbsent(const QVariant &value)
 
 } // namespace
 
+std::array<ListRole<CategoryPickerRow>, 6> CategoryPickerRow::roles()
+{
+    return {listRole<&CategoryPickerRow::category>("category"),
+            listRole<&CategoryPickerRow::name>("name"),
+            listRole<&CategoryPickerRow::symbolName>("symbolName"),
+            listRole<&CategoryPickerRow::categoryColor>("categoryColor"),
+            listRole<&CategoryPickerRow::identifier>("identifier"),
+            listRole<&CategoryPickerRow::hasDivider>("hasDivider")};
+}
+
 CategoryPickerModel::CategoryPickerModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : QObject(parent)
     , m_store(CategoryStore::shared())
 {
     connect(m_store.get(), &CategoryStore::catalogChanged, this, &CategoryPickerModel::update);
-    connect(Theme::shared(), &Theme::appearanceChanged, this, [this] {
-        if (!m_categories.isEmpty())
-            Q_EMIT dataChanged(index(0), index(int(m_categories.size()) - 1), {colorRole});
-    });
-    m_categories = shownCategories();
+    connect(Theme::shared(), &Theme::appearanceChanged, this, &CategoryPickerModel::update);
+    update();
 }
 
 void CategoryPickerModel::setOffered(const QVariant &offered)
@@ -52,55 +59,19 @@ void CategoryPickerModel::setOffered(const QVariant &offered)
     Q_EMIT offeredChanged();
 }
 
-int CategoryPickerModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_categories.size());
-}
-
-QVariant CategoryPickerModel::data(const QModelIndex &index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const BudgetCategory category = m_categories.at(index.row());
-    switch (role) {
-    case categoryRole:
-        return category.rawValue();
-    case Qt::DisplayRole:
-    case nameRole:
-        return m_store->catalog().label(category.rawValue()).value_or(category.rawValue());
-    case symbolNameRole:
-        return category.symbolName();
-    case colorRole:
-        return category.color(Theme::shared()->scheme());
-    case identifierRole:
-        return QString(u"category-"_s + category.rawValue());
-    case hasDividerRole:
-        return index.row() < m_categories.size() - 1;
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> CategoryPickerModel::roleNames() const
-{
-    return {{categoryRole, "category"},     {nameRole, "name"},
-            {symbolNameRole, "symbolName"}, {colorRole, "categoryColor"},
-            {identifierRole, "identifier"}, {hasDividerRole, "hasDivider"}};
-}
-
-// The rows keep their identity while the same categories stay in the same order (a catalogue in
-// another language only renames them), so a view keeps its focus and hover on them.
 void CategoryPickerModel::update()
 {
     const QList<BudgetCategory> categories = shownCategories();
-    if (categories != m_categories) {
-        beginResetModel();
-        m_categories = categories;
-        endResetModel();
-    } else if (!m_categories.isEmpty()) {
-        Q_EMIT dataChanged(index(0), index(int(m_categories.size()) - 1),
-                           {Qt::DisplayRole, nameRole});
+    const Palette::ColorScheme scheme = Theme::shared()->scheme();
+    QList<CategoryPickerRow> rows;
+    rows.reserve(categories.size());
+    for (const BudgetCategory &category : categories) {
+        const QString rawValue = category.rawValue();
+        rows.append({rawValue, m_store->catalog().label(rawValue).value_or(rawValue),
+                     category.symbolName(), category.color(scheme), u"category-"_s + rawValue,
+                     rows.size() < categories.size() - 1});
     }
+    m_rows.replace(std::move(rows));
 }
 
 QList<BudgetCategory> CategoryPickerModel::shownCategories() const

@@ -15,7 +15,7 @@ RaisedCard {
 
     // The raw values of the categories to list, in order; null lists the catalogue's budget
     // categories in catalogue order.
-    property alias offered: rows.offered
+    property alias offered: categories.offered
     // The raw value of the chosen category; empty when none is chosen.
     property string selection
 
@@ -42,7 +42,7 @@ RaisedCard {
     implicitWidth: 320
 
     CategoryPickerModel {
-        id: rows
+        id: categories
     }
 
     ColumnLayout {
@@ -52,7 +52,7 @@ RaisedCard {
         Repeater {
             id: entries
 
-            model: rows
+            model: categories.rows
 
             delegate: ColumnLayout {
                 id: entry

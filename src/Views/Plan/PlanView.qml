@@ -285,8 +285,8 @@ Item {
                 objectName: "plan-budget-suggestions"
                 title: qsTr("Suggested from your spending")
                 showsTiles: screen.showsBudgetTiles
-                model: screen.budgetSuggestionEntries
-                count: screen.budgetSuggestionEntries.length
+                model: budgetSuggestions.model
+                count: budgetSuggestions.model.count
                 tile: budgetSuggestionTile
                 row: budgetSuggestionRow
             }
@@ -385,22 +385,29 @@ Item {
         }
     }
 
+    // A refresh that brings the same suggestions back changes only the tiles and rows whose
+    // suggestion changed, so the others, and the focus on one, stay as they were.
+    KeyedEntryList {
+        id: budgetSuggestions
+        entries: screen.budgetSuggestionEntries
+    }
+
     // One suggestion each, for the sections of both panes.
     Component {
         id: budgetSuggestionTile
         BudgetSuggestionTile {
-            required property var modelData
-            suggestion: modelData
-            onClicked: screen.chooseBudgetSuggestion(modelData.id)
+            required property var entry
+            suggestion: entry
+            onClicked: screen.chooseBudgetSuggestion(entry.id)
         }
     }
     Component {
         id: budgetSuggestionRow
         BudgetSuggestionRow {
-            required property var modelData
+            required property var entry
             width: parent?.width ?? 0
-            suggestion: modelData
-            onClicked: screen.chooseBudgetSuggestion(modelData.id)
+            suggestion: entry
+            onClicked: screen.chooseBudgetSuggestion(entry.id)
         }
     }
     // The goal suggestions' roles name the symbol `icon`, which a button already has.
@@ -505,9 +512,8 @@ Item {
                     Layout.fillWidth: true
                     title: forGoals ? qsTr("Suggested goals") : qsTr("Suggested from your spending")
                     inset: 24
-                    model: forGoals ? screen.goals.suggestions : screen.budgetSuggestionEntries
-                    count: forGoals ? screen.goals.suggestions.count
-                                    : screen.budgetSuggestionEntries.length
+                    model: forGoals ? screen.goals.suggestions : budgetSuggestions.model
+                    count: forGoals ? screen.goals.suggestions.count : budgetSuggestions.model.count
                     // Rows whatever the layout: the tiles belong beside a list.
                     row: forGoals ? goalSuggestionRow : budgetSuggestionRow
                 }

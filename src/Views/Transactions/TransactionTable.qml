@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.qmlmodels
 import Pelfin
 
 // The transactions as a table of Date, Merchant, Amount and, as the window leaves room, Category,
@@ -216,154 +217,193 @@ Item {
             }
         }
 
-        delegate: Rectangle {
-            id: cell
+        // Each column's cells make only what that column shows.
+        delegate: DelegateChooser {
+            DelegateChoice {
+                column: TransactionTableModel.Date
+                delegate: TableCell {
+                    id: dateCell
 
-            required property int row
-            required property int column
-            required property var value
-            required property string sign
-            required property double magnitude
-            required property bool isPositive
-            required property bool isSelected
-            required property string transactionId
-            required property var transaction
-            required property date moment
-            required property var spokenCells
+                    readonly property bool isCurrentRow: isSelected && !isPooled
 
-            objectName: "transactions-table-cell-" + row + "-" + column
-            implicitHeight: table.rowHeight
-            readonly property bool speaksForContent: true
-            // Kept aside for another row to use: no row of the table meanwhile.
-            property bool isPooled: false
-            readonly property bool isCurrentRow: isSelected && column === TransactionTableModel.Date
-                                                 && !isPooled
+                    // The keyboard stays on the table; a screen reader hears the row it moved to.
+                    function sayWhenCurrent() {
+                        if (isCurrentRow && grid.activeFocus)
+                            AccessibleFocus.moveTo(dateCell)
+                    }
+                    onIsCurrentRowChanged: sayWhenCurrent()
+                    Component.onCompleted: sayWhenCurrent()
 
-            // The keyboard stays on the table; a screen reader hears the row it moved to.
-            function sayWhenCurrent() {
-                if (isCurrentRow && grid.activeFocus)
-                    AccessibleFocus.moveTo(cell)
-            }
-            onIsCurrentRowChanged: sayWhenCurrent()
-            Component.onCompleted: sayWhenCurrent()
-            TableView.onPooled: isPooled = true
-            TableView.onReused: isPooled = false
+                    // A screen reader hears the row as one label on its first cell, its cells in
+                    // column order; the other cells of the row would only repeat a part of it.
+                    // The columns that show are read from the table itself, which a row's own
+                    // copy of its cells may lag behind.
+                    Accessible.ignored: isPooled
+                    Accessible.name: SpokenText.list(
+                        spokenCells.slice(0, TransactionTableModel.Category
+                                             + table.rows.shownOptionalColumns).map(
+                            (text, index) => index === TransactionTableModel.Date
+                                             ? Formatting.chosen.mediumDate(moment)
+                                             : index === TransactionTableModel.Merchant
+                                             ? rowMarking.accessibleName
+                                             : index === TransactionTableModel.Amount
+                                             ? sign + Formatting.chosen.currency(magnitude)
+                                             : text))
 
-            // A screen reader hears the row as one label, its cells in column order; the other
-            // cells of the row would only repeat a part of it. The columns that show are read
-            // from the table itself, which a row's own copy of its cells may lag behind.
-            Accessible.role: Accessible.Row
-            Accessible.ignored: column !== TransactionTableModel.Date || isPooled
-            Accessible.name: column !== TransactionTableModel.Date ? ""
-                : SpokenText.list(spokenCells.slice(0, TransactionTableModel.Category
-                                                       + table.rows.shownOptionalColumns).map(
-                      (text, index) => index === TransactionTableModel.Date
-                                       ? Formatting.chosen.mediumDate(moment)
-                                       : index === TransactionTableModel.Merchant
-                                       ? rowMarking.accessibleName
-                                       : index === TransactionTableModel.Amount
-                                       ? sign + Formatting.chosen.currency(magnitude)
-                                       : text))
-            color: isSelected ? Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
-                                        Theme.palette.brand.b, 0.18)
-                              : "transparent"
-
-            SharedBudgetMarking {
-                id: rowMarking
-                name: cell.spokenCells[TransactionTableModel.Merchant] ?? ""
-                transaction: cell.column === TransactionTableModel.Date ? cell.transaction : null
-            }
-
-            Text {
-                objectName: "transactions-table-text"
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 8
-                anchors.rightMargin: 8
-                visible: cell.column === TransactionTableModel.Date
-                         || cell.column === TransactionTableModel.Category
-                         || cell.column === TransactionTableModel.Account
-                text: cell.column === TransactionTableModel.Date
-                      ? Formatting.chosen.mediumDate(cell.moment)
-                      : visible ? cell.value ?? "" : ""
-                textFormat: Text.PlainText
-                font.pixelSize: 11
-                maximumLineCount: 1
-                elide: Text.ElideRight
-                color: cell.column === TransactionTableModel.Date ? Theme.palette.text
-                                                                  : Theme.palette.secondaryText
-            }
-
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.left: parent.left
-                anchors.leftMargin: 8
-                width: parent.width - 16
-                spacing: 4
-                visible: cell.column === TransactionTableModel.Merchant
-                Text {
-                    id: merchantName
-                    objectName: "transactions-table-merchant"
-                    width: Math.min(implicitWidth, parent.width - mark.width - 4)
-                    text: cell.column === TransactionTableModel.Merchant ? cell.value ?? "" : ""
-                    textFormat: Text.PlainText
-                    font.pixelSize: 11
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                    color: Theme.palette.text
-                }
-                SharedBudgetMark {
-                    id: mark
-                    anchors.baseline: merchantName.baseline
-                    // Heard in the row's label, as the tags are.
-                    Accessible.ignored: true
-                    transaction: cell.column === TransactionTableModel.Merchant ? cell.transaction
-                                                                               : null
+                    SharedBudgetMarking {
+                        id: rowMarking
+                        name: dateCell.spokenCells[TransactionTableModel.Merchant] ?? ""
+                        transaction: dateCell.transaction
+                    }
+                    CellText {
+                        text: Formatting.chosen.mediumDate(dateCell.moment)
+                        color: Theme.palette.text
+                    }
                 }
             }
+            DelegateChoice {
+                column: TransactionTableModel.Merchant
+                delegate: TableCell {
+                    id: merchantCell
 
-            Text {
-                objectName: "transactions-table-amount"
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.right: parent.right
-                anchors.left: parent.left
-                anchors.rightMargin: 8
-                visible: cell.column === TransactionTableModel.Amount
-                horizontalAlignment: Text.AlignRight
-                text: visible ? cell.sign + Formatting.chosen.currency(cell.magnitude) : ""
-                textFormat: Text.PlainText
-                font.pixelSize: 11
-                font.weight: Font.DemiBold
-                maximumLineCount: 1
-                color: cell.isPositive ? Theme.palette.brand : Theme.palette.text
-            }
-
-            TransactionTagsLine {
-                anchors.verticalCenter: parent.verticalCenter
-                Accessible.ignored: true
-                anchors.left: parent.left
-                anchors.leftMargin: 8
-                room: parent.width - 16
-                width: Math.min(implicitWidth, room)
-                transaction: cell.column === TransactionTableModel.Tags ? cell.transaction : null
-            }
-
-            TapHandler {
-                acceptedButtons: Qt.LeftButton
-                onTapped: {
-                    grid.forceActiveFocus()
-                    table.selectRequested(cell.transactionId)
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8
+                        width: parent.width - 16
+                        spacing: 4
+                        Text {
+                            id: merchantName
+                            objectName: "transactions-table-merchant"
+                            width: Math.min(implicitWidth, parent.width - mark.width - 4)
+                            text: merchantCell.value ?? ""
+                            textFormat: Text.PlainText
+                            font.pixelSize: 11
+                            maximumLineCount: 1
+                            elide: Text.ElideRight
+                            color: Theme.palette.text
+                        }
+                        SharedBudgetMark {
+                            id: mark
+                            anchors.baseline: merchantName.baseline
+                            // Heard in the row's label, as the tags are.
+                            Accessible.ignored: true
+                            transaction: merchantCell.transaction
+                        }
+                    }
                 }
-                onDoubleTapped: table.open(table.rows.firstDesignatedRow([cell.transactionId]))
             }
-            TapHandler {
-                acceptedButtons: Qt.RightButton
-                onTapped: eventPoint => table.showMenu(
-                              table.rows.firstDesignatedRow([cell.transactionId]), cell,
-                              eventPoint.position, false)
+            DelegateChoice {
+                column: TransactionTableModel.Amount
+                delegate: TableCell {
+                    id: amountCell
+
+                    Text {
+                        objectName: "transactions-table-amount"
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.right: parent.right
+                        anchors.left: parent.left
+                        anchors.rightMargin: 8
+                        horizontalAlignment: Text.AlignRight
+                        text: amountCell.sign + Formatting.chosen.currency(amountCell.magnitude)
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        font.weight: Font.DemiBold
+                        maximumLineCount: 1
+                        color: amountCell.isPositive ? Theme.palette.brand : Theme.palette.text
+                    }
+                }
+            }
+            DelegateChoice {
+                column: TransactionTableModel.Tags
+                delegate: TableCell {
+                    id: tagsCell
+
+                    TransactionTagsLine {
+                        anchors.verticalCenter: parent.verticalCenter
+                        Accessible.ignored: true
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8
+                        room: parent.width - 16
+                        width: Math.min(implicitWidth, room)
+                        transaction: tagsCell.transaction
+                    }
+                }
+            }
+            // Category and Account: their text.
+            DelegateChoice {
+                delegate: TableCell {
+                    id: textCell
+
+                    CellText {
+                        text: textCell.value ?? ""
+                        color: Theme.palette.secondaryText
+                    }
+                }
             }
         }
+    }
+
+    // What every cell of a row shares: its roles, the selection's tint, the clicks on it and its
+    // place in the row a screen reader hears.
+    component TableCell: Rectangle {
+        id: cell
+
+        required property int row
+        required property int column
+        required property var value
+        required property string sign
+        required property double magnitude
+        required property bool isPositive
+        required property bool isSelected
+        required property string transactionId
+        required property var transaction
+        required property date moment
+        required property var spokenCells
+
+        objectName: "transactions-table-cell-" + row + "-" + column
+        implicitHeight: table.rowHeight
+        readonly property bool speaksForContent: true
+        // Kept aside for another row to use: no row of the table meanwhile.
+        property bool isPooled: false
+        TableView.onPooled: isPooled = true
+        TableView.onReused: isPooled = false
+
+        // The row is heard on its first cell (the date's).
+        Accessible.role: Accessible.Row
+        Accessible.ignored: true
+        color: isSelected ? Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
+                                    Theme.palette.brand.b, 0.18)
+                          : "transparent"
+
+        TapHandler {
+            acceptedButtons: Qt.LeftButton
+            onTapped: {
+                grid.forceActiveFocus()
+                table.selectRequested(cell.transactionId)
+            }
+            onDoubleTapped: table.open(table.rows.firstDesignatedRow([cell.transactionId]))
+        }
+        TapHandler {
+            acceptedButtons: Qt.RightButton
+            onTapped: eventPoint => table.showMenu(
+                          table.rows.firstDesignatedRow([cell.transactionId]), cell,
+                          eventPoint.position, false)
+        }
+    }
+
+    // The one line of a date or text cell.
+    component CellText: Text {
+        objectName: "transactions-table-text"
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        textFormat: Text.PlainText
+        font.pixelSize: 11
+        maximumLineCount: 1
+        elide: Text.ElideRight
     }
 
     // Where the keyboard is, before a row is chosen and after: over the rows, which scroll under

@@ -29,17 +29,18 @@ struct categoryPickerRow
     }
 };
 
-QList<categoryPickerRow> rowsOf(const CategoryPickerModel &model)
+// The rows as a view reads them, through their role names.
+QList<categoryPickerRow> rowsOf(CategoryPickerModel &model)
 {
-    QList<categoryPickerRow> rows;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const QModelIndex index = model.index(row);
-        rows.append({index.data(CategoryPickerModel::categoryRole).toString(),
-                     index.data(CategoryPickerModel::nameRole).toString(),
-                     index.data(CategoryPickerModel::identifierRole).toString(),
-                     index.data(CategoryPickerModel::hasDividerRole).toBool()});
+    KeyedListModelBase &rows = *model.rows();
+    QList<categoryPickerRow> read;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QVariantMap values = rows.get(row);
+        read.append({values.value(u"category"_s).toString(), values.value(u"name"_s).toString(),
+                     values.value(u"identifier"_s).toString(),
+                     values.value(u"hasDivider"_s).toBool()});
     }
-    return rows;
+    return read;
 }
 
 TEST_F(CategoryPickerTest, listsTheOfferedCategoriesElseTheCataloguesInItsOrder)
@@ -68,7 +69,7 @@ TEST_F(CategoryPickerTest, listsTheOfferedCategoriesElseTheCataloguesInItsOrder)
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         CategoryPickerModel model;
-        QAbstractItemModelTester tester(&model,
+        QAbstractItemModelTester tester(model.rows(),
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
         model.setOffered(testCase.offered);
         EXPECT_EQ(rowsOf(model), testCase.rows);
@@ -85,26 +86,69 @@ TEST_F(CategoryPickerTest, anOfferedValueThatNamesNoCategoryIsLeftOutWithAWarnin
                     != std::string::npos)
                 << warnings.all();
     }
-    ASSERT_EQ(model.rowCount(), 1);
-    EXPECT_EQ(model.index(0).data(CategoryPickerModel::categoryRole), u"Housing"_s);
+    EXPECT_EQ(rowsOf(model),
+              (QList<categoryPickerRow> {
+                      {u"Housing"_s, u"Vivienda"_s, u"category-Housing"_s, false}}));
 }
+
+// The signals a change of the rows sent: a view rebuilds a delegate for each row it is told came,
+// and every delegate at a reset.
+struct RowSignals
+{
+    explicit RowSignals(QAbstractItemModel *rows)
+        : resets(rows, &QAbstractItemModel::modelReset)
+        , inserted(rows, &QAbstractItemModel::rowsInserted)
+        , removed(rows, &QAbstractItemModel::rowsRemoved)
+        , changed(rows, &QAbstractItemModel::dataChanged)
+    { }
+
+    QSignalSpy resets;
+    QSignalSpy inserted;
+    QSignalSpy removed;
+    QSignalSpy changed;
+};
 
 TEST_F(CategoryPickerTest, aReplacedCatalogueRenamesTheRowsAndKeepsThem)
 {
     CategoryPickerModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-
-    replaceCatalogue(englishCatalogue());
-    EXPECT_EQ(resets.count(), 0);
-    EXPECT_FALSE(changes.isEmpty());
-    EXPECT_EQ(rowsOf(model).value(0).name, u"Food shopping"_s);
+    QAbstractItemModelTester tester(model.rows(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    {
+        const RowSignals rowSignals(model.rows());
+        replaceCatalogue(englishCatalogue());
+        EXPECT_EQ(rowSignals.resets.count(), 0);
+        EXPECT_EQ(rowSignals.inserted.count() + rowSignals.removed.count(), 0);
+        EXPECT_FALSE(rowSignals.changed.isEmpty());
+        EXPECT_EQ(rowsOf(model).value(0).name, u"Food shopping"_s);
+    }
 
     // A catalogue that lists other categories changes the rows themselves.
+    const RowSignals rowSignals(model.rows());
     replaceCatalogue(CategoryCatalog({{u"Travel"_s, u"Viajes"_s, 0}}));
     EXPECT_EQ(rowsOf(model),
               (QList<categoryPickerRow> {{u"Travel"_s, u"Viajes"_s, u"category-Travel"_s, false}}));
+    EXPECT_EQ(rowSignals.resets.count(), 0);
+}
+
+TEST_F(CategoryPickerTest, aNewOfferKeepsTheRowsOfTheCategoriesItKeeps)
+{
+    CategoryPickerModel model;
+    QAbstractItemModelTester tester(model.rows(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setOffered(QStringList {u"Groceries"_s, u"Housing"_s});
+    const RowSignals rowSignals(model.rows());
+
+    model.setOffered(QStringList {u"Groceries"_s, u"Housing"_s, u"Travel"_s});
+
+    EXPECT_EQ(rowSignals.resets.count(), 0);
+    EXPECT_EQ(rowSignals.removed.count(), 0);
+    ASSERT_EQ(rowSignals.inserted.count(), 1);
+    EXPECT_EQ(rowSignals.inserted.first().at(1).toInt(), 2);
+    // The row that was last gains its divider, and only that changes on it.
+    ASSERT_EQ(rowSignals.changed.count(), 1);
+    EXPECT_EQ(rowSignals.changed.first().at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(rowsOf(model).value(1),
+              (categoryPickerRow {u"Housing"_s, u"Vivienda"_s, u"category-Housing"_s, true}));
 }
 
 } // namespace

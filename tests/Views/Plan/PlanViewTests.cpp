@@ -12,6 +12,7 @@
 #include "ViewModels/Plan/PlanScreenController.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -194,6 +195,41 @@ TEST_F(PlanViewTest, TheFirstBudgetsPageListsItsRunningPeriodAndKeepsItThroughAR
     EXPECT_EQ(page->property("history").value<BudgetHistoryModel *>(), history);
     EXPECT_TRUE(m_view.isShown(u"budget-transaction-row"_s));
     EXPECT_FALSE(m_view.isShown(u"budget-transactions-empty"_s));
+}
+
+// A refresh brings the suggestions back as a new list, one of them changed: the rows of the others
+// stay the rows they were.
+TEST_F(PlanViewTest, ARefreshKeepsTheRowsOfTheSuggestionsItBringsBackUnchanged)
+{
+    const auto suggestion = [](const char *category, const char *amount) {
+        return nlohmann::json {
+                {"category", category},
+                {"categoryLabel", nullptr},
+                {"suggestedAmount", amount},
+                {"transactionCount", 12},
+                {"suggestedAmounts",
+                 {{"weekly", "50.00"}, {"fortnightly", "100.00"}, {"monthly", amount}}},
+                {"typicalSpend", amount}};
+    };
+    const auto suggest = [&](const char *secondAmount) {
+        m_server.fake.script("GET", "user/budgets/suggestions/",
+                             Fake::Answer::json(nlohmann::json::array(
+                                     {suggestion("Shopping", "300.00"),
+                                      suggestion("Entertainment", secondAmount)})));
+    };
+    suggest("70.00");
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    const QPointer<QQuickItem> row = m_view.find(u"budget-suggestion-row"_s);
+    ASSERT_TRUE(row);
+    const QVariantList before = screen()->budgetSuggestionEntries();
+
+    suggest("90.00");
+    TestSupport::runTask(screen()->refresh());
+    m_view.settle();
+    ASSERT_NE(screen()->budgetSuggestionEntries(), before);
+    EXPECT_TRUE(row);
+    EXPECT_EQ(m_view.find(u"budget-suggestion-row"_s), row.get());
 }
 
 TEST_F(PlanViewTest, WithoutBudgetsOrGoalsTheEmptyCardsShow)

@@ -121,6 +121,28 @@ TEST_F(TransactionTableTest, OptionalColumnsFollowTheWindowTheSidebarAndTheInspe
     }
 }
 
+// A table builds a screenful of cells at once, so each cell makes only what its column shows,
+// not every column's items with all but one hidden.
+TEST_F(TransactionTableTest, EachCellMakesOnlyWhatItsColumnShows)
+{
+    ASSERT_TRUE(load(1200));
+    const QStringList parts {u"transactions-table-text"_s, u"transactions-table-merchant"_s,
+                             u"transactions-table-amount"_s, u"transaction-tags-line"_s};
+    // By column: how many of each part a cell of it holds.
+    const QList<QList<int>> expected {
+            {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 0, 0}, {0, 0, 0, 1}, {1, 0, 0, 0},
+    };
+    for (int column = 0; column < TransactionTableModel::columnTotal; ++column) {
+        SCOPED_TRACE(column);
+        QQuickItem *cell = m_view.find(u"transactions-table-cell-0-"_s + QString::number(column));
+        ASSERT_TRUE(cell);
+        QList<int> held;
+        for (const QString &part : parts)
+            held.append(int(cell->findChildren<QQuickItem *>(part).size()));
+        EXPECT_EQ(held, expected.at(column));
+    }
+}
+
 TEST_F(TransactionTableTest, RowsShowTheirCellsAndAClickAsksForTheSelection)
 {
     QQuickItem *table = load(1200);

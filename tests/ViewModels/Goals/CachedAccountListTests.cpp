@@ -1,9 +1,10 @@
 #include "Models/BankAccount.h"
-#include "Models/CachedAccountList.h"
 #include "Models/LocalCache.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Goals/CachedAccountList.h"
 
+#include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,20 +29,18 @@ BankAccount bankAccount(const QString &id, const QString &name, const QString &t
             .isActive = isActive};
 }
 
-QStringList linesOf(const CachedAccountList &list)
+// One role of every row, as a view reads it by its name.
+QStringList roleOfEachRow(CachedAccountList &list, const QString &role)
 {
-    QStringList lines;
-    for (int row = 0; row < list.rowCount(); ++row)
-        lines.append(list.index(row).data(CachedAccountList::LineRole).toString());
-    return lines;
+    QStringList values;
+    for (int row = 0; row < list.rows()->rowCount(); ++row)
+        values.append(list.rows()->get(row).value(role).toString());
+    return values;
 }
 
-QStringList accountIdsOf(const CachedAccountList &list)
+QStringList linesOf(CachedAccountList &list)
 {
-    QStringList ids;
-    for (int row = 0; row < list.rowCount(); ++row)
-        ids.append(list.index(row).data(CachedAccountList::AccountIdRole).toString());
-    return ids;
+    return roleOfEachRow(list, u"line"_s);
 }
 
 class CachedAccountListTest : public ::testing::Test
@@ -73,25 +72,25 @@ private:
 TEST_F(CachedAccountListTest, ListsTheActiveAccountsByPositionOneLineEach)
 {
     CachedAccountList list(m_cache);
+    QAbstractItemModelTester tester(list.rows(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     cacheAccounts({bankAccount(u"acc-1"_s, u"Everyday"_s, u"transaction"_s),
                    bankAccount(u"acc-2"_s, u"Old loan"_s, u"loan"_s, false),
                    bankAccount(u"acc-3"_s, u"Travel card"_s, u"CREDIT_CARD"_s)},
                   list, {u"Everyday · Transaction"_s, u"Travel card · Credit Card"_s});
 
-    EXPECT_EQ(accountIdsOf(list), QStringList({u"acc-1"_s, u"acc-3"_s}));
-    EXPECT_EQ(list.roleNames().value(CachedAccountList::AccountIdRole), "accountId");
-    EXPECT_EQ(list.roleNames().value(CachedAccountList::LineRole), "line");
+    EXPECT_EQ(roleOfEachRow(list, u"accountId"_s), QStringList({u"acc-1"_s, u"acc-3"_s}));
 }
 
 TEST_F(CachedAccountListTest, ShowsWhatIsCachedAlreadyAndFollowsTheSignOutClear)
 {
     LocalCache::replaceAll({bankAccount(u"acc-1"_s, u"Everyday"_s, u"savings"_s)}, {});
     CachedAccountList list(m_cache);
-    ASSERT_TRUE(runUntil([&] { return list.rowCount() == 1; }));
+    ASSERT_TRUE(runUntil([&] { return list.rows()->rowCount() == 1; }));
     EXPECT_EQ(linesOf(list), QStringList({u"Everyday · Savings"_s}));
 
     LocalCache::clearForSignOut();
-    EXPECT_TRUE(runUntil([&] { return list.rowCount() == 0; }));
+    EXPECT_TRUE(runUntil([&] { return list.rows()->rowCount() == 0; }));
 }
 
 TEST_F(CachedAccountListTest, AnAccountKeepsItsRowWhileOthersComeGoAndMove)
@@ -102,9 +101,11 @@ TEST_F(CachedAccountListTest, AnAccountKeepsItsRowWhileOthersComeGoAndMove)
                    bankAccount(u"acc-3"_s, u"Savings"_s, u"savings"_s)},
                   list,
                   {u"Everyday · Transaction"_s, u"Bills · Transaction"_s, u"Savings · Savings"_s});
-    const QPersistentModelIndex savings = list.index(2);
-    QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
-    QSignalSpy edits(&list, &QAbstractItemModel::dataChanged);
+    QAbstractItemModelTester tester(list.rows(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QPersistentModelIndex savings = list.rows()->index(2);
+    QSignalSpy resets(list.rows(), &QAbstractItemModel::modelReset);
+    QSignalSpy edits(list.rows(), &QAbstractItemModel::dataChanged);
 
     cacheAccounts(
             {bankAccount(u"acc-3"_s, u"Rainy day"_s, u"savings"_s),
@@ -115,7 +116,7 @@ TEST_F(CachedAccountListTest, AnAccountKeepsItsRowWhileOthersComeGoAndMove)
 
     ASSERT_TRUE(savings.isValid());
     EXPECT_EQ(savings.row(), 0);
-    EXPECT_EQ(savings.data(CachedAccountList::AccountIdRole).toString(), u"acc-3"_s);
+    EXPECT_EQ(list.rows()->get(savings.row()).value(u"accountId"_s), u"acc-3"_s);
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(edits.count(), 1) << "only the renamed account's line changed";
 }
