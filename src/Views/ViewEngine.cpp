@@ -2,10 +2,10 @@
 
 #include "Platform/PortalDesktopAppearance.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/Keyboard/ButtonReturnKey.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "ViewModels/Components/Theme.h"
 #include "Views/Components/MaskedInputAccessible.h"
-#include "Views/Window/ButtonReturnKey.h"
-#include "Views/Window/KeyboardFocus.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "Views/Window/ButtonReturnKey.h"
+#include "Shared/Keyboard/ButtonReturnKey.h"
 
-#include "Views/Window/KeyboardFocus.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,6 +1,4 @@
-#include "KeyboardFocus.h"
-
-#include "Views/SharedSingleton.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -41,11 +39,6 @@ KeyboardFocus *KeyboardFocus::shared()
 {
     static KeyboardFocus *const instance = new KeyboardFocus(QCoreApplication::instance());
     return instance;
-}
-
-KeyboardFocus *KeyboardFocus::create(QQmlEngine *, QJSEngine *)
-{
-    return sharedSingleton<KeyboardFocus>();
 }
 
 KeyboardFocus::KeyboardFocus(QObject *parent)

@@ -9,16 +9,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
-
-class QJSEngine;
-class QQmlEngine;
 
 class KeyboardFocus : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged)
     Q_PROPERTY(Qt::FocusReason reason READ reason NOTIFY itemChanged)
 
@@ -29,7 +23,6 @@ public:
 
     // Made on first use, listening from then on.
     static KeyboardFocus *shared();
-    static KeyboardFocus *create(QQmlEngine *, QJSEngine *);
 
     // The item the keyboard brought the focus to, while it keeps it; null otherwise.
     QQuickItem *item() const { return m_item; }
