@@ -107,6 +107,15 @@ void KeyboardFocus::bringIntoView(QQuickItem *item)
     }
 }
 
+bool KeyboardFocus::isInPopup(const QQuickItem *item)
+{
+    for (const QQuickItem *at = item; at; at = at->parentItem()) {
+        if (at->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
 void KeyboardFocus::handBack(QQuickItem *item, bool withRing)
 {
     if (!item)

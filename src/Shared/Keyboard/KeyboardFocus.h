@@ -35,6 +35,10 @@ public:
     // Scrolls each scrolling view around `item`, the innermost first, as little as shows it.
     static void bringIntoView(QQuickItem *item);
 
+    // Whether `item` stands in a pop-up (a menu, a list, a calendar) over its window, which has
+    // the keyboard only until it closes.
+    static bool isInPopup(const QQuickItem *item);
+
     // Gives the keyboard back to `item`, which had it before a pop-up or a busy spell, with its
     // ring when `withRing`. An item that has the focus already but lacks the ring it had (a
     // window gave it back without saying why) is given it again, so that the ring shows.
