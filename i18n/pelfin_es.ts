@@ -2109,6 +2109,14 @@ el rumbo?</translation>
         <translation>Actualiza la app para ver esto.</translation>
     </message>
     <message>
+        <source>Figures hidden while the session is locked</source>
+        <translation>Cifras ocultas mientras la sesión está bloqueada</translation>
+    </message>
+    <message>
+        <source>Sample figures, hidden until yours are loaded</source>
+        <translation>Cifras de muestra, ocultas hasta que se carguen las tuyas</translation>
+    </message>
+    <message>
         <source>Sign in to see this.</source>
         <translation>Inicia sesión para ver esto.</translation>
     </message>

@@ -2,15 +2,16 @@
 
 #include "Platform/PortalDesktopAppearance.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/Keyboard/ButtonReturnKey.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "ViewModels/Components/Theme.h"
 #include "Views/Components/MaskedInputAccessible.h"
-#include "Views/Window/ButtonReturnKey.h"
-#include "Views/Window/KeyboardFocus.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <private/qqmlmetatype_p.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +31,12 @@ void prepareApplication()
     KeyboardFocus::shared();
     ButtonReturnKey::shared();
     MaskedInputAccessible::install();
+    // Before the first window: Qt Quick finds an item's accessible name, role and state through
+    // its attached Accessible object, and learns once per process, at the first look, where its
+    // type is registered. The main window resizes before the views' engine imports Qt Quick, and
+    // with a screen reader already listening that first look came before the registration: every
+    // name was then empty and every hidden item showing, over AT-SPI, for the whole run.
+    QQmlMetaType::qmlRegisterModuleTypes(u"QtQuick"_s);
 }
 
 void configure(QQmlEngine &engine)

@@ -10,6 +10,8 @@ namespace ViewEngine {
 // scheme followed by the theme, the Basic style of the controls, which our palette customises,
 // and Inter as the interface font, with the colour emoji font behind it. The bundled fonts wait
 // for the first symbol (Symbols). What the keyboard focuses scrolls into view in every window.
+// Qt Quick's types are registered, so that a screen reader that listens from the start hears
+// every item's name and state.
 void prepareApplication();
 
 // Makes "import Pelfin" resolve, and re-evaluates the engine's translated texts whenever the

@@ -9,11 +9,18 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/OfflineClient.h"
+#include "TestSupport/RunTask.h"
 #include "ViewModels/Components/Theme.h"
 #include "Views/DisplayTime.h"
 #include "Views/ViewHarness.h"
 
+#include <QRegularExpression>
 #include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 class ViewTest : public LanguageTest
 {
@@ -50,6 +57,55 @@ protected:
         storeChoice(rawValue);
         AppTranslator::shared()->refresh();
         m_view.settle();
+    }
+
+    // A sheet of a reader table: how the user opens it, the item that shows in it, its title in
+    // English, and how the user leaves it (Escape unless said). A title of the service's words
+    // (a challenge's name) is the same in every language.
+    struct ReadSheet
+    {
+        const char *name;
+        std::function<void()> open;
+        QString shown;
+        QString englishTitle;
+        std::function<void()> leave = {};
+        bool titleIsTheServices = false;
+    };
+
+    // The reader table: in English and then in Spanish, opens each sheet and fails the running
+    // test unless a screen reader is told of one dialog as it shows, named by the sheet's title
+    // (in Spanish by a name of its own, unless the service's), and reaches no control in it
+    // without a name. Leaves each sheet before the next, and ends in English.
+    void expectEachSheetHeardAsANamedDialog(const std::vector<ReadSheet> &sheets)
+    {
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("es")}) {
+            SCOPED_TRACE(language.toStdString());
+            useLanguage(language);
+            for (const ReadSheet &sheet : sheets) {
+                SCOPED_TRACE(sheet.name);
+                m_view.screenReader().forget();
+                sheet.open();
+                ASSERT_TRUE(m_view.waitFor(sheet.shown));
+                const QStringList said = m_view.screenReader().said();
+                const QStringList dialogs
+                        = said.filter(QRegularExpression(QStringLiteral("^dialog: ")));
+                ASSERT_EQ(dialogs.size(), 1) << said.join(u'\n').toStdString();
+                const QString heard = dialogs.first().mid(QStringLiteral("dialog: ").size());
+                if (language == u"en" || sheet.titleIsTheServices)
+                    EXPECT_EQ(heard, sheet.englishTitle);
+                else
+                    EXPECT_NE(heard, sheet.englishTitle);
+                EXPECT_FALSE(heard.isEmpty());
+                EXPECT_EQ(m_view.unnamedControls(), QStringList());
+                if (sheet.leave)
+                    sheet.leave();
+                else
+                    m_view.press(Qt::Key_Escape);
+                ASSERT_TRUE(TestSupport::runUntil([&] { return !m_view.isShown(sheet.shown); }));
+                m_view.settle();
+            }
+        }
+        useLanguage(QStringLiteral("en"));
     }
 
     // Screenshots <name>-light and <name>-dark of the view as it stands; the test goes on in

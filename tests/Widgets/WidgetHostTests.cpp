@@ -271,19 +271,31 @@ TEST_F(WidgetHostTests, ClicksOpenOnlyTheApplicationsLinksAndSecurePages)
                             QUrl(u"https://orvanta.example/download"_s)}));
 }
 
-TEST_F(WidgetHostTests, ThePlacedSampleAndALockedSessionAreRedacted)
+// A screen reader hears why a widget's figures are hidden, or else what stands in their place or
+// how fresh they are.
+TEST_F(WidgetHostTests, ThePlacedSampleAndALockedSessionAreRedactedAndSaySo)
 {
     TestSupport::Gate *held = holdFetches();
     const auto host = startHost();
     host->place(u"BillsWidget"_s, u"small"_s);
     PlacedWidgetView *view = host->placedViews().front();
     EXPECT_TRUE(view->redacted()) << "the sample stands in until the first timeline";
+    EXPECT_EQ(view->status(), u"Sample figures, hidden until yours are loaded"_s);
+
+    host->place(u"BudgetsWidget"_s, u"small"_s);
+    PlacedWidgetView *budgets = host->placedViews().back();
 
     release(held);
     ASSERT_TRUE(TestSupport::runUntil([&] { return allLoaded(*host); }));
     EXPECT_FALSE(view->redacted());
+    EXPECT_EQ(view->status(), view->face().value(u"message"_s).toString())
+            << "no bills: the message in place of the figures";
+    EXPECT_FALSE(view->status().isEmpty());
+    EXPECT_EQ(budgets->status(), budgets->face().value(u"updatedNote"_s).toString());
+    EXPECT_TRUE(budgets->status().startsWith(u"Updated"_s)) << budgets->status().toStdString();
     host->setSessionLocked(true);
     EXPECT_TRUE(view->redacted());
+    EXPECT_EQ(view->status(), u"Figures hidden while the session is locked"_s);
     host->setSessionLocked(false);
     EXPECT_FALSE(view->redacted());
 }

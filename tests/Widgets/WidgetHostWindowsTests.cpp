@@ -293,6 +293,106 @@ TEST_F(WidgetHostWindowsTests, EscapeClosesTheGalleryAndTheConfigurationWithoutA
             << "in the application's language";
 }
 
+// Tab brings each Add into the gallery's view and Return presses it; a placed widget takes the
+// keyboard on its face, heard with its name and status, and Tab reaches its Configure and Remove.
+TEST_F(WidgetHostWindowsTests, TheGalleryAndAPlacedWidgetAnswerTheKeyboardAlone)
+{
+    storeSummary(benchSummary({benchBudget(u"A"_s)}), clock);
+    WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)), [](const QUrl &) {});
+    host.start();
+    WidgetHostWindows windows(host, engine);
+    windows.showGallery();
+    QQuickWindow *gallery = windows.gallery();
+    ASSERT_TRUE(gallery);
+    gallery->setHeight(360);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return QGuiApplication::focusWindow() == gallery; }));
+    const auto shown = [&](const QQuickItem *item) {
+        return QRectF(QPointF(), gallery->size())
+                .contains(item->mapRectToScene(item->boundingRect()));
+    };
+    QQuickItem *last = itemNamed(gallery->contentItem(), u"add-BudgetsWidget-large"_s);
+    ASSERT_TRUE(last);
+    ASSERT_FALSE(shown(last)) << "the case needs an Add below the window's end";
+
+    for (int presses = 0; gallery->activeFocusItem() != last && presses < 20; ++presses) {
+        QTest::keyClick(gallery, Qt::Key_Tab);
+        QQuickItem *focused = gallery->activeFocusItem();
+        ASSERT_TRUE(focused);
+        EXPECT_TRUE(shown(focused)) << focused->objectName().toStdString();
+    }
+    ASSERT_EQ(gallery->activeFocusItem(), last);
+    QTest::keyClick(gallery, Qt::Key_Return);
+    ASSERT_EQ(host.placedViews().size(), 1) << "Return presses the focused Add";
+    PlacedWidgetView *view = host.placedViews().front();
+    EXPECT_EQ(view->kind(), u"BudgetsWidget"_s);
+    QQuickWindow *configuration = windows.configuration();
+    ASSERT_TRUE(configuration);
+    ASSERT_TRUE(
+            TestSupport::runUntil([&] { return QGuiApplication::focusWindow() == configuration; }));
+    QTest::keyClick(configuration, Qt::Key_Escape);
+
+    QQuickWindow *window = windows.widgetWindow(view->widgetId());
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return QGuiApplication::focusWindow() == window; }));
+    QQuickItem *face = itemNamed(window->contentItem(), u"widget-face"_s);
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->hasActiveFocus()) << "the face takes the keyboard with the window";
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(face);
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->text(QAccessible::Name), u"Budgets"_s);
+    EXPECT_FALSE(view->status().isEmpty());
+    EXPECT_EQ(heard->text(QAccessible::Description), view->status());
+    EXPECT_TRUE(heard->state().focused);
+    keep(window, u"keyboard"_s);
+
+    QQuickItem *buttons = itemNamed(window->contentItem(), u"widget-hover-buttons"_s);
+    ASSERT_TRUE(buttons);
+    EXPECT_EQ(buttons->opacity(), 0) << "the buttons wait for the pointer or the keyboard";
+    for (const auto &[button, name] : {std::pair {u"configure-widget"_s, u"Configure…, Budgets"_s},
+                                       std::pair {u"remove-widget"_s, u"Remove, Budgets"_s}}) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem *focused = window->activeFocusItem();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->objectName(), button);
+        EXPECT_EQ(buttons->opacity(), 1) << "the buttons show while one has the keyboard";
+        EXPECT_TRUE(window->mask().isEmpty());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name), name);
+    }
+    keep(window, u"keyboard-remove"_s);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(host.placedViews().isEmpty()) << "Return presses the focused Remove";
+}
+
+// The Menu key opens the widget's menu as a right click does.
+TEST_F(WidgetHostWindowsTests, TheMenuKeyOpensTheWidgetsMenu)
+{
+    WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)), [](const QUrl &) {});
+    host.start();
+    WidgetHostWindows windows(host, engine);
+    QQuickWindow *window = windows.widgetWindow(host.place(u"BillsWidget"_s, u"medium"_s));
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return QGuiApplication::focusWindow() == window; }));
+    for (const auto &[key, modifiers] :
+         {std::pair {Qt::Key_Menu, Qt::KeyboardModifiers()},
+          std::pair {Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+        QTest::keyClick(window, key, modifiers);
+        auto *menuWindow = window->findChild<QQuickWindow *>(u"widget-menu-window"_s);
+        ASSERT_TRUE(menuWindow);
+        QObject *menu = menuWindow->findChild<QObject *>(u"widget-menu"_s);
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return menu->property("opened").toBool(); }));
+        QMetaObject::invokeMethod(menu, "close");
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !menuWindow->isVisible(); }));
+        window->requestActivate();
+        ASSERT_TRUE(
+                TestSupport::runUntil([&] { return QGuiApplication::focusWindow() == window; }));
+    }
+}
+
 TEST_F(WidgetHostWindowsTests, TheHoverButtonsStandAboveTheFaceNotOnItsCaption)
 {
     WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
@@ -306,12 +406,12 @@ TEST_F(WidgetHostWindowsTests, TheHoverButtonsStandAboveTheFaceNotOnItsCaption)
     QQuickItem *face = itemNamed(window->contentItem(), u"widget-face"_s);
     QQuickItem *buttons = itemNamed(window->contentItem(), u"widget-hover-buttons"_s);
     ASSERT_TRUE(face && buttons);
-    EXPECT_FALSE(buttons->isVisible()) << "shown only while the pointer is over the widget";
+    EXPECT_EQ(buttons->opacity(), 0) << "shown only while the pointer is over the widget";
     EXPECT_EQ(window->mask(), QRegion(QRect(face->position().toPoint(), face->size().toSize())))
             << "the strip neither shows nor takes clicks while the buttons are away";
 
     QTest::mouseMove(window, face->mapToScene(QPointF(40, 40)).toPoint());
-    ASSERT_TRUE(TestSupport::runUntil([&] { return buttons->isVisible(); }));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return buttons->opacity() == 1; }));
     EXPECT_TRUE(window->mask().isEmpty());
     keep(window, u"hovered"_s);
     const QRectF faceArea = face->mapRectToScene(QRectF(QPointF(), face->size()));

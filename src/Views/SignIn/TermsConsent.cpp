@@ -24,12 +24,15 @@ TermsConsent::TermsConsent(QObject *parent)
     : QObject(parent)
 { }
 
+QString TermsConsent::plainSentence(const QString &action)
+{
+    return AppLanguage::localized("By tapping %1 you accept our Terms of Use and Privacy Policy.")
+            .arg(action);
+}
+
 QString TermsConsent::sentence(const QString &action)
 {
-    const QString plain = AppLanguage::localized(
-                                  "By tapping %1 you accept our Terms of Use and Privacy Policy.")
-                                  .arg(action);
-    return linked(plain,
+    return linked(plainSentence(action),
                   {{AppLanguage::localized("Terms of Use"), MakerPages::termsPageURL()},
                    {AppLanguage::localized("Privacy Policy"), MakerPages::privacyPageURL()}});
 }

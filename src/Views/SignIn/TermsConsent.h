@@ -31,6 +31,8 @@ public:
 
     // `action`: the name of the button, already looked up.
     Q_INVOKABLE static QString sentence(const QString &action);
+    // The sentence as words, without its links: what a screen reader reads of the line.
+    Q_INVOKABLE static QString plainSentence(const QString &action);
     // Opens a link of the sentence through SystemBrowser, which takes https pages only.
     Q_INVOKABLE static void openPage(const QString &link);
     // The name of the page a link of the sentence opens ("Terms of Use", "Privacy Policy"), for

@@ -7,7 +7,9 @@ import Pelfin
 // The consent line under a sign-in screen's main action (TermsConsent): the sentence in small
 // secondary text, its two pages as links. Tab reaches each link in turn with the focus ring
 // around it, and Space opens it as a click does. Name the line; its links are then
-// "<name>-link-<n>", in the order they stand.
+// "<name>-link-<n>", in the order they stand. A screen reader hears the sentence as words and
+// each link once, as the stop Tab reaches: Qt Quick would hear the text's own links too, and
+// keep them showing after the line has gone, so the text itself stays out of its reach.
 Text {
     id: line
 
@@ -59,8 +61,17 @@ Text {
     onWidthChanged: Qt.callLater(line.findLinks) // qmllint disable type
     onLineCountChanged: Qt.callLater(line.findLinks) // qmllint disable type
 
+    Accessible.ignored: true
+
     HoverHandler {
         cursorShape: line.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+
+    Item {
+        objectName: line.objectName + "-words"
+        anchors.fill: parent
+        Accessible.role: Accessible.StaticText
+        Accessible.name: TermsConsent.plainSentence(line.action)
     }
 
     Repeater {

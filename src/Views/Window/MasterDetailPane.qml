@@ -78,7 +78,10 @@ Item {
             } else if (!focused || pane.encloses(focused)) {
                 // The control that had it is gone with its row: its scopes took the focus back.
                 Qt.callLater(pane.keepKeyboardAtItsRow) // qmllint disable type
-            } else {
+            } else if (!pane.WindowLayout.isCovered && !WindowRules.standsOver(focused, pane)) {
+                // Over the pane (the row's menu, a sheet it opened, its own frame while it
+                // comes) the keyboard is lent: it comes back to the row's place when what took
+                // it closes.
                 pane.keyboardRow = -1
             }
         }

@@ -193,8 +193,9 @@ QString firstTitle(const QQuickItem *item, bool onlyShown)
 QString SheetDeclarations::gatherTitle(const QQuickItem *content)
 {
     // Until the sheet shows, nothing inside it does: its title is then the first one declared,
-    // which is what shows first.
-    return firstTitle(content, content->isVisible());
+    // which is what shows first. A heading that breaks its words over lines names the dialog on
+    // one line, as it is read.
+    return firstTitle(content, content->isVisible()).simplified();
 }
 
 #include "SheetDeclarations.moc"

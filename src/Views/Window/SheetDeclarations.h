@@ -76,7 +76,8 @@ public:
     // sheet; none when no such control is shown.
     static QQuickItem *gatherWayOut(QQuickItem *content);
     // The title the first item in `content`, in view order, that shows declares (before the
-    // content shows, the first declared); empty when none does.
+    // content shows, the first declared), its line breaks and runs of spaces read as one space;
+    // empty when none does.
     static QString gatherTitle(const QQuickItem *content);
 
     bool closesItself() const { return m_closesItself; }

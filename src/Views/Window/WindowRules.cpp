@@ -1,16 +1,31 @@
 #include "Views/Window/WindowRules.h"
 
 #include "Shared/AppTranslator.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "ViewModels/Window/MasterDetailPane.h"
 #include "ViewModels/Window/PushedBar.h"
 #include "ViewModels/Window/RetryHint.h"
 #include "ViewModels/Window/TileColumns.h"
+#include "Views/Window/WindowLayer.h"
+
+#include <QQuickItem>
 
 namespace {
 
 const TileColumns &tileColumns(bool adaptive)
 {
     return adaptive ? TileColumns::adaptive() : TileColumns::two();
+}
+
+// The innermost layer of the window that `item` stands in; null for an item of a window's
+// content that stands in no layer.
+const QQuickItem *layerOf(const QQuickItem *item)
+{
+    for (const QQuickItem *at = item; at; at = at->parentItem()) {
+        if (qobject_cast<const WindowLayer *>(at))
+            return at;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -73,4 +88,9 @@ double WindowRules::tileSpacing(bool adaptive) const
 QString WindowRules::retryHint() const
 {
     return ::retryHint();
+}
+
+bool WindowRules::standsOver(QQuickItem *item, QQuickItem *under) const
+{
+    return item && under && (KeyboardFocus::isInPopup(item) || layerOf(item) != layerOf(under));
 }

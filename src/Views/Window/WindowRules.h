@@ -1,11 +1,13 @@
 // The window's layout rules that QML views call with values of their own: the master-detail
 // pane's selection and widths, the pushed bar's title, back button and back keys, the tile
-// grids' columns and the retry hint.
+// grids' columns, the retry hint, and what stands over what.
 #pragma once
 
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqml.h>
+
+class QQuickItem;
 
 class WindowRules : public QObject
 {
@@ -32,6 +34,10 @@ public:
     Q_INVOKABLE int tileColumnCount(bool adaptive, double rowWidth) const;
     Q_INVOKABLE double tileWidth(bool adaptive, double rowWidth) const;
     Q_INVOKABLE double tileSpacing(bool adaptive) const;
+    // Whether `item` stands over `under`: in a pop-up (a menu, a list) or in another layer of
+    // the window than `under` (a sheet, also while it leaves). The keyboard that goes there is
+    // lent, and comes back when it closes.
+    Q_INVOKABLE bool standsOver(QQuickItem *item, QQuickItem *under) const;
 
     QString retryHint() const;
 

@@ -1,5 +1,9 @@
 #include "Widgets/Host/PlacedWidgetView.h"
 
+#include "Shared/AppLanguage.h"
+
+using namespace Qt::StringLiterals;
+
 PlacedWidgetView::PlacedWidgetView(PlacedWidget placed, WidgetDescriptor descriptor,
                                    QObject *parent)
     : QObject(parent)
@@ -15,6 +19,17 @@ PlacedWidgetView::PlacedWidgetView(PlacedWidget placed, WidgetDescriptor descrip
 bool PlacedWidgetView::redacted() const
 {
     return m_drawing.sessionLocked || m_schedule->currentEntry().isSample;
+}
+
+QString PlacedWidgetView::status() const
+{
+    if (m_drawing.sessionLocked)
+        return AppLanguage::localized("Figures hidden while the session is locked");
+    if (m_schedule->currentEntry().isSample)
+        return AppLanguage::localized("Sample figures, hidden until yours are loaded");
+    if (m_face.value(u"layout"_s) == u"message"_s)
+        return m_face.value(u"message"_s).toString();
+    return m_face.value(u"updatedNote"_s).toString();
 }
 
 QVariant PlacedWidgetView::palette() const

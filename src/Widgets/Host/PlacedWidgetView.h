@@ -26,6 +26,7 @@ class PlacedWidgetView : public QObject
     Q_PROPERTY(QVariantMap face READ face NOTIFY faceChanged)
     Q_PROPERTY(bool redacted READ redacted NOTIFY faceChanged)
     Q_PROPERTY(QVariant palette READ palette NOTIFY faceChanged)
+    Q_PROPERTY(QString status READ status NOTIFY faceChanged)
 
 public:
     struct Drawing
@@ -50,6 +51,9 @@ public:
     QVariantMap face() const { return m_face; }
     bool redacted() const;
     QVariant palette() const;
+    // What a screen reader says of the widget after its name: why its figures are hidden, the
+    // message it shows in their place, or how fresh they are.
+    QString status() const;
 
     void setPosition(QPoint position);
     void setEntity(const std::optional<BudgetEntity> &entity);

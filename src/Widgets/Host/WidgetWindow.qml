@@ -7,7 +7,9 @@ import PelfinControls
 // One placed widget: a small frameless window that the user drags by its face, with configure
 // and remove on hover and the host's menu on a right click. The hover buttons sit in a strip of
 // their own above the face, so that they never cover its caption; the widget's position is its
-// face's, the strip lies above it.
+// face's, the strip lies above it. From the keyboard the face takes the focus when the window
+// does, Return opens what a click on it opens, Tab goes on to the buttons, which show while one
+// has the focus, and the Menu key or Shift+F10 opens the menu.
 Window {
     id: window
 
@@ -15,8 +17,11 @@ Window {
     required property var host
 
     readonly property int stripHeight: window.host.hoverStrip
-    // While false the window is cut to its face (WidgetHostWindows).
-    readonly property bool showsButtons: hover.hovered
+    // While false the window is cut to its face (WidgetHostWindows). The buttons stay in the
+    // keyboard's and the screen reader's reach while they do not show, and show as Tab reaches
+    // them.
+    readonly property bool showsButtons: hover.hovered || configureButton.activeFocus
+                                         || removeButton.activeFocus
 
     signal galleryRequested()
     signal configureRequested(string widgetId)
@@ -32,17 +37,42 @@ Window {
     visible: true
 
     WidgetFace {
+        id: face
         objectName: "widget-face"
         x: 0
         y: window.stripHeight
         width: window.view.size.width
         height: window.view.size.height
+        focus: true
+        activeFocusOnTab: true
         component: window.view.component
         faceData: window.view.face
         palette: window.view.palette
         redacted: window.view.redacted
         symbolFont: window.host.symbolFont
         onLinkActivated: link => window.host.openLink(link)
+        Keys.onReturnPressed: window.host.openLink(window.view.face.link)
+        Keys.onEnterPressed: window.host.openLink(window.view.face.link)
+
+        Accessible.role: Accessible.Grouping
+        Accessible.name: window.view.displayName
+        Accessible.description: window.view.status
+    }
+    // The face's focus ring, drawn while the window has the keyboard.
+    Rectangle {
+        x: face.x
+        y: face.y
+        width: face.width
+        height: face.height
+        radius: 20
+        color: "transparent"
+        border.width: 2
+        border.color: window.view.palette.brand
+        visible: face.activeFocus && window.active
+    }
+    Shortcut {
+        sequences: ["Menu", "Shift+F10"]
+        onActivated: menuWindow.openAt(Qt.point(face.x + 16, face.y + 16))
     }
 
     DragHandler {
@@ -73,22 +103,26 @@ Window {
         radius: height / 2
         color: window.view.palette.surface
         border.color: window.view.palette.fieldBorder
-        visible: window.showsButtons
+        opacity: window.showsButtons ? 1 : 0
 
         Row {
             id: buttons
             anchors.centerIn: parent
             spacing: 2
             PlainToolButton {
+                id: configureButton
                 objectName: "configure-widget"
                 visible: window.view.configurable
                 text: qsTr("Configure…")
+                Accessible.name: [text, window.view.displayName].join(", ")
                 font.pixelSize: 11
                 onClicked: window.configureRequested(window.view.widgetId)
             }
             PlainToolButton {
+                id: removeButton
                 objectName: "remove-widget"
                 text: qsTr("Remove")
+                Accessible.name: [text, window.view.displayName].join(", ")
                 font.pixelSize: 11
                 onClicked: window.host.remove(window.view.widgetId)
             }

@@ -212,7 +212,7 @@ protected:
                 {"budget setup", [this] { screen()->setShowBudgetSetup(true); }, u"budget-setup"_s,
                  u"Set Your Budgets"_s},
                 {"connect bank", [this] { screen()->setShowConnectBank(true); },
-                 u"connect-bank-view"_s, u"Connect your\nbank."_s},
+                 u"connect-bank-view"_s, u"Connect your bank."_s},
                 {"what's new",
                  [this, news] {
                      m_whatsNew->setSheet(WhatsNewSheet {QUuid::createUuid(), {news}});

@@ -11,7 +11,6 @@
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -431,40 +430,18 @@ TEST_F(BudgetScreensViewTest, EachSheetOfTheBudgetsPageIsANamedDialogWithEveryCo
     ASSERT_TRUE(loadBudgetPage());
     m_view.settle();
     m_view.activate();
-    const struct
-    {
-        const char *name;
-        QString control;
-        QString shown;
-        QString englishTitle;
-    } sheets[] = {
-            {"replan", u"budget-replan"_s, u"budget-form-sheet"_s, u"Replan Budget"_s},
-            {"alerts", u"budget.alertsRow"_s, u"budget-alerts-edit-sheet"_s, u"Dining alerts"_s},
-            {"delete", u"budget-delete"_s, u"budget-delete-confirm-title"_s,
-             u"Delete Dining budget?"_s},
+    const auto click = [this](const QString &control) {
+        return [=, this] {
+            m_view.click(control);
+        };
     };
-    for (const QString &language : {u"en"_s, u"es"_s}) {
-        SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        for (const auto &sheet : sheets) {
-            SCOPED_TRACE(sheet.name);
-            m_view.screenReader().forget();
-            m_view.click(sheet.control);
-            ASSERT_TRUE(m_view.waitFor(sheet.shown));
-            const QStringList dialogs
-                    = m_view.screenReader().said().filter(QRegularExpression(u"^dialog: "_s));
-            ASSERT_EQ(dialogs.size(), 1) << m_view.screenReader().said().join(u'\n').toStdString();
-            if (language == u"en"_s)
-                EXPECT_EQ(dialogs.first(), u"dialog: "_s + sheet.englishTitle);
-            else
-                EXPECT_NE(dialogs.first(), u"dialog: "_s + sheet.englishTitle);
-            EXPECT_GT(dialogs.first().size(), u"dialog: "_s.size());
-            EXPECT_EQ(m_view.unnamedControls(), QStringList());
-            m_view.press(Qt::Key_Escape);
-            ASSERT_TRUE(runUntil([&] { return !m_view.isShown(sheet.shown); }));
-        }
-    }
-    useLanguage(u"en"_s);
+    expectEachSheetHeardAsANamedDialog({
+            {"replan", click(u"budget-replan"_s), u"budget-form-sheet"_s, u"Replan Budget"_s},
+            {"alerts", click(u"budget.alertsRow"_s), u"budget-alerts-edit-sheet"_s,
+             u"Dining alerts"_s},
+            {"delete", click(u"budget-delete"_s), u"budget-delete-confirm-title"_s,
+             u"Delete Dining budget?"_s},
+    });
 }
 
 } // namespace BudgetScreensViewTests

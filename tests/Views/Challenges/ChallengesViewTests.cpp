@@ -79,6 +79,7 @@ protected:
             import Pelfin
             Item {
                 property PresentedSheets sheets
+                anchors.fill: parent
                 WindowLayout.presentedSheets: sheets
                 function presentSheet() {
                     return host.present(0, plainSheet, {}, null)
@@ -87,8 +88,14 @@ protected:
                     id: plainSheet
                     Item { objectName: "plain-sheet" }
                 }
-                ChallengesView { anchors.fill: parent }
-                SheetHost { id: host }
+                ChallengesView {
+                    anchors.fill: parent
+                    sheetHost: host
+                }
+                SheetHost {
+                    id: host
+                    anchors.fill: parent
+                }
             })",
                                  {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, challengesSize);
     }
@@ -280,6 +287,34 @@ TEST_F(ChallengesViewTest, ACompletionUnderASheetIsCelebratedOnceTheSheetHasGone
 
     QMetaObject::invokeMethod(sheet.value<QObject *>(), "dismiss");
     EXPECT_TRUE(settledUntil([this] { return m_view.isShown(u"confetti-overlay"_s); }));
+}
+
+// A screen reader hears each sheet a mission opens as a dialog named by its title the moment it
+// opens, and reaches nothing in it without a name, in either language.
+TEST_F(ChallengesViewTest, EachSheetOfTheMissionsIsANamedDialogWithEveryControlNamed)
+{
+    ASSERT_TRUE(showUnderSheets());
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-missions"_s); }));
+    m_view.activate();
+    const auto go = [this](const QString &missionId) {
+        return [=, this] {
+            QQuickItem *mission = m_view.find(u"challenges-mission-"_s + missionId);
+            ASSERT_TRUE(mission);
+            m_view.scrollTo(mission);
+            m_view.click(TestSupport::ViewHarness::findIn(mission, u"challenges-mission-action"_s));
+        };
+    };
+    expectEachSheetHeardAsANamedDialog({
+            {.name = "the daily trivia",
+             .open = go(u"user-challenge-trivia"_s),
+             .shown = u"daily-challenge-sheet"_s,
+             .englishTitle = u"Daily trivia"_s,
+             .titleIsTheServices = true},
+            {"rate a purchase", go(u"user-challenge-rate"_s), u"rate-purchase-sheet"_s,
+             u"Worth It?"_s},
+            {"review yesterday", go(u"user-challenge-review-yesterday"_s),
+             u"review-transactions-sheet"_s, u"Review Yesterday"_s},
+    });
 }
 
 } // namespace ChallengesViewTests

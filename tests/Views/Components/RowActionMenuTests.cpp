@@ -1,7 +1,7 @@
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "Views/ViewTest.h"
-#include "Views/Window/KeyboardFocus.h"
 
 #include <QAccessible>
 #include <QQuickItem>

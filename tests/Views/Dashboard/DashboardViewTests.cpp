@@ -12,6 +12,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "TestSupport/FakeNotifications.h"
 #include "TestSupport/HomeScreenDependencies.h"
 #include "TestSupport/HomeStores.h"
@@ -30,7 +31,6 @@
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
-#include "Views/Window/KeyboardFocus.h"
 
 #include <QColor>
 #include <QDateTime>

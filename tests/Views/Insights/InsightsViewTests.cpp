@@ -579,4 +579,35 @@ TEST_F(InsightsViewTest, TheCardsOpenTheirScreensAndTheStoreAndBackOrEscapeRetur
     }
 }
 
+// A screen reader hears each sheet of the insights as a dialog named by its title the moment it
+// opens, and reaches nothing in it without a name, in either language.
+TEST_F(InsightsViewTest, EachSheetOfTheInsightsIsANamedDialogWithEveryControlNamed)
+{
+    // The store and the assistant make their services over the shared client.
+    TestSupport::shareSignedInClient(m_server.fake.baseUrl());
+    m_server.fake.script("GET", "features/", Fake::Answer::json({{"assistant", true}}),
+                         FakeService::Repeat::Always);
+    ASSERT_TRUE(show());
+    runTask(m_flags->refresh());
+    m_view.settle();
+    m_view.activate();
+    const auto click = [this](const QString &control) {
+        return [=, this] {
+            m_view.scrollTo(m_view.find(control));
+            m_view.click(control);
+        };
+    };
+    expectEachSheetHeardAsANamedDialog({
+            {"the card's settings", click(u"safe-to-spend-settings-button"_s),
+             u"safe-to-spend-settings"_s, u"Safe to Spend"_s},
+            {"the breakdown", click(u"safe-to-spend-figure"_s), u"safe-to-spend-breakdown"_s,
+             u"How this is worked out"_s,
+             [this] {
+                 m_view.click(u"breakdown-done"_s);
+             }},
+            {"the store", click(u"locked-feature-unlock"_s), u"store"_s, u"Store"_s},
+            {"the assistant", click(u"ask-orvanta"_s), u"assistant"_s, u"Ask Orvanta"_s},
+    });
+}
+
 } // namespace InsightsViewTests

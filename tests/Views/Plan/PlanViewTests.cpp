@@ -3,6 +3,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
 #include "TestSupport/TestSession.h"
@@ -126,6 +127,22 @@ protected:
     }
 
     bool holdsBudget(const QString &id) const { return screen()->budget(id).isValid(); }
+
+    // Presses Tab until the control of the pane's row `row` has the keyboard.
+    bool tabToRow(const QString &row)
+    {
+        for (int press = 0; press < 60; ++press) {
+            m_view.press(Qt::Key_Tab);
+            if (isInRow(m_view.window().activeFocusItem(), row))
+                return true;
+        }
+        return false;
+    }
+
+    static bool isInRow(const QQuickItem *focused, const QString &row)
+    {
+        return focused && focused->parentItem() && focused->parentItem()->objectName() == row;
+    }
 
     ClientOverFake m_server;
     PresentedSheets m_sheets;
@@ -443,29 +460,67 @@ TEST_F(PlanViewTest, TabReachesTheRowsSpaceSelectsOneAndTheMenuKeyOpensItsMenu)
     ASSERT_TRUE(showLoaded());
     m_view.settle();
     m_view.activate();
-    const auto tabTo = [&](const QString &row) {
-        for (int press = 0; press < 60; ++press) {
-            m_view.press(Qt::Key_Tab);
-            const QQuickItem *focused = m_view.window().activeFocusItem();
-            if (focused && focused->parentItem() && focused->parentItem()->objectName() == row)
-                return true;
-        }
-        return false;
-    };
     ASSERT_GE(screen()->budgetEntries().size(), 2);
-    ASSERT_TRUE(tabTo(u"master-detail-row-1"_s));
+    ASSERT_TRUE(tabToRow(u"master-detail-row-1"_s));
     m_view.press(Qt::Key_Space);
     EXPECT_EQ(screen()->selectedBudgetID(),
               screen()->budgetEntries().at(1).toMap().value(u"id"_s).toString());
 
     screen()->setSegment(PlanSegment::goals);
     m_view.settle();
-    ASSERT_TRUE(tabTo(u"master-detail-row-0"_s));
+    ASSERT_TRUE(tabToRow(u"master-detail-row-0"_s));
     m_view.press(Qt::Key_Menu);
     ASSERT_TRUE(m_view.waitFor(u"row-action-Edit"_s));
     m_view.pressReturn();
     ASSERT_TRUE(m_view.waitFor(u"goal-form-name"_s));
     EXPECT_EQ(m_view.text(u"goal-form-name"_s), screen()->vm()->goals().front().name);
+}
+
+// Replan with the keyboard alone: the row's menu opens Replan, a new limit is typed and Replace
+// Budget is pressed with Return. The saved budget replaces the row that opened the sheet, and the
+// keyboard lands, with its ring, on the row that stands in its place.
+TEST_F(PlanViewTest, ReplanFromTheKeyboardLeavesTheKeyboardOnTheRowInTheReplacedRowsPlace)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.activate();
+    const QString replaced = screen()->budgetEntries().front().toMap().value(u"id"_s).toString();
+    ASSERT_TRUE(tabToRow(u"master-detail-row-0"_s));
+    m_view.press(Qt::Key_Menu);
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Edit"_s));
+    m_view.pressReturn();
+    ASSERT_TRUE(m_view.waitFor(u"budgetForm.limit"_s));
+    EXPECT_EQ(m_view.text(u"budgetForm.title"_s), u"Replan Budget"_s);
+    QQuickItem *limit = m_view.find(u"budgetForm.limit"_s);
+    ASSERT_TRUE(runUntil([&] {
+        const QQuickItem *focused = m_view.window().activeFocusItem();
+        return focused && limit->isAncestorOf(focused);
+    })) << "the limit has the keyboard as the sheet opens";
+    m_view.press(Qt::Key_A, Qt::ControlModifier);
+    for (const Qt::Key digit : {Qt::Key_3, Qt::Key_4, Qt::Key_5})
+        m_view.press(digit);
+
+    QQuickItem *save = m_view.find(u"budgetForm.save"_s);
+    const auto saveHasTheKeyboard = [&] {
+        QQuickItem *focused = m_view.window().activeFocusItem();
+        return focused && (focused == save || save->isAncestorOf(focused));
+    };
+    for (int press = 0; press < 40 && !saveHasTheKeyboard(); ++press)
+        m_view.press(Qt::Key_Tab);
+    ASSERT_TRUE(saveHasTheKeyboard());
+    EXPECT_EQ(m_view.text(u"budgetForm.save"_s), u"Replace Budget"_s);
+    m_view.pressReturn();
+
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0 && !holdsBudget(replaced); }));
+    const auto sent = m_server.fake.requestsTo("POST", "user/budgets/");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent.front().body.find("345"), std::string::npos) << sent.front().body;
+    ASSERT_TRUE(runUntil([&] {
+        return isInRow(m_view.window().activeFocusItem(), u"master-detail-row-0"_s);
+    })) << "the keyboard is lost";
+    EXPECT_EQ(KeyboardFocus::shared()->item(), m_view.window().activeFocusItem())
+            << "with its ring";
+    screenshotAll(u"plan-replan-keyboard-back"_s);
 }
 
 // Each way into a form on the plan opens it filled with what was chosen, as the user chose it:
@@ -606,6 +661,53 @@ TEST_F(PlanViewTest, WithoutBudgetsTheSuggestionsStayRowsAndAChosenOneOpensItsFo
     m_view.click(u"budget-suggestion-row"_s);
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"budget-form-sheet"_s); }));
     EXPECT_TRUE(screen()->budgetPrefill().isValid());
+}
+
+// A screen reader hears each sheet of the budgets and goals as a dialog named by its title the
+// moment it opens, and reaches nothing in it without a name, in either language.
+TEST_F(PlanViewTest, EachSheetOfThePlanIsANamedDialogWithEveryControlNamed)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.activate();
+    const auto in = [this](const QString &segment, std::function<void()> open) {
+        return [=, this] {
+            m_view.click(u"plan-segment-picker-"_s + segment);
+            m_view.settle();
+            open();
+        };
+    };
+    const auto click = [this](const QString &control) {
+        return [=, this] {
+            m_view.scrollTo(m_view.find(control));
+            m_view.click(control);
+        };
+    };
+    // The entries are named by their titles, in the language of the moment.
+    const auto menu = [this](const char *entry) {
+        return [=, this] {
+            ASSERT_TRUE(chooseFromMenu(0, QCoreApplication::translate("PlanView", entry)));
+        };
+    };
+    expectEachSheetHeardAsANamedDialog({
+            {"a new budget", in(u"budgets"_s, click(u"plan-add-button"_s)), u"budget-form-sheet"_s,
+             u"New Budget"_s},
+            {"a budget's Edit", in(u"budgets"_s, menu("Edit")), u"budget-form-sheet"_s,
+             u"Replan Budget"_s},
+            {"a budget suggestion", in(u"budgets"_s, click(u"budget-suggestion-row"_s)),
+             u"budget-form-sheet"_s, u"New Budget"_s},
+            {"a budget's Delete", in(u"budgets"_s, menu("Delete")),
+             u"plan-budget-delete-confirm-title"_s, u"Delete this budget?"_s},
+            {"a new goal", in(u"goals"_s, click(u"plan-add-button"_s)), u"goal-form"_s,
+             u"New Goal"_s},
+            {"a goal's Edit", in(u"goals"_s, menu("Edit")), u"goal-form"_s, u"Edit Goal"_s},
+            {"a goal suggestion", in(u"goals"_s, click(u"goal-suggestion-row"_s)), u"goal-form"_s,
+             u"New Goal"_s},
+            {"a goal's Delete", in(u"goals"_s, menu("Delete")), u"plan-goal-delete-confirm-title"_s,
+             u"Delete this goal?"_s},
+            {"the goal suggestions offered", [this] { screen()->setShowGoalSuggestions(true); },
+             u"goal-suggestions-sheet"_s, u"Start your savings journey"_s},
+    });
 }
 
 TEST_F(PlanViewTest, AGoalChosenInTheSuggestionsSheetOpensItsFormOnceTheSheetHasGone)

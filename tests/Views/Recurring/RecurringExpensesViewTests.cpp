@@ -1,9 +1,9 @@
 #include "Views/ViewTest.h"
-#include "Views/Window/KeyboardFocus.h"
 
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/RecurringExpenseStore.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
 #include "ViewModels/Recurring/RecurringExpenseTransactionsViewModel.h"

@@ -254,4 +254,25 @@ TEST_F(AccountSettingsViewTest, EachButtonOpensItsSheetWithTheUsersValuesAndEsca
     }
 }
 
+// A screen reader hears each sheet of the account settings as a dialog named by its title the
+// moment it opens, and reaches nothing in it without a name, in either language.
+TEST_F(AccountSettingsViewTest, EachSheetOfTheAccountIsANamedDialogWithEveryControlNamed)
+{
+    signIn(true);
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows(u"account-edit-name"_s));
+    m_view.activate();
+    const auto click = [this](const QString &button) {
+        return [=, this] {
+            m_view.click(button);
+        };
+    };
+    expectEachSheetHeardAsANamedDialog({
+            {"edit the name", click(u"account-edit-name"_s), u"edit-name"_s, u"Edit Name"_s},
+            {"change the password", click(u"account-change-password"_s), u"change-password"_s,
+             u"Change Password"_s},
+            {"manage the passkeys", click(u"settings-passkeys"_s), u"passkeys"_s, u"Passkeys"_s},
+    });
+}
+
 } // namespace AccountSettingsViewTestsFile

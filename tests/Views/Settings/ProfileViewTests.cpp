@@ -283,6 +283,29 @@ TEST_F(ProfileViewTest, AddBankAndSendFeedbackOpenTheirSheetsAndTheirControlsClo
     }
 }
 
+// A screen reader hears each sheet the profile opens as a dialog named by its title the moment
+// it opens, and reaches nothing in it without a name, in either language.
+TEST_F(ProfileViewTest, EachSheetOfTheProfileIsANamedDialogWithEveryControlNamed)
+{
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows(u"profile-add-bank"_s));
+    m_view.activate();
+    const auto click = [this](const QString &row) {
+        return [=, this] {
+            m_view.scrollTo(m_view.find(row));
+            m_view.click(row);
+        };
+    };
+    expectEachSheetHeardAsANamedDialog({
+            {"add a bank", click(u"profile-add-bank"_s), u"connect-bank-view"_s,
+             u"Connect your bank."_s,
+             [this] {
+                 m_view.click(u"connect-bank-not-now"_s);
+             }},
+            {"send feedback", click(u"profile-feedback"_s), u"feedback-form"_s, u"Feedback"_s},
+    });
+}
+
 TEST_F(ProfileViewTest, TheRowsFollowTheAccountAndTheLock)
 {
     m_server.fake.script("GET", "auth/user/", Fake::Answer::json({{"detail", "down"}}, 500));

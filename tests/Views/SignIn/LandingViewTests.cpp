@@ -8,11 +8,14 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Window/SidebarState.h"
+#include "Views/SignIn/TermsConsent.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -168,6 +171,20 @@ TEST_F(LandingViewTest, TabReachesEveryControlAndTheConsentLinks)
     }
     EXPECT_EQ(m_view.accessibleName(u"landing-consent-link-0"_s), u"Terms of Use"_s);
     EXPECT_EQ(m_view.accessibleName(u"landing-consent-link-1"_s), u"Privacy Policy"_s);
+    // A reader hears the sentence as words and each page once, as the stop Tab reaches: never
+    // the text's own link beside it, which Qt Quick would keep showing after the line is gone.
+    EXPECT_EQ(m_view.accessibleName(u"landing-consent-words"_s),
+              TermsConsent::plainSentence(u"Sign in with Apple"_s));
+    const std::function<int(QAccessibleInterface *, const QString &)> named
+            = [&](QAccessibleInterface *node, const QString &name) {
+                  int count = node->text(QAccessible::Name) == name ? 1 : 0;
+                  for (int child = 0; child < node->childCount(); ++child)
+                      count += named(node->child(child), name);
+                  return count;
+              };
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_view.window());
+    EXPECT_EQ(named(window, u"Terms of Use"_s), 1);
+    EXPECT_EQ(named(window, u"Privacy Policy"_s), 1);
 
     TestSupport::DesktopUrlHandlers handlers({u"https"_s});
     m_view.press(Qt::Key_Space);

@@ -2,9 +2,9 @@
 #include "TestSupport/RunTask.h"
 #include "Views/ViewHarness.h"
 
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"
-#include "Views/Window/KeyboardFocus.h"
 
 #include <QPointer>
 #include <QQuickItem>

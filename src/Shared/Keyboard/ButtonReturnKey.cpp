@@ -1,6 +1,6 @@
-#include "Views/Window/ButtonReturnKey.h"
+#include "Shared/Keyboard/ButtonReturnKey.h"
 
-#include "Views/Window/KeyboardFocus.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,16 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Whether `item` stands in a pop-up (a list, a calendar) over its window.
-bool isInPopup(const QQuickItem *item)
-{
-    for (const QQuickItem *at = item; at; at = at->parentItem()) {
-        if (at->inherits("QQuickPopupItem"))
-            return true;
-    }
-    return false;
-}
-
 // The button the keyboard chose, with its ring on: a button a click left focused is no choice
 // of the keyboard's, and Return stays the form's. In a pop-up, the entry that has the focus is
 // the keyboard's however it came there: the arrows move it, and Return takes it.
@@ -32,7 +22,8 @@ QQuickItem *focusedButton(QObject *watched)
     if (!item || !item->hasActiveFocus() || !item->isEnabled() || !item->isVisible()
         || !item->inherits("QQuickAbstractButton"))
         return nullptr;
-    return item == KeyboardFocus::shared()->item() || isInPopup(item) ? item : nullptr;
+    return item == KeyboardFocus::shared()->item() || KeyboardFocus::isInPopup(item) ? item
+                                                                                     : nullptr;
 }
 
 } // namespace

@@ -1,6 +1,4 @@
-#include "KeyboardFocus.h"
-
-#include "Views/SharedSingleton.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -41,11 +39,6 @@ KeyboardFocus *KeyboardFocus::shared()
 {
     static KeyboardFocus *const instance = new KeyboardFocus(QCoreApplication::instance());
     return instance;
-}
-
-KeyboardFocus *KeyboardFocus::create(QQmlEngine *, QJSEngine *)
-{
-    return sharedSingleton<KeyboardFocus>();
 }
 
 KeyboardFocus::KeyboardFocus(QObject *parent)
@@ -112,6 +105,15 @@ void KeyboardFocus::bringIntoView(QQuickItem *item)
         scrollBy(view, "contentY", "originY", "contentHeight", view->height(),
                  offsetToShow(shown.top(), shown.bottom(), view->height(), margin));
     }
+}
+
+bool KeyboardFocus::isInPopup(const QQuickItem *item)
+{
+    for (const QQuickItem *at = item; at; at = at->parentItem()) {
+        if (at->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
 }
 
 void KeyboardFocus::handBack(QQuickItem *item, bool withRing)

@@ -9,16 +9,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
-
-class QJSEngine;
-class QQmlEngine;
 
 class KeyboardFocus : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged)
     Q_PROPERTY(Qt::FocusReason reason READ reason NOTIFY itemChanged)
 
@@ -29,7 +23,6 @@ public:
 
     // Made on first use, listening from then on.
     static KeyboardFocus *shared();
-    static KeyboardFocus *create(QQmlEngine *, QJSEngine *);
 
     // The item the keyboard brought the focus to, while it keeps it; null otherwise.
     QQuickItem *item() const { return m_item; }
@@ -41,6 +34,10 @@ public:
 
     // Scrolls each scrolling view around `item`, the innermost first, as little as shows it.
     static void bringIntoView(QQuickItem *item);
+
+    // Whether `item` stands in a pop-up (a menu, a list, a calendar) over its window, which has
+    // the keyboard only until it closes.
+    static bool isInPopup(const QQuickItem *item);
 
     // Gives the keyboard back to `item`, which had it before a pop-up or a busy spell, with its
     // ring when `withRing`. An item that has the focus already but lacks the ring it had (a
