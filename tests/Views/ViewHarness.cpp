@@ -5,6 +5,7 @@
 #include "Views/ViewEngine.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runUntil;
@@ -491,6 +493,53 @@ QRectF drawnText(const QQuickItem *text)
     return {x, y, width, height};
 }
 
+// Whether `item` draws nothing and holds nothing: a spacer that a layout stretches.
+bool isSpacer(const QQuickItem *item)
+{
+    return !item->flags().testFlag(QQuickItem::ItemHasContents) && item->childItems().isEmpty();
+}
+
+// The span `item` draws across, in the coordinates of its parent: a text's own letters rather
+// than its box, which a layout may have stretched past them.
+std::pair<qreal, qreal> drawnSpan(const QQuickItem *item)
+{
+    if (!item->inherits("QQuickText"))
+        return {item->x(), item->x() + item->width()};
+    const QRectF drawn = drawnText(item);
+    return {item->x() + drawn.left(), item->x() + drawn.right()};
+}
+
+// The empty width beside a single-line text, on the side nearest to it that has most: between
+// its box and what is drawn next to it on its line, or the edge of what holds it. A text that
+// fills the item around it is measured beside that item, as a label inside a column is.
+qreal roomBeside(const QQuickItem *text)
+{
+    constexpr qreal slack = 1;
+    const QQuickItem *box = text;
+    while (box->parentItem() && !box->parentItem()->clip()
+           && !box->parentItem()->inherits("QQuickFlickable")
+           && box->parentItem()->width() <= box->width() + slack)
+        box = box->parentItem();
+    const QQuickItem *around = box->parentItem();
+    if (!around || around->inherits("QQuickFlickable") || around->width() <= 0)
+        return 0;
+    qreal left = 0;
+    qreal right = around->width();
+    const qreal top = box->y();
+    const qreal bottom = box->y() + box->height();
+    for (const QQuickItem *beside : around->childItems()) {
+        if (beside == box || !beside->isVisible() || qFuzzyIsNull(beside->opacity())
+            || isSpacer(beside) || beside->y() >= bottom || beside->y() + beside->height() <= top)
+            continue;
+        const auto [start, end] = drawnSpan(beside);
+        if (end <= box->x() + slack)
+            left = std::max(left, end);
+        else if (start >= box->x() + box->width() - slack)
+            right = std::min(right, start);
+    }
+    return std::max(box->x() - left, right - box->x() - box->width());
+}
+
 // What keeps the text item from being read whole; empty when nothing does.
 QString unreadable(const QQuickItem *text, const QQuickItem *windowContent)
 {
@@ -514,6 +563,8 @@ QString unreadable(const QQuickItem *text, const QQuickItem *windowContent)
             return u"is cut short, figure and all"_s;
         if (text->width() < 5 * em)
             return u"is cut short to a few characters"_s;
+        if (lines <= 1 && roomBeside(text) >= 3 * em)
+            return u"is cut short with room beside it"_s;
     }
     // Each surface that clips, along the ways it does not scroll; past a view that scrolls one
     // way, nothing further out clips the text that way.
@@ -597,6 +648,141 @@ QStringList ViewHarness::unreadableTexts() const
                               + u"\""_s);
         }
     }
+    return faults;
+}
+
+namespace {
+
+// Whether `item` is something a person clicks or types into.
+bool isControl(const QQuickItem *item)
+{
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput")
+            || item->inherits("QQuickComboBox") || item->inherits("QQuickSlider")
+            || item->activeFocusOnTab();
+}
+
+// Whether `item` is a control or draws over what lies under its middle. A frame that only
+// outlines, drawn over a card, does not; nor does an area that draws nothing and takes a click
+// anywhere to put a passing layer away (a celebration, a sidebar over the detail).
+bool coversItsMiddle(const QQuickItem *item)
+{
+    if (isControl(item))
+        return true;
+    if (!item->flags().testFlag(QQuickItem::ItemHasContents))
+        return false;
+    return !item->inherits("QQuickRectangle")
+            || item->property("color").value<QColor>().alpha() > 0;
+}
+
+// The top-most control or drawn item at `point` (in the scene), looked for as Qt Quick looks for
+// the target of a press: the last painted first, and inside an item that clips only where it
+// contains the point. Null where nothing is.
+const QQuickItem *topmostAt(const QQuickItem *item, QPointF point)
+{
+    if (!item->isVisible() || item->opacity() < 0.05)
+        return nullptr;
+    const QPointF local = item->mapFromScene(point);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (const QQuickItem *found = topmostAt(*child, point))
+            return found;
+    }
+    return coversItsMiddle(item) && item->contains(local) ? item : nullptr;
+}
+
+bool isWithin(const QQuickItem *item, const QQuickItem *around)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == around)
+            return true;
+    }
+    return false;
+}
+
+// What keeps a person from reaching the control: where it lies outside what clips it (the
+// window's edges included) along a way that does not scroll, or under another control or a
+// surface over it. Empty when nothing does, when a view scrolls it out of sight (it scrolls back),
+// or when a sheet covers its layer.
+QString unreachable(const QQuickItem *control, const QQuickItem *windowContent)
+{
+    constexpr qreal slack = 1;
+    const QRectF box(0, 0, control->width(), control->height());
+    bool across = true;
+    bool down = true;
+    for (const QQuickItem *around = control->parentItem(); around; around = around->parentItem()) {
+        const QRectF inside = control->mapRectToItem(around, box);
+        if (around->inherits("QQuickFlickable")) {
+            const bool scrollsAcross
+                    = around->property("contentWidth").toReal() > around->width() + slack;
+            const bool scrollsDown
+                    = around->property("contentHeight").toReal() > around->height() + slack;
+            const QRectF view(0, 0, around->width(), around->height());
+            if ((scrollsAcross || scrollsDown) && !view.contains(inside.center()))
+                return {};
+            across = across && !scrollsAcross;
+            down = down && !scrollsDown;
+        }
+        if (!around->clip() && around != windowContent)
+            continue;
+        if ((across && (inside.left() < -slack || inside.right() > around->width() + slack))
+            || (down && (inside.top() < -slack || inside.bottom() > around->height() + slack)))
+            return u"is pushed out of "_s + nearestName(around);
+        // A layer that a sheet covers holds no point at all.
+        if (!around->contains(around->mapFromItem(control, box.center())))
+            return {};
+    }
+    // Another control over its middle takes its clicks; a surface drawn over the whole of it
+    // hides it. A control that covers the whole of the card or row it stands for (the area Tab
+    // reaches, under the card's own texts) has all the card draws as its face.
+    const QQuickItem *face = control;
+    while (face->parentItem() && face->parentItem() != windowContent
+           && QRectF(face->x(), face->y(), face->width(), face->height())
+                      .adjusted(-slack, -slack, slack, slack)
+                      .contains(QRectF(0, 0, face->parentItem()->width(),
+                                       face->parentItem()->height())))
+        face = face->parentItem();
+    const QQuickItem *top = topmostAt(windowContent, control->mapToScene(box.center()));
+    if (!top || isWithin(top, face))
+        return {};
+    const QRectF inScene = control->mapRectToScene(box);
+    for (const QQuickItem *over = top; over && !isWithin(face, over); over = over->parentItem()) {
+        if (isControl(over)
+            || (coversItsMiddle(over)
+                && over->mapRectToScene(QRectF(0, 0, over->width(), over->height()))
+                           .adjusted(-slack, -slack, slack, slack)
+                           .contains(inScene)))
+            return u"lies under "_s + nearestName(over);
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList ViewHarness::unreachableControls() const
+{
+    finishBuilding();
+    QStringList faults;
+    QQuickItem *windowContent = m_window->contentItem();
+    const std::function<void(QQuickItem *, qreal)> collect = [&](QQuickItem *item, qreal opacity) {
+        for (QQuickItem *child : item->childItems()) {
+            const qreal shownOpacity = opacity * child->opacity();
+            if (!child->isVisible() || shownOpacity < 0.05)
+                continue;
+            if (child->isEnabled() && child->width() > 0 && child->height() > 0
+                && isControl(child)) {
+                if (const QString fault = unreachable(child, windowContent); !fault.isEmpty())
+                    faults.append(nearestName(child) + u" "_s + fault);
+                // What stands inside a control is reached through it.
+                continue;
+            }
+            collect(child, shownOpacity);
+        }
+    };
+    collect(windowContent, 1);
     return faults;
 }
 

@@ -117,6 +117,12 @@ public:
     // than a few characters, or drawn over another text on the same surface. Empty when every
     // text reads.
     QStringList unreadableTexts() const;
+    // Every control a person could not reach, each as "<nearest objectName> <what is wrong>":
+    // pushed out of its window or past the edge of a surface that clips it (along the ways it
+    // does not scroll), under another control over its middle, or under a surface drawn over
+    // the whole of it. A control scrolled out
+    // of sight, or on a layer a sheet covers, is no fault. Empty when every control is reached.
+    QStringList unreachableControls() const;
 
     // Scrolls each scrolling view around `item`, down and sideways as far as its content goes,
     // so that the item stands at its top left, as a person scrolls to what they mean to click.

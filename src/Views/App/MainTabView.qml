@@ -465,6 +465,8 @@ Item {
             id: inspectorEdge
             visible: inspector.visible
             z: inspector.z
+            anchors.top: inspector.top
+            anchors.bottom: inspector.bottom
             anchors.right: inspector.left
             covers: SidebarState.inspectorCoversDetail
             detailOnRight: false
@@ -477,11 +479,22 @@ Item {
             z: SidebarState.inspectorCoversDetail ? 2 : 0
             // A surface of its own, whatever it stands beside or over.
             clip: true
+            // Standing over the detail, it hangs below the window's toolbar, which keeps the
+            // section's items and Refresh whole and in reach across the window's width.
+            anchors.top: parent.top
+            anchors.topMargin: SidebarState.inspectorCoversDetail ? main.toolbarHeight : 0
+            anchors.bottom: parent.bottom
             anchors.right: parent.right
             width: 360
-            height: parent.height
             color: Theme.palette.surface
             WindowLayout.isSidePanel: true
+
+            Rectangle {
+                visible: SidebarState.inspectorCoversDetail
+                width: parent.width
+                height: 1
+                color: Theme.palette.fieldBorder
+            }
 
             RowLayout {
                 id: inspectorToolbar

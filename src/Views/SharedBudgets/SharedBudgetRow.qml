@@ -61,11 +61,14 @@ RaisedCard {
             fraction: row.budget.fill ?? 0
             color: row.tint
         }
-        RowLayout {
+        // Placed by anchors: a layout here kept the width of the amounts from before they came,
+        // drawing the figures past their box.
+        Item {
             Layout.fillWidth: true
-            spacing: 8
+            implicitHeight: Math.max(amounts.implicitHeight, progress.implicitHeight)
 
             Text {
+                id: amounts
                 objectName: "shared-budget-row-amounts"
                 text: row.budget.amountsText ?? ""
                 textFormat: Text.PlainText
@@ -74,8 +77,11 @@ RaisedCard {
                 color: Theme.palette.text
             }
             Text {
+                id: progress
                 objectName: "shared-budget-row-progress"
-                Layout.fillWidth: true
+                anchors.left: amounts.right
+                anchors.leftMargin: 8
+                anchors.right: parent.right
                 text: row.budget.progressText ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

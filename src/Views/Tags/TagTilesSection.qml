@@ -83,9 +83,12 @@ Item {
                     Accessible.name: tile.tileAccessibleText
                     Accessible.description: qsTr("Opens the transactions with this tag")
 
+                    // The link sizes its label to itself, from the label's implicit size: a
+                    // size of the card's own would give way to the link's stale one when a
+                    // refresh adds a line.
                     RaisedCard {
-                        width: section.tileWidth
-                        height: tileColumn.implicitHeight + 28
+                        implicitWidth: section.tileWidth
+                        implicitHeight: tileColumn.implicitHeight + 28
                         Accessible.ignored: true
 
                         ColumnLayout {

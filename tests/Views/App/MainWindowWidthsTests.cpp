@@ -151,7 +151,19 @@ protected:
         return m_view.unreadableTexts();
     }
 
-    // Every text of what shows reads whole at each width, in each scheme.
+    // The same of the controls: one pushed out of the window or under another is no fault for
+    // the frames a pane takes to give way. A celebration over the screen is clicked away first,
+    // as a person does before reaching for what lies under it.
+    QStringList settledUnreachableControls()
+    {
+        if (m_view.isShown(u"confetti-dismiss-area"_s))
+            m_view.click(u"confetti-dismiss-area"_s);
+        runUntil([&] { return m_view.unreachableControls().isEmpty(); });
+        return m_view.unreachableControls();
+    }
+
+    // Every text of what shows reads whole at each width, in each scheme, and every control
+    // stands where a click reaches it.
     void expectReadableAtEveryWidth(const QString &name)
     {
         for (const int width : {760, 1024, 1440, 2560}) {
@@ -161,6 +173,7 @@ protected:
                                      .toStdString());
                 useScheme(scheme);
                 EXPECT_EQ(settledUnreadableTexts(), QStringList());
+                EXPECT_EQ(settledUnreachableControls(), QStringList());
                 m_view.screenshot(u"MainWindowWidths-"_s + name + u'-' + QString::number(width)
                                   + u'-' + scheme);
             }
@@ -324,6 +337,84 @@ INSTANTIATE_TEST_SUITE_P(MainWindowWidths, EverySectionAtEveryWidth,
                          testing::ValuesIn(everySection),
                          [](const testing::TestParamInfo<WidthsSection> &info) {
                              return info.param.name;
+                         });
+
+// A sheet or pushed screen of a section; the segment chosen first, when the opener is one of a
+// segment's; the opener; and an item that shows once the sheet or screen stands.
+struct WidthsSheet
+{
+    int selection;
+    const char *name;
+    const char *segment;
+    const char *opener;
+    const char *shown;
+};
+
+void PrintTo(const WidthsSheet &sheet, std::ostream *out)
+{
+    *out << sheet.name;
+}
+
+class EverySheetAtTwoWidths
+    : public MainWindowWidthsTest
+    , public testing::WithParamInterface<WidthsSheet>
+{
+};
+
+// A sheet follows its window's width, so each is opened once and read as the window narrows: at
+// the widest a sheet keeps and at the narrowest window, where its content has least room.
+TEST_P(EverySheetAtTwoWidths, ReadsWholeWithEveryControlReachableInBothLanguages)
+{
+    const WidthsSheet &sheet = GetParam();
+    ASSERT_TRUE(loadWindow());
+    ASSERT_TRUE(resize(1440));
+    ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
+    openSection(sheet.selection);
+    if (sheet.segment) {
+        ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(sheet.segment)));
+        m_view.click(QString::fromLatin1(sheet.segment));
+    }
+    QQuickItem *opener = m_view.waitFor(QString::fromLatin1(sheet.opener));
+    ASSERT_TRUE(opener);
+    // Some openers wait for what the section loads.
+    ASSERT_TRUE(runUntil([&] { return opener->isEnabled(); }));
+    closeSheets();
+    m_view.click(opener);
+    ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(sheet.shown)));
+    runUntil([&] { return !m_view.buildPiece(); });
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        useLanguage(language);
+        for (const int width : {1440, 760}) {
+            ASSERT_TRUE(resize(width));
+            const QString name = QString::fromLatin1(sheet.name) + u'-' + language + u'-'
+                    + QString::number(width);
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(settledUnreadableTexts(), QStringList());
+            EXPECT_EQ(settledUnreachableControls(), QStringList());
+            m_view.screenshot(u"MainWindowWidths-sheet-"_s + name);
+        }
+    }
+    useLanguage(u"en"_s);
+}
+
+const std::vector<WidthsSheet> everySheet {
+        WidthsSheet {0, "store", nullptr, "dashboard-store", "store"},
+        WidthsSheet {0, "leaderboard", nullptr, "dashboard-leaderboard", "leaderboard"},
+        WidthsSheet {0, "notifications", nullptr, "dashboard-notifications", "notifications-sheet"},
+        WidthsSheet {1, "budget-form", nullptr, "plan-add-button", "budget-form-sheet"},
+        WidthsSheet {1, "rewards", nullptr, "plan-rewards-button", "rewards"},
+        WidthsSheet {1, "goal-form", "plan-segment-picker-goals", "plan-add-button", "goal-form"},
+        WidthsSheet {1, "shared-budget-form", "plan-segment-picker-shared",
+                     "shared-budgets-toolbar-new", "shared-budget-form"},
+        WidthsSheet {1, "shared-budget-join", "plan-segment-picker-shared",
+                     "shared-budgets-toolbar-join", "shared-budget-join-sheet"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MainWindowWidths, EverySheetAtTwoWidths, testing::ValuesIn(everySheet),
+                         [](const testing::TestParamInfo<WidthsSheet> &info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
                          });
 
 TEST_F(MainWindowWidthsTest, ASharedBudgetReadsWholeBesideTheInspectorAtEveryWidthInBothLanguages)

@@ -1,0 +1,165 @@
+// The harness's looks at a screen, on the smallest views that show each fault: what a person
+// could not read whole, and what they could not reach.
+#include "Views/ViewHarness.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct LookCase
+{
+    const char *name;
+    QByteArray source;
+    QStringList faults;
+};
+
+void PrintTo(const LookCase &look, std::ostream *out)
+{
+    *out << look.name;
+}
+
+class UnreadableTexts : public testing::TestWithParam<LookCase>
+{
+};
+
+TEST_P(UnreadableTexts, AreTheTextsCutOrPushedWhereAPersonSeesThem)
+{
+    TestSupport::ViewHarness view;
+    ASSERT_TRUE(view.loadSource("import QtQuick\nimport QtQuick.Controls\n" + GetParam().source));
+    EXPECT_EQ(view.unreadableTexts(), GetParam().faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        ViewHarness, UnreadableTexts,
+        testing::Values(
+                LookCase {"cutBesideEmptyRoom",
+                          R"(
+                    Item {
+                        width: 300; height: 40
+                        Text {
+                            objectName: "label"
+                            width: 60
+                            elide: Text.ElideRight
+                            text: "A rather long label"
+                        }
+                    })",
+                          {u"label: \"A rather long label\" is cut short with room beside it"_s}},
+                LookCase {"cutBesideItsNeighbour",
+                          R"(
+                    Row {
+                        width: 300; spacing: 6
+                        Text {
+                            width: 60
+                            elide: Text.ElideRight
+                            text: "A rather long label"
+                        }
+                        Rectangle { width: 234; height: 20; color: "grey" }
+                    })",
+                          {}},
+                LookCase {"cutInsideAColumnBesideEmptyRoom",
+                          R"(
+                    Row {
+                        width: 300
+                        Column {
+                            width: 60
+                            Text {
+                                objectName: "title"
+                                width: parent.width
+                                elide: Text.ElideRight
+                                text: "A rather long title"
+                            }
+                        }
+                    })",
+                          {u"title: \"A rather long title\" is cut short with room beside it"_s}},
+                LookCase {"cutBesideASpacer",
+                          R"(
+                    Row {
+                        width: 300
+                        Text {
+                            objectName: "label"
+                            width: 60
+                            elide: Text.ElideRight
+                            text: "A rather long label"
+                        }
+                        Item { width: 240; height: 20 }
+                    })",
+                          {u"label: \"A rather long label\" is cut short with room beside it"_s}}),
+        [](const testing::TestParamInfo<LookCase> &info) { return info.param.name; });
+
+class UnreachableControls : public testing::TestWithParam<LookCase>
+{
+};
+
+TEST_P(UnreachableControls, AreTheControlsWhereAClickReachesThem)
+{
+    TestSupport::ViewHarness view;
+    ASSERT_TRUE(view.loadSource("import QtQuick\nimport QtQuick.Controls\n" + GetParam().source));
+    EXPECT_EQ(view.unreachableControls(), GetParam().faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewHarness, UnreachableControls,
+                         testing::Values(LookCase {"pushedOutOfTheWindow",
+                                                   R"(
+                    Item {
+                        anchors.fill: parent
+                        Button { objectName: "done"; x: 440; width: 100; text: "Done" }
+                    })",
+                                                   {u"done is pushed out of (unnamed)"_s}},
+                                         LookCase {"pushedOutOfACardThatClips",
+                                                   R"(
+                    Rectangle {
+                        objectName: "card"
+                        width: 200; height: 60; clip: true
+                        Button { objectName: "done"; y: 40; height: 40; text: "Done" }
+                    })",
+                                                   {u"done is pushed out of card"_s}},
+                                         LookCase {"underAPanelDrawnOverIt",
+                                                   R"(
+                    Item {
+                        anchors.fill: parent
+                        Button { objectName: "join"; x: 300; text: "Join" }
+                        Rectangle { objectName: "panel"; x: 250; width: 230; height: 320 }
+                    })",
+                                                   {u"join lies under panel"_s}},
+                                         LookCase {"underAnotherControl",
+                                                   R"(
+                    Item {
+                        anchors.fill: parent
+                        Button { objectName: "join"; width: 120; text: "Join" }
+                        Button { objectName: "shared"; x: 40; width: 120; text: "Shared" }
+                    })",
+                                                   {u"join lies under shared"_s}},
+                                         LookCase {"underItsOwnLabel",
+                                                   R"(
+                    Item {
+                        width: 200; height: 60
+                        AbstractButton { objectName: "card"; anchors.fill: parent }
+                        Text { anchors.centerIn: parent; text: "Groceries" }
+                    })",
+                                                   {}},
+                                         LookCase {"underTheCardItStandsFor",
+                                                   R"(
+                    Item {
+                        width: 200; height: 60
+                        Item { objectName: "card-area"; anchors.fill: parent; z: -1; activeFocusOnTab: true }
+                        Rectangle { anchors.fill: parent; color: "grey" }
+                        Text { anchors.centerIn: parent; text: "Groceries" }
+                    })",
+                                                   {}},
+                                         LookCase {"scrolledOutOfSight",
+                                                   R"(
+                    Flickable {
+                        width: 200; height: 100; clip: true
+                        contentHeight: 400
+                        Button { objectName: "more"; y: 300; text: "More" }
+                    })",
+                                                   {}}),
+                         [](const testing::TestParamInfo<LookCase> &info) {
+                             return info.param.name;
+                         });
+
+} // namespace
