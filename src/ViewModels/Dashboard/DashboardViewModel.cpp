@@ -469,7 +469,12 @@ DashboardViewModel::accountNetWorth(const QList<BankAccount> &accounts)
             ++worth.unavailableCount;
             continue;
         }
-        worth.total += (isLiability(account.accountType) ? -*balance : *balance).toDouble();
+        try {
+            worth.total += isLiability(account.accountType) ? -*balance : *balance;
+        } catch (const DecimalOverflow &) {
+            // No real balance comes near: one a malformed answer sent is left out as unreadable.
+            ++worth.unavailableCount;
+        }
     }
     return worth;
 }

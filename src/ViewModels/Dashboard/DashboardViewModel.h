@@ -33,6 +33,7 @@
 #include "Models/Transaction.h"
 #include "Models/UserChallenge.h"
 #include "Platform/CoalescedReload.h"
+#include "Platform/Decimal.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserService.h"
 #include "Shared/LocalizedMessage.h"
@@ -98,8 +99,10 @@ public:
     // The net worth of the linked accounts themselves, apart from the service's history.
     struct AccountNetWorth
     {
-        double total = 0;
-        // Active accounts whose balance is absent or does not read as a number.
+        // Exact to the last digit sent.
+        Decimal total;
+        // Active accounts whose balance is absent, does not read as a number, or is too large to
+        // add to the others.
         qint64 unavailableCount = 0;
 
         friend bool operator==(const AccountNetWorth &, const AccountNetWorth &) = default;
@@ -201,7 +204,8 @@ public:
 
     // Over the active accounts: assets add their balance, "credit_card", "loan" and "mortgage"
     // (exactly) subtract theirs. A balance counts only when it reads as money (WireMoney: no
-    // blanks, no "nan" or "inf"); otherwise the account is counted as unavailable.
+    // blanks, no "nan" or "inf") and the sum can hold it; otherwise the account is counted as
+    // unavailable.
     static AccountNetWorth accountNetWorth(const QList<BankAccount> &accounts);
     // "Leaves out 1 account whose balance is unavailable", "Leaves out 3 accounts whose balances
     // are unavailable"; none when every active account's balance counts.
