@@ -702,6 +702,10 @@
         <translation>No se pudieron cargar tus ajustes de notificaciones. Se muestra lo último que vio este ordenador.</translation>
     </message>
     <message>
+        <source>Couldn&apos;t load your notification settings.</source>
+        <translation>No se pudieron cargar tus ajustes de notificaciones.</translation>
+    </message>
+    <message>
         <source>Press Ctrl-R to try again.</source>
         <translation>Pulsa Ctrl-R para volver a intentarlo.</translation>
     </message>
@@ -1181,6 +1185,22 @@ el rumbo?</translation>
     <message>
         <source>Could not load your coins. %1</source>
         <translation>No se pudieron cargar tus monedas. %1</translation>
+    </message>
+    <message>
+        <source>Could not load the causes. %1</source>
+        <translation>No se pudieron cargar las causas. %1</translation>
+    </message>
+    <message>
+        <source>Could not load your currency. %1</source>
+        <translation>No se pudo cargar tu moneda. %1</translation>
+    </message>
+    <message>
+        <source>Could not load your banks. %1</source>
+        <translation>No se pudieron cargar tus bancos. %1</translation>
+    </message>
+    <message>
+        <source>Could not load this bill. %1</source>
+        <translation>No se pudo cargar esta factura. %1</translation>
     </message>
     <message>
         <source>FY %1–%2</source>

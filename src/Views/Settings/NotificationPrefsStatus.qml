@@ -74,7 +74,7 @@ ColumnLayout {
     RowLayout {
         objectName: "notification-loading"
         Layout.fillWidth: true
-        visible: status.screen.showsLoading
+        visible: status.screen.state.phase === ScreenState.Loading
         spacing: status.isCards ? 10 : 8
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("Loading your settings")

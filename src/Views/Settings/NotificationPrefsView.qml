@@ -180,7 +180,9 @@ Item {
                     style: NotificationPrefsStatus.Cards
                 }
                 Repeater {
-                    model: notifications.prefs.switches
+                    // No switch stands in a position nobody read.
+                    model: notifications.state.phase === ScreenState.Ready ? notifications.prefs.switches
+                                                                            : null
 
                     ToggleRow {
                         id: pushRow
@@ -194,7 +196,7 @@ Item {
                         description: pushRow.model.detail
                         isSaving: pushRow.model.isSaving
                         isOn: pushRow.model.isOn
-                        enabled: notifications.prefs.hasLoaded && !pushRow.model.isSaving
+                        enabled: !pushRow.model.isSaving
                         onFlipped: on => notifications.flip(pushRow.model.kind, on)
                     }
                 }

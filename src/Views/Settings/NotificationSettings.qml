@@ -52,7 +52,9 @@ Item {
                 style: NotificationPrefsStatus.Form
             }
             Repeater {
-                model: notifications.prefs.switches
+                // No switch stands in a position nobody read.
+                model: notifications.state.phase === ScreenState.Ready ? notifications.prefs.switches
+                                                                        : null
 
                 SettingsSwitchRow {
                     id: pushRow
@@ -65,7 +67,7 @@ Item {
                     title: pushRow.model.title
                     detail: pushRow.model.detail
                     isOn: pushRow.model.isOn
-                    enabled: notifications.prefs.hasLoaded && !pushRow.model.isSaving
+                    enabled: !pushRow.model.isSaving
                     onFlipped: on => notifications.flip(pushRow.model.kind, on)
                 }
             }
