@@ -8,8 +8,8 @@
 // recurring expenses up to date, asks the widget host to redraw, and, when it carries both the
 // accounts and the transactions, rewrites the cache.
 //
-// Main thread only. The application keeps one model (shared()), so that the home screen finds
-// its data again whenever it is shown. Late answers never land:
+// Main thread only. The application keeps one model (shared()), installed with its client, so
+// that the home screen finds its data again whenever it is shown. Late answers never land:
 // - every answer that may arrive after a sign-out notes UserStore::signOutGeneration() when it
 //   leaves, and lands only while that is unchanged and an access token is stored; the coin
 //   wallet gets the generation of its own noted at the same moment;
@@ -117,10 +117,10 @@ public:
     // Over the shared client and the session token store.
     static std::shared_ptr<DashboardViewModel> create();
 
-    // The application's model: the one installed with setShared(), else one made by create() on
-    // first use.
+    // The application's model, installed with setShared() once its client is (the composition
+    // root, the test support); asking before one was installed ends the process.
     static std::shared_ptr<DashboardViewModel> shared();
-    // None makes the default again on the next shared().
+    // Replaced together with the shared client it sends over; none until the next install.
     static void setShared(std::shared_ptr<DashboardViewModel> model);
     // Puts the shared model, when there is one, back to the state of a new model on the main
     // thread (at once when called there). Answers still on their way are fenced by the user

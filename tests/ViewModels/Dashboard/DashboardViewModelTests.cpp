@@ -13,6 +13,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 
 #include <QDate>
 #include <QSignalSpy>
@@ -792,6 +793,22 @@ TEST_F(DashboardViewModelTest, AFirstLoadAnsweredAfterASignOutEndsLoadingAndLand
     EXPECT_TRUE(model->accounts().isEmpty());
     EXPECT_TRUE(cachedRows().accounts.isEmpty());
     EXPECT_EQ(widgets.reloads, 0);
+}
+
+// A home model made on first use kept sending over the client shared at that moment, freed once
+// a later test or sign-in replaced it: the model is installed with its client and replaced with it.
+TEST_F(DashboardViewModelTest, TheSharedHomeModelGoesWithTheClientItSendsOver)
+{
+    ClientOverFake first;
+    TestSupport::shareSignedInClient(first.fake.baseUrl());
+    const std::weak_ptr<DashboardViewModel> firstHome = DashboardViewModel::shared();
+    TestSupport::shareSignedInClient(server().fake.baseUrl());
+    EXPECT_TRUE(firstHome.expired()) << "no model stays over the client that was replaced";
+
+    const auto before = server().fake.requestCount("GET", accountsPath);
+    TestSupport::runTask(DashboardViewModel::shared()->refresh());
+    EXPECT_GT(server().fake.requestCount("GET", accountsPath), before);
+    EXPECT_EQ(first.fake.requestCount("GET", accountsPath), 0U);
 }
 
 TEST_F(DashboardViewModelTest, AccountNetWorthCountsActiveAccountsWithReadableBalances)

@@ -33,6 +33,8 @@ struct LoadingScreen
 };
 
 const LoadingScreen loadingScreens[] = {
+        {"home", "DashboardView { navigation: stack; sheetHost: host }", u"accounts-row"_s,
+         {u"accounts-empty"_s, u"transactions-empty"_s}},
         {"recurring",
          "RecurringExpensesView { navigation: stack }",
          u"recurring-rows"_s,
