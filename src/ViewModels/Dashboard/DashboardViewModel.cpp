@@ -311,9 +311,7 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     const auto joinable = co_await joinableAnswer;
     snapshot.joinableChallenges = kept(joinable.value_or(QList<ChallengeDefinition>()), isJoinable);
     if (!accounts) {
-        snapshot.error = LocalizedText([] {
-            return AppLanguage::localized("Couldn't refresh your accounts. %1").arg(retryHint());
-        });
+        snapshot.error = LocalizedText(&accountsFailedText);
     }
 
     // The check-in writes to the service, so it waits until every read has come back, and it is
@@ -498,6 +496,11 @@ bool DashboardViewModel::isWaitingForFirstTransactions() const
             && m_netWorthHistory->changeAmount != 0;
     return !m_isLoading && anyActive && m_transactionsAnswer == AnswerState::received
             && m_recentTransactions.isEmpty() && !historyShowsChange;
+}
+
+QString DashboardViewModel::accountsFailedText()
+{
+    return AppLanguage::localized("Couldn't refresh your accounts. %1").arg(retryHint());
 }
 
 QString DashboardViewModel::syncingNotice()

@@ -218,6 +218,8 @@ public:
     // and no net worth history that shows a change (absent, fewer than two points, or a change
     // of 0).
     bool isWaitingForFirstTransactions() const;
+    // The failure of a snapshot without the accounts.
+    static QString accountsFailedText();
     static QString syncingNotice();
     static QString awaitingTransactionsNotice();
 
