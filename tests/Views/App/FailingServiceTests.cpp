@@ -33,7 +33,9 @@ struct LoadingScreen
 };
 
 const LoadingScreen loadingScreens[] = {
-        {"home", "DashboardView { navigation: stack; sheetHost: host }", u"accounts-row"_s,
+        {"home",
+         "DashboardView { navigation: stack; sheetHost: host }",
+         u"accounts-row"_s,
          {u"accounts-empty"_s, u"transactions-empty"_s}},
         {"recurring",
          "RecurringExpensesView { navigation: stack }",
@@ -84,6 +86,10 @@ const LoadingScreen loadingScreens[] = {
          "CategoryTransactionsView { group: \"Groceries\"; periodDays: 30; total: 84.5 }",
          u"category-transactions-list"_s,
          {u"category-transactions-empty"_s}},
+        {"planner bill",
+         "PlannerBillDetailView { billID: \"8d5a3f71-e6c2-4b9d-a4f8-7e2b5c0d9a63\" }",
+         u"recurring-detail"_s,
+         {u"planner-bill-gone"_s}},
         {"whats new",
          "WhatsNewListView { id: list; vm: HelpModels.makeWhatsNewList(list) }",
          u"whats-new-rows"_s,
