@@ -702,10 +702,6 @@
         <translation>No se pudieron cargar tus ajustes de notificaciones. Se muestra lo último que vio este ordenador.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load your notification settings.</source>
-        <translation>No se pudieron cargar tus ajustes de notificaciones.</translation>
-    </message>
-    <message>
         <source>Press Ctrl-R to try again.</source>
         <translation>Pulsa Ctrl-R para volver a intentarlo.</translation>
     </message>

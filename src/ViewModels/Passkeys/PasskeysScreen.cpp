@@ -28,7 +28,6 @@ std::shared_ptr<PasskeysViewModel> makePasskeysModel()
 PasskeysScreen::PasskeysScreen(QObject *parent)
     : QObject(parent)
     , m_model(makePasskeysModel())
-    , m_state([this] { appear(); })
 {
     keptByCpp(m_model.get());
 }
@@ -43,20 +42,7 @@ void PasskeysScreen::setMakeModel(MakeModel make)
 void PasskeysScreen::appear()
 {
     m_screen.renew();
-    auto loading = load(m_screen.token());
-}
-
-QCoro::Task<> PasskeysScreen::load(Async::CancellationToken token)
-{
-    m_state.setAsking();
-    auto loading = m_model->load(token);
-    co_await loading;
-    if (token.isCancelled())
-        co_return;
-    if (m_model->phase() == PasskeysViewModel::Phase::Failed && m_model->errorCause())
-        m_state.setFailed(*m_model->errorCause());
-    else
-        m_state.setAnswered(false);
+    auto loading = m_model->load(m_screen.token());
 }
 
 void PasskeysScreen::rename(const QString &id, const QString &typed)

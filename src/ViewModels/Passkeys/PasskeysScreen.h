@@ -1,9 +1,6 @@
 // The state behind the passkey list screen: its model over the passkey service of the shared
 // client, and the screen's actions by passkey id. Made once per screen.
 //
-// The screen's state follows the list: failed, with "Try again", while a load failed before any
-// list came; an account that may not have passkeys is an answer too.
-//
 // The list load belongs to the screen and stops with it; a rename or removal outlives it and
 // keeps the model alive until it ends.
 //
@@ -11,10 +8,8 @@
 #pragma once
 
 #include "Platform/CancellationToken.h"
-#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Passkeys/PasskeysViewModel.h"
 
-#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -26,7 +21,6 @@ class PasskeysScreen : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(PasskeysViewModel *model READ model CONSTANT)
-    Q_PROPERTY(ScreenState *state READ state CONSTANT)
 
 public:
     using MakeModel = std::function<std::shared_ptr<PasskeysViewModel>()>;
@@ -39,7 +33,6 @@ public:
     static void setMakeModel(MakeModel make);
 
     PasskeysViewModel *model() const { return m_model.get(); }
-    ScreenState *state() { return &m_state; }
 
     // The screen is shown: the list is asked for again. A load still on its way from an
     // earlier appearance is dropped.
@@ -52,10 +45,7 @@ public:
     Q_INVOKABLE void added(const QVariant &passkey);
 
 private:
-    QCoro::Task<> load(Async::CancellationToken token);
-
     const std::shared_ptr<PasskeysViewModel> m_model;
-    ScreenState m_state;
     // Last: its destruction stops the load while everything else still stands.
     Async::CancellationScope m_screen;
 };

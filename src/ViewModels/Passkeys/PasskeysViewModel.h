@@ -76,7 +76,6 @@ public:
     const QList<Passkey> &passkeys() const { return m_passkeys; }
     PasskeyProofKind proofKind() const { return m_proofKind; }
     std::optional<QString> error() const { return m_error.text(); }
-    const std::optional<LocalizedText> &errorCause() const { return m_error.cause(); }
     QString errorText() const { return m_error.textOrEmpty(); }
     const QList<PasskeyListRow> &rows() const { return m_rows.rows(); }
     KeyedListModel<PasskeyListRow> *rowModel() { return &m_rows; }

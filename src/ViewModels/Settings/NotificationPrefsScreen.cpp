@@ -15,15 +15,13 @@ NotificationPrefsScreen::NotificationPrefsScreen(
     : QObject(parent)
     , m_prefs(std::move(prefs))
     , m_emailSummary(std::move(emailSummary))
-    , m_state([this] { retry(); })
 {
     keptByCpp(m_prefs.get());
     keptByCpp(m_emailSummary.get());
-    for (const auto changed : {&NotificationPrefsViewModel::isLoadingChanged,
-                               &NotificationPrefsViewModel::hasLoadedChanged,
-                               &NotificationPrefsViewModel::loadErrorChanged})
-        connect(m_prefs.get(), changed, this, &NotificationPrefsScreen::showLoad);
-    showLoad();
+    connect(m_prefs.get(), &NotificationPrefsViewModel::isLoadingChanged, this,
+            &NotificationPrefsScreen::showsLoadingChanged);
+    connect(m_prefs.get(), &NotificationPrefsViewModel::hasLoadedChanged, this,
+            &NotificationPrefsScreen::showsLoadingChanged);
 }
 
 void NotificationPrefsScreen::appeared()
@@ -35,16 +33,6 @@ void NotificationPrefsScreen::appeared()
 void NotificationPrefsScreen::retry()
 {
     auto loading = m_prefs->load();
-}
-
-void NotificationPrefsScreen::showLoad()
-{
-    if (m_prefs->hasLoaded())
-        m_state.setAnswered(false);
-    else if (m_prefs->isLoading())
-        m_state.setAsking();
-    else if (const std::optional<LocalizedText> &cause = m_prefs->loadErrorCause())
-        m_state.setFailed(*cause);
 }
 
 void NotificationPrefsScreen::flip(const QString &kind, bool isOn)

@@ -2,13 +2,9 @@
 // window's Notifications tab, the profile's notification screen): each screen has its own
 // models, loads them when it comes into view and starts the saves the user's flips ask for.
 //
-// The push switches show only from an answer: until a load has succeeded the screen's state is
-// loading, or failed with "Try again", and no switch stands in a position nobody read.
-//
 // Main thread only. The loads stop when the screen goes; a save goes on.
 #pragma once
 
-#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Settings/EmailSummaryPreference.h"
 #include "ViewModels/Settings/NotificationPrefsViewModel.h"
 
@@ -22,8 +18,8 @@ class NotificationPrefsScreen : public QObject
     Q_OBJECT
     Q_PROPERTY(NotificationPrefsViewModel *prefs READ prefs CONSTANT)
     Q_PROPERTY(EmailSummaryPreference *emailSummary READ emailSummary CONSTANT)
-    // The push switches' load.
-    Q_PROPERTY(ScreenState *state READ state CONSTANT)
+    // The loading row: only while the first load runs.
+    Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY showsLoadingChanged)
 
 public:
     // Over the services of the shared client and the standard defaults.
@@ -34,7 +30,7 @@ public:
 
     NotificationPrefsViewModel *prefs() const { return m_prefs.get(); }
     EmailSummaryPreference *emailSummary() const { return m_emailSummary.get(); }
-    ScreenState *state() { return &m_state; }
+    bool showsLoading() const { return m_prefs->isLoading() && !m_prefs->hasLoaded(); }
 
     // Loads both, each on its own.
     Q_INVOKABLE void appeared();
@@ -46,10 +42,10 @@ public:
     // The switch moves at once and back if the save fails.
     Q_INVOKABLE void changeEmailSummary(bool isOn);
 
-private:
-    void showLoad();
+Q_SIGNALS:
+    void showsLoadingChanged();
 
+private:
     const std::shared_ptr<NotificationPrefsViewModel> m_prefs;
     const std::shared_ptr<EmailSummaryPreference> m_emailSummary;
-    ScreenState m_state;
 };

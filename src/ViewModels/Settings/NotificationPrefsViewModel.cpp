@@ -33,18 +33,6 @@ LocalizedText message(const std::exception &failure, const LocalizedText &fallba
     return fallback;
 }
 
-QString loadFailedText()
-{
-    return AppLanguage::localized("Couldn't load your notification settings.");
-}
-
-// The switches keep the positions the last answer gave.
-QString reloadFailedText()
-{
-    return AppLanguage::localized(
-            "Couldn't load your notification settings. Showing what this computer last saw.");
-}
-
 // A create refused like this means the row exists already.
 bool isRefusedAsExisting(const APIError &error)
 {
@@ -104,9 +92,11 @@ QCoro::Task<> NotificationPrefsViewModel::load()
         // The load that stopped this one, or the model's end, owns every field now.
         if (token.isCancelled())
             co_return;
-        failure = message(error,
-                          m_hasLoaded ? LocalizedText(&reloadFailedText)
-                                      : LocalizedText(&loadFailedText));
+        failure = message(error, LocalizedText([] {
+                              return AppLanguage::localized(
+                                      "Couldn't load your notification settings. Showing what "
+                                      "this computer last saw.");
+                          }));
     }
     setLoading(false);
     if (failure) {

@@ -74,7 +74,6 @@ public:
     bool isLoading() const { return m_isLoading; }
     std::optional<QString> loadError() const { return m_loadError.text(); }
     QString loadErrorText() const { return m_loadError.textOrEmpty(); }
-    const std::optional<LocalizedText> &loadErrorCause() const { return m_loadError.cause(); }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
 

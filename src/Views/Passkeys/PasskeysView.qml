@@ -71,173 +71,175 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        ScreenStateView {
-            objectName: "passkeys-state"
+        Flickable {
+            id: scroller
+            objectName: "passkeys-scroll"
             anchors.fill: parent
-            screenState: screen.state
+            contentWidth: width
+            contentHeight: page.implicitHeight + 40
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
 
-            Flickable {
-                id: scroller
-                objectName: "passkeys-scroll"
-                anchors.fill: parent
-                contentWidth: width
-                contentHeight: page.implicitHeight + 40
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+            ColumnLayout {
+                id: page
+                x: 20
+                y: 20
+                width: scroller.width - 40
+                spacing: 12
+
+                ErrorBanner {
+                    objectName: "passkeys-error"
+                    Layout.fillWidth: true
+                    message: view.vm.error
+                }
+
+                BusySpinner {
+                    objectName: "passkeys-loading"
+                    visible: view.vm.phase === PasskeysViewModel.Loading
+                    running: visible
+                    Layout.alignment: Qt.AlignHCenter
+                }
+
+                Text {
+                    objectName: "passkeys-unavailable"
+                    visible: view.vm.phase === PasskeysViewModel.Unavailable
+                    Layout.fillWidth: true
+                    text: qsTr("Passkeys are not available right now.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: Theme.palette.secondaryText
+                }
 
                 ColumnLayout {
-                    id: page
-                    x: 20
-                    y: 20
-                    width: scroller.width - 40
-                    spacing: 12
+                    objectName: "passkeys-section"
+                    visible: view.vm.phase === PasskeysViewModel.Loaded
+                             || view.vm.phase === PasskeysViewModel.Failed
+                    spacing: 6
+                    Layout.fillWidth: true
 
-                    ErrorBanner {
-                        objectName: "passkeys-error"
+                    Rectangle {
                         Layout.fillWidth: true
-                        message: view.vm.error
-                    }
+                        implicitHeight: rows.implicitHeight
+                        radius: 10
+                        color: Theme.palette.fieldFill
 
-                    Text {
-                        objectName: "passkeys-unavailable"
-                        visible: view.vm.phase === PasskeysViewModel.Unavailable
-                        Layout.fillWidth: true
-                        text: qsTr("Passkeys are not available right now.")
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 12
-                        color: Theme.palette.secondaryText
-                    }
+                        ColumnLayout {
+                            id: rows
+                            width: parent.width
+                            spacing: 0
 
-                    ColumnLayout {
-                        objectName: "passkeys-section"
-                        visible: view.vm.phase === PasskeysViewModel.Loaded
-                        spacing: 6
-                        Layout.fillWidth: true
+                            Repeater {
+                                model: view.vm.rows
 
-                        Rectangle {
-                            Layout.fillWidth: true
-                            implicitHeight: rows.implicitHeight
-                            radius: 10
-                            color: Theme.palette.fieldFill
+                                delegate: Item {
+                                    id: entry
 
-                            ColumnLayout {
-                                id: rows
-                                width: parent.width
-                                spacing: 0
+                                    required property string passkeyId
+                                    required property string name
+                                    required property string detailLine
+                                    required property string systemImage
 
-                                Repeater {
-                                    model: view.vm.rows
-
-                                    delegate: Item {
-                                        id: entry
-
-                                        required property string passkeyId
-                                        required property string name
-                                        required property string detailLine
-                                        required property string systemImage
-
-                                        objectName: "passkey-row-" + passkeyId
-                                        Layout.fillWidth: true
-                                        implicitHeight: content.implicitHeight + 16
-
-                                        PasskeyRow {
-                                            id: content
-                                            // Said by the stop of its menu, which the keyboard reaches.
-                                            Accessible.ignored: true
-                                            anchors.left: parent.left
-                                            anchors.right: parent.right
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            anchors.leftMargin: 12
-                                            anchors.rightMargin: 12
-                                            name: entry.name
-                                            detailLine: entry.detailLine
-                                            systemImage: entry.systemImage
-                                        }
-                                        Rectangle {
-                                            anchors.bottom: parent.bottom
-                                            anchors.left: parent.left
-                                            anchors.right: parent.right
-                                            anchors.leftMargin: 48
-                                            height: 1
-                                            color: Theme.palette.fieldBorder
-                                        }
-                                        RowActionMenuArea {
-                                            objectName: "passkey-row-actions-" + entry.passkeyId
-                                            anchors.fill: parent
-                                            // The row's only actions: the keyboard reaches them here.
-                                            activeFocusOnTab: true
-                                            Accessible.name: content.Accessible.name
-                                            actions: [
-                                                RowAction {
-                                                    objectName: "passkey-rename"
-                                                    title: qsTr("Rename")
-                                                    systemImage: "pencil"
-                                                    tint: Theme.palette.brand
-                                                    onTriggered: view.openRename(entry.passkeyId, entry.name)
-                                                },
-                                                RowAction {
-                                                    objectName: "passkey-remove"
-                                                    title: qsTr("Remove")
-                                                    systemImage: "trash"
-                                                    tint: Theme.palette.danger
-                                                    isDestructive: true
-                                                    onTriggered: view.removingId = entry.passkeyId
-                                                }
-                                            ]
-                                        }
-                                    }
-                                }
-
-                                AbstractButton {
-                                    id: addButton
-                                    objectName: "passkeys-add"
+                                    objectName: "passkey-row-" + passkeyId
                                     Layout.fillWidth: true
-                                    implicitHeight: 40
-                                    readonly property bool speaksForContent: true
-                                    Accessible.name: qsTr("Add a Passkey")
-                                    onClicked: view.pushAdd()
+                                    implicitHeight: content.implicitHeight + 16
 
-                                    contentItem: RowLayout {
-                                        spacing: 8
-                                        Symbol {
-                                            Layout.leftMargin: 12
-                                            Layout.preferredWidth: 24
-                                            horizontalAlignment: Text.AlignHCenter
-                                            name: "plus.circle.fill"
-                                            size: 17
-                                            color: Theme.palette.brand
-                                        }
-                                        Text {
-                                            Layout.fillWidth: true
-                                            text: qsTr("Add a Passkey")
-                                            textFormat: Text.PlainText
-                                            font.pixelSize: 13
-                                            font.weight: Font.Medium
-                                            color: Theme.palette.brand
-                                        }
+                                    PasskeyRow {
+                                        id: content
+                                        // Said by the stop of its menu, which the keyboard reaches.
+                                        Accessible.ignored: true
+                                        anchors.left: parent.left
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        anchors.leftMargin: 12
+                                        anchors.rightMargin: 12
+                                        name: entry.name
+                                        detailLine: entry.detailLine
+                                        systemImage: entry.systemImage
                                     }
-                                    background: FocusRing {
-                                        shown: addButton.visualFocus
-                                        cornerRadius: 10
-                                        outset: 0
+                                    Rectangle {
+                                        anchors.bottom: parent.bottom
+                                        anchors.left: parent.left
+                                        anchors.right: parent.right
+                                        anchors.leftMargin: 48
+                                        height: 1
+                                        color: Theme.palette.fieldBorder
+                                    }
+                                    RowActionMenuArea {
+                                        objectName: "passkey-row-actions-" + entry.passkeyId
+                                        anchors.fill: parent
+                                        // The row's only actions: the keyboard reaches them here.
+                                        activeFocusOnTab: true
+                                        Accessible.name: content.Accessible.name
+                                        actions: [
+                                            RowAction {
+                                                objectName: "passkey-rename"
+                                                title: qsTr("Rename")
+                                                systemImage: "pencil"
+                                                tint: Theme.palette.brand
+                                                onTriggered: view.openRename(entry.passkeyId, entry.name)
+                                            },
+                                            RowAction {
+                                                objectName: "passkey-remove"
+                                                title: qsTr("Remove")
+                                                systemImage: "trash"
+                                                tint: Theme.palette.danger
+                                                isDestructive: true
+                                                onTriggered: view.removingId = entry.passkeyId
+                                            }
+                                        ]
                                     }
                                 }
                             }
-                        }
 
-                        Text {
-                            objectName: "passkeys-explanation"
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 12
-                            Layout.rightMargin: 12
-                            text: qsTr("A passkey lets you sign in with your security key, with no password or emailed code. You can register the same security key on your other computers too.")
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            font.pixelSize: 10
-                            color: Theme.palette.secondaryText
+                            AbstractButton {
+                                id: addButton
+                                objectName: "passkeys-add"
+                                Layout.fillWidth: true
+                                implicitHeight: 40
+                                readonly property bool speaksForContent: true
+                                Accessible.name: qsTr("Add a Passkey")
+                                onClicked: view.pushAdd()
+
+                                contentItem: RowLayout {
+                                    spacing: 8
+                                    Symbol {
+                                        Layout.leftMargin: 12
+                                        Layout.preferredWidth: 24
+                                        horizontalAlignment: Text.AlignHCenter
+                                        name: "plus.circle.fill"
+                                        size: 17
+                                        color: Theme.palette.brand
+                                    }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: qsTr("Add a Passkey")
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: 13
+                                        font.weight: Font.Medium
+                                        color: Theme.palette.brand
+                                    }
+                                }
+                                background: FocusRing {
+                                    shown: addButton.visualFocus
+                                    cornerRadius: 10
+                                    outset: 0
+                                }
+                            }
                         }
+                    }
+
+                    Text {
+                        objectName: "passkeys-explanation"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        text: qsTr("A passkey lets you sign in with your security key, with no password or emailed code. You can register the same security key on your other computers too.")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 10
+                        color: Theme.palette.secondaryText
                     }
                 }
             }

@@ -74,7 +74,7 @@ ColumnLayout {
     RowLayout {
         objectName: "notification-loading"
         Layout.fillWidth: true
-        visible: status.screen.state.phase === ScreenState.Loading
+        visible: status.screen.showsLoading
         spacing: status.isCards ? 10 : 8
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("Loading your settings")

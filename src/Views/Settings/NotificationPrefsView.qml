@@ -180,9 +180,7 @@ Item {
                     style: NotificationPrefsStatus.Cards
                 }
                 Repeater {
-                    // No switch stands in a position nobody read.
-                    model: notifications.state.phase === ScreenState.Ready ? notifications.prefs.switches
-                                                                            : null
+                    model: notifications.prefs.switches
 
                     ToggleRow {
                         id: pushRow
@@ -196,7 +194,7 @@ Item {
                         description: pushRow.model.detail
                         isSaving: pushRow.model.isSaving
                         isOn: pushRow.model.isOn
-                        enabled: !pushRow.model.isSaving
+                        enabled: notifications.prefs.hasLoaded && !pushRow.model.isSaving
                         onFlipped: on => notifications.flip(pushRow.model.kind, on)
                     }
                 }

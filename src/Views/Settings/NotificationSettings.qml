@@ -52,9 +52,7 @@ Item {
                 style: NotificationPrefsStatus.Form
             }
             Repeater {
-                // No switch stands in a position nobody read.
-                model: notifications.state.phase === ScreenState.Ready ? notifications.prefs.switches
-                                                                        : null
+                model: notifications.prefs.switches
 
                 SettingsSwitchRow {
                     id: pushRow
@@ -67,7 +65,7 @@ Item {
                     title: pushRow.model.title
                     detail: pushRow.model.detail
                     isOn: pushRow.model.isOn
-                    enabled: !pushRow.model.isSaving
+                    enabled: notifications.prefs.hasLoaded && !pushRow.model.isSaving
                     onFlipped: on => notifications.flip(pushRow.model.kind, on)
                 }
             }

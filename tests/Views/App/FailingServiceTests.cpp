@@ -24,12 +24,17 @@ namespace FailingServiceTests {
 // Every screen that loads, placed as the window places it: in a navigation stack, with the
 // window's sheets. `view` is the QML of the screen; `shown` an item its answer brings; `empty`
 // what it shows for an empty answer, never for a failure.
+//
+// Most screens tell a failure before any answer in place of their content, with "Try again".
+// `toldBy` names the item of a screen that tells it above what it keeps showing instead; `shown`
+// is then an item that stays beside the failure.
 struct LoadingScreen
 {
     const char *name;
     const char *view;
     QString shown;
     QStringList empty;
+    QString toldBy = {};
 };
 
 const LoadingScreen loadingScreens[] = {
@@ -79,9 +84,13 @@ const LoadingScreen loadingScreens[] = {
          {u"tax-pick-empty"_s}},
         {"safe to spend", "SafeToSpendBreakdownView {}", u"breakdown-accounts"_s, {}},
         {"donate", "DonateView { sheetHost: host }", u"donate-charity-charity-coasts"_s, {}},
-        {"passkeys", "PasskeysView {}", u"passkeys-section"_s, {}},
+        {"passkeys", "PasskeysView {}", u"passkeys-add"_s, {}, u"passkeys-error"_s},
         {"display currency", "DisplayCurrencyView {}", u"currency-row-AUD"_s, {}},
-        {"notification settings", "NotificationPrefsView {}", u"push-switch-weekly_digest"_s, {}},
+        {"notification settings",
+         "NotificationPrefsView {}",
+         u"push-switch-weekly_digest"_s,
+         {},
+         u"notification-load-error"_s},
         {"category transactions",
          "CategoryTransactionsView { group: \"Groceries\"; periodDays: 30; total: 84.5 }",
          u"category-transactions-list"_s,
@@ -185,9 +194,16 @@ protected:
     // The shown texts that state a figure of nothing.
     QStringList zeroFigures()
     {
+        return shownTexts(m_view.window().contentItem()).filter(zeroFigure);
+    }
+
+    // The texts shown within `root`, none when it is not shown.
+    static QStringList shownTexts(const QQuickItem *root)
+    {
         QStringList found;
-        collectTexts(m_view.window().contentItem(), found);
-        return found.filter(zeroFigure);
+        if (root)
+            collectTexts(root, found);
+        return found;
     }
 
     ClientOverFake m_server;
@@ -224,19 +240,37 @@ private:
     }
 };
 
-TEST_P(FailingServiceTest, TheScreenShowsItsFailureWithTryAgainNeverItsEmptyStateOrAZero)
+TEST_P(FailingServiceTest, TheScreenTellsItsFailureNeverItsEmptyStateOrAZero)
 {
     const LoadingScreen &screen = std::get<LoadingScreen>(GetParam());
     failEveryRead(std::get<Fault>(GetParam()).answer);
     ASSERT_TRUE(place(screen));
+    const auto expectNoEmptyStateOrZero = [&] {
+        for (const QString &empty : screen.empty)
+            EXPECT_FALSE(m_view.isShown(empty)) << empty.toStdString();
+        EXPECT_EQ(zeroFigures(), QStringList());
+    };
+
+    if (!screen.toldBy.isEmpty()) {
+        ASSERT_TRUE(runUntil([&] {
+            m_view.settle();
+            return m_view.isShown(screen.toldBy);
+        })) << "the failure is not told";
+        QStringList told = shownTexts(m_view.find(screen.toldBy));
+        told.removeAll(u"Try again"_s);
+        told.removeAll(QString());
+        EXPECT_FALSE(told.isEmpty()) << "the failure is told without its message";
+        EXPECT_TRUE(m_view.isShown(screen.shown)) << "the failure took the screen's content away";
+        expectNoEmptyStateOrZero();
+        return;
+    }
+
     ASSERT_TRUE(runUntil([&] {
         m_view.settle();
         return retry() != nullptr;
     })) << "no way to try again";
-    for (const QString &empty : screen.empty)
-        EXPECT_FALSE(m_view.isShown(empty)) << empty.toStdString();
     EXPECT_FALSE(m_view.isShown(screen.shown));
-    EXPECT_EQ(zeroFigures(), QStringList());
+    expectNoEmptyStateOrZero();
 
     m_server.fake.forgetScripts();
     m_view.click(retry());

@@ -268,8 +268,7 @@ protected:
         return TestSupport::runUntil([&] {
             m_view.settle();
             return m_view.isShown(u"passkeys-section"_s)
-                    || m_view.isShown(u"passkeys-unavailable"_s)
-                    || m_view.isShown(u"passkeys-state-failure"_s);
+                    || m_view.isShown(u"passkeys-unavailable"_s);
         });
     }
 
@@ -372,26 +371,19 @@ TEST_F(PasskeysViewTest, EachStateOfTheListShowsItsOwnContent)
     screenshotAll(u"Passkeys-unavailable"_s);
     m_view.clear();
 
-    // A failed list is no list without passkeys: the failure stands in its place with
-    // "Try again", which lists them once the service answers.
     m_fake.fake.script("GET", listPath, Fake::Answer {.status = 400, .body = "{}"});
     ASSERT_TRUE(loadList());
-    EXPECT_TRUE(m_view.isShown(u"passkeys-state-failure"_s));
-    EXPECT_FALSE(m_view.isShown(u"passkeys-add"_s));
+    EXPECT_TRUE(m_view.isShown(u"passkeys-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"passkeys-add"_s));
+    EXPECT_TRUE(m_view.isShown(u"passkeys-explanation"_s));
     screenshotAll(u"Passkeys-failed"_s);
-    m_view.click(u"passkeys-state-failure-retry"_s);
-    ASSERT_TRUE(TestSupport::runUntil([&] {
-        m_view.settle();
-        return m_view.isShown(u"passkeys-add"_s);
-    }));
-    EXPECT_FALSE(m_view.isShown(u"passkeys-state-failure"_s));
     m_view.clear();
 
     holdNextList();
     ASSERT_TRUE(loadInStack(u"PasskeysView"_s));
     ASSERT_TRUE(TestSupport::runUntil([&] { return m_fake.fake.heldCount() == 1; }));
     m_view.settle();
-    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+    EXPECT_TRUE(m_view.isShown(u"passkeys-loading"_s));
     EXPECT_FALSE(m_view.isShown(u"passkeys-section"_s));
     screenshotAll(u"Passkeys-loading"_s);
 }

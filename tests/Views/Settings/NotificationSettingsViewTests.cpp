@@ -48,40 +48,46 @@ protected:
         });
     }
 
-    // No push switch stands in a position nobody read.
-    void expectNoSwitchShown() const
+    // Every push switch shows on and none can be flipped.
+    void expectSwitchesOnAndDisabled() const
     {
         for (const QString &kind :
              {u"spending_alert"_s, u"shared_budget_alert"_s, u"recurring_expense_reminder"_s,
-              u"weekly_digest"_s, u"badge_earned"_s})
-            EXPECT_FALSE(m_view.isShown(u"push-switch-"_s + kind)) << kind.toStdString();
+              u"weekly_digest"_s, u"badge_earned"_s}) {
+            QQuickItem *toggle = m_view.find(u"push-switch-"_s + kind + u"-toggle"_s);
+            ASSERT_TRUE(toggle) << kind.toStdString();
+            EXPECT_TRUE(toggle->property("checked").toBool()) << kind.toStdString();
+            EXPECT_FALSE(toggle->isEnabled()) << kind.toStdString();
+        }
     }
 
     TestSupport::ScopedPreferences m_preferences;
     ClientOverFake m_server;
 };
 
-TEST_F(NotificationSettingsViewTest, TheFirstLoadShowsNoSwitchUntilAnAnswerAndItsFailureHasTryAgain)
+TEST_F(NotificationSettingsViewTest, TheFirstLoadShowsDisabledSwitchesThenItsFailureWithTryAgain)
 {
     m_server.fake.script("GET", "notifications/preferences/", Fake::Answer {.held = true});
     ASSERT_TRUE(load());
     const auto held = m_server.heldRequest();
     ASSERT_TRUE(held);
-    ASSERT_TRUE(shows(u"notification-loading"_s));
-    expectNoSwitchShown();
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return m_view.isShown(u"notification-loading"_s);
+    }));
+    expectSwitchesOnAndDisabled();
     screenshotAll(u"NotificationSettings-loading"_s);
 
     // An answer that reads as no preference list fails the load.
     m_server.fake.release(*held);
-    ASSERT_TRUE(shows(u"notification-load-error"_s));
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return m_view.isShown(u"notification-load-error"_s);
+    }));
     EXPECT_FALSE(m_view.isShown(u"notification-loading"_s));
-    expectNoSwitchShown();
+    EXPECT_TRUE(m_view.isShown(u"notification-try-again"_s));
+    expectSwitchesOnAndDisabled();
     screenshotAll(u"NotificationSettings-load-failed"_s);
-
-    m_view.click(u"notification-try-again"_s);
-    ASSERT_TRUE(shows(u"push-switch-weekly_digest"_s));
-    EXPECT_TRUE(m_view.find(u"push-switch-weekly_digest-toggle"_s)->isEnabled());
-    EXPECT_FALSE(m_view.isShown(u"notification-load-error"_s));
 }
 
 TEST_F(NotificationSettingsViewTest, ASaveErrorSurvivesAReloadAndGoesAfterASuccessfulSave)
@@ -90,9 +96,11 @@ TEST_F(NotificationSettingsViewTest, ASaveErrorSurvivesAReloadAndGoesAfterASucce
                          Fake::Answer::json({{"detail", "down"}}, 500));
     QQuickItem *tab = load();
     ASSERT_TRUE(tab);
-    ASSERT_TRUE(shows(u"push-switch-weekly_digest"_s));
     QQuickItem *digest = m_view.find(u"push-switch-weekly_digest-toggle"_s);
-    ASSERT_TRUE(digest->isEnabled());
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return digest->isEnabled();
+    }));
 
     m_view.click(digest);
     ASSERT_TRUE(shows(u"notification-save-error"_s));
