@@ -358,25 +358,30 @@ TEST_F(ProfileViewTest, TheLanguageRowValueSaysSystemDefaultForAnUnknownChoice)
     EXPECT_EQ(m_view.text(u"language-row-value"_s), u"System default"_s);
 }
 
-TEST_F(ProfileViewTest, TheNotificationScreenShowsNoCardUntilAnAnswerAndItsFailureHasTryAgain)
+TEST_F(ProfileViewTest, TheNotificationScreenShowsDisabledCardsWhileLoadingThenTheFailure)
 {
     m_server.fake.script("GET", "notifications/preferences/", Fake::Answer {.held = true});
     ASSERT_TRUE(load("NotificationPrefsView { anchors.fill: parent }"));
     const auto held = m_server.heldRequest();
     ASSERT_TRUE(held);
     ASSERT_TRUE(shows(u"notification-loading"_s));
-    EXPECT_FALSE(m_view.isShown(u"push-switch-weekly_digest"_s));
+    QQuickItem *toggle = m_view.find(u"push-switch-weekly_digest-toggle"_s);
+    ASSERT_TRUE(toggle);
+    EXPECT_TRUE(toggle->property("checked").toBool());
+    EXPECT_FALSE(toggle->isEnabled());
     screenshotAll(u"NotificationPrefs-loading"_s);
 
     m_server.fake.release(*held);
     ASSERT_TRUE(shows(u"notification-load-error"_s));
     EXPECT_FALSE(m_view.isShown(u"notification-loading"_s));
-    EXPECT_FALSE(m_view.isShown(u"push-switch-weekly_digest"_s));
+    EXPECT_FALSE(toggle->isEnabled());
     screenshotAll(u"NotificationPrefs-failed"_s);
 
     m_view.click(u"notification-try-again"_s);
-    ASSERT_TRUE(shows(u"push-switch-weekly_digest"_s));
-    EXPECT_TRUE(m_view.find(u"push-switch-weekly_digest-toggle"_s)->isEnabled());
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return toggle->isEnabled();
+    }));
     screenshotAll(u"NotificationPrefs"_s);
 }
 
