@@ -1183,6 +1183,22 @@ el rumbo?</translation>
         <translation>No se pudieron cargar tus monedas. %1</translation>
     </message>
     <message>
+        <source>Could not load the causes. %1</source>
+        <translation>No se pudieron cargar las causas. %1</translation>
+    </message>
+    <message>
+        <source>Could not load your currency. %1</source>
+        <translation>No se pudo cargar tu moneda. %1</translation>
+    </message>
+    <message>
+        <source>Could not load your banks. %1</source>
+        <translation>No se pudieron cargar tus bancos. %1</translation>
+    </message>
+    <message>
+        <source>Could not load this bill. %1</source>
+        <translation>No se pudo cargar esta factura. %1</translation>
+    </message>
+    <message>
         <source>FY %1–%2</source>
         <translation>Ejercicio %1–%2</translation>
     </message>

@@ -112,14 +112,16 @@ QCoro::Task<bool> CurrencyStore::update(QString code)
         co_return false;
     }
     if (!profile) {
-        setLastError(AppLanguage::localized("Couldn't change your currency. Please try again."));
+        m_lastError.set(LocalizedText([] {
+            return AppLanguage::localized("Couldn't change your currency. Please try again.");
+        }));
         setUpdating(false);
         co_return false;
     }
     moveChangeCount();
     setDisplayCurrency(profile->displayCurrency.value_or(defaultCurrency()));
     setLoaded(true);
-    setLastError(std::nullopt);
+    m_lastError.clear();
     WidgetCenter::shared().reloadAllTimelines();
     announceCurrencyChange();
     setUpdating(false);
@@ -134,7 +136,7 @@ void CurrencyStore::clearForSignOut()
 void CurrencyStore::resetForSignOut()
 {
     setDisplayCurrency(defaultCurrency());
-    setLastError(std::nullopt);
+    m_lastError.clear();
     setLoaded(false);
     moveChangeCount();
 }
@@ -159,14 +161,6 @@ void CurrencyStore::setUpdating(bool updating)
         return;
     m_isUpdating = updating;
     Q_EMIT isUpdatingChanged();
-}
-
-void CurrencyStore::setLastError(const std::optional<QString> &error)
-{
-    if (m_lastError == error)
-        return;
-    m_lastError = error;
-    Q_EMIT lastErrorChanged();
 }
 
 void CurrencyStore::setLoaded(bool loaded)

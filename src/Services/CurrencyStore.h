@@ -8,6 +8,8 @@
 // late answer never overwrites a newer choice nor reaches the next user's session.
 #pragma once
 
+#include "Shared/LocalizedMessage.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
@@ -27,7 +29,8 @@ class CurrencyStore
     Q_PROPERTY(QString displayCurrency READ displayCurrency NOTIFY displayCurrencyChanged)
     // A change is being sent.
     Q_PROPERTY(bool isUpdating READ isUpdating NOTIFY isUpdatingChanged)
-    // The sentence for the last failed change, until a change is applied or the user signs out.
+    // The sentence for the last failed change, until a change is applied or the user signs out;
+    // in the language chosen when it is read.
     Q_PROPERTY(std::optional<QString> lastError READ lastError NOTIFY lastErrorChanged)
     // displayCurrency came from the service.
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY isLoadedChanged)
@@ -58,7 +61,7 @@ public:
 
     const QString &displayCurrency() const { return m_displayCurrency; }
     bool isUpdating() const { return m_isUpdating; }
-    const std::optional<QString> &lastError() const { return m_lastError; }
+    std::optional<QString> lastError() const { return m_lastError.text(); }
     bool isLoaded() const { return m_isLoaded; }
     qint64 changeCount() const { return m_changeCount; }
 
@@ -75,7 +78,7 @@ public:
     QCoro::Task<bool> update(QString code);
 
     // The user read the failure: every screen showing it lets it go.
-    void dismissLastError() { setLastError(std::nullopt); }
+    void dismissLastError() { m_lastError.clear(); }
 
     // On the main thread (at once when called there): back to "AUD", not loaded and without
     // error, and moves changeCount. Announces no change and redraws no widget.
@@ -95,13 +98,12 @@ private:
     void moveChangeCount();
     void setDisplayCurrency(const QString &code);
     void setUpdating(bool updating);
-    void setLastError(const std::optional<QString> &error);
     void setLoaded(bool loaded);
 
     const std::shared_ptr<CurrencyProfileService> m_service;
     QString m_displayCurrency = defaultCurrency();
     bool m_isUpdating = false;
-    std::optional<QString> m_lastError;
+    LocalizedMessage m_lastError {this, &CurrencyStore::lastErrorChanged};
     bool m_isLoaded = false;
     qint64 m_changeCount = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "Platform/Decimal.h"
 
+#include <limits>
 #include <optional>
 
 class MoneyTotal
@@ -18,6 +19,7 @@ public:
             *m_sum += amount;
         } catch (const DecimalOverflow &) {
             m_sum.reset();
+            m_outgrewBelow = amount.isNegative();
         }
         return *this;
     }
@@ -25,6 +27,17 @@ public:
     // None once the sum outgrew a Decimal.
     const std::optional<Decimal> &value() const { return m_sum; }
 
+    // The nearest double of the exact sum, for what draws or compares it: infinite on the side
+    // the sum outgrew a Decimal, as a sum of doubles would have become.
+    double toDouble() const
+    {
+        if (m_sum)
+            return m_sum->toDouble();
+        const double infinity = std::numeric_limits<double>::infinity();
+        return m_outgrewBelow ? -infinity : infinity;
+    }
+
 private:
     std::optional<Decimal> m_sum = Decimal();
+    bool m_outgrewBelow = false;
 };

@@ -19,6 +19,7 @@
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
 #include "ViewModels/App/HelpCommands.h"
+#include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Help/HelpCenter.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ class ForgetSharedStores final : public testing::EmptyTestEventListener
         PasskeyPromptStore::setShared(nullptr);
         RecurringExpenseStore::setShared(nullptr);
         WhatsNewStore::setShared(nullptr);
+        DashboardViewModel::setShared(nullptr);
         // The help commands hold the help centre, whose idea board is over the client.
         HelpCommands::setShared(nullptr);
         HelpCenter::setShared(nullptr);

@@ -122,7 +122,8 @@ void netWorthIsAssetsLessWhatIsOwed(const InvariantUser &user)
         const auto balance = invariantCents(account.balance.value().toStdString());
         // Home counts a liability's balance against the net worth.
         const bool liability
-                = std::llround(DashboardViewModel::accountNetWorth({account}).total * 100)
+                = std::llround(DashboardViewModel::accountNetWorth({account}).total.toDouble()
+                               * 100)
                 != balance;
         if (liability) {
             EXPECT_GT(balance, 0) << account.accountName.toStdString() << ": owed is positive";
@@ -132,7 +133,8 @@ void netWorthIsAssetsLessWhatIsOwed(const InvariantUser &user)
         }
     }
     ASSERT_GT(owing, 0) << "the credit card owes something";
-    const qint64 headline = std::llround(DashboardViewModel::accountNetWorth(accounts).total * 100);
+    const qint64 headline
+            = std::llround(DashboardViewModel::accountNetWorth(accounts).total.toDouble() * 100);
     EXPECT_EQ(headline, assets - owing) << "home's headline";
 
     const auto history = user.get(u"bank/networth/history/"_s);

@@ -6,6 +6,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/GraphemePrefix.h"
 
+#include <exception>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -25,10 +26,12 @@ QString genericFailure()
     return AppLanguage::localized("Couldn't update your name. Please try again.");
 }
 
-// An error that has no sentence of its own (a refusal with an empty text) gets the generic one.
-QString describe(const APIError &error)
+// A failure is worded by the error's own description when it has one, else by the generic
+// sentence: a refusal with an empty text, or no error of the client.
+QString describeFailure(const std::exception &failure)
 {
-    const QString description = error.errorDescription();
+    const auto *error = dynamic_cast<const APIError *>(&failure);
+    const QString description = error ? error->errorDescription() : QString();
     return description.isEmpty() ? genericFailure() : description;
 }
 
@@ -99,7 +102,7 @@ QCoro::Task<> EditNameViewModel::save()
 {
     if (!canSave())
         co_return;
-    setError(std::nullopt);
+    m_error.clear();
     setFirstNameError(std::nullopt);
     setLastNameError(std::nullopt);
     changingCanSave([this] { m_isSaving = true; });
@@ -133,21 +136,20 @@ void EditNameViewModel::submit()
 
 void EditNameViewModel::applyFailure(const std::exception &failure)
 {
+    // Called while the failure is being handled: it is kept as thrown and worded when shown.
     const auto *error = dynamic_cast<const APIError *>(&failure);
-    if (!error) {
-        setError(genericFailure());
-        return;
-    }
     // A refusal that names no field at all would otherwise show nothing.
-    if (error->kind() != APIError::Kind::invalidFields || error->fieldMessages().isEmpty()) {
-        setError(describe(*error));
+    if (!error || error->kind() != APIError::Kind::invalidFields
+        || error->fieldMessages().isEmpty()) {
+        m_error.set(LocalizedText::describing(std::current_exception(), &describeFailure));
         return;
     }
     QMap<QString, QString> others = error->fieldMessages();
     setFirstNameError(takeMessage(others, u"firstName"_s));
     setLastNameError(takeMessage(others, u"lastName"_s));
     if (!others.isEmpty())
-        setError(describe(APIError::invalidFields(others)));
+        m_error.set(LocalizedText::describing(
+                std::make_exception_ptr(APIError::invalidFields(others)), &describeFailure));
 }
 
 void EditNameViewModel::typeFirstName(const QString &typed)
@@ -176,12 +178,4 @@ void EditNameViewModel::setLastNameError(const std::optional<QString> &text)
         return;
     m_lastNameError = text;
     Q_EMIT lastNameErrorChanged();
-}
-
-void EditNameViewModel::setError(const std::optional<QString> &text)
-{
-    if (m_error == text)
-        return;
-    m_error = text;
-    Q_EMIT errorChanged();
 }

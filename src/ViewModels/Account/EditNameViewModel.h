@@ -8,6 +8,7 @@
 #include "Models/UserProfile.h"
 #include "Networking/Requests/ProfileChanges.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -50,10 +51,11 @@ public:
     bool didSave() const { return m_didSave; }
     const std::optional<QString> &firstNameError() const { return m_firstNameError; }
     const std::optional<QString> &lastNameError() const { return m_lastNameError; }
-    const std::optional<QString> &error() const { return m_error; }
+    // In the language chosen at the call.
+    std::optional<QString> error() const { return m_error.text(); }
     QString firstNameErrorText() const { return m_firstNameError.value_or(QString()); }
     QString lastNameErrorText() const { return m_lastNameError.value_or(QString()); }
-    QString errorText() const { return m_error.value_or(QString()); }
+    QString errorText() const { return m_error.textOrEmpty(); }
 
     // What the user typed into a field: kept up to nameLimit characters, and the field's own
     // refusal goes.
@@ -88,7 +90,6 @@ private:
     void applyFailure(const std::exception &failure);
     void setFirstNameError(const std::optional<QString> &text);
     void setLastNameError(const std::optional<QString> &text);
-    void setError(const std::optional<QString> &text);
 
     const std::shared_ptr<ProfileUpdating> m_service;
     UserProfile m_user;
@@ -98,6 +99,6 @@ private:
     bool m_didSave = false;
     std::optional<QString> m_firstNameError;
     std::optional<QString> m_lastNameError;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &EditNameViewModel::errorChanged};
     Async::CancellationScope m_lifetime;
 };

@@ -11,6 +11,7 @@
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Settings/BankConnectionStatusTitle.h"
+#include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>
 #include <exception>
@@ -27,6 +28,11 @@ template<typename T> QCoro::Task<std::optional<T>> valueOrNone(QCoro::Task<T> ta
     } catch (const std::exception &) {
         co_return std::nullopt;
     }
+}
+
+QString connectionsFailedText()
+{
+    return AppLanguage::localized("Could not load your banks. %1").arg(retryHint());
 }
 
 QCoro::Task<bool> succeeded(QCoro::Task<> task)
@@ -127,6 +133,7 @@ ProfileViewModel::ProfileViewModel(QObject *parent)
 ProfileViewModel::ProfileViewModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
+    , m_state([this] { auto loading = load(); })
 {
     keptByCpp(&m_rows);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
@@ -173,6 +180,7 @@ QCoro::Task<> ProfileViewModel::load()
 {
     const Async::CancellationToken token = m_lifetime.token();
     setError(std::nullopt);
+    m_state.setAsking();
     // All four leave before any answer is awaited.
     auto user = succeeded(m_dependencies.fetchUserProfile(token));
     auto connections = valueOrNone(m_dependencies.listConnections(token));
@@ -183,10 +191,13 @@ QCoro::Task<> ProfileViewModel::load()
     co_await user;
     if (token.isCancelled())
         co_return;
-    if (auto listed = co_await connections; listed && !token.isCancelled())
-        setConnections(*listed);
+    auto listed = co_await connections;
     if (token.isCancelled())
         co_return;
+    if (listed)
+        setConnections(*listed);
+    else
+        m_state.setFailed(LocalizedText(&connectionsFailedText));
     if (auto fetched = co_await game; fetched && !token.isCancelled()) {
         m_gamification = std::move(fetched);
         Q_EMIT gamificationChanged();
@@ -263,6 +274,7 @@ void ProfileViewModel::setConnections(const QList<BankConnection> &connections)
 {
     m_connections = connections;
     updateRows();
+    m_state.setAnswered(m_connections.isEmpty());
     Q_EMIT connectionsChanged();
 }
 

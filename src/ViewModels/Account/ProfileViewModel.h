@@ -4,7 +4,8 @@
 //
 // A load starts its four requests at once and applies the answers in the order they were asked
 // for; a request that fails keeps what was shown before, silently. Every answer is applied as it
-// arrives (no generation guard): the last to arrive wins.
+// arrives (no generation guard): the last to arrive wins. The state tells the connections: failed,
+// with "Try again", while their list failed before one came; empty for an account without banks.
 //
 // Main thread only: the operations of one model may overlap (a sync during a load, two syncs),
 // and they keep their writes apart by all landing here. Every request ends with the model.
@@ -15,6 +16,7 @@
 #include "Models/GamificationProfile.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
@@ -49,6 +51,7 @@ class ProfileViewModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(KeyedListModelBase *connections READ connectionsModel CONSTANT)
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(bool hasGamification READ hasGamification NOTIFY gamificationChanged)
     Q_PROPERTY(QString serverVersion READ serverVersionText NOTIFY serverVersionChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -86,6 +89,7 @@ public:
 
     const QList<BankConnection> &connections() const { return m_connections; }
     KeyedListModelBase *connectionsModel() { return &m_rows; }
+    ScreenState *state() { return &m_state; }
     const std::optional<GamificationProfile> &gamification() const { return m_gamification; }
     bool hasGamification() const { return m_gamification.has_value(); }
     const std::optional<BackendVersionInfo> &serverVersion() const { return m_serverVersion; }
@@ -136,6 +140,7 @@ private:
     bool m_isLoading = false;
     bool m_hasLoaded = false;
     LocalizedMessage m_error {this, &ProfileViewModel::errorChanged};
+    ScreenState m_state;
     QSet<QString> m_syncingConnectionIds;
     QSet<QString> m_deletingConnectionIds;
     Async::CancellationScope m_lifetime;

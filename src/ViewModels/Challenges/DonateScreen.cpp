@@ -6,9 +6,19 @@
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Challenges/DonationAmount.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+QString loadFailedText()
+{
+    return AppLanguage::localized("Could not load the causes. %1").arg(retryHint());
+}
+
+} // namespace
 
 DonateScreen::DonateScreen(QObject *parent)
     : DonateScreen(
@@ -20,6 +30,7 @@ DonateScreen::DonateScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
     , m_model(m_dependencies.service)
+    , m_state([this] { appear(); })
 {
     keptByCpp(&m_rows);
     connect(&m_model, &DonationViewModel::charitiesChanged, this, &DonateScreen::showCharities);
@@ -95,10 +106,17 @@ void DonateScreen::appear()
 QCoro::Task<> DonateScreen::load()
 {
     const Async::CancellationToken token = m_work.token();
-    co_await m_model.load();
+    m_state.setAsking();
+    const bool listed = co_await m_model.load();
     if (token.isCancelled())
         co_return;
     co_await m_dependencies.coins->refresh();
+    if (token.isCancelled())
+        co_return;
+    if (listed && m_dependencies.coins->knowsBalance())
+        m_state.setAnswered(m_model.charities().isEmpty());
+    else
+        m_state.setFailed(LocalizedText(&loadFailedText));
 }
 
 void DonateScreen::select(const QString &charityId)

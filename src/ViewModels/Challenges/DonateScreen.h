@@ -3,6 +3,9 @@
 // behind a confirmation. The amount is pulled back inside the balance whenever the balance
 // changes while the page is shown.
 //
+// The page is failed, with "Try again", until the charities, the history and the balance were all
+// read once: a page missing one would state a total or a balance of nothing.
+//
 // A confirmation clears the message of an earlier failed donation before it sends, so that a
 // donation that goes through never shows a failure that came before it.
 //
@@ -11,6 +14,7 @@
 
 #include "Models/CharityPartner.h"
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Gamification/DonationViewModel.h"
 #include "ViewModels/KeyedListModel.h"
 
@@ -50,6 +54,7 @@ struct DonateCharityRow
 class DonateScreen : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(KeyedListModelBase *charities READ charities CONSTANT)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     Q_PROPERTY(QString impactText READ impactText NOTIFY selectionChanged)
@@ -83,6 +88,7 @@ public:
     DonateScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~DonateScreen() override;
 
+    ScreenState *state() { return &m_state; }
     KeyedListModelBase *charities() { return &m_rows; }
     bool hasSelection() const { return m_selected.has_value(); }
     QString impactText() const;
@@ -129,6 +135,7 @@ private:
 
     const Dependencies m_dependencies;
     DonationViewModel m_model;
+    ScreenState m_state;
     KeyedListModel<DonateCharityRow> m_rows;
     std::optional<CharityPartner> m_selected;
     qint64 m_coins = 50;

@@ -129,6 +129,8 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     , m_dependencies(std::move(dependencies))
     , m_home(m_dependencies.home)
     , m_inbox(NotificationsViewModel::create(m_dependencies.notifications))
+    , m_accountsState([this] { refreshHome(); })
+    , m_transactionsState([this] { refreshHome(); })
     , m_onboardingDismissed(OnboardingChecklistSnooze::isSnoozed())
     , m_clock(m_dependencies.clock ? m_dependencies.clock : DayClock::shared())
     , m_netWorth(m_home, m_clock)
@@ -154,6 +156,7 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     connect(m_clock.get(), &DayClock::dayChanged, this, &DashboardScreen::rebuildGameCards);
     watch();
     watchJoinPresentation();
+    tellSections();
     rebuildRows();
     rebuildRecurring();
     rebuildChecklist();
@@ -170,6 +173,7 @@ void DashboardScreen::overrideDependencies(std::optional<Dependencies> dependenc
 
 void DashboardScreen::watch()
 {
+    connect(this, &DashboardScreen::sectionsChanged, this, &DashboardScreen::tellSections);
     DashboardViewModel *home = m_home.get();
     for (const auto signal :
          {&DashboardViewModel::accountsChanged, &DashboardViewModel::recentTransactionsChanged}) {
@@ -305,21 +309,6 @@ void DashboardScreen::rebuildJoinableCards()
     m_joinableCards.replace(cards);
 }
 
-DashboardScreen::SectionState DashboardScreen::sectionState(qsizetype rowCount, AnswerState answer)
-{
-    if (rowCount > 0)
-        return SectionState::Rows;
-    switch (answer) {
-    case AnswerState::waiting:
-        return SectionState::Loading;
-    case AnswerState::failed:
-        return SectionState::Failed;
-    case AnswerState::received:
-        break;
-    }
-    return SectionState::Empty;
-}
-
 DashboardScreen::ProgressSlot DashboardScreen::progressSlot(bool hasProfile, bool isLoading)
 {
     if (hasProfile)
@@ -358,11 +347,6 @@ DashboardScreen::nextRecurringExpense(const QList<RecurringExpense> &expenses)
     return next;
 }
 
-DashboardScreen::SectionState DashboardScreen::accountsState() const
-{
-    return sectionState(m_home->accounts().size(), m_home->accountsAnswer());
-}
-
 int DashboardScreen::accountCount() const
 {
     return int(m_home->accounts().size());
@@ -370,20 +354,38 @@ int DashboardScreen::accountCount() const
 
 QVariant DashboardScreen::accountsHeaderCount() const
 {
-    const SectionState state = accountsState();
-    return state == SectionState::Rows || state == SectionState::Empty ? QVariant(accountCount())
-                                                                       : QVariant();
+    const ScreenState::Phase phase = m_accountsState.phase();
+    return phase == ScreenState::Phase::Ready || phase == ScreenState::Phase::Empty
+            ? QVariant(accountCount())
+            : QVariant();
 }
 
 bool DashboardScreen::showsErrorBanner() const
 {
     return !isOffboarded() && !m_home->error().value_or(QString()).isEmpty()
-            && accountsState() != SectionState::Failed;
+            && m_accountsState.phase() != ScreenState::Phase::Failed;
 }
 
-DashboardScreen::SectionState DashboardScreen::transactionsState() const
+void DashboardScreen::tellSection(ScreenState &state, qsizetype rowCount, AnswerState answer,
+                                  const LocalizedText &failure)
 {
-    return sectionState(m_home->recentTransactions().size(), m_home->transactionsAnswer());
+    if (rowCount > 0 || answer == AnswerState::received)
+        state.setAnswered(rowCount == 0);
+    else if (answer == AnswerState::failed)
+        state.setFailed(failure);
+    else
+        state.setAsking();
+}
+
+void DashboardScreen::tellSections()
+{
+    // One cause each, so that a failure told again is no news to the banner showing it.
+    static const LocalizedText accountsFailure(&DashboardViewModel::accountsFailedText);
+    static const LocalizedText transactionsFailure(&DashboardScreen::transactionsFailure);
+    tellSection(m_accountsState, m_home->accounts().size(), m_home->accountsAnswer(),
+                accountsFailure);
+    tellSection(m_transactionsState, m_home->recentTransactions().size(),
+                m_home->transactionsAnswer(), transactionsFailure);
 }
 
 QString DashboardScreen::transactionsFailure()

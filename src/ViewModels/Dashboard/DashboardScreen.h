@@ -25,6 +25,7 @@
 #include "ViewModels/App/JoinPresenter.h"
 #include "ViewModels/Challenges/ChallengeDetailModel.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Dashboard/CDRDisclosureOffer.h"
 #include "ViewModels/Dashboard/ChecklistStepRow.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
@@ -84,16 +85,15 @@ class DashboardScreen
     Q_PROPERTY(KeyedListModelBase *recurringRows READ recurringRows CONSTANT)
     Q_PROPERTY(KeyedListModelBase *nextBill READ nextBill CONSTANT)
     Q_PROPERTY(KeyedListModelBase *checklistSteps READ checklistSteps CONSTANT)
-    Q_PROPERTY(SectionState accountsState READ accountsState NOTIFY sectionsChanged)
+    // Ready whenever rows are held, else what is known of the answer.
+    Q_PROPERTY(ScreenState *accountsState READ accountsState CONSTANT)
     Q_PROPERTY(int accountCount READ accountCount NOTIFY sectionsChanged)
     // The accounts header's count: accountCount once the accounts are known (rows or a received
     // empty list), else undefined.
     Q_PROPERTY(QVariant accountsHeaderCount READ accountsHeaderCount NOTIFY sectionsChanged)
     // The failure's banner stands over the sections unless a section says the same itself.
     Q_PROPERTY(bool showsErrorBanner READ showsErrorBanner NOTIFY sectionsChanged)
-    Q_PROPERTY(SectionState transactionsState READ transactionsState NOTIFY sectionsChanged)
-    // What the transactions section says when no list came.
-    Q_PROPERTY(QString transactionsFailure READ transactionsFailure NOTIFY sectionsChanged)
+    Q_PROPERTY(ScreenState *transactionsState READ transactionsState CONSTANT)
     Q_PROPERTY(bool hasAccounts READ hasAccounts NOTIFY sectionsChanged)
     Q_PROPERTY(ProgressSlot progressSlot READ progressSlot NOTIFY sectionsChanged)
     Q_PROPERTY(bool showsChecklist READ showsChecklist NOTIFY sectionsChanged)
@@ -178,8 +178,6 @@ public:
     // Loading: nothing to show yet while the first answer is awaited; Rows: the list; Empty: the
     // invitation or the empty text, only for a received empty list; Failed: no answer came, and
     // the section says so with a way to try again.
-    enum class SectionState { Loading, Rows, Empty, Failed };
-    Q_ENUM(SectionState)
     enum class ProgressSlot { Strip, Placeholder, None };
     Q_ENUM(ProgressSlot)
     // The greeting's second line: the first name, the pulsing placeholder while loading, or
@@ -233,8 +231,9 @@ public:
     static void overrideDependencies(std::optional<Dependencies> dependencies);
 
     // The section rules, over plain values.
-    // Rows whenever some are held, else what is known of the answer.
-    static SectionState sectionState(qsizetype rowCount, AnswerState answer);
+    // Tells `state` of a section: ready whenever rows are held, else what is known of the answer.
+    static void tellSection(ScreenState &state, qsizetype rowCount, AnswerState answer,
+                            const LocalizedText &failure);
     static ProgressSlot progressSlot(bool hasProfile, bool isLoading);
     // The bill whose next date, read as a server date, is earliest; overdue ones count, ties go
     // to the earlier one in the list; bills without a readable date are never chosen.
@@ -259,11 +258,12 @@ public:
     KeyedListModelBase *recurringRows() { return &m_recurringRows; }
     KeyedListModelBase *nextBill() { return &m_nextBill; }
     KeyedListModelBase *checklistSteps() { return &m_checklistSteps; }
-    SectionState accountsState() const;
+    ScreenState *accountsState() { return &m_accountsState; }
     int accountCount() const;
     QVariant accountsHeaderCount() const;
     bool showsErrorBanner() const;
-    SectionState transactionsState() const;
+    ScreenState *transactionsState() { return &m_transactionsState; }
+    // What the transactions section says when no list came.
     static QString transactionsFailure();
     bool hasAccounts() const;
     ProgressSlot progressSlot() const;
@@ -431,6 +431,7 @@ private:
     QCoro::Task<> handOver(std::function<void()> action);
     void watch();
     void rebuildRows();
+    void tellSections();
     void rebuildRecurring();
     void rebuildChecklist();
     void rebuildGameCards();
@@ -447,6 +448,8 @@ private:
     const Dependencies m_dependencies;
     const std::shared_ptr<DashboardViewModel> m_home;
     const std::shared_ptr<NotificationsViewModel> m_inbox;
+    ScreenState m_accountsState;
+    ScreenState m_transactionsState;
     KeyedListModel<HomeAccountCard> m_accountCards;
     KeyedListModel<HomeTransactionRow> m_transactionRows;
     KeyedListModel<HomeRecurringRow> m_recurringRows;

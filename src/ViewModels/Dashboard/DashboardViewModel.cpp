@@ -106,10 +106,12 @@ std::shared_ptr<DashboardViewModel> DashboardViewModel::create()
 
 std::shared_ptr<DashboardViewModel> DashboardViewModel::shared()
 {
+    // Never made here: a model made on first use would send over whichever client was shared
+    // then, and go on sending over it after that client was replaced and freed.
     auto &slot = installed();
     const std::scoped_lock lock(slot.mutex);
     if (!slot.model)
-        slot.model = create();
+        qFatal("DashboardViewModel::shared() was asked for before a model was installed");
     return slot.model;
 }
 
@@ -309,9 +311,7 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     const auto joinable = co_await joinableAnswer;
     snapshot.joinableChallenges = kept(joinable.value_or(QList<ChallengeDefinition>()), isJoinable);
     if (!accounts) {
-        snapshot.error = LocalizedText([] {
-            return AppLanguage::localized("Couldn't refresh your accounts. %1").arg(retryHint());
-        });
+        snapshot.error = LocalizedText(&accountsFailedText);
     }
 
     // The check-in writes to the service, so it waits until every read has come back, and it is
@@ -469,7 +469,12 @@ DashboardViewModel::accountNetWorth(const QList<BankAccount> &accounts)
             ++worth.unavailableCount;
             continue;
         }
-        worth.total += (isLiability(account.accountType) ? -*balance : *balance).toDouble();
+        try {
+            worth.total += isLiability(account.accountType) ? -*balance : *balance;
+        } catch (const DecimalOverflow &) {
+            // No real balance comes near: one a malformed answer sent is left out as unreadable.
+            ++worth.unavailableCount;
+        }
     }
     return worth;
 }
@@ -491,6 +496,11 @@ bool DashboardViewModel::isWaitingForFirstTransactions() const
             && m_netWorthHistory->changeAmount != 0;
     return !m_isLoading && anyActive && m_transactionsAnswer == AnswerState::received
             && m_recentTransactions.isEmpty() && !historyShowsChange;
+}
+
+QString DashboardViewModel::accountsFailedText()
+{
+    return AppLanguage::localized("Couldn't refresh your accounts. %1").arg(retryHint());
 }
 
 QString DashboardViewModel::syncingNotice()

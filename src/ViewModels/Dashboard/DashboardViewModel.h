@@ -8,8 +8,8 @@
 // recurring expenses up to date, asks the widget host to redraw, and, when it carries both the
 // accounts and the transactions, rewrites the cache.
 //
-// Main thread only. The application keeps one model (shared()), so that the home screen finds
-// its data again whenever it is shown. Late answers never land:
+// Main thread only. The application keeps one model (shared()), installed with its client, so
+// that the home screen finds its data again whenever it is shown. Late answers never land:
 // - every answer that may arrive after a sign-out notes UserStore::signOutGeneration() when it
 //   leaves, and lands only while that is unchanged and an access token is stored; the coin
 //   wallet gets the generation of its own noted at the same moment;
@@ -33,6 +33,7 @@
 #include "Models/Transaction.h"
 #include "Models/UserChallenge.h"
 #include "Platform/CoalescedReload.h"
+#include "Platform/Decimal.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserService.h"
 #include "Shared/LocalizedMessage.h"
@@ -98,8 +99,10 @@ public:
     // The net worth of the linked accounts themselves, apart from the service's history.
     struct AccountNetWorth
     {
-        double total = 0;
-        // Active accounts whose balance is absent or does not read as a number.
+        // Exact to the last digit sent.
+        Decimal total;
+        // Active accounts whose balance is absent, does not read as a number, or is too large to
+        // add to the others.
         qint64 unavailableCount = 0;
 
         friend bool operator==(const AccountNetWorth &, const AccountNetWorth &) = default;
@@ -114,10 +117,10 @@ public:
     // Over the shared client and the session token store.
     static std::shared_ptr<DashboardViewModel> create();
 
-    // The application's model: the one installed with setShared(), else one made by create() on
-    // first use.
+    // The application's model, installed with setShared() once its client is (the composition
+    // root, the test support); asking before one was installed ends the process.
     static std::shared_ptr<DashboardViewModel> shared();
-    // None makes the default again on the next shared().
+    // Replaced together with the shared client it sends over; none until the next install.
     static void setShared(std::shared_ptr<DashboardViewModel> model);
     // Puts the shared model, when there is one, back to the state of a new model on the main
     // thread (at once when called there). Answers still on their way are fenced by the user
@@ -201,7 +204,8 @@ public:
 
     // Over the active accounts: assets add their balance, "credit_card", "loan" and "mortgage"
     // (exactly) subtract theirs. A balance counts only when it reads as money (WireMoney: no
-    // blanks, no "nan" or "inf"); otherwise the account is counted as unavailable.
+    // blanks, no "nan" or "inf") and the sum can hold it; otherwise the account is counted as
+    // unavailable.
     static AccountNetWorth accountNetWorth(const QList<BankAccount> &accounts);
     // "Leaves out 1 account whose balance is unavailable", "Leaves out 3 accounts whose balances
     // are unavailable"; none when every active account's balance counts.
@@ -214,6 +218,8 @@ public:
     // and no net worth history that shows a change (absent, fewer than two points, or a change
     // of 0).
     bool isWaitingForFirstTransactions() const;
+    // The failure of a snapshot without the accounts.
+    static QString accountsFailedText();
     static QString syncingNotice();
     static QString awaitingTransactionsNotice();
 

@@ -194,8 +194,9 @@ QString NetWorthCardModel::title() const
 
 double NetWorthCardModel::figure() const
 {
-    return m_selectedPoint ? m_selectedPoint->netWorth
-                           : DashboardViewModel::accountNetWorth(m_home->accounts()).total;
+    return m_selectedPoint
+            ? m_selectedPoint->netWorth
+            : DashboardViewModel::accountNetWorth(m_home->accounts()).total.toDouble();
 }
 
 QString NetWorthCardModel::note() const

@@ -15,7 +15,7 @@ void DonationViewModel::setErrorText(const QString &error)
     setError(error.isEmpty() ? std::nullopt : std::optional(error));
 }
 
-QCoro::Task<> DonationViewModel::load()
+QCoro::Task<bool> DonationViewModel::load()
 {
     const Async::CancellationToken token = m_work.token();
     setLoading(true);
@@ -29,13 +29,14 @@ QCoro::Task<> DonationViewModel::load()
     }
     auto history = co_await historyFetch;
     if (token.isCancelled())
-        co_return;
+        co_return false;
     if (history) {
         m_history = std::move(history->results);
         Q_EMIT historyChanged();
         setTotalDonated(history->totalDonated);
     }
     setLoading(false);
+    co_return charities.has_value() && history.has_value();
 }
 
 QCoro::Task<> DonationViewModel::donate(QString charityId, qint64 coins)

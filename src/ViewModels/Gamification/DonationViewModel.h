@@ -4,7 +4,7 @@
 //
 // Main thread only; bound to its screen: destroying the model stops its requests. Loads may
 // overlap and each runs in full. A failed fetch keeps what was shown (a first load stays empty
-// with "0.00").
+// with "0.00"), and load() says whether both lists came.
 //
 // Notifications: charities and history on every assignment; the total, isLoading and error only
 // on a real change.
@@ -47,8 +47,9 @@ public:
     QString errorText() const { return m_error.value_or(QString()); }
     void setErrorText(const QString &error);
 
-    // The charities and the history at once, applied in that order. Never throws.
-    QCoro::Task<> load();
+    // The charities and the history at once, applied in that order; true when both came. Never
+    // throws.
+    QCoro::Task<bool> load();
     // Gives the coins as given and reads the total again (a failed read keeps the old one).
     // A refusal is the client's error, thrown unchanged, and changes nothing.
     QCoro::Task<> donate(QString charityId, qint64 coins);

@@ -20,6 +20,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QString loadFailedText()
+{
+    return AppLanguage::localized("Couldn't load transactions. Try again.");
+}
+
 struct CategoryTransactionsOverride
 {
     CategoryTransactionsScreen::Fetch fetch;
@@ -103,6 +108,7 @@ CategoryTransactionsScreen::CategoryTransactionsScreen(Fetch fetch,
     , m_fetch(std::move(fetch))
     , m_currencies(std::move(currencies))
     , m_today(std::move(today))
+    , m_state([this] { reload(); })
 {
     keptByCpp(&m_rows);
     connect(m_currencies.get(), &CurrencyStore::displayCurrencyChanged, this, [this] {
@@ -176,8 +182,7 @@ QString CategoryTransactionsScreen::emptyText() const
 
 QCoro::Task<> CategoryTransactionsScreen::load()
 {
-    if (!m_hasLoaded)
-        setState(true, false, {});
+    m_state.setAsking();
     return m_reads.run([this] { return fetch(); });
 }
 
@@ -190,7 +195,6 @@ QCoro::Task<> CategoryTransactionsScreen::fetch()
 {
     if (m_work.isCancelled())
         co_return;
-    const bool hadLoaded = m_hasLoaded;
     const DateRange range = dateRange(m_today(), m_periodDays);
     const Async::CancellationToken token = m_work.token();
     std::exception_ptr failure;
@@ -199,7 +203,7 @@ QCoro::Task<> CategoryTransactionsScreen::fetch()
         PaginatedResponse<Transaction> page = co_await requesting;
         m_transactions = std::move(page.results);
         rebuildRows();
-        setState(false, true, {});
+        m_state.setAnswered(m_transactions.isEmpty());
         co_return;
     } catch (...) {
         failure = std::current_exception();
@@ -207,10 +211,8 @@ QCoro::Task<> CategoryTransactionsScreen::fetch()
     // The screen has gone: nothing of it may be touched.
     if (token.isCancelled())
         co_return;
-    if (hadLoaded || isCancellation(failure))
-        setState(false, m_hasLoaded, m_error);
-    else
-        setState(false, false, AppLanguage::localized("Couldn't load transactions. Try again."));
+    if (!isCancellation(failure))
+        m_state.setFailed(LocalizedText(&loadFailedText));
 }
 
 void CategoryTransactionsScreen::rebuildRows()
@@ -223,14 +225,4 @@ void CategoryTransactionsScreen::rebuildRows()
     if (!rows.isEmpty())
         rows.last().showsDivider = false;
     m_rows.replace(rows);
-}
-
-void CategoryTransactionsScreen::setState(bool isLoading, bool hasLoaded, const QString &error)
-{
-    if (isLoading == m_isLoading && hasLoaded == m_hasLoaded && error == m_error)
-        return;
-    m_isLoading = isLoading;
-    m_hasLoaded = hasLoaded;
-    m_error = error;
-    Q_EMIT stateChanged();
 }

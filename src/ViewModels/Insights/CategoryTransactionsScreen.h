@@ -3,8 +3,8 @@
 // transactions in the service's order.
 //
 // Loads go through one gate: any number of reloads asked during a fetch lead to exactly one more
-// fetch after it. The spinner and the failure text belong to the first load only; once a list has
-// come, a failed reload keeps it silently. A stopped request is never shown as a failure.
+// fetch after it. The screen's state tells the load: once a list has come, a failed reload keeps
+// it silently. A stopped request is never shown as a failure.
 //
 // Main thread only; bound to its screen: destroying the screen stops its fetch, which then
 // changes nothing.
@@ -14,6 +14,7 @@
 #include "Models/Transaction.h"
 #include "Platform/CancellationToken.h"
 #include "Platform/CoalescedReload.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
@@ -65,10 +66,7 @@ class CategoryTransactionsScreen : public QObject
     Q_PROPERTY(QString totalText READ totalText NOTIFY textsChanged)
     Q_PROPERTY(QString periodText READ periodText NOTIFY textsChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY textsChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
-    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY stateChanged)
-    // Empty when there is none.
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)
 
 public:
@@ -106,9 +104,7 @@ public:
     QString totalText() const;
     QString periodText() const;
     QString emptyText() const;
-    bool isLoading() const { return m_isLoading; }
-    bool hasLoaded() const { return m_hasLoaded; }
-    QString error() const { return m_error; }
+    ScreenState *state() { return &m_state; }
     KeyedListModelBase *rows() { return &m_rows; }
     const QList<Transaction> &transactions() const { return m_transactions; }
 
@@ -119,12 +115,10 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void textsChanged();
-    void stateChanged();
 
 private:
     QCoro::Task<> fetch();
     void rebuildRows();
-    void setState(bool isLoading, bool hasLoaded, const QString &error);
 
     const Fetch m_fetch;
     const std::shared_ptr<CurrencyStore> m_currencies;
@@ -133,9 +127,7 @@ private:
     int m_periodDays = 0;
     double m_total = 0;
     QList<Transaction> m_transactions;
-    bool m_isLoading = true;
-    bool m_hasLoaded = false;
-    QString m_error;
+    ScreenState m_state;
     KeyedListModel<CategoryTransactionRow> m_rows;
     CoalescedReload m_reads;
     // Last: destroying the screen stops its fetch while every other member still stands.

@@ -9,6 +9,7 @@
 #include "Services/OffboardedStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/MoneyTotal.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
@@ -174,11 +175,11 @@ bool InsightsScreen::showsMoneyMoment(const QString &type)
 
 double InsightsScreen::estimatedNetPay(const QList<IncomeInsights> &incomes)
 {
-    double total = 0;
+    MoneyTotal total;
     for (const auto &income : incomes)
         if (const std::optional<Decimal> netPay = readableNetPay(income))
-            total += netPay->toDouble();
-    return total;
+            total += *netPay;
+    return total.toDouble();
 }
 
 qsizetype InsightsScreen::listedCategoryCount(qsizetype count, bool showAll)

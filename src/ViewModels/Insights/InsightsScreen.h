@@ -171,7 +171,7 @@ public:
     static QList<Cell> cellsFor(const CellInputs &inputs);
     // The money-moment types that get a card.
     static bool showsMoneyMoment(const QString &type);
-    // Every income's net pay that reads as a whole wire number, added up; 0 with none.
+    // Every income's net pay that reads as a whole wire number, added up exactly; 0 with none.
     static double estimatedNetPay(const QList<IncomeInsights> &incomes);
     // Every category while expanded or with five or fewer, else the first five.
     static qsizetype listedCategoryCount(qsizetype count, bool showAll);

@@ -3,6 +3,17 @@
 #include "Platform/Async.h"
 #include "Platform/UuidText.h"
 #include "Services/RecurringExpenseStore.h"
+#include "Shared/AppLanguage.h"
+#include "ViewModels/Window/RetryHint.h"
+
+namespace {
+
+QString loadFailedText()
+{
+    return AppLanguage::localized("Could not load this bill. %1").arg(retryHint());
+}
+
+} // namespace
 
 PlannerBillDetailScreen::PlannerBillDetailScreen(QObject *parent)
     : PlannerBillDetailScreen(RecurringExpenseStore::shared(), parent)
@@ -12,11 +23,10 @@ PlannerBillDetailScreen::PlannerBillDetailScreen(std::shared_ptr<RecurringExpens
                                                  QObject *parent)
     : QObject(parent)
     , m_store(std::move(store))
+    , m_state([this] { reloadStore(); })
 {
-    connect(m_store.get(), &RecurringExpenseStore::expensesChanged, this, [this] {
-        Q_EMIT billChanged();
-        Q_EMIT stateChanged();
-    });
+    connect(m_store.get(), &RecurringExpenseStore::expensesChanged, this,
+            &PlannerBillDetailScreen::lookUp);
 }
 
 PlannerBillDetailScreen::~PlannerBillDetailScreen() = default;
@@ -26,8 +36,7 @@ void PlannerBillDetailScreen::setBillID(const QString &id)
     if (m_billID == id)
         return;
     m_billID = id;
-    Q_EMIT billChanged();
-    Q_EMIT stateChanged();
+    lookUp();
 }
 
 std::optional<RecurringExpense> PlannerBillDetailScreen::bill() const
@@ -42,39 +51,36 @@ QString PlannerBillDetailScreen::expenseId() const
     return found ? found->id.toString(QUuid::WithoutBraces) : QString();
 }
 
-PlannerBillDetailScreen::State PlannerBillDetailScreen::state() const
-{
-    if (bill())
-        return State::Showing;
-    return m_isReloading ? State::Waiting : State::Gone;
-}
-
 void PlannerBillDetailScreen::appear()
 {
-    if (bill()) {
-        setReloading(false);
-        return;
-    }
-    reloadStore();
+    if (bill())
+        m_state.setAnswered(false);
+    else
+        reloadStore();
 }
 
 QCoro::Task<> PlannerBillDetailScreen::reloadStore()
 {
     const Async::CancellationToken token = m_work.token();
+    m_state.setAsking();
     auto loading = Async::withCancellation(m_store->load(), token);
     try {
         co_await loading;
     } catch (const std::exception &) {
-        // The notice says all there is to say.
+        if (!token.isCancelled())
+            m_state.setFailed(LocalizedText(&loadFailedText));
+        co_return;
     }
     if (!token.isCancelled())
-        setReloading(false);
+        m_state.setAnswered(!bill());
 }
 
-void PlannerBillDetailScreen::setReloading(bool reloading)
+void PlannerBillDetailScreen::lookUp()
 {
-    if (m_isReloading == reloading)
-        return;
-    m_isReloading = reloading;
-    Q_EMIT stateChanged();
+    Q_EMIT billChanged();
+    const ScreenState::Phase phase = m_state.phase();
+    if (bill())
+        m_state.setAnswered(false);
+    else if (phase == ScreenState::Phase::Ready)
+        m_state.setAnswered(true);
 }

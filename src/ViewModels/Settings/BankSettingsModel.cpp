@@ -11,13 +11,13 @@ void BankSettingsModel::setProfile(ProfileViewModel *profile)
     if (m_profile == profile)
         return;
     QObject::disconnect(m_listConnection);
-    QObject::disconnect(m_loadingConnection);
+    QObject::disconnect(m_phaseConnection);
     m_profile = profile;
     if (profile) {
         m_listConnection = connect(profile, &ProfileViewModel::connectionsChanged, this,
                                    &BankSettingsModel::showsNoBanksChanged);
-        m_loadingConnection = connect(profile, &ProfileViewModel::isLoadingChanged, this,
-                                      &BankSettingsModel::showsNoBanksChanged);
+        m_phaseConnection = connect(profile->state(), &ScreenState::phaseChanged, this,
+                                    &BankSettingsModel::showsNoBanksChanged);
     }
     Q_EMIT profileChanged();
     Q_EMIT showsNoBanksChanged();
@@ -25,7 +25,7 @@ void BankSettingsModel::setProfile(ProfileViewModel *profile)
 
 bool BankSettingsModel::showsNoBanks() const
 {
-    return m_profile && m_profile->connections().isEmpty() && !m_profile->isLoading();
+    return m_profile && m_profile->state()->phase() == ScreenState::Phase::Empty;
 }
 
 QString BankSettingsModel::statusTitle(const QString &status)

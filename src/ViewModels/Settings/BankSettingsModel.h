@@ -13,8 +13,8 @@ class BankSettingsModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(ProfileViewModel *profile READ profile WRITE setProfile NOTIFY profileChanged)
-    // "No connected banks": no connection and no load running, so a first load shows an empty
-    // section rather than the notice.
+    // "No connected banks": the list came and holds no connection, so neither a first load nor
+    // a failed one reads as an account without banks.
     Q_PROPERTY(bool showsNoBanks READ showsNoBanks NOTIFY showsNoBanksChanged)
 
 public:
@@ -42,5 +42,5 @@ private:
 
     QPointer<ProfileViewModel> m_profile;
     QMetaObject::Connection m_listConnection;
-    QMetaObject::Connection m_loadingConnection;
+    QMetaObject::Connection m_phaseConnection;
 };

@@ -2,9 +2,20 @@
 
 #include "Platform/Async.h"
 #include "Services/CurrencyStore.h"
+#include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Settings/CurrencySelection.h"
 #include "ViewModels/Settings/GeneralSettingsModel.h"
+#include "ViewModels/Window/RetryHint.h"
+
+namespace {
+
+QString loadFailedText()
+{
+    return AppLanguage::localized("Could not load your currency. %1").arg(retryHint());
+}
+
+} // namespace
 
 std::array<ListRole<DisplayCurrencyRow>, 4> DisplayCurrencyRow::roles()
 {
@@ -17,6 +28,7 @@ DisplayCurrencyModel::DisplayCurrencyModel(std::shared_ptr<CurrencyStore> store,
     : QObject(parent)
     , m_store(std::move(store))
     , m_selection(new CurrencySelection(m_store, this))
+    , m_state([this] { appear(); })
 {
     connect(m_selection, &CurrencySelection::pendingCodeChanged, this,
             &DisplayCurrencyModel::updateRows);
@@ -30,6 +42,9 @@ DisplayCurrencyModel::DisplayCurrencyModel(std::shared_ptr<CurrencyStore> store,
         Q_EMIT currencyErrorChanged();
     });
     updateRows();
+    // A currency the service named before stays on screen while it is asked for again.
+    if (m_store->isLoaded())
+        m_state.setAnswered(false);
 }
 
 DisplayCurrencyModel::DisplayCurrencyModel(QObject *parent)
@@ -68,12 +83,17 @@ void DisplayCurrencyModel::appear()
 
 QCoro::Task<> DisplayCurrencyModel::load()
 {
+    m_state.setAsking();
     try {
         auto loading = Async::withCancellation(m_store->load(), m_scope.token());
         co_await loading;
     } catch (const Async::Cancelled &) {
         co_return;
     }
+    if (m_store->isLoaded())
+        m_state.setAnswered(false);
+    else
+        m_state.setFailed(LocalizedText(&loadFailedText));
 }
 
 void DisplayCurrencyModel::choose(const QString &code)

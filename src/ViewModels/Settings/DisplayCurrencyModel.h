@@ -1,12 +1,14 @@
 // The display-currency screen: every offered currency, the one a change is under way for
 // marked busy, the one shown marked current; a pick while a change runs is dropped. The currency
-// is loaded again each time the screen shows. The refusal alert and the conversion note are the
-// General tab's.
+// is loaded again each time the screen shows. Until the service named the currency once, no row
+// is marked current: a failed load shows the failure with "Try again". The refusal alert and the
+// conversion note are the General tab's.
 //
 // Main thread only. The load ends with the screen; a change goes on.
 #pragma once
 
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QObject>
@@ -35,6 +37,7 @@ class DisplayCurrencyModel : public QObject
     Q_OBJECT
     // "code" (the key), "name", "isCurrent" and "isPending".
     Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(QString currencyError READ currencyError NOTIFY currencyErrorChanged)
     Q_PROPERTY(QString conversionNote READ conversionNote NOTIFY conversionNoteChanged)
 
@@ -45,6 +48,7 @@ public:
     ~DisplayCurrencyModel() override;
 
     KeyedListModel<DisplayCurrencyRow> *rows() { return &m_rows; }
+    ScreenState *state() { return &m_state; }
     QString currencyError() const;
     QString conversionNote() const;
 
@@ -66,6 +70,7 @@ private:
     const std::shared_ptr<CurrencyStore> m_store;
     CurrencySelection *m_selection;
     KeyedListModel<DisplayCurrencyRow> m_rows;
+    ScreenState m_state;
     // Last: destroying the screen ends its load first.
     Async::CancellationScope m_scope;
 };

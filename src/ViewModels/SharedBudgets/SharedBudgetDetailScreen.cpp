@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 
 SharedBudgetDetailScreen::SharedBudgetDetailScreen(QObject *parent)
     : QObject(parent)
+    , m_state([this] { load(); })
 {
     keptByCpp(&m_members);
     keptByCpp(&m_purchaseRows);
@@ -63,6 +64,10 @@ void SharedBudgetDetailScreen::setBudgetId(const QString &id)
                               &SharedBudgetDetailViewModel::isWorkingChanged,
                               &SharedBudgetDetailViewModel::errorChanged})
         connect(detail, signal, this, &SharedBudgetDetailScreen::stateChanged);
+    for (const auto signal :
+         {&SharedBudgetDetailViewModel::isLoadingChanged,
+          &SharedBudgetDetailViewModel::detailChanged, &SharedBudgetDetailViewModel::errorChanged})
+        connect(detail, signal, this, &SharedBudgetDetailScreen::showLoad);
     connect(detail, &SharedBudgetDetailViewModel::isGoneChanged, this,
             &SharedBudgetDetailScreen::isGoneChanged);
 
@@ -87,11 +92,6 @@ QString SharedBudgetDetailScreen::title() const
 bool SharedBudgetDetailScreen::hasDetail() const
 {
     return m_detail && m_detail->hasDetail();
-}
-
-bool SharedBudgetDetailScreen::isLoading() const
-{
-    return m_detail && m_detail->isLoading();
 }
 
 bool SharedBudgetDetailScreen::isWorking() const
@@ -169,6 +169,16 @@ std::optional<QString> SharedBudgetDetailScreen::usesNote(const SharedBudgetInvi
     return AppLanguage::localizedPlural("%n of %1 places left on this invite.",
                                         *invite.usesRemaining)
             .arg(QString::number(*invite.maxUses));
+}
+
+void SharedBudgetDetailScreen::showLoad()
+{
+    if (hasDetail())
+        m_state.setAnswered(false);
+    else if (m_detail->isLoading())
+        m_state.setAsking();
+    else if (const std::optional<LocalizedText> &cause = m_detail->errorCause())
+        m_state.setFailed(*cause);
 }
 
 void SharedBudgetDetailScreen::appear()

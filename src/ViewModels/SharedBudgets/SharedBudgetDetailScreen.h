@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Models/SharedBudgetInvite.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetMemberEntry.h"
@@ -35,7 +36,8 @@ class SharedBudgetDetailScreen
     Q_PROPERTY(SharedBudgetTransactionsViewModel *purchases READ purchases NOTIFY budgetIdChanged)
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(bool hasDetail READ hasDetail NOTIFY detailChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    // The budget's load: failed, with "Try again", while no detail came.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(bool isWorking READ isWorking NOTIFY stateChanged)
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(bool isGone READ isGone NOTIFY isGoneChanged)
@@ -75,7 +77,7 @@ public:
 
     QString title() const;
     bool hasDetail() const;
-    bool isLoading() const;
+    ScreenState *state() { return &m_state; }
     bool isWorking() const;
     QString error() const;
     bool isGone() const;
@@ -143,6 +145,7 @@ private:
     void rebuildTexts();
     void rebuildPurchases();
     void setOpeningKey(const QString &key);
+    void showLoad();
 
     QString m_budgetId;
     std::shared_ptr<SharedBudgetDetailViewModel> m_detail;
@@ -151,6 +154,7 @@ private:
     SharedBudgetPurchaseEntryModel m_purchaseRows;
     QString m_openingKey;
     std::optional<SharedBudgetInvite> m_invite;
+    ScreenState m_state;
     bool m_appeared = false;
     bool m_isClosing = false;
 };

@@ -56,6 +56,7 @@ public:
     bool isWorking() const { return m_isWorking; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
+    const std::optional<LocalizedText> &errorCause() const { return m_error.cause(); }
     // Deleted, left or not found; never cleared.
     bool isGone() const { return m_isGone; }
     qint64 generation() const { return m_generation; }

@@ -24,7 +24,8 @@ struct CategoryGroup
     std::optional<QString> categoryLabel;
     // Newest first; transactions whose date does not read come last.
     TransactionSubset transactions;
-    // The amounts that read as numbers, added as they are (signs kept).
+    // The amounts that read as numbers, added exactly as they are (signs kept): the nearest
+    // double of their sum.
     double total = 0;
     // Built from "credit" transactions; else from "debit" ones.
     bool isIncome = false;

@@ -1,6 +1,7 @@
 #include "ViewModels/Transactions/TransactionSummaryBuilders.h"
 
 #include "Models/DaysInZone.h"
+#include "Shared/MoneyTotal.h"
 #include "ViewModels/Transactions/TransactionDays.h"
 
 #include <QSet>
@@ -67,7 +68,7 @@ struct CategoryBucket
 {
     QString key;
     std::vector<DatedMember> members;
-    double total = 0;
+    MoneyTotal total;
     std::optional<QString> label;
 };
 
@@ -89,14 +90,14 @@ public:
                 transaction.msecsSinceEpoch().value_or(std::numeric_limits<qint64>::min()),
                 position);
         if (const auto amount = transaction.amountValue()) {
-            m_total += amount->toDouble();
-            bucket.total += amount->toDouble();
+            m_total += *amount;
+            bucket.total += *amount;
         }
         if (!bucket.label && transaction.categoryLabel && !transaction.categoryLabel->isEmpty())
             bucket.label = transaction.categoryLabel;
     }
 
-    double total() const { return m_total; }
+    double total() const { return m_total.toDouble(); }
 
     // Largest total first and equal totals by key, each group's transactions newest first and
     // those of one instant in list order.
@@ -115,7 +116,7 @@ public:
                            .category = bucket.key,
                            .categoryLabel = std::move(bucket.label),
                            .transactions = TransactionSubset(transactions, std::move(positions)),
-                           .total = bucket.total,
+                           .total = bucket.total.toDouble(),
                            .isIncome = isIncome});
         }
         // A total order, so that even a sum that overflowed sorts somewhere fixed.
@@ -128,7 +129,7 @@ public:
     }
 
 private:
-    double m_total = 0;
+    MoneyTotal m_total;
     QHash<QString, std::size_t> m_indexByKey;
     std::vector<CategoryBucket> m_buckets;
 };

@@ -7,8 +7,8 @@
 // zone (the system's where none is given); a day written without a time is that day in the
 // zone, east or west of UTC. A transaction whose date does not read falls in no month and on no
 // day. An amount is read as WireMoney reads it (the whole text, no blanks, no grouping, no
-// "nan"); what does not read adds nothing, and what reads is added as it is, sign and
-// currency untouched.
+// "nan"); what does not read adds nothing, and what reads is added exactly as it is, sign and
+// currency untouched. A total is the nearest double of the exact sum.
 #pragma once
 
 #include "Models/Transaction.h"

@@ -60,216 +60,222 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        ScrollView {
-            id: scroller
-
+        ScreenStateView {
+            objectName: "donate-state"
             anchors.fill: parent
-            contentWidth: availableWidth
+            screenState: screen.state
 
-            Column {
-                width: scroller.availableWidth
-                topPadding: 16
-                bottomPadding: 16
-                spacing: 20
+            ScrollView {
+                id: scroller
 
-                ErrorBanner {
-                    objectName: "donate-error"
-                    x: 24
-                    width: parent.width - 48
-                    visible: screen.error.length > 0
-                    message: screen.error
-                }
-                GamificationCard {
-                    objectName: "donate-total"
-                    x: 24
-                    width: parent.width - 48
-                    visible: screen.showsTotal
+                anchors.fill: parent
+                contentWidth: availableWidth
 
-                    Item {
-                        width: parent.width
-                        height: totalColumn.height
+                Column {
+                    width: scroller.availableWidth
+                    topPadding: 16
+                    bottomPadding: 16
+                    spacing: 20
+
+                    ErrorBanner {
+                        objectName: "donate-error"
+                        x: 24
+                        width: parent.width - 48
+                        visible: screen.error.length > 0
+                        message: screen.error
+                    }
+                    GamificationCard {
+                        objectName: "donate-total"
+                        x: 24
+                        width: parent.width - 48
+                        visible: screen.showsTotal
+
+                        Item {
+                            width: parent.width
+                            height: totalColumn.height
+
+                            Symbol {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "heart.fill"
+                                size: 22
+                                color: Theme.palette.pink
+                            }
+                            Column {
+                                id: totalColumn
+
+                                x: 38
+                                width: parent.width - x
+                                spacing: 2
+
+                                Text {
+                                    text: qsTr("Total donated").toUpperCase()
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 10
+                                    font.weight: Font.Medium
+                                    font.letterSpacing: 0.6
+                                    color: Theme.palette.secondaryText
+                                }
+                                Text {
+                                    objectName: "donate-total-amount"
+                                    text: qsTr("$%1").arg(screen.totalDonated)
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 19
+                                    font.bold: true
+                                    color: Theme.palette.text
+                                }
+                            }
+                        }
+                    }
+                    RowLayout {
+                        x: 24
+                        width: parent.width - 48
+                        spacing: 10
 
                         Symbol {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "heart.fill"
-                            size: 22
+                            Layout.alignment: Qt.AlignTop
+                            name: "info.circle.fill"
+                            size: 15
                             color: Theme.palette.pink
                         }
-                        Column {
-                            id: totalColumn
-
-                            x: 38
-                            width: parent.width - x
-                            spacing: 2
-
-                            Text {
-                                text: qsTr("Total donated").toUpperCase()
-                                textFormat: Text.PlainText
-                                font.pixelSize: 10
-                                font.weight: Font.Medium
-                                font.letterSpacing: 0.6
-                                color: Theme.palette.secondaryText
-                            }
-                            Text {
-                                objectName: "donate-total-amount"
-                                text: qsTr("$%1").arg(screen.totalDonated)
-                                textFormat: Text.PlainText
-                                font.pixelSize: 19
-                                font.bold: true
-                                color: Theme.palette.text
-                            }
-                        }
-                    }
-                }
-                RowLayout {
-                    x: 24
-                    width: parent.width - 48
-                    spacing: 10
-
-                    Symbol {
-                        Layout.alignment: Qt.AlignTop
-                        name: "info.circle.fill"
-                        size: 15
-                        color: Theme.palette.pink
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Orvanta makes these dollar contributions on your behalf. Nothing is taken from your bank account. Your coins simply choose where our donations go.")
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 10
-                        color: Theme.palette.secondaryText
-                    }
-                }
-                Column {
-                    width: parent.width
-                    spacing: 10
-
-                    Text {
-                        x: 24
-                        text: qsTr("Choose a cause")
-                        textFormat: Text.PlainText
-                        font.pixelSize: 16
-                        font.bold: true
-                        color: Theme.palette.text
-                    }
-                    Repeater {
-                        model: screen.charities
-
-                        CharityRow {}
-                    }
-                }
-                GamificationCard {
-                    objectName: "donate-amount"
-                    x: 24
-                    width: parent.width - 48
-                    visible: screen.hasSelection && screen.reachesMinimum
-
-                    ColumnLayout {
-                        width: parent.width
-                        spacing: 16
-
-                        RowLayout {
-                            Layout.fillWidth: true
-
-                            Text {
-                                Layout.fillWidth: true
-                                text: qsTr("Coins to donate")
-                                textFormat: Text.PlainText
-                                font.pixelSize: 12
-                                font.weight: Font.Medium
-                                color: Theme.palette.secondaryText
-                            }
-                            Symbol {
-                                name: "bitcoinsign.circle.fill"
-                                size: 13
-                                color: Theme.palette.warning
-                            }
-                            Text {
-                                objectName: "donate-coins"
-                                text: screen.coins
-                                textFormat: Text.PlainText
-                                font.pixelSize: 19
-                                font.bold: true
-                                color: Theme.palette.text
-                            }
-                        }
-                        ValueSlider {
-                            objectName: "donate-slider"
-                            Layout.fillWidth: true
-                            visible: screen.offersChoice
-                            from: 50
-                            to: Math.max(screen.cap, 50)
-                            stepSize: 50
-                            snapMode: Slider.SnapAlways
-                            value: Math.min(Math.max(screen.coins, 50), screen.cap)
-                            onMoved: screen.coins = value
-                            tint: Theme.palette.pink
-                        }
                         Text {
-                            objectName: "donate-minimum"
                             Layout.fillWidth: true
-                            visible: !screen.offersChoice
-                            text: qsTr("You can donate the %1-coin minimum.").arg(50)
+                            text: qsTr("Orvanta makes these dollar contributions on your behalf. Nothing is taken from your bank account. Your coins simply choose where our donations go.")
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font.pixelSize: 10
                             color: Theme.palette.secondaryText
                         }
-                        RowLayout {
-                            Layout.fillWidth: true
+                    }
+                    Column {
+                        width: parent.width
+                        spacing: 10
 
-                            Text {
-                                objectName: "donate-dollars"
+                        Text {
+                            x: 24
+                            text: qsTr("Choose a cause")
+                            textFormat: Text.PlainText
+                            font.pixelSize: 16
+                            font.bold: true
+                            color: Theme.palette.text
+                        }
+                        Repeater {
+                            model: screen.charities
+
+                            CharityRow {}
+                        }
+                    }
+                    GamificationCard {
+                        objectName: "donate-amount"
+                        x: 24
+                        width: parent.width - 48
+                        visible: screen.hasSelection && screen.reachesMinimum
+
+                        ColumnLayout {
+                            width: parent.width
+                            spacing: 16
+
+                            RowLayout {
                                 Layout.fillWidth: true
-                                text: qsTr("= $%1 donated").arg(screen.dollarText)
-                                textFormat: Text.PlainText
-                                font.pixelSize: 12
-                                font.weight: Font.DemiBold
-                                color: Theme.palette.pink
+
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: qsTr("Coins to donate")
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 12
+                                    font.weight: Font.Medium
+                                    color: Theme.palette.secondaryText
+                                }
+                                Symbol {
+                                    name: "bitcoinsign.circle.fill"
+                                    size: 13
+                                    color: Theme.palette.warning
+                                }
+                                Text {
+                                    objectName: "donate-coins"
+                                    text: screen.coins
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 19
+                                    font.bold: true
+                                    color: Theme.palette.text
+                                }
+                            }
+                            ValueSlider {
+                                objectName: "donate-slider"
+                                Layout.fillWidth: true
+                                visible: screen.offersChoice
+                                from: 50
+                                to: Math.max(screen.cap, 50)
+                                stepSize: 50
+                                snapMode: Slider.SnapAlways
+                                value: Math.min(Math.max(screen.coins, 50), screen.cap)
+                                onMoved: screen.coins = value
+                                tint: Theme.palette.pink
                             }
                             Text {
-                                text: qsTr("Balance: %n coins", "", screen.balance)
+                                objectName: "donate-minimum"
+                                Layout.fillWidth: true
+                                visible: !screen.offersChoice
+                                text: qsTr("You can donate the %1-coin minimum.").arg(50)
                                 textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
                                 font.pixelSize: 10
                                 color: Theme.palette.secondaryText
                             }
+                            RowLayout {
+                                Layout.fillWidth: true
+
+                                Text {
+                                    objectName: "donate-dollars"
+                                    Layout.fillWidth: true
+                                    text: qsTr("= $%1 donated").arg(screen.dollarText)
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 12
+                                    font.weight: Font.DemiBold
+                                    color: Theme.palette.pink
+                                }
+                                Text {
+                                    text: qsTr("Balance: %n coins", "", screen.balance)
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 10
+                                    color: Theme.palette.secondaryText
+                                }
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                text: screen.impactText
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                font.pixelSize: 11
+                                color: Theme.palette.secondaryText
+                            }
                         }
+                    }
+                    PrimaryActionButton {
+                        objectName: "donate-button"
+                        x: 24
+                        width: parent.width - 48
+                        visible: screen.hasSelection && screen.reachesMinimum
+                        enabled: screen.canAfford
+                        opacity: screen.canAfford ? 1 : 0.5
+                        text: qsTr("Donate")
+                        tint: Theme.palette.pink
+                        onClicked: screen.requestDonation()
+                    }
+                    GamificationCard {
+                        objectName: "donate-shortfall"
+                        x: 24
+                        width: parent.width - 48
+                        visible: screen.hasSelection && !screen.reachesMinimum
+
                         Text {
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
-                            text: screen.impactText
+                            width: parent.width
+                            text: qsTr("You need at least %1 coins to donate. Earn more by keeping up your streak and completing challenges.").arg(50)
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font.pixelSize: 11
                             color: Theme.palette.secondaryText
                         }
-                    }
-                }
-                PrimaryActionButton {
-                    objectName: "donate-button"
-                    x: 24
-                    width: parent.width - 48
-                    visible: screen.hasSelection && screen.reachesMinimum
-                    enabled: screen.canAfford
-                    opacity: screen.canAfford ? 1 : 0.5
-                    text: qsTr("Donate")
-                    tint: Theme.palette.pink
-                    onClicked: screen.requestDonation()
-                }
-                GamificationCard {
-                    objectName: "donate-shortfall"
-                    x: 24
-                    width: parent.width - 48
-                    visible: screen.hasSelection && !screen.reachesMinimum
-
-                    Text {
-                        width: parent.width
-                        text: qsTr("You need at least %1 coins to donate. Earn more by keeping up your streak and completing challenges.").arg(50)
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 11
-                        color: Theme.palette.secondaryText
                     }
                 }
             }

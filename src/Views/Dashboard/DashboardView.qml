@@ -495,7 +495,7 @@ Item {
                         CardRow {
                             objectName: "accounts-placeholder"
                             Layout.fillWidth: true
-                            visible: screen.accountsState === DashboardScreen.Loading
+                            visible: screen.accountsState.phase === ScreenState.Loading
                             sidePadding: 24
                             implicitHeight: 150
                             Repeater {
@@ -527,7 +527,7 @@ Item {
                         CardRow {
                             objectName: "accounts-row"
                             Layout.fillWidth: true
-                            visible: screen.accountsState === DashboardScreen.Rows
+                            visible: screen.accountsState.phase === ScreenState.Ready
                             sidePadding: 24
                             implicitHeight: screen.accountCards.count > 0 ? 150 : 0
                             Repeater {
@@ -547,7 +547,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
-                            visible: screen.accountsState === DashboardScreen.Empty
+                            visible: screen.accountsState.phase === ScreenState.Empty
                             message: qsTr("No accounts yet")
                             actionTitle: qsTr("Connect a bank")
                             action: () => screen.connectBank("accounts_row")
@@ -555,9 +555,9 @@ Item {
                         LoadFailure {
                             objectName: "accounts-failed"
                             Layout.fillWidth: true
-                            visible: screen.accountsState === DashboardScreen.Failed
-                            message: screen.home.error
-                            onRetried: screen.refreshHome()
+                            visible: screen.accountsState.phase === ScreenState.Failed
+                            message: screen.accountsState.message
+                            onRetried: screen.accountsState.retry()
                         }
                         Item {
                             implicitHeight: 18
@@ -682,7 +682,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
-                            visible: screen.transactionsState === DashboardScreen.Loading
+                            visible: screen.transactionsState.phase === ScreenState.Loading
                             implicitHeight: placeholderRows.implicitHeight
                             RaisedCard {
                                 width: parent.width
@@ -737,7 +737,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
-                            visible: screen.transactionsState === DashboardScreen.Rows
+                            visible: screen.transactionsState.phase === ScreenState.Ready
                             implicitHeight: transactionRows.implicitHeight
                             cornerRadius: 16
                             ColumnLayout {
@@ -803,7 +803,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
-                            visible: screen.transactionsState === DashboardScreen.Empty
+                            visible: screen.transactionsState.phase === ScreenState.Empty
                             message: screen.hasAccounts
                                      ? qsTr("No transactions yet")
                                      : qsTr("Transactions appear once a bank is connected")
@@ -813,9 +813,9 @@ Item {
                         LoadFailure {
                             objectName: "transactions-failed"
                             Layout.fillWidth: true
-                            visible: screen.transactionsState === DashboardScreen.Failed
-                            message: screen.transactionsFailure
-                            onRetried: screen.refreshHome()
+                            visible: screen.transactionsState.phase === ScreenState.Failed
+                            message: screen.transactionsState.message
+                            onRetried: screen.transactionsState.retry()
                         }
                         Item {
                             implicitHeight: 26

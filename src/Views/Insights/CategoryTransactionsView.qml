@@ -107,26 +107,23 @@ Item {
                     objectName: "category-transactions-loading"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 40
-                    visible: screen.isLoading
+                    visible: screen.state.phase === ScreenState.Loading
                     running: visible
                     color: Theme.palette.brand
                 }
-                Text {
+                LoadFailure {
                     objectName: "category-transactions-error"
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
                     Layout.topMargin: 40
-                    visible: !screen.isLoading && screen.error.length > 0
-                    text: screen.error
-                    textFormat: Text.PlainText
-                    font.pixelSize: 12
-                    color: Theme.palette.secondaryText
+                    visible: screen.state.phase === ScreenState.Failed
+                    message: screen.state.message
+                    onRetried: screen.state.retry()
                 }
                 UnavailableState {
                     objectName: "category-transactions-empty"
                     Layout.fillWidth: true
                     Layout.topMargin: 24
-                    visible: !screen.isLoading && screen.error.length === 0
-                             && rows.count === 0
+                    visible: screen.state.phase === ScreenState.Empty
                     message: screen.emptyText
                 }
                 RaisedCard {
@@ -134,8 +131,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
-                    visible: !screen.isLoading && screen.error.length === 0
-                             && rows.count > 0
+                    visible: screen.state.phase === ScreenState.Ready
                     cornerRadius: 18
                     implicitWidth: list.implicitWidth
                     implicitHeight: list.implicitHeight

@@ -36,7 +36,7 @@ Item {
     // (No ComponentBehavior: Bound here: Qt 6.4's Loader refuses bound components.)
     Loader {
         anchors.fill: parent
-        active: screen.state === PlannerBillDetailScreen.Showing
+        active: screen.state.phase === ScreenState.Ready
         // qmllint disable unqualified
         sourceComponent: RecurringExpenseDetailView {
             expenseId: screen.expenseId
@@ -51,7 +51,7 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        visible: screen.state !== PlannerBillDetailScreen.Showing
+        visible: screen.state.phase !== ScreenState.Ready
         onDismissed: view.closeRequested()
     }
     AppBackground {
@@ -59,18 +59,25 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: screen.state !== PlannerBillDetailScreen.Showing
+        visible: screen.state.phase !== ScreenState.Ready
         columns: ScreenColumns.Readable
 
         FullScreenLoader {
             anchors.fill: parent
-            visible: screen.state === PlannerBillDetailScreen.Waiting
+            visible: screen.state.phase === ScreenState.Loading
+        }
+        LoadFailure {
+            objectName: "planner-bill-failure"
+            anchors.fill: parent
+            visible: screen.state.phase === ScreenState.Failed
+            message: screen.state.message
+            onRetried: screen.state.retry()
         }
         ColumnLayout {
             objectName: "planner-bill-gone"
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
-            visible: screen.state === PlannerBillDetailScreen.Gone
+            visible: screen.state.phase === ScreenState.Empty
             spacing: 8
 
             Symbol {

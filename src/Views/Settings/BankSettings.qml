@@ -64,6 +64,14 @@ Item {
                 color: Theme.palette.secondaryText
             }
 
+            LoadFailure {
+                objectName: "bank-settings-failure"
+                anchors.fill: parent
+                visible: tab.profile !== null && tab.profile.state.phase === ScreenState.Failed
+                message: tab.profile ? tab.profile.state.message : ""
+                onRetried: tab.profile.state.retry()
+            }
+
             ListView {
                 objectName: "bank-list"
                 anchors.fill: parent

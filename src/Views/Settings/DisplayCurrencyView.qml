@@ -45,139 +45,145 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        Flickable {
-            id: scroller
+        ScreenStateView {
+            objectName: "display-currency-state"
             anchors.fill: parent
-            contentWidth: width
-            contentHeight: page.implicitHeight + 40
-            clip: true
-            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
-                                                   : Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            screenState: currency.state
 
-            ColumnLayout {
-                id: page
-                x: 20
-                y: 20
-                width: scroller.width - 40
-                spacing: 6
+            Flickable {
+                id: scroller
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: page.implicitHeight + 40
+                clip: true
+                boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
+                                                       : Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
 
-                SectionLabel {
-                    Layout.leftMargin: 12
-                    text: qsTr("Show my totals in")
-                }
+                ColumnLayout {
+                    id: page
+                    x: 20
+                    y: 20
+                    width: scroller.width - 40
+                    spacing: 6
 
-                Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: rows.implicitHeight
-                    radius: 8
-                    color: Theme.palette.fieldFill
-                    clip: true
+                    SectionLabel {
+                        Layout.leftMargin: 12
+                        text: qsTr("Show my totals in")
+                    }
 
-                    Column {
-                        id: rows
-                        width: parent.width
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: rows.implicitHeight
+                        radius: 8
+                        color: Theme.palette.fieldFill
+                        clip: true
 
-                        Repeater {
-                            model: currency.rows
+                        Column {
+                            id: rows
+                            width: parent.width
 
-                            AbstractButton {
-                                id: row
+                            Repeater {
+                                model: currency.rows
 
-                                required property int index
-                                required property string code
-                                required property string name
-                                required property bool isCurrent
-                                required property bool isPending
+                                AbstractButton {
+                                    id: row
 
-                                objectName: "currency-row-" + row.code
-                                width: rows.width
-                                implicitHeight: 48
-                                padding: 12
-                                readonly property bool speaksForContent: true
-                                Accessible.role: Accessible.Button
-                                Accessible.name: row.code + ", " + row.name
-                                Accessible.selected: row.isCurrent
-                                onClicked: currency.choose(row.code)
+                                    required property int index
+                                    required property string code
+                                    required property string name
+                                    required property bool isCurrent
+                                    required property bool isPending
 
-                                background: Item {
-                                    Rectangle {
-                                        visible: row.index > 0
-                                        anchors.top: parent.top
-                                        anchors.left: parent.left
-                                        anchors.right: parent.right
-                                        anchors.leftMargin: 12
-                                        height: 1
-                                        color: Theme.palette.fieldBorder
-                                    }
-                                    FocusRing {
-                                        shown: row.visualFocus
-                                        cornerRadius: 6
-                                    }
-                                }
-                                contentItem: Item {
-                                    ColumnLayout {
-                                        anchors.left: parent.left
-                                        anchors.right: parent.right
-                                        // Clear of the accessory and the 12 points beside it.
-                                        anchors.rightMargin: 36
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        spacing: 2
-                                        Text {
-                                            text: row.code
-                                            textFormat: Text.PlainText
-                                            font.pixelSize: 13
-                                            font.weight: Font.Medium
-                                            color: Theme.palette.text
+                                    objectName: "currency-row-" + row.code
+                                    width: rows.width
+                                    implicitHeight: 48
+                                    padding: 12
+                                    readonly property bool speaksForContent: true
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: row.code + ", " + row.name
+                                    Accessible.selected: row.isCurrent
+                                    onClicked: currency.choose(row.code)
+
+                                    background: Item {
+                                        Rectangle {
+                                            visible: row.index > 0
+                                            anchors.top: parent.top
+                                            anchors.left: parent.left
+                                            anchors.right: parent.right
+                                            anchors.leftMargin: 12
+                                            height: 1
+                                            color: Theme.palette.fieldBorder
                                         }
-                                        Text {
-                                            text: row.name
-                                            textFormat: Text.PlainText
-                                            font.pixelSize: 10
-                                            color: Theme.palette.secondaryText
+                                        FocusRing {
+                                            shown: row.visualFocus
+                                            cornerRadius: 6
                                         }
                                     }
-                                    // The row's accessory: the spinner wins over the check.
-                                    Item {
-                                        anchors.right: parent.right
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        width: 24
-                                        height: 24
-
-                                        BusySpinner {
-                                            objectName: "currency-row-spinner"
-                                            anchors.centerIn: parent
-                                            width: 16
-                                            height: 16
-                                            visible: row.isPending
-                                            running: row.isPending
-                                            color: Theme.palette.text
+                                    contentItem: Item {
+                                        ColumnLayout {
+                                            anchors.left: parent.left
+                                            anchors.right: parent.right
+                                            // Clear of the accessory and the 12 points beside it.
+                                            anchors.rightMargin: 36
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            spacing: 2
+                                            Text {
+                                                text: row.code
+                                                textFormat: Text.PlainText
+                                                font.pixelSize: 13
+                                                font.weight: Font.Medium
+                                                color: Theme.palette.text
+                                            }
+                                            Text {
+                                                text: row.name
+                                                textFormat: Text.PlainText
+                                                font.pixelSize: 10
+                                                color: Theme.palette.secondaryText
+                                            }
                                         }
-                                        Symbol {
-                                            objectName: "currency-row-check"
-                                            anchors.centerIn: parent
-                                            visible: row.isCurrent && !row.isPending
-                                            name: "checkmark"
-                                            size: 14
-                                            color: Theme.palette.brand
+                                        // The row's accessory: the spinner wins over the check.
+                                        Item {
+                                            anchors.right: parent.right
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 24
+                                            height: 24
+
+                                            BusySpinner {
+                                                objectName: "currency-row-spinner"
+                                                anchors.centerIn: parent
+                                                width: 16
+                                                height: 16
+                                                visible: row.isPending
+                                                running: row.isPending
+                                                color: Theme.palette.text
+                                            }
+                                            Symbol {
+                                                objectName: "currency-row-check"
+                                                anchors.centerIn: parent
+                                                visible: row.isCurrent && !row.isPending
+                                                name: "checkmark"
+                                                size: 14
+                                                color: Theme.palette.brand
+                                            }
                                         }
                                     }
                                 }
                             }
                         }
                     }
-                }
 
-                Text {
-                    objectName: "display-currency-note"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    text: currency.conversionNote
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 10
-                    color: Theme.palette.secondaryText
+                    Text {
+                        objectName: "display-currency-note"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        text: currency.conversionNote
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 10
+                        color: Theme.palette.secondaryText
+                    }
                 }
             }
         }

@@ -335,6 +335,14 @@ Item {
                             }
                         }
                     }
+                    LoadFailure {
+                        objectName: "profile-banks-failure"
+                        Layout.fillWidth: true
+                        Layout.margins: 12
+                        visible: screen.profile.state.phase === ScreenState.Failed
+                        message: screen.profile.state.message
+                        onRetried: screen.profile.state.retry()
+                    }
                     Text {
                         objectName: "profile-no-banks"
                         Layout.margins: 12

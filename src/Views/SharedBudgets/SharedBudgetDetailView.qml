@@ -198,206 +198,185 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        FullScreenLoader {
+        ScreenStateView {
+            objectName: "shared-budget-state"
             anchors.fill: parent
-            visible: !screen.hasDetail && screen.isLoading
-        }
+            screenState: screen.state
 
-        ColumnLayout {
-            objectName: "shared-budget-failed"
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 48, 420)
-            visible: !screen.hasDetail && !screen.isLoading
-            spacing: 12
+            Flickable {
+                id: scroller
+                objectName: "shared-budget-scroll"
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: page.implicitHeight + 32
+                clip: true
+                boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
+                                                       : Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
 
-            ErrorBanner {
-                visible: screen.error.length > 0
-                message: screen.error
-                Layout.fillWidth: true
-            }
-            PrimaryActionButton {
-                objectName: "shared-budget-try-again"
-                text: qsTr("Try again")
-                tint: Theme.palette.brand
-                Layout.fillWidth: true
-                onClicked: screen.load()
-            }
-        }
-
-        Flickable {
-            id: scroller
-            objectName: "shared-budget-scroll"
-            anchors.fill: parent
-            visible: screen.hasDetail
-            contentWidth: width
-            contentHeight: page.implicitHeight + 32
-            clip: true
-            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
-                                                   : Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
-
-            ColumnLayout {
-                id: page
-                x: 24
-                y: 16
-                width: scroller.width - 48
-                spacing: 16
-
-                // Beside the list the bar shows no title, so the page names the budget itself.
-                Text {
-                    objectName: "shared-budget-detail-name"
-                    visible: !bar.showsTitle
-                    Layout.fillWidth: true
-                    text: screen.name
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 22
-                    font.weight: Font.Bold
-                    color: Theme.palette.text
-                    Accessible.role: Accessible.Heading
-                }
-                ErrorBanner {
-                    objectName: "shared-budget-error"
-                    visible: screen.error.length > 0
-                    message: screen.error
-                    Layout.fillWidth: true
-                }
-                SharedBudgetSummaryCard {
-                    summary: screen.summary
-                    Layout.fillWidth: true
-                }
-                RaisedCard {
-                    objectName: "shared-budget-members"
-                    implicitHeight: members.implicitHeight
-                    Layout.fillWidth: true
-
-                    ColumnLayout {
-                        id: members
-                        width: parent.width
-                        spacing: 0
-
-                        RowLayout {
-                            Layout.fillWidth: true
-                            Layout.margins: 16
-                            Text {
-                                text: qsTr("People")
-                                textFormat: Text.PlainText
-                                font.pixelSize: 13
-                                font.weight: Font.DemiBold
-                                color: Theme.palette.text
-                                Layout.fillWidth: true
-                            }
-                            Text {
-                                objectName: "shared-budget-people-count"
-                                text: screen.peopleCount
-                                textFormat: Text.PlainText
-                                font.pixelSize: 10
-                                color: Theme.palette.secondaryText
-                            }
-                        }
-                        Repeater {
-                            model: screen.members
-                            // qmllint disable unqualified
-                            delegate: ColumnLayout {
-                                id: memberBlock
-                                required property var model
-                                spacing: 0
-                                Layout.fillWidth: true
-                                Rectangle {
-                                    implicitHeight: 1
-                                    color: Theme.palette.fieldBorder
-                                    Layout.fillWidth: true
-                                }
-                                SharedBudgetMemberRow {
-                                    memberId: memberBlock.model.memberId
-                                    displayName: memberBlock.model.displayName
-                                    isCurrentUser: memberBlock.model.isCurrentUser
-                                    isOwner: memberBlock.model.isOwner
-                                    isActive: memberBlock.model.isActive
-                                    shareLine: memberBlock.model.shareLine
-                                    contributionText: memberBlock.model.contributionText
-                                    spentShareText: memberBlock.model.spentShareText
-                                    showsActions: memberBlock.model.showsActions
-                                    offersRemove: memberBlock.model.offersRemove
-                                    Layout.fillWidth: true
-                                    onMakeOwnerChosen: view.memberToPromote = memberId
-                                    onRemoveChosen: view.memberToRemove = memberId
-                                }
-                            }
-                            // qmllint enable unqualified
-                        }
-                    }
-                }
-                SharedBudgetTransactionsSection {
-                    visible: screen.showsPurchases
-                    screen: screen
-                    Layout.fillWidth: true
-                }
                 ColumnLayout {
-                    objectName: "shared-budget-footer"
-                    spacing: 10
-                    Layout.fillWidth: true
+                    id: page
+                    x: 24
+                    y: 16
+                    width: scroller.width - 48
+                    spacing: 16
 
+                    // Beside the list the bar shows no title, so the page names the budget itself.
                     Text {
-                        text: screen.linkedCountText
+                        objectName: "shared-budget-detail-name"
+                        visible: !bar.showsTitle
+                        Layout.fillWidth: true
+                        text: screen.name
                         textFormat: Text.PlainText
-                        font.pixelSize: 10
-                        color: Theme.palette.secondaryText
-                        horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
+                        font.pixelSize: 22
+                        font.weight: Font.Bold
+                        color: Theme.palette.text
+                        Accessible.role: Accessible.Heading
+                    }
+                    ErrorBanner {
+                        objectName: "shared-budget-error"
+                        visible: screen.error.length > 0
+                        message: screen.error
                         Layout.fillWidth: true
                     }
-                    PrimaryActionButton {
-                        objectName: "shared-budget-invite"
-                        visible: screen.canInvite
-                        text: qsTr("Invite someone")
-                        symbol: "square.and.arrow.up"
-                        tint: Theme.palette.brand
-                        busy: screen.isWorking
+                    SharedBudgetSummaryCard {
+                        summary: screen.summary
                         Layout.fillWidth: true
-                        onClicked: screen.createInvite()
                     }
-                    RowLayout {
-                        spacing: 20
-                        Layout.alignment: Qt.AlignHCenter
+                    RaisedCard {
+                        objectName: "shared-budget-members"
+                        implicitHeight: members.implicitHeight
+                        Layout.fillWidth: true
 
-                        component FooterButton: AbstractButton {
-                            id: footerButton
-                            property bool destructive: false
-                            implicitHeight: 44
-                            implicitWidth: implicitContentWidth + 8
-                            background: null
-                            Accessible.name: text
-                            contentItem: Text {
-                                text: footerButton.text
-                                textFormat: Text.PlainText
-                                font.pixelSize: 13
-                                color: footerButton.destructive ? Theme.palette.danger
-                                                                : Theme.palette.secondaryText
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
+                        ColumnLayout {
+                            id: members
+                            width: parent.width
+                            spacing: 0
+
+                            RowLayout {
+                                Layout.fillWidth: true
+                                Layout.margins: 16
+                                Text {
+                                    text: qsTr("People")
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 13
+                                    font.weight: Font.DemiBold
+                                    color: Theme.palette.text
+                                    Layout.fillWidth: true
+                                }
+                                Text {
+                                    objectName: "shared-budget-people-count"
+                                    text: screen.peopleCount
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 10
+                                    color: Theme.palette.secondaryText
+                                }
+                            }
+                            Repeater {
+                                model: screen.members
+                                // qmllint disable unqualified
+                                delegate: ColumnLayout {
+                                    id: memberBlock
+                                    required property var model
+                                    spacing: 0
+                                    Layout.fillWidth: true
+                                    Rectangle {
+                                        implicitHeight: 1
+                                        color: Theme.palette.fieldBorder
+                                        Layout.fillWidth: true
+                                    }
+                                    SharedBudgetMemberRow {
+                                        memberId: memberBlock.model.memberId
+                                        displayName: memberBlock.model.displayName
+                                        isCurrentUser: memberBlock.model.isCurrentUser
+                                        isOwner: memberBlock.model.isOwner
+                                        isActive: memberBlock.model.isActive
+                                        shareLine: memberBlock.model.shareLine
+                                        contributionText: memberBlock.model.contributionText
+                                        spentShareText: memberBlock.model.spentShareText
+                                        showsActions: memberBlock.model.showsActions
+                                        offersRemove: memberBlock.model.offersRemove
+                                        Layout.fillWidth: true
+                                        onMakeOwnerChosen: view.memberToPromote = memberId
+                                        onRemoveChosen: view.memberToRemove = memberId
+                                    }
+                                }
+                                // qmllint enable unqualified
                             }
                         }
+                    }
+                    SharedBudgetTransactionsSection {
+                        visible: screen.showsPurchases
+                        screen: screen
+                        Layout.fillWidth: true
+                    }
+                    ColumnLayout {
+                        objectName: "shared-budget-footer"
+                        spacing: 10
+                        Layout.fillWidth: true
 
-                        FooterButton {
-                            objectName: "shared-budget-edit"
-                            visible: screen.isOwner
-                            text: qsTr("Edit")
-                            onClicked: view.editing = true
+                        Text {
+                            text: screen.linkedCountText
+                            textFormat: Text.PlainText
+                            font.pixelSize: 10
+                            color: Theme.palette.secondaryText
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            Layout.fillWidth: true
                         }
-                        FooterButton {
-                            objectName: "shared-budget-delete"
-                            visible: screen.isOwner
-                            destructive: true
-                            text: qsTr("Delete")
-                            onClicked: view.confirmingDelete = true
+                        PrimaryActionButton {
+                            objectName: "shared-budget-invite"
+                            visible: screen.canInvite
+                            text: qsTr("Invite someone")
+                            symbol: "square.and.arrow.up"
+                            tint: Theme.palette.brand
+                            busy: screen.isWorking
+                            Layout.fillWidth: true
+                            onClicked: screen.createInvite()
                         }
-                        FooterButton {
-                            objectName: "shared-budget-leave"
-                            visible: screen.hasDetail && !screen.isOwner
-                            destructive: true
-                            text: qsTr("Leave")
-                            onClicked: view.confirmingLeave = true
+                        RowLayout {
+                            spacing: 20
+                            Layout.alignment: Qt.AlignHCenter
+
+                            component FooterButton: AbstractButton {
+                                id: footerButton
+                                property bool destructive: false
+                                implicitHeight: 44
+                                implicitWidth: implicitContentWidth + 8
+                                background: null
+                                Accessible.name: text
+                                contentItem: Text {
+                                    text: footerButton.text
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 13
+                                    color: footerButton.destructive ? Theme.palette.danger
+                                                                    : Theme.palette.secondaryText
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                            }
+
+                            FooterButton {
+                                objectName: "shared-budget-edit"
+                                visible: screen.isOwner
+                                text: qsTr("Edit")
+                                onClicked: view.editing = true
+                            }
+                            FooterButton {
+                                objectName: "shared-budget-delete"
+                                visible: screen.isOwner
+                                destructive: true
+                                text: qsTr("Delete")
+                                onClicked: view.confirmingDelete = true
+                            }
+                            FooterButton {
+                                objectName: "shared-budget-leave"
+                                visible: screen.hasDetail && !screen.isOwner
+                                destructive: true
+                                text: qsTr("Leave")
+                                onClicked: view.confirmingLeave = true
+                            }
                         }
                     }
                 }

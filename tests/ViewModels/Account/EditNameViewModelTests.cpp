@@ -6,6 +6,8 @@
 #include "Services/ServiceOverFake.h"
 #include "Services/UserService.h"
 #include "Services/UserStore.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
@@ -48,10 +50,14 @@ UserProfile profileNamed(const QString &firstName, const QString &lastName)
             .lastName = lastName};
 }
 
-class EditNameViewModelTest : public ::testing::Test
+class EditNameViewModelTest : public LanguageTest
 {
 protected:
-    void TearDown() override { service->answers.failUnanswered(); }
+    void TearDown() override
+    {
+        service->answers.failUnanswered();
+        LanguageTest::TearDown();
+    }
 
     std::shared_ptr<HeldProfileUpdates> service = std::make_shared<HeldProfileUpdates>();
     EditNameViewModel model {profileNamed(u"Maya"_s, u"Lindqvist"_s), service};
@@ -164,6 +170,20 @@ TEST_F(EditNameViewModelTest, RefusalsGoToTheirFieldsAndTheRestToTheGeneralMessa
         EXPECT_FALSE(model.didSave());
         EXPECT_EQ(model.lastNameInput(), u"Berg"_s) << "the typed name stays";
     }
+}
+
+TEST_F(EditNameViewModelTest, AFailureIsWordedAgainInTheLanguageChosenWhileItShows)
+{
+    model.setLastNameInput(u"Berg"_s);
+    model.submit();
+    service->answers.fail(0, APIError::serverError(400, u""_s));
+    ASSERT_EQ(model.error(), u"Couldn't update your name. Please try again."_s);
+
+    QSignalSpy reworded(&model, &EditNameViewModel::errorChanged);
+    storeChoice(u"es"_s);
+    AppTranslator::shared()->refresh();
+    EXPECT_EQ(reworded.count(), 1);
+    EXPECT_EQ(model.error(), u"No se pudo actualizar tu nombre. Vuelve a intentarlo."_s);
 }
 
 TEST_F(EditNameViewModelTest, TypingKeepsThirtyCharactersAndClearsOnlyThatFieldsRefusal)

@@ -43,7 +43,7 @@ using TestSupport::runUntil;
 
 namespace {
 
-using State = DashboardScreen::SectionState;
+using Phase = ScreenState::Phase;
 using Slot = DashboardScreen::ProgressSlot;
 
 // Only a received empty list is empty: an awaited one shows placeholders, one that never came
@@ -54,15 +54,18 @@ TEST(DashboardSectionRulesTest, ASectionIsEmptyOnlyForAReceivedEmptyList)
     {
         qsizetype count;
         AnswerState answer;
-        State state;
+        Phase phase;
     } cases[] = {
-            {0, AnswerState::waiting, State::Loading}, {0, AnswerState::failed, State::Failed},
-            {0, AnswerState::received, State::Empty},  {2, AnswerState::waiting, State::Rows},
-            {2, AnswerState::failed, State::Rows},     {2, AnswerState::received, State::Rows},
+            {0, AnswerState::waiting, Phase::Loading}, {0, AnswerState::failed, Phase::Failed},
+            {0, AnswerState::received, Phase::Empty},  {2, AnswerState::waiting, Phase::Ready},
+            {2, AnswerState::failed, Phase::Ready},    {2, AnswerState::received, Phase::Ready},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " rows, answer " << int(c.answer));
-        EXPECT_EQ(DashboardScreen::sectionState(c.count, c.answer), c.state);
+        ScreenState state([] {});
+        DashboardScreen::tellSection(state, c.count, c.answer, LocalizedText::fixed(u"Down."_s));
+        EXPECT_EQ(state.phase(), c.phase);
+        EXPECT_EQ(state.message(), c.phase == Phase::Failed ? u"Down."_s : QString());
     }
     EXPECT_EQ(DashboardScreen::progressSlot(true, true), Slot::Strip);
     EXPECT_EQ(DashboardScreen::progressSlot(true, false), Slot::Strip);
@@ -583,7 +586,7 @@ TEST_F(DashboardScreenTest, CardsShowActiveAccountsWhileTheHeaderCountsThemAll)
         active += account.isActive;
     EXPECT_EQ(m_screen->accountCount(), m_home->accounts().size());
     EXPECT_EQ(m_screen->accountCards()->count(), active);
-    EXPECT_EQ(m_screen->accountsState(), State::Rows);
+    EXPECT_EQ(m_screen->accountsState()->phase(), Phase::Ready);
     EXPECT_LE(m_screen->recurringRows()->count(), DashboardScreen::recurringRowLimit);
 }
 

@@ -13,6 +13,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 
 #include <QDate>
 #include <QSignalSpy>
@@ -794,6 +795,22 @@ TEST_F(DashboardViewModelTest, AFirstLoadAnsweredAfterASignOutEndsLoadingAndLand
     EXPECT_EQ(widgets.reloads, 0);
 }
 
+// A home model made on first use kept sending over the client shared at that moment, freed once
+// a later test or sign-in replaced it: the model is installed with its client and replaced with it.
+TEST_F(DashboardViewModelTest, TheSharedHomeModelGoesWithTheClientItSendsOver)
+{
+    ClientOverFake first;
+    TestSupport::shareSignedInClient(first.fake.baseUrl());
+    const std::weak_ptr<DashboardViewModel> firstHome = DashboardViewModel::shared();
+    TestSupport::shareSignedInClient(server().fake.baseUrl());
+    EXPECT_TRUE(firstHome.expired()) << "no model stays over the client that was replaced";
+
+    const auto before = server().fake.requestCount("GET", accountsPath);
+    TestSupport::runTask(DashboardViewModel::shared()->refresh());
+    EXPECT_GT(server().fake.requestCount("GET", accountsPath), before);
+    EXPECT_EQ(first.fake.requestCount("GET", accountsPath), 0U);
+}
+
 TEST_F(DashboardViewModelTest, AccountNetWorthCountsActiveAccountsWithReadableBalances)
 {
     struct Case
@@ -809,25 +826,42 @@ TEST_F(DashboardViewModelTest, AccountNetWorthCountsActiveAccountsWithReadableBa
                                       .balance = std::move(balance),
                                       .isActive = isActive};
               };
+    const auto worth = [](const char *total, qint64 unavailable) {
+        return DashboardViewModel::AccountNetWorth {.total = *Decimal::fromString(total),
+                                                    .unavailableCount = unavailable};
+    };
+    const QString tooLarge = u"9"_s.repeated(Decimal::maxDigits);
     const Case cases[] {
             {"assets add, debts subtract, inactive accounts count for nothing",
              {dashboardAccount("savings", u"1000"_s), dashboardAccount("credit_card", u"250"_s),
               dashboardAccount("loan", u"5000"_s, false)},
-             {750, 0}},
-            {"a debt sent negative adds", {dashboardAccount("credit_card", u"-120"_s)}, {120, 0}},
+             worth("750", 0)},
+            {"a debt sent negative adds",
+             {dashboardAccount("credit_card", u"-120"_s)},
+             worth("120", 0)},
             {"mortgages subtract, signs and exponents read",
              {dashboardAccount("mortgage", u"1e3"_s), dashboardAccount("transaction", u"+5"_s)},
-             {-1000, 1}},
-            {"a type in capitals is an asset", {dashboardAccount("Credit_Card", u"40"_s)}, {40, 0}},
+             worth("-1000", 1)},
+            {"a type in capitals is an asset",
+             {dashboardAccount("Credit_Card", u"40"_s)},
+             worth("40", 0)},
+            {"cents add exactly, as doubles never do",
+             {dashboardAccount("a", u"0.1"_s), dashboardAccount("b", u"0.2"_s),
+              dashboardAccount("credit_card", u"0.3"_s)},
+             worth("0", 0)},
+            {"a balance the sum cannot hold is left out",
+             {dashboardAccount("a", tooLarge), dashboardAccount("b", tooLarge),
+              dashboardAccount("credit_card", tooLarge)},
+             worth("0", 1)},
             {"blanks, emptiness and non-numbers are unavailable",
              {dashboardAccount("a", u"12 "_s), dashboardAccount("b", u" 12"_s),
               dashboardAccount("c", u"nan"_s), dashboardAccount("d", u"inf"_s),
               dashboardAccount("e", u""_s), dashboardAccount("f", std::nullopt)},
-             {0, 6}},
+             worth("0", 6)},
             {"an inactive account without a balance is not counted",
              {dashboardAccount("savings", std::nullopt, false)},
-             {0, 0}},
-            {"no accounts", {}, {0, 0}},
+             worth("0", 0)},
+            {"no accounts", {}, worth("0", 0)},
     };
     for (const Case &item : cases) {
         SCOPED_TRACE(item.name);

@@ -69,7 +69,8 @@ protected:
     }
     void settle()
     {
-        ASSERT_TRUE(TestSupport::runUntil([&] { return !m_screen.isLoading(); }));
+        ASSERT_TRUE(TestSupport::runUntil(
+                [&] { return m_screen.state()->phase() != ScreenState::Phase::Loading; }));
     }
 
     TestSupport::PendingAnswers<CategoryPage> m_pages;
@@ -162,44 +163,45 @@ TEST_F(CategoryTransactionsScreenTest, ChangesDuringAFetchLeadToExactlyOneMore)
     EXPECT_EQ(m_pages.count(), 2);
 }
 
-TEST_F(CategoryTransactionsScreenTest, OnlyAFailedFirstLoadShowsItsTextAndOnlyUntilALoadSucceeds)
+TEST_F(CategoryTransactionsScreenTest, OnlyAFailedFirstLoadShowsItsFailureAndOnlyUntilALoadSucceeds)
 {
+    using Phase = ScreenState::Phase;
+    ScreenState &state = *m_screen.state();
     m_screen.reload();
-    EXPECT_TRUE(m_screen.isLoading());
+    EXPECT_EQ(state.phase(), Phase::Loading);
     m_pages.fail(0, APIError::serverError(500, std::nullopt));
     settle();
-    EXPECT_EQ(m_screen.error(), u"Couldn't load transactions. Try again."_s);
-    EXPECT_FALSE(m_screen.hasLoaded());
+    EXPECT_EQ(state.phase(), Phase::Failed);
+    EXPECT_EQ(state.message(), u"Couldn't load transactions. Try again."_s);
 
-    // Nothing has loaded yet: the next load starts with the spinner again.
-    m_screen.reload();
-    EXPECT_TRUE(m_screen.isLoading());
-    EXPECT_TRUE(m_screen.error().isEmpty());
+    // Nothing has loaded yet: Try again starts with the spinner again.
+    state.retry();
+    EXPECT_EQ(state.phase(), Phase::Loading);
+    EXPECT_TRUE(state.message().isEmpty());
     answer(1, {categoryDebit(u"a"_s, u"1"_s)});
     settle();
-    EXPECT_TRUE(m_screen.hasLoaded());
+    EXPECT_EQ(state.phase(), Phase::Ready);
 
     // Later failures, and a stopped request, keep the list without a word.
     for (int attempt = 2; attempt < 4; ++attempt) {
         m_screen.reload();
-        EXPECT_FALSE(m_screen.isLoading());
+        EXPECT_EQ(state.phase(), Phase::Ready);
         if (attempt == 2)
             m_pages.fail(attempt, APIError::serverError(500, std::nullopt));
         else
             m_pages.fail(attempt, std::make_exception_ptr(Async::Cancelled()));
         ASSERT_TRUE(TestSupport::runUntil([&] { return m_pages.count() == attempt + 1; }));
-        EXPECT_TRUE(m_screen.error().isEmpty());
+        EXPECT_EQ(state.phase(), Phase::Ready);
         EXPECT_EQ(m_screen.rows()->rowCount(), 1);
     }
 }
 
-TEST_F(CategoryTransactionsScreenTest, AStoppedFirstLoadShowsNoFailure)
+TEST_F(CategoryTransactionsScreenTest, AStoppedFirstLoadShowsNeitherAFailureNorAnEmptyList)
 {
-    m_screen.reload();
+    auto loading = m_screen.load();
     m_pages.fail(0, std::make_exception_ptr(Async::Cancelled()));
-    settle();
-    EXPECT_TRUE(m_screen.error().isEmpty());
-    EXPECT_FALSE(m_screen.hasLoaded());
+    TestSupport::runTask(std::move(loading));
+    EXPECT_EQ(m_screen.state()->phase(), ScreenState::Phase::Loading);
 }
 
 TEST_F(CategoryTransactionsScreenTest, TheHeaderAndTheEmptyTextCountTheDays)

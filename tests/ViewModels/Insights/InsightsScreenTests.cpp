@@ -129,9 +129,11 @@ TEST(InsightsCellsTest, TheNetPayAddsOnlyWholeWireNumbers)
             {{incomeWith(u"1000"_s), incomeWith(u"weekly"_s)}, 1000},
             {{incomeWith(u" 100"_s), incomeWith(u"1,000.00"_s), incomeWith(std::nullopt)}, 0},
             {{incomeWith(u"nan"_s), incomeWith(u"-20"_s), incomeWith(u"50"_s)}, 30},
+            // Summed exactly: doubles would add up to 0.30000000000000004.
+            {{incomeWith(u"0.1"_s), incomeWith(u"0.2"_s)}, 0.3},
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(InsightsScreen::estimatedNetPay(c.incomes), c.total);
+        EXPECT_EQ(InsightsScreen::estimatedNetPay(c.incomes), c.total);
 }
 
 TEST(InsightsIncomeRowTest, NamesCyclesAndAmountsReadAsTheCardShowsThem)

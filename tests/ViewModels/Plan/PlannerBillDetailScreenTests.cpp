@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using State = PlannerBillDetailScreen::State;
+using Phase = ScreenState::Phase;
 using TestSupport::PendingRecurringService;
 
 namespace PlannerBillDetailScreenTests {
@@ -56,7 +56,7 @@ TEST_F(PlannerBillDetailScreenTest, ABillTheStoreHoldsShowsAtOnceWithoutARequest
     PlannerBillDetailScreen screen(store);
     screen.setBillID(powerID);
     screen.appear();
-    EXPECT_EQ(screen.state(), State::Showing);
+    EXPECT_EQ(screen.state()->phase(), Phase::Ready);
     EXPECT_EQ(screen.expenseId(), powerID);
     EXPECT_EQ(service->lists.count(), 1);
 }
@@ -70,15 +70,15 @@ TEST_F(PlannerBillDetailScreenTest, AMissingBillWaitsForOneReload)
         const char *name;
         QString billID;
         Answer answer;
-        State shown;
+        Phase shown;
     } cases[] = {
-            {"the service knows it", powerID, Answer::knowsTheBill, State::Showing},
-            {"an upper-case id", powerID.toUpper(), Answer::knowsTheBill, State::Showing},
-            {"the service no longer knows it", powerID, Answer::listsOthers, State::Gone},
-            {"the service cannot be reached", powerID, Answer::fails, State::Gone},
-            {"an id in braces", u"{"_s + powerID + u"}"_s, Answer::knowsTheBill, State::Gone},
-            {"an id with a blank", u" "_s + powerID, Answer::knowsTheBill, State::Gone},
-            {"no UUID", u"recurring-power"_s, Answer::knowsTheBill, State::Gone},
+            {"the service knows it", powerID, Answer::knowsTheBill, Phase::Ready},
+            {"an upper-case id", powerID.toUpper(), Answer::knowsTheBill, Phase::Ready},
+            {"the service no longer knows it", powerID, Answer::listsOthers, Phase::Empty},
+            {"the service cannot be reached", powerID, Answer::fails, Phase::Failed},
+            {"an id in braces", u"{"_s + powerID + u"}"_s, Answer::knowsTheBill, Phase::Empty},
+            {"an id with a blank", u" "_s + powerID, Answer::knowsTheBill, Phase::Empty},
+            {"no UUID", u"recurring-power"_s, Answer::knowsTheBill, Phase::Empty},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
@@ -87,7 +87,7 @@ TEST_F(PlannerBillDetailScreenTest, AMissingBillWaitsForOneReload)
         PlannerBillDetailScreen screen(store);
         screen.setBillID(test.billID);
         screen.appear();
-        EXPECT_EQ(screen.state(), State::Waiting);
+        EXPECT_EQ(screen.state()->phase(), Phase::Loading);
         ASSERT_EQ(service->lists.count(), 1);
 
         if (test.answer == Answer::fails) {
@@ -99,8 +99,9 @@ TEST_F(PlannerBillDetailScreenTest, AMissingBillWaitsForOneReload)
             other.id = QUuid::createUuid();
             answerLoad(0, {test.answer == Answer::knowsTheBill ? powerBill() : other});
         }
-        EXPECT_TRUE(TestSupport::runUntil([&] { return screen.state() != State::Waiting; }));
-        EXPECT_EQ(screen.state(), test.shown);
+        EXPECT_TRUE(
+                TestSupport::runUntil([&] { return screen.state()->phase() != Phase::Loading; }));
+        EXPECT_EQ(screen.state()->phase(), test.shown);
         EXPECT_EQ(service->lists.count(), 1);
         TearDown();
     }
@@ -112,24 +113,40 @@ TEST_F(PlannerBillDetailScreenTest, TheScreenFollowsTheStoreAfterTheNotice)
     screen.setBillID(powerID);
     screen.appear();
     answerLoad(0, {});
-    ASSERT_TRUE(TestSupport::runUntil([&] { return screen.state() == State::Gone; }));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return screen.state()->phase() == Phase::Empty; }));
 
     // Shown again: the notice stays up while the store loads once more.
     screen.appear();
-    EXPECT_EQ(screen.state(), State::Gone);
+    EXPECT_EQ(screen.state()->phase(), Phase::Empty);
     ASSERT_EQ(service->lists.count(), 2);
     answerLoad(1, {});
-    EXPECT_EQ(screen.state(), State::Gone);
+    EXPECT_EQ(screen.state()->phase(), Phase::Empty);
 
     // Another screen's load brings the bill back, then takes it away.
     auto loading = store->load();
     answerLoad(2, {powerBill()});
     TestSupport::runTask(std::move(loading));
-    EXPECT_EQ(screen.state(), State::Showing);
+    EXPECT_EQ(screen.state()->phase(), Phase::Ready);
     loading = store->load();
     answerLoad(3, {});
     TestSupport::runTask(std::move(loading));
-    EXPECT_EQ(screen.state(), State::Gone);
+    EXPECT_EQ(screen.state()->phase(), Phase::Empty);
+}
+
+TEST_F(PlannerBillDetailScreenTest, AFailedReloadIsNoNoticeAndTryAgainReloads)
+{
+    PlannerBillDetailScreen screen(store);
+    screen.setBillID(powerID);
+    screen.appear();
+    service->lists.fail(0);
+    service->summaries.failUnanswered();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return screen.state()->phase() == Phase::Failed; }));
+    EXPECT_EQ(screen.state()->message(), u"Could not load this bill. Press Ctrl-R to try again."_s);
+
+    screen.state()->retry();
+    EXPECT_EQ(screen.state()->phase(), Phase::Loading);
+    answerLoad(1, {powerBill()});
+    EXPECT_TRUE(TestSupport::runUntil([&] { return screen.state()->phase() == Phase::Ready; }));
 }
 
 } // namespace PlannerBillDetailScreenTests

@@ -89,16 +89,22 @@ protected:
     ProfileViewModel profile {requests.dependencies()};
 };
 
-TEST_F(BankSettingsTest, ShowsNoBanksOnlyWhenEmptyAndNotLoading)
+TEST_F(BankSettingsTest, ShowsNoBanksOnlyForAListThatCameEmpty)
 {
     BankSettingsModel tab;
     tab.setProfile(&profile);
-    EXPECT_TRUE(tab.showsNoBanks());
+    EXPECT_FALSE(tab.showsNoBanks()) << "nothing was asked yet";
 
-    auto loading = profile.loadIfNeeded();
-    EXPECT_FALSE(tab.showsNoBanks()) << "a first load shows an empty section";
+    auto failing = profile.loadIfNeeded();
     requests.users.answer(0, true);
-    requests.connections.answer(0, {});
+    requests.connections.fail(0);
+    EXPECT_FALSE(tab.showsNoBanks()) << "a failed list is no list without banks";
+    EXPECT_EQ(profile.state()->phase(), ScreenState::Phase::Failed);
+
+    profile.state()->retry();
+    EXPECT_FALSE(tab.showsNoBanks()) << "a load shows the loader";
+    requests.users.answer(1, true);
+    requests.connections.answer(1, {});
     EXPECT_TRUE(tab.showsNoBanks());
 
     loadWith({bank(u"a"_s)});

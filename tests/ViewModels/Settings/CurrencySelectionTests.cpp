@@ -3,10 +3,13 @@
 #include "Models/TransactionChanges.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FakeProfileService.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,13 @@ TEST_F(CurrencySelectionTest, AFailedChangeKeepsTheCurrencyAndOffersTheErrorUnti
     ASSERT_TRUE(runUntil([&] { return m_selection.pendingCode().isEmpty(); }));
     EXPECT_EQ(m_selection.selectedCode(), u"AUD"_s);
     EXPECT_EQ(m_store->lastError(), u"Couldn't change your currency. Please try again."_s);
+
+    // Kept as its cause: a language chosen while it shows words it anew, and says so.
+    QSignalSpy reworded(m_store.get(), &CurrencyStore::lastErrorChanged);
+    storeChoice(u"es"_s);
+    AppTranslator::shared()->refresh();
+    EXPECT_EQ(reworded.count(), 1);
+    EXPECT_EQ(m_store->lastError(), u"No pudimos cambiar tu moneda. Inténtalo de nuevo."_s);
 
     m_store->dismissLastError();
     EXPECT_EQ(m_store->lastError(), std::nullopt);

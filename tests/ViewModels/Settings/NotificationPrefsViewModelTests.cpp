@@ -210,6 +210,10 @@ TEST_F(NotificationPrefsViewModelTest, AFailedLoadKeepsTheCachedPositions)
     m_service->loads.push_back(APIError::noResponse());
     auto failing = model->load();
     EXPECT_TRUE(model->hasLoaded()) << "a later failure does not take it back";
+
+    m_service->holdLoads = true;
+    auto next = model->load();
+    EXPECT_EQ(model->loadError(), std::nullopt) << "the failure is told until the next load starts";
 }
 
 TEST_F(NotificationPrefsViewModelTest, ASaveFindsItsRowThroughTheFallbacks)

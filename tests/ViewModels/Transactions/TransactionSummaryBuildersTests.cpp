@@ -3,6 +3,7 @@
 #include "ViewModels/Transactions/TransactionSummaryBuilders.h"
 
 #include "NewYorkInGermanTest.h"
+#include "Platform/Decimal.h"
 #include "Shared/CategoryName.h"
 #include "TestSupport/QtPrinters.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -88,6 +90,39 @@ TEST_F(TransactionSummaryBuilders, AmountsReadTheWireWayOrAddNothing)
         const QList<TransactionDayGroup> days = groupTransactionsByDay(list, zone);
         ASSERT_EQ(days.size(), 1);
         EXPECT_EQ(days[0].net, -amount.expected);
+    }
+}
+
+// A sum of doubles is off by a little once cents add up (0.1 + 0.2 reads 0.30000000000000004):
+// totals are summed exactly and only then given as the nearest double.
+TEST_F(TransactionSummaryBuilders, TotalsAreTheExactSumOfTheAmounts)
+{
+    const QString tooLarge = u"9"_s.repeated(Decimal::maxDigits);
+    const struct
+    {
+        const char *name;
+        QStringList amounts;
+        double expected;
+    } cases[] {
+            {"cents", {u"0.1"_s, u"0.2"_s}, 0.3},
+            {"many cents", QStringList(10, u"0.10"_s), 1},
+            {"a sum past any real figure",
+             {tooLarge, tooLarge},
+             std::numeric_limits<double>::infinity()},
+            {"one past any real figure below zero",
+             {u"-"_s + tooLarge, u"-"_s + tooLarge},
+             -std::numeric_limits<double>::infinity()},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.name);
+        QList<Transaction> list;
+        for (const QString &amount : item.amounts)
+            list << transactionSummaryBuildersTransaction(QString::number(list.size()),
+                                                          u"2025-03-10T12:00:00Z"_s, amount);
+        const MonthSummary summary = summarizeMonth(list);
+        EXPECT_EQ(summary.totalExpenses, item.expected);
+        ASSERT_EQ(summary.categoryGroups.size(), 1);
+        EXPECT_EQ(summary.categoryGroups[0].total, item.expected);
     }
 }
 

@@ -87,6 +87,7 @@ protected:
         ASSERT_TRUE(m_cacheDirectory.isValid());
         LocalCache::setContainer(LocalCache::open(m_cacheDirectory.path()));
         m_homeStores = std::make_unique<TestSupport::HomeStores>(m_homeServer.client());
+        DashboardViewModel::setShared(m_home);
         DashboardScreen::overrideDependencies(TestSupport::homeScreenDependencies(
                 m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router, m_recurring));
     }

@@ -73,6 +73,7 @@ protected:
         // Home's model and stores over the fake, as a new session has them.
         UserStore::setShared(std::make_shared<UserStore>());
         m_homeStores = std::make_unique<TestSupport::HomeStores>(m_server.client());
+        DashboardViewModel::setShared(m_home);
         DashboardScreen::overrideDependencies(TestSupport::homeScreenDependencies(
                 m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router,
                 RecurringExpenseStore::shared()));

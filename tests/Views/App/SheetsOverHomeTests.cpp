@@ -105,6 +105,7 @@ protected:
         // What the sheets load reaches the fake through the shared client, and home opens the
         // goal screens too.
         TestSupport::shareSignedInClient(m_homeServer.fake.baseUrl());
+        DashboardViewModel::setShared(m_home);
         RecurringExpenseStore::setShared(m_bills);
         auto dependencies = TestSupport::homeScreenDependencies(
                 m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router, m_bills);

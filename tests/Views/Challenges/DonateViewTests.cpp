@@ -120,7 +120,7 @@ TEST_F(DonateViewTest, DonateAsksInASheetNamingTheChosenCauseAndCancelGivesNothi
     EXPECT_EQ(m_fake.fake.requestCount("POST", "user/donations/"), 0u);
 }
 
-TEST_F(DonateViewTest, NothingLoadedLeavesTheCausesEmptyWithoutATotal)
+TEST_F(DonateViewTest, NothingLoadedShowsTheFailureWithoutATotal)
 {
     m_fake.fake.script("GET", "user/charities/", Fake::Answer::json({{"detail", "down"}}, 500));
     m_fake.fake.script("GET", "user/donations/history/",
@@ -128,10 +128,10 @@ TEST_F(DonateViewTest, NothingLoadedLeavesTheCausesEmptyWithoutATotal)
     ASSERT_TRUE(show());
     ASSERT_TRUE(settledUntil(
             [this] { return m_fake.fake.requestCount("GET", "user/donations/history/") == 1U; }));
-    m_view.settle();
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"donate-state-failure"_s); }));
     EXPECT_FALSE(m_view.isShown(u"donate-total"_s));
     EXPECT_FALSE(m_view.isShown(u"donate-error"_s));
-    screenshotAll(u"donate-empty"_s);
+    screenshotAll(u"donate-failed"_s);
 }
 
 } // namespace DonateViewTests

@@ -95,6 +95,7 @@ protected:
     void useNewHome()
     {
         m_home = DashboardViewModel::create(m_server.client(), [] { return true; });
+        DashboardViewModel::setShared(m_home);
         DashboardScreen::overrideDependencies(dependencies());
     }
 

@@ -206,11 +206,11 @@ TEST_F(SharedBudgetScreensViewTest, ABudgetNoLongerThereClosesTheScreenAndAFailu
 {
     m_server.fake.script("GET", detailRoute, Fake::Answer::json({{"detail", "down"}}, 500));
     ASSERT_TRUE(place(u"sb-household"_s, {560, 900}));
-    ASSERT_TRUE(m_view.waitFor(u"shared-budget-try-again"_s));
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-state-failure-retry"_s));
     m_view.settle();
     EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), u"Shared budget"_s);
     screenshotAll(u"SharedBudgetDetailView-failed"_s);
-    m_view.click(u"shared-budget-try-again"_s);
+    m_view.click(u"shared-budget-state-failure-retry"_s);
     ASSERT_TRUE(runUntil([&] { return screen()->hasDetail(); }));
 
     m_server.fake.script("GET", detailRoute, Fake::Answer::json({{"error", "not_found"}}, 404));
