@@ -19,6 +19,7 @@
 
 #include "FakeServiceProcess.h"
 #include "LaunchSession.h"
+#include "WindowOwner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -154,7 +155,7 @@ private:
                     m_connection, xcb_get_window_attributes(m_connection, children[at]), nullptr);
             const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
             std::free(attributes);
-            if (!mapped || pidOf(children[at], pidAtom) != pid)
+            if (!mapped || windowOwnerPid(m_connection, children[at], pidAtom) != pid)
                 continue;
             auto *geometry = xcb_get_geometry_reply(
                     m_connection, xcb_get_geometry(m_connection, children[at]), nullptr);
@@ -177,19 +178,6 @@ private:
         const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(reply);
         return found;
-    }
-
-    std::optional<qint64> pidOf(xcb_window_t window, xcb_atom_t pidAtom)
-    {
-        auto *reply = xcb_get_property_reply(
-                m_connection,
-                xcb_get_property(m_connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
-                nullptr);
-        std::optional<qint64> pid;
-        if (reply && xcb_get_property_value_length(reply) == 4)
-            pid = *static_cast<const uint32_t *>(xcb_get_property_value(reply));
-        std::free(reply);
-        return pid;
     }
 
     std::optional<xcb_keycode_t> keycodeOf(xcb_keysym_t keysym)

@@ -19,6 +19,7 @@
 
 #include "FakeServiceProcess.h"
 #include "LaunchSession.h"
+#include "WindowOwner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -99,7 +100,7 @@ public:
         while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                if (pidOf(map->window) == pid) {
+                if (windowOwnerPid(m_connection, map->window, m_pidAtom) == pid) {
                     mapped.any = true;
                     mapped.main = mapped.main || isMainWindowSized(map->window);
                 }
@@ -118,19 +119,6 @@ private:
         const bool large = geometry && geometry->width >= 640 && geometry->height >= 480;
         std::free(geometry);
         return large;
-    }
-
-    std::optional<qint64> pidOf(xcb_window_t window)
-    {
-        auto *reply = xcb_get_property_reply(
-                m_connection,
-                xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1),
-                nullptr);
-        std::optional<qint64> pid;
-        if (reply && xcb_get_property_value_length(reply) == 4)
-            pid = *static_cast<const uint32_t *>(xcb_get_property_value(reply));
-        std::free(reply);
-        return pid;
     }
 
     xcb_connection_t *m_connection;

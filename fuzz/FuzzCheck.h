@@ -2,6 +2,10 @@
 // so that libFuzzer keeps the input that broke it and a replay of the corpus fails.
 #pragma once
 
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +18,20 @@ namespace FuzzCheck {
 {
     std::fprintf(stderr, "%s:%d: invariant broken: %s\n", file, line, condition);
     std::abort();
+}
+
+// A reader of one kind of input, for a target that has several.
+using Reader = void (*)(const QByteArray &input);
+
+// The first byte of a target's input picks its reader, which reads the rest.
+template <typename Readers>
+int readWithChosenReader(const Readers &readers, const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    readers[data[0] % readers.size()](
+            QByteArray(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1)));
+    return 0;
 }
 
 } // namespace FuzzCheck

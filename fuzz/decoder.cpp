@@ -208,7 +208,7 @@ void readRefusal(const QByteArray &input)
     FUZZ_CHECK(error.what() != nullptr);
 }
 
-using Reader = void (*)(const QByteArray &body);
+using FuzzCheck::Reader;
 
 // Seeds name their type by its position: new types go at the end.
 const std::vector<Reader> readers {
@@ -322,9 +322,5 @@ const std::vector<Reader> readers {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const Reader read = readers[data[0] % readers.size()];
-    read(QByteArray(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1)));
-    return 0;
+    return FuzzCheck::readWithChosenReader(readers, data, size);
 }

@@ -74,7 +74,7 @@ void readBase64URL(const QByteArray &input)
     FUZZ_CHECK(base64URLDecoded(encoded) == bytes);
 }
 
-using Reader = void (*)(const QByteArray &input);
+using FuzzCheck::Reader;
 
 // Seeds name their reader by its position: new readers go at the end.
 constexpr std::array<Reader, 3> readers {&readAuthenticatorData, &buildClientData, &readBase64URL};
@@ -83,9 +83,5 @@ constexpr std::array<Reader, 3> readers {&readAuthenticatorData, &buildClientDat
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const QByteArray input(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    readers[data[0] % readers.size()](input);
-    return 0;
+    return FuzzCheck::readWithChosenReader(readers, data, size);
 }

@@ -42,7 +42,7 @@ void readRecord(const QByteArray &input)
     keepAndReadBack(OpenGLRendererProbe::rendererInRecord(input, stack));
 }
 
-using Reader = void (*)(const QByteArray &input);
+using FuzzCheck::Reader;
 
 // Seeds name their reader by its position: new readers go at the end.
 constexpr std::array<Reader, 2> readers {&readAnswer, &readRecord};
@@ -51,9 +51,5 @@ constexpr std::array<Reader, 2> readers {&readAnswer, &readRecord};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const QByteArray input(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    readers[data[0] % readers.size()](input);
-    return 0;
+    return FuzzCheck::readWithChosenReader(readers, data, size);
 }

@@ -70,7 +70,7 @@ void readCategoryCatalog(const QByteArray &stored)
     FUZZ_CHECK(Decoder::parse(saved).value<StoredCategoryCatalog>() == catalog);
 }
 
-using Reader = void (*)(const QByteArray &stored);
+using FuzzCheck::Reader;
 
 // Seeds name their record by its position: new records go at the end.
 constexpr std::array<Reader, 3> readers {&readSnapshot, &readCredential, &readCategoryCatalog};
@@ -92,9 +92,5 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const Reader read = readers[data[0] % readers.size()];
-    read(QByteArray(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1)));
-    return 0;
+    return FuzzCheck::readWithChosenReader(readers, data, size);
 }
