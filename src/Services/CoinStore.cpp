@@ -36,10 +36,12 @@ void CoinStore::setShared(std::shared_ptr<CoinStore> store)
 void CoinStore::applyProfile(const GamificationProfile &profile, qint64 signOutGeneration)
 {
     applyFenced(signOutGeneration,
-                [coins = profile.coins,
-                 entitlements = profile.entitlements.value_or(QStringList())](CoinStore &store) {
+                [coins = profile.coins, entitlements = profile.entitlements.value_or(QStringList()),
+                 levelChanged = profile.levelChanged](CoinStore &store) {
                     store.setCoins(coins);
                     store.setEntitlements(entitlements);
+                    if (levelChanged)
+                        store.setLevelUpWaiting(true);
                 });
 }
 
@@ -80,6 +82,7 @@ void CoinStore::clearForSignOut()
     runOnMainThread([store] {
         store->setCoins(std::nullopt);
         store->setEntitlements({});
+        store->setLevelUpWaiting(false);
     });
 }
 
@@ -94,6 +97,27 @@ void CoinStore::setCoins(std::optional<qint64> coins)
         Q_EMIT coinsChanged();
     if (knowingChanges)
         Q_EMIT knowsBalanceChanged();
+}
+
+void CoinStore::levelUpCelebrated()
+{
+    setLevelUpWaiting(false);
+}
+
+void CoinStore::mirrorLevelUp(QObject &model, std::function<void(bool)> showLevelUp)
+{
+    if (m_levelUpWaiting)
+        showLevelUp(true);
+    connect(this, &CoinStore::levelUpWaitingChanged, &model,
+            [this, showLevelUp = std::move(showLevelUp)] { showLevelUp(m_levelUpWaiting); });
+}
+
+void CoinStore::setLevelUpWaiting(bool waiting)
+{
+    if (m_levelUpWaiting == waiting)
+        return;
+    m_levelUpWaiting = waiting;
+    Q_EMIT levelUpWaitingChanged();
 }
 
 void CoinStore::setEntitlements(const QStringList &entitlements)

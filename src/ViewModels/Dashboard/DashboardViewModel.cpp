@@ -90,6 +90,7 @@ DashboardViewModel::DashboardViewModel(APIClient &client,
 {
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardViewModel::derivedValuesChanged);
+    CoinStore::shared()->mirrorLevelUp(*this, [this](bool show) { setShowLevelUp(show); });
 }
 
 std::shared_ptr<DashboardViewModel>
@@ -711,6 +712,8 @@ void DashboardViewModel::setShowLevelUp(bool show)
     if (m_showLevelUp == show)
         return;
     m_showLevelUp = show;
+    if (!show)
+        CoinStore::shared()->levelUpCelebrated();
     Q_EMIT showLevelUpChanged();
 }
 

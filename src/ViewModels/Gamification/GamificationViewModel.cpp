@@ -47,7 +47,9 @@ GamificationViewModel::GamificationViewModel(std::shared_ptr<GamificationService
     , m_budgetService(budgetService ? std::move(budgetService) : m_service)
     , m_alertService(alertService ? std::move(alertService) : m_service)
     , m_today(std::move(today))
-{ }
+{
+    CoinStore::shared()->mirrorLevelUp(*this, [this](bool show) { setShowLevelUp(show); });
+}
 
 void GamificationViewModel::setProfile(std::optional<GamificationProfile> profile)
 {
@@ -126,6 +128,8 @@ void GamificationViewModel::setShowLevelUp(bool show)
     if (show == m_showLevelUp)
         return;
     m_showLevelUp = show;
+    if (!show)
+        CoinStore::shared()->levelUpCelebrated();
     Q_EMIT showLevelUpChanged();
 }
 
