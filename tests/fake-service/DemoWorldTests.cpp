@@ -276,6 +276,7 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
         return client.fetch<GamificationProfile>(u"user/gamification/"_s);
     };
     qint64 coinsBeforePurchase = 0;
+    json pickedPurchase;
     const std::vector<Case> cases {
             {"a budget's alerts",
              [&] { body("PATCH", u"user/budgets/budget-dining/"_s, R"({"alertPoints": [90]})"); },
@@ -357,11 +358,18 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
              }},
             {"a purchase picked for tax",
              [&] {
-                 body("PUT", u"tax/picks/"_s, R"({"transactionIds": ["tax-t-1001"], "kind": "travel"})");
+                 pickedPurchase = body("GET", u"tax/transactions/?limit=5&offset=0"_s)
+                                          .at("results")
+                                          .at(1)
+                                          .at("id");
+                 body("PUT", u"tax/picks/"_s,
+                      QByteArray::fromStdString(
+                              json {{"transactionIds", {pickedPurchase}}, {"kind", "travel"}}
+                                      .dump()));
              },
              [&] {
                  const auto page = body("GET", u"tax/transactions/?limit=5&offset=0"_s);
-                 EXPECT_EQ(page.at("results").at(1).at("id"), "tax-t-1001");
+                 EXPECT_EQ(page.at("results").at(1).at("id"), pickedPurchase);
                  EXPECT_EQ(page.at("results").at(1).at("kind"), "travel");
              }},
             {"a budget set up, which earns the coins the form shows for another budget",

@@ -419,6 +419,8 @@ std::optional<Answer>
 FakeService::routeAnswer(std::string_view method, std::string_view path, std::string body,
                          std::vector<std::pair<std::string, std::string>> headers) const
 {
+    const auto target = path;
+    path = path.substr(0, path.find('?'));
     std::optional<Fake::RouteTable::Match> match;
     {
         const std::lock_guard lock(m_impl->mutex);
@@ -429,6 +431,7 @@ FakeService::routeAnswer(std::string_view method, std::string_view path, std::st
     RecordedRequest request;
     request.method = method;
     request.path = path;
+    request.query = queryItems(target);
     request.pathParameters = match->parameters;
     request.body = std::move(body);
     request.headers = std::move(headers);

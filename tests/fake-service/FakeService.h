@@ -73,8 +73,8 @@ public:
     // Drops every scripted answer not used yet: the routes answer again.
     void forgetScripts();
 
-    // What the route table (not a script) answers a request to the path with that body and
-    // those headers, if a route matches it; nothing is recorded.
+    // What the route table (not a script) answers a request to the path (with its query, if it
+    // has one) with that body and those headers, if a route matches it; nothing is recorded.
     std::optional<Fake::Answer>
     routeAnswer(std::string_view method, std::string_view path, std::string body = {},
                 std::vector<std::pair<std::string, std::string>> headers = {}) const;
