@@ -4,6 +4,7 @@
 #include "DemoData.h"
 #include "DemoLedger.h"
 #include "DemoNewcomer.h"
+#include "DemoWire.h"
 #include "DemoZone.h"
 #include "FakeService.h"
 
@@ -567,6 +568,76 @@ TEST_F(DemoWorldTest, TheTaxYearIsTheOneUnderWay)
         EXPECT_GE(pay.payDate, ledger.fyStart);
         EXPECT_LE(pay.payDate, today());
     }
+}
+
+// The plan is worked out from the figures sent and the ledger: what the user keeps each month
+// decides whether a deadline is realistic, and a goal without a day gets the suggested one.
+TEST_F(DemoWorldTest, AGoalPlanPreviewFollowsTheFiguresSent)
+{
+    const auto preview = [&](json sent) {
+        sent["goalType"] = "savings";
+        sent.emplace("suggestDate", false);
+        return body("POST", u"user/goals/plan-preview/"_s, QByteArray::fromStdString(sent.dump()));
+    };
+    const auto inDays = [](int count) {
+        return QDate::fromString(today(), Qt::ISODate)
+                .addDays(count)
+                .toString(Qt::ISODate)
+                .toStdString();
+    };
+    const auto spare = Fake::DemoWire::centsOf(preview({{"targetAmount", "1000.00"}})
+                                                       .at("plan")
+                                                       .at("spare")
+                                                       .at("perMonth")
+                                                       .get<std::string>());
+    ASSERT_TRUE(spare && *spare > 0) << "the ledger's pay covers its spending";
+    const auto within = Fake::DemoWire::moneyText(*spare * 6);
+    const struct
+    {
+        const char *name;
+        json sent;
+        const char *status;
+    } cases[] = {
+            {"half a year's saving in two years",
+             {{"targetAmount", within}, {"deadline", inDays(730)}},
+             "realistic"},
+            {"half a year's saving in a month",
+             {{"targetAmount", within}, {"deadline", inDays(30)}},
+             "not_realistic"},
+            {"no day", {{"targetAmount", within}}, "no_date"},
+            {"already saved on its account",
+             {{"targetAmount", "1.00"}, {"accountId", "5a9d1f38-2e6c-47b0-b3a4-c8e7d6f1a952"}},
+             "reached"},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto answer = preview(testCase.sent);
+        EXPECT_EQ(answer.at("plan").at("status"), testCase.status);
+        EXPECT_EQ(answer.at("progress").at("target"),
+                  Fake::DemoWire::moneyText(*Fake::DemoWire::centsOf(
+                          testCase.sent.at("targetAmount").get<std::string>())));
+        if (testCase.sent.contains("deadline"))
+            EXPECT_EQ(answer.at("plan").at("targetDate"), testCase.sent.at("deadline"));
+    }
+    const auto suggested = preview({{"targetAmount", within}, {"suggestDate", true}}).at("plan");
+    EXPECT_EQ(suggested.at("targetDate"), suggested.at("suggestedDate"));
+    EXPECT_EQ(suggested.at("status"), "realistic") << "the suggested day can be reached";
+    EXPECT_LE(suggested.at("earliestRealisticDate").get<std::string>(),
+              suggested.at("suggestedDate").get<std::string>());
+
+    const auto weekly = [&](const char *target) {
+        return *Fake::DemoWire::centsOf(
+                preview({{"targetAmount", target}, {"deadline", inDays(364)}})
+                        .at("plan")
+                        .at("required")
+                        .at("perWeek")
+                        .get<std::string>());
+    };
+    EXPECT_NEAR(double(weekly("5200.00")), 2.0 * double(weekly("2600.00")), 1.0)
+            << "twice the target, twice the saving";
+    EXPECT_EQ(
+            client.send("POST", u"user/goals/plan-preview/"_s, R"({"goalType": "savings"})").status,
+            400);
 }
 
 TEST(DemoLedgerAtScale, AHistoryOfTheSizeAskedFor)
