@@ -905,6 +905,18 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
                        });
         }
     }
+    // The service names its own things in the language the application asks for.
+    constexpr std::array<std::pair<const char *, const char *>, 8> named {{
+            {"GET", "bank/categories/"},
+            {"GET", "user/gamification/"},
+            {"GET", "user/gamification/missions/"},
+            {"GET", "user/gamification/mission/"},
+            {"GET", "user/gamification/current-quest/"},
+            {"GET", "user/challenges/available/"},
+            {"GET", "user/challenges/active/"},
+            {"GET", "user/marketplace/perks/"},
+    }};
+    nameThingsInRequestLanguage(routes, named);
     // The widgets present the widget token, which names the world.
     routes.add("GET", "bank/widgets/summary/", [demoWorld, newcomerWorld](const RecordedRequest &request) {
         for (const auto &world : {demoWorld, newcomerWorld}) {

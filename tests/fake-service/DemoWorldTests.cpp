@@ -570,6 +570,31 @@ TEST_F(DemoWorldTest, TheTaxYearIsTheOneUnderWay)
     }
 }
 
+// The service names its own things in the language the application asks for; what it keys them
+// by stays as it is.
+TEST_F(DemoWorldTest, TheServiceNamesItsOwnThingsInTheLanguageAskedFor)
+{
+    const auto answer = [&](const char *path, std::optional<std::string> language) {
+        std::vector<std::pair<std::string, std::string>> headers;
+        if (language)
+            headers.emplace_back("Accept-Language", *language);
+        return json::parse(service.routeAnswer("GET", path, {}, headers).value().body);
+    };
+    for (const char *path : {"bank/categories/", "user/gamification/", "user/challenges/available/",
+                             "user/challenges/active/", "user/marketplace/perks/",
+                             "user/gamification/current-quest/"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(answer(path, "en"), answer(path, std::nullopt));
+        EXPECT_NE(answer(path, "es-ES"), answer(path, "en")) << "named in Spanish";
+    }
+    const auto categories = answer("bank/categories/", "es").at("categories");
+    const auto groceries
+            = std::ranges::find(categories, json("Groceries"),
+                                [](const json &category) { return category.at("value"); });
+    ASSERT_NE(groceries, categories.end()) << "keyed as in English";
+    EXPECT_EQ(groceries->at("label"), "Supermercado");
+}
+
 // The plan is worked out from the figures sent and the ledger: what the user keeps each month
 // decides whether a deadline is realistic, and a goal without a day gets the suggested one.
 TEST_F(DemoWorldTest, AGoalPlanPreviewFollowsTheFiguresSent)
