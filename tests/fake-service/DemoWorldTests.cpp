@@ -570,6 +570,35 @@ TEST_F(DemoWorldTest, TheTaxYearIsTheOneUnderWay)
     }
 }
 
+// Kiritimati is 25 hours ahead of Pago Pago: whatever the hour, the two zones are on different
+// days, and the world moves to the day of the zone reported last.
+TEST_F(DemoWorldTest, TheWorldIsOfTheDayOfTheZoneTheApplicationReports)
+{
+    const auto dayIn = [](const char *zone) {
+        return Fake::DemoWire::dayText(Fake::DemoZone::named(zone)->today());
+    };
+    // The day a goal's figures are of, read on both sides of the answer: the zone's midnight
+    // may come between.
+    const auto answersForTheDayIn = [&](const char *zone) {
+        const auto before = dayIn(zone);
+        const auto asOf = body("POST", u"user/goals/plan-preview/"_s,
+                               R"({"targetAmount": "100.00", "goalType": "savings"})")
+                                  .at("progress")
+                                  .at("asOf");
+        return asOf == before || asOf == dayIn(zone);
+    };
+    for (const char *zone : {"Pacific/Kiritimati", "Pacific/Pago_Pago", "Pacific/Kiritimati"}) {
+        SCOPED_TRACE(zone);
+        body("PATCH", u"auth/user/"_s, QByteArray::fromStdString(json {{"timeZone", zone}}.dump()));
+        EXPECT_TRUE(answersForTheDayIn(zone));
+        for (const auto &transaction : transactions(u"offset=0"_s))
+            ASSERT_LE(transaction.transactionDate.left(10).toStdString(), dayIn(zone));
+    }
+    body("PATCH", u"auth/user/"_s, R"({"timeZone": "Nowhere/Else"})");
+    EXPECT_TRUE(answersForTheDayIn("Pacific/Kiritimati"))
+            << "a zone no calendar knows changes nothing";
+}
+
 // The service names its own things in the language the application asks for; what it keys them
 // by stays as it is.
 TEST_F(DemoWorldTest, TheServiceNamesItsOwnThingsInTheLanguageAskedFor)

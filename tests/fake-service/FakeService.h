@@ -40,8 +40,9 @@ public:
     // Throws std::runtime_error when the data directory or one of its files cannot be read. A
     // number of `demoTransactions` gives the users a history of about that many transactions
     // instead of a year's, for measuring the application at scale. The demo worlds end on
-    // `today`, the current day when none is given; a past day places them before a month's or a
-    // year's turn.
+    // `today`, a past day placing them before a month's or a year's turn; without one, on the
+    // user's day as the clock reads it at each request, in the zone the application reports
+    // (PATCH auth/user/ with "timeZone"), the machine's own until it has.
     explicit FakeService(const std::filesystem::path &dataDirectory = sourceDataDirectory(),
                          std::size_t demoTransactions = 0,
                          std::optional<std::chrono::sys_days> today = std::nullopt);
