@@ -36,12 +36,12 @@ void CoinStore::setShared(std::shared_ptr<CoinStore> store)
 void CoinStore::applyProfile(const GamificationProfile &profile, qint64 signOutGeneration)
 {
     applyFenced(signOutGeneration,
-                [coins = profile.coins, entitlements = profile.entitlements.value_or(QStringList()),
-                 levelChanged = profile.levelChanged](CoinStore &store) {
-                    store.setCoins(coins);
+                [profile,
+                 entitlements = profile.entitlements.value_or(QStringList())](CoinStore &store) {
+                    store.setCoins(profile.coins);
                     store.setEntitlements(entitlements);
-                    if (levelChanged)
-                        store.setLevelUpWaiting(true);
+                    if (profile.levelChanged)
+                        store.setLevelUp(profile);
                 });
 }
 
@@ -82,7 +82,7 @@ void CoinStore::clearForSignOut()
     runOnMainThread([store] {
         store->setCoins(std::nullopt);
         store->setEntitlements({});
-        store->setLevelUpWaiting(false);
+        store->setLevelUp(std::nullopt);
     });
 }
 
@@ -101,22 +101,23 @@ void CoinStore::setCoins(std::optional<qint64> coins)
 
 void CoinStore::levelUpCelebrated()
 {
-    setLevelUpWaiting(false);
+    setLevelUp(std::nullopt);
 }
 
-void CoinStore::mirrorLevelUp(QObject &model, std::function<void(bool)> showLevelUp)
+void CoinStore::mirrorLevelUp(
+        QObject &model, std::function<void(const std::optional<GamificationProfile> &)> levelUp)
 {
-    if (m_levelUpWaiting)
-        showLevelUp(true);
+    if (m_levelUp)
+        levelUp(m_levelUp);
     connect(this, &CoinStore::levelUpWaitingChanged, &model,
-            [this, showLevelUp = std::move(showLevelUp)] { showLevelUp(m_levelUpWaiting); });
+            [this, levelUp = std::move(levelUp)] { levelUp(m_levelUp); });
 }
 
-void CoinStore::setLevelUpWaiting(bool waiting)
+void CoinStore::setLevelUp(std::optional<GamificationProfile> profile)
 {
-    if (m_levelUpWaiting == waiting)
+    if (!m_levelUp && !profile)
         return;
-    m_levelUpWaiting = waiting;
+    m_levelUp = std::move(profile);
     Q_EMIT levelUpWaitingChanged();
 }
 

@@ -33,7 +33,7 @@ class CoinStore
     Q_PROPERTY(qint64 coins READ coins NOTIFY coinsChanged)
     // A balance was read since the start or the last sign-out.
     Q_PROPERTY(bool knowsBalance READ knowsBalance NOTIFY knowsBalanceChanged)
-    // Notifies only on a real change.
+    // Notifies whenever the level that waits changes.
     Q_PROPERTY(bool levelUpWaiting READ levelUpWaiting NOTIFY levelUpWaitingChanged)
 
 public:
@@ -50,13 +50,16 @@ public:
     // Told by entitlementsChanged, only on a real change: an equal list in the same order is no
     // change, the same perks in another order are.
     const QStringList &entitlements() const { return m_entitlements; }
-    // Raised by a profile with levelChanged, lowered only by levelUpCelebrated() or a sign-out.
-    bool levelUpWaiting() const { return m_levelUpWaiting; }
+    // The profile that told of the new level that waits, which names it: held from a profile with
+    // levelChanged until levelUpCelebrated() or a sign-out.
+    const std::optional<GamificationProfile> &levelUp() const { return m_levelUp; }
+    bool levelUpWaiting() const { return m_levelUp.has_value(); }
     // Main thread: a screen has shown the level-up, or the user closed it.
     void levelUpCelebrated();
-    // Main thread: keeps a screen model's level-up flag with levelUpWaiting for the model's life,
-    // from a level that waits already.
-    void mirrorLevelUp(QObject &model, std::function<void(bool)> showLevelUp);
+    // Main thread: tells a screen model of levelUp() for the model's life, from a level that waits
+    // already, so that its level-up flag and the profile it celebrates with follow the wallet.
+    void mirrorLevelUp(QObject &model,
+                       std::function<void(const std::optional<GamificationProfile> &)> levelUp);
 
     // Noted by a request that will carry the wallet, before it leaves; from any thread.
     qint64 signOutGeneration() const { return m_signOutGeneration; }
@@ -88,11 +91,11 @@ private:
     void applyFenced(qint64 signOutGeneration, std::function<void(CoinStore &)> change);
     void setCoins(std::optional<qint64> coins);
     void setEntitlements(const QStringList &entitlements);
-    void setLevelUpWaiting(bool waiting);
+    void setLevelUp(std::optional<GamificationProfile> profile);
 
     std::shared_ptr<BudgetSuggesting> m_service;
     std::optional<qint64> m_coins;
     QStringList m_entitlements;
-    bool m_levelUpWaiting = false;
+    std::optional<GamificationProfile> m_levelUp;
     std::atomic<qint64> m_signOutGeneration = 0;
 };

@@ -90,7 +90,13 @@ DashboardViewModel::DashboardViewModel(APIClient &client,
 {
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardViewModel::derivedValuesChanged);
-    CoinStore::shared()->mirrorLevelUp(*this, [this](bool show) { setShowLevelUp(show); });
+    // A level another screen read first is celebrated here with the profile that names it.
+    CoinStore::shared()->mirrorLevelUp(*this,
+                                       [this](const std::optional<GamificationProfile> &levelUp) {
+                                           if (levelUp)
+                                               setGamificationProfile(*levelUp);
+                                           setShowLevelUp(levelUp.has_value());
+                                       });
 }
 
 std::shared_ptr<DashboardViewModel>

@@ -48,7 +48,13 @@ GamificationViewModel::GamificationViewModel(std::shared_ptr<GamificationService
     , m_alertService(alertService ? std::move(alertService) : m_service)
     , m_today(std::move(today))
 {
-    CoinStore::shared()->mirrorLevelUp(*this, [this](bool show) { setShowLevelUp(show); });
+    // A level another screen read first is celebrated here with the profile that names it.
+    CoinStore::shared()->mirrorLevelUp(*this,
+                                       [this](const std::optional<GamificationProfile> &levelUp) {
+                                           if (levelUp)
+                                               setProfile(levelUp);
+                                           setShowLevelUp(levelUp.has_value());
+                                       });
 }
 
 void GamificationViewModel::setProfile(std::optional<GamificationProfile> profile)

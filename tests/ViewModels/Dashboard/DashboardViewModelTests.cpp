@@ -609,12 +609,16 @@ TEST_F(DashboardViewModelTest, ANewLevelTheRewardsHubReadFirstIsCelebratedAtHome
 {
     json profile = server().fake.demo("user-gamification-profile.json");
     profile["levelChanged"] = true;
+    profile["levelName"] = "Strategist";
     answer("GET", dashboardProfilePath, profile);
     {
         GamificationViewModel hub(std::make_shared<GamificationService>(server().client()));
         runTask(hub.load());
     }
     EXPECT_TRUE(model->showLevelUp());
+    ASSERT_TRUE(model->gamificationProfile());
+    EXPECT_EQ(model->gamificationProfile()->levelName, u"Strategist"_s)
+            << "celebrated with the level reached";
     runTask(model->load());
     EXPECT_TRUE(model->showLevelUp()) << "home's own profile no longer tells of it";
 

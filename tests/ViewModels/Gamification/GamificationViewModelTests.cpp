@@ -279,6 +279,8 @@ TEST_F(GamificationViewModelTest, ANewLevelWaitsForTheScreenThatCelebratesItWhoe
             reader.read(hub, *m_coins);
         }
         EXPECT_TRUE(celebrating->showLevelUp()) << "a screen already open";
+        ASSERT_TRUE(celebrating->profile());
+        EXPECT_EQ(celebrating->profile()->score, 510) << "with the profile that names the level";
         const auto opened = std::make_unique<GamificationViewModel>(m_service);
         EXPECT_TRUE(opened->showLevelUp()) << "a screen opened afterwards";
 
