@@ -417,10 +417,9 @@ void FakeService::forgetScripts()
 
 std::optional<Answer>
 FakeService::routeAnswer(std::string_view method, std::string_view path, std::string body,
-                         std::vector<std::pair<std::string, std::string>> headers) const
+                         std::vector<std::pair<std::string, std::string>> headers,
+                         std::vector<std::pair<std::string, std::string>> query) const
 {
-    const auto target = path;
-    path = path.substr(0, path.find('?'));
     std::optional<Fake::RouteTable::Match> match;
     {
         const std::lock_guard lock(m_impl->mutex);
@@ -431,7 +430,7 @@ FakeService::routeAnswer(std::string_view method, std::string_view path, std::st
     RecordedRequest request;
     request.method = method;
     request.path = path;
-    request.query = queryItems(target);
+    request.query = std::move(query);
     request.pathParameters = match->parameters;
     request.body = std::move(body);
     request.headers = std::move(headers);

@@ -74,11 +74,12 @@ public:
     // Drops every scripted answer not used yet: the routes answer again.
     void forgetScripts();
 
-    // What the route table (not a script) answers a request to the path (with its query, if it
-    // has one) with that body and those headers, if a route matches it; nothing is recorded.
+    // What the route table (not a script) answers a request to the path with that body, those
+    // headers and query items, if a route matches it; nothing is recorded.
     std::optional<Fake::Answer>
     routeAnswer(std::string_view method, std::string_view path, std::string body = {},
-                std::vector<std::pair<std::string, std::string>> headers = {}) const;
+                std::vector<std::pair<std::string, std::string>> headers = {},
+                std::vector<std::pair<std::string, std::string>> query = {}) const;
 
     std::vector<Fake::RecordedRequest> requests() const;
     std::vector<Fake::RecordedRequest> requestsTo(std::string_view method,

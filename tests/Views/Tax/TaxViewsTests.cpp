@@ -135,7 +135,9 @@ protected:
                           .get<std::string>();
         screen<TaxPaysScreen>(u"tax-pays"_s)->select(QString::fromStdString(earlier));
         auto pays = nlohmann::json::parse(
-                            m_server.fake.routeAnswer("GET", "tax/pays/?fyStart=" + earlier)->body)
+                            m_server.fake
+                                    .routeAnswer("GET", "tax/pays/", {}, {}, {{"fyStart", earlier}})
+                                    ->body)
                             .at("pays");
         const QString first
                 = u"tax-pay-"_s + QString::fromStdString(pays.at(0).at("id").get<std::string>());
