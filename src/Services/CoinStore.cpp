@@ -36,10 +36,12 @@ void CoinStore::setShared(std::shared_ptr<CoinStore> store)
 void CoinStore::applyProfile(const GamificationProfile &profile, qint64 signOutGeneration)
 {
     applyFenced(signOutGeneration,
-                [coins = profile.coins,
+                [profile,
                  entitlements = profile.entitlements.value_or(QStringList())](CoinStore &store) {
-                    store.setCoins(coins);
+                    store.setCoins(profile.coins);
                     store.setEntitlements(entitlements);
+                    if (profile.levelChanged)
+                        store.setLevelUp(profile);
                 });
 }
 
@@ -80,6 +82,7 @@ void CoinStore::clearForSignOut()
     runOnMainThread([store] {
         store->setCoins(std::nullopt);
         store->setEntitlements({});
+        store->setLevelUp(std::nullopt);
     });
 }
 
@@ -94,6 +97,28 @@ void CoinStore::setCoins(std::optional<qint64> coins)
         Q_EMIT coinsChanged();
     if (knowingChanges)
         Q_EMIT knowsBalanceChanged();
+}
+
+void CoinStore::levelUpCelebrated()
+{
+    setLevelUp(std::nullopt);
+}
+
+void CoinStore::mirrorLevelUp(
+        QObject &model, std::function<void(const std::optional<GamificationProfile> &)> levelUp)
+{
+    if (m_levelUp)
+        levelUp(m_levelUp);
+    connect(this, &CoinStore::levelUpWaitingChanged, &model,
+            [this, levelUp = std::move(levelUp)] { levelUp(m_levelUp); });
+}
+
+void CoinStore::setLevelUp(std::optional<GamificationProfile> profile)
+{
+    if (!m_levelUp && !profile)
+        return;
+    m_levelUp = std::move(profile);
+    Q_EMIT levelUpWaitingChanged();
 }
 
 void CoinStore::setEntitlements(const QStringList &entitlements)

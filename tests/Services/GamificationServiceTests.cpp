@@ -59,7 +59,8 @@ TEST_F(GamificationServiceTest, EveryRequirementSendsItsRouteAndReadsTheFakesAns
              "PATCH", "/user/budgets/budget-7c1e/"},
             {"previewGoalPlan",
              [](auto &s) {
-                 return completion(s.previewGoalPlan(u"5000.00"_s, u"acc-savings-01"_s,
+                 return completion(s.previewGoalPlan(u"5000.00"_s,
+                                                     u"5a9d1f38-2e6c-47b0-b3a4-c8e7d6f1a952"_s,
                                                      u"2025-12-31"_s, u"savings"_s, false, {}));
              },
              "POST", "/user/goals/plan-preview/"},

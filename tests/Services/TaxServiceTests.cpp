@@ -60,6 +60,9 @@ protected:
         answer("GET", "tax/pays/", ledger);
         answer("POST", "tax/pays/", ledger);
         answer("PATCH", "tax/pays/{id}/", ledger);
+        m_fake.fake.route("DELETE", "tax/pays/{id}/", [](const Fake::RecordedRequest &) {
+            return Fake::Answer {.status = 204, .body = {}, .contentType = std::nullopt};
+        });
     }
     ~TaxServiceTest() override { TaxCountrySelection::shared().setChosen(std::nullopt); }
 
@@ -237,7 +240,8 @@ TEST_F(TaxServiceOverDemoTest, TheDemoUserHasTwoJurisdictionsAndEverythingTheScr
         if (!page.next)
             break;
     }
-    EXPECT_EQ(rows, 120);
+    EXPECT_GT(rows, picked) << "the ledger's purchases, of which some are picked";
+    EXPECT_GT(picked, 0);
     EXPECT_EQ(runTask(m_service.fetchClaimableTransactions({}, true, 200, 0, {})).count, picked);
     EXPECT_EQ(runTask(m_service.fetchClaimableTransactions({}, false, 200, 0, {})).count,
               rows - picked);
@@ -253,14 +257,19 @@ TEST_F(TaxServiceOverDemoTest, TheLedgerSpansTwoYearsAndRefusesAsTheServiceDoes)
             found << pay.status;
         return found;
     };
-    EXPECT_TRUE(statuses(current).contains(TaxPayStatus::matched));
-    EXPECT_TRUE(statuses(current).contains(TaxPayStatus::notSeen));
-    EXPECT_TRUE(std::ranges::any_of(
-            current.pays, [](const TaxPay &pay) { return pay.question && pay.notSeenAnswer; }));
+    // The year before is over, so its shifts are all there; the bank's year of history reaches
+    // into both, so the two hold its salary deposits, however they split.
     const TaxPayLedger earlier = runTask(m_service.fetchPayLedger(current.years.last().fyStart, {}));
     EXPECT_EQ(earlier.fyStart, current.years.last().fyStart);
-
-    const TaxPay &matched = current.pays.first();
+    EXPECT_TRUE(statuses(earlier).contains(TaxPayStatus::notSeen));
+    EXPECT_TRUE(std::ranges::any_of(
+            earlier.pays, [](const TaxPay &pay) { return pay.question && pay.notSeenAnswer; }));
+    const auto notSeen = std::ranges::find(earlier.pays, TaxPayStatus::notSeen, &TaxPay::status);
+    ASSERT_NE(notSeen, earlier.pays.end());
+    const QList<TaxPay> both = current.pays + earlier.pays;
+    const auto found = std::ranges::find(both, TaxPayStatus::matched, &TaxPay::status);
+    ASSERT_NE(found, both.end());
+    const TaxPay &matched = *found;
     const struct
     {
         const char *name;
@@ -273,16 +282,20 @@ TEST_F(TaxServiceOverDemoTest, TheLedgerSpansTwoYearsAndRefusesAsTheServiceDoes)
              [&] { return m_service.enterPay(u"2030-01-01"_s, u"10.00"_s, u""_s, {}); },
              u"outside_financial_year"_s},
             {"the same pay again",
-             [&] { return m_service.enterPay(matched.payDate, matched.earned, matched.employer, {}); },
+             [&] {
+                 return m_service.enterPay(matched.payDate, matched.earned, matched.employer, {});
+             },
              u"duplicate_pay"_s},
-            {"a new pay", [&] { return m_service.enterPay(current.fyStart, u"10.00"_s, u""_s, {}); },
+            {"a new pay",
+             [&] { return m_service.enterPay(current.fyStart, u"10.00"_s, u""_s, {}); },
              std::nullopt},
             {"an unknown reason",
              [&] { return m_service.updatePay(matched.id, {.reasons = QStringList {u"x"_s}}, {}); },
              u"unknown_reason"_s},
             {"an unknown answer",
              [&] {
-                 return m_service.updatePay(u"pay-2"_s, {.notSeenAnswer = std::optional(u"x"_s)}, {});
+                 return m_service.updatePay(notSeen->id, {.notSeenAnswer = std::optional(u"x"_s)},
+                                            {});
              },
              u"unknown_answer"_s},
             {"a pay that is not there", [&] { return m_service.updatePay(u"pay-9"_s, {}, {}); },

@@ -1,5 +1,6 @@
 #include "DemoGoals.h"
 
+#include "DemoGoalPlan.h"
 #include "DemoRecords.h"
 #include "DemoWire.h"
 
@@ -262,6 +263,30 @@ Answer DemoGoals::transactions(const RecordedRequest &request) const
                          {"results", results}});
 }
 
+// The plan a goal would have with the figures being edited; the account's balance is what it has
+// saved.
+Answer DemoGoals::planPreview(const RecordedRequest &request) const
+{
+    const auto body = goalBodyOf(request);
+    if (!body.is_object())
+        return Answer::json({{"detail", "The goal must be a JSON object."}}, 400);
+    const auto ledger = m_year();
+    const std::lock_guard lock(m_mutex);
+    auto refused = refusedFields(*ledger, body, false);
+    if (!isDecimalText(body.value("targetAmount", json())))
+        refused["targetAmount"] = {"Enter an amount such as \"5000.00\"."};
+    if (!refused.empty())
+        return Answer::json(refused, 400);
+    DemoGoalPlan::Goal goal {.target
+                             = *DemoWire::centsOf(body.at("targetAmount").get<std::string>()),
+                             .suggestDate = body.value("suggestDate", false)};
+    if (const auto role = goalAccountRole(*ledger, body.value("accountId", json())))
+        goal.saved = ledger->homeBalance(*role, ledger->lastDay());
+    if (const auto deadline = body.value("deadline", json()); deadline.is_string())
+        goal.deadline = DemoWire::dayOf(deadline.get<std::string>());
+    return Answer::json(DemoGoalPlan::preview(*ledger, goal));
+}
+
 void DemoGoals::addRoutes(RouteTable &routes, std::shared_ptr<DemoGoals> goals)
 {
     routes.add("GET", "user/goals/", [goals](const RecordedRequest &) { return goals->list(); });
@@ -273,6 +298,8 @@ void DemoGoals::addRoutes(RouteTable &routes, std::shared_ptr<DemoGoals> goals)
                [goals](const RecordedRequest &request) { return goals->remove(request); });
     routes.add("GET", "user/goals/{id}/transactions/",
                [goals](const RecordedRequest &request) { return goals->transactions(request); });
+    routes.add("POST", "user/goals/plan-preview/",
+               [goals](const RecordedRequest &request) { return goals->planPreview(request); });
 }
 
 } // namespace Fake

@@ -23,7 +23,8 @@ public:
     // `seed` is a list of goal records as user/goals/ answers them.
     DemoGoals(DemoYear year, nlohmann::json seed);
 
-    // Adds the routes of user/goals/ (list, make, change, remove, transactions), which win over
+    // Adds the routes of user/goals/ (list, make, change, remove, transactions, and the preview of
+    // a goal's plan from the ledger), which win over
     // those already in the table. A body that cannot be read is refused with 400 and a message
     // for each field it gets wrong, an account the user does not have with 400 under
     // "accountId", and a goal the user does not have with 404.
@@ -42,6 +43,7 @@ private:
     Answer change(const RecordedRequest &request);
     Answer remove(const RecordedRequest &request);
     Answer transactions(const RecordedRequest &request) const;
+    Answer planPreview(const RecordedRequest &request) const;
     // The goal as the user's accounts leave it now.
     nlohmann::json current(const DemoLedger &ledger, nlohmann::json goal) const;
     // Under the lock: a message per field of the body that cannot be read.

@@ -2,7 +2,131 @@
 
 #include "DemoWire.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace Fake {
+
+namespace {
+
+using nlohmann::json;
+
+// The fields in which the service names its own things.
+constexpr std::array namingKeys {std::string_view("label"),
+                                 std::string_view("name"),
+                                 std::string_view("description"),
+                                 std::string_view("levelName"),
+                                 std::string_view("nextLevelName"),
+                                 std::string_view("challengeName"),
+                                 std::string_view("challengeDescription")};
+
+struct Naming
+{
+    std::string_view english;
+    std::string_view spanish;
+};
+
+constexpr std::array spanishNames {
+        // Spending categories.
+        Naming {"Bills & Fees", "Facturas y comisiones"},
+        Naming {"Dining", "Restaurantes"},
+        Naming {"Entertainment", "Ocio"},
+        Naming {"Family", "Familia"},
+        Naming {"Fitness & Personal Care", "Deporte y cuidado personal"},
+        Naming {"Groceries", "Supermercado"},
+        Naming {"Health", "Salud"},
+        Naming {"Housing", "Vivienda"},
+        Naming {"Investments", "Inversiones"},
+        Naming {"Miscellaneous", "Varios"},
+        Naming {"Savings", "Ahorro"},
+        Naming {"Shopping", "Compras"},
+        Naming {"Transport", "Transporte"},
+        Naming {"Travel", "Viajes"},
+        Naming {"Utilities", "Suministros"},
+        Naming {"Work & Business", "Trabajo y negocios"},
+        // Levels.
+        Naming {"Starter", "Principiante"},
+        Naming {"Saver", "Ahorrador"},
+        Naming {"Tracker", "Seguidor"},
+        Naming {"Planner", "Planificador"},
+        Naming {"Strategist", "Estratega"},
+        Naming {"Investor", "Inversor"},
+        Naming {"Money Master", "Maestro del dinero"},
+        // Badges.
+        Naming {"First budget", "Primer presupuesto"},
+        Naming {"Set up your first budget.", "Crea tu primer presupuesto."},
+        Naming {"First Goal", "Primera meta"},
+        Naming {"Reach your first savings goal.", "Alcanza tu primera meta de ahorro."},
+        Naming {"Month of habits", "Un mes de hábitos"},
+        Naming {"Check in 30 days in a row.", "Registra tu visita 30 días seguidos."},
+        // Challenges.
+        Naming {"Daily trivia", "Trivia del día"},
+        Naming {"Answer today's money question.", "Responde la pregunta de dinero de hoy."},
+        Naming {"Daily check-in", "Visita del día"},
+        Naming {"Open Orvanta and check in.", "Abre Orvanta y registra tu visita."},
+        Naming {"Spending check", "Repaso de gastos"},
+        Naming {"See where your money went lately.", "Mira adónde fue tu dinero últimamente."},
+        Naming {"Rate a purchase", "Valora una compra"},
+        Naming {"Was your latest purchase worth it?", "¿Valió la pena tu última compra?"},
+        Naming {"Review yesterday", "Repasa el día de ayer"},
+        Naming {"Check yesterday's purchases and fix a category.",
+                "Revisa las compras de ayer y corrige una categoría."},
+        Naming {"Read today's insight", "Lee el consejo de hoy"},
+        Naming {"Have a look at your money moment.", "Echa un vistazo a tu momento financiero."},
+        Naming {"Look at your goals", "Mira tus metas"},
+        Naming {"See how your savings goals are going.", "Mira cómo van tus metas de ahorro."},
+        Naming {"Stay synced", "Sigue sincronizado"},
+        Naming {"Completes by itself while your banks stay connected.",
+                "Se completa solo mientras tus bancos sigan conectados."},
+        Naming {"Takeaway under $60", "Comida para llevar por debajo de $60"},
+        Naming {"Keep takeaway spending under $60 this week.",
+                "Mantén el gasto en comida para llevar por debajo de $60 esta semana."},
+        Naming {"No-spend weekend", "Fin de semana sin gastos"},
+        Naming {"Get through Saturday and Sunday without a purchase.",
+                "Pasa el sábado y el domingo sin comprar nada."},
+        Naming {"Review your week", "Repasa tu semana"},
+        Naming {"Look over last week's purchases and fix any categories.",
+                "Revisa las compras de la semana pasada y corrige las categorías."},
+        // The quest.
+        Naming {"Put $1,000 towards your new laptop", "Aparta $1,000 para tu nuevo portátil"},
+        // Perks.
+        Naming {"AI Budget Suggestions", "Presupuestos sugeridos con IA"},
+        Naming {"Budgets suggested from your own spending.",
+                "Presupuestos sugeridos a partir de tus propios gastos."},
+        Naming {"Cashflow Forecast", "Previsión de flujo de caja"},
+        Naming {"See where your cash is heading over the next 30 days.",
+                "Mira hacia dónde va tu dinero en los próximos 30 días."},
+        Naming {"Double XP", "XP doble"},
+        Naming {"Earn twice the XP for a day.", "Gana el doble de XP durante un día."},
+        Naming {"Spending Insights", "Análisis de gastos"},
+        Naming {"A closer look at where your money went this month.",
+                "Una mirada más de cerca a adónde fue tu dinero este mes."},
+};
+
+void nameInSpanish(json &value)
+{
+    if (value.is_array()) {
+        for (auto &item : value)
+            nameInSpanish(item);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    for (auto &[key, item] : value.items()) {
+        if (!item.is_string() || std::ranges::find(namingKeys, key) == namingKeys.end()) {
+            nameInSpanish(item);
+            continue;
+        }
+        const auto found
+                = std::ranges::find(spanishNames, item.get<std::string>(), &Naming::english);
+        if (found != spanishNames.end())
+            item = std::string(found->spanish);
+    }
+}
+
+} // namespace
 
 DemoLanguage demoLanguageOf(const RecordedRequest &request)
 {
@@ -15,6 +139,37 @@ DemoLanguage demoLanguageOf(const RecordedRequest &request)
 const char *inLanguage(DemoLanguage language, const char *english, const char *spanish)
 {
     return language == DemoLanguage::spanish ? spanish : english;
+}
+
+} // namespace Fake
+
+namespace Fake {
+
+nlohmann::json inLanguage(DemoLanguage language, nlohmann::json document)
+{
+    if (language == DemoLanguage::spanish)
+        nameInSpanish(document);
+    return document;
+}
+
+void nameThingsInRequestLanguage(RouteTable &routes,
+                                 std::span<const std::pair<const char *, const char *>> routed)
+{
+    for (const auto &[method, path] : routed) {
+        auto found = routes.find(method, path);
+        if (!found)
+            continue;
+        routes.add(method, path,
+                   [handler = std::move(found->handler)](const RecordedRequest &request) {
+                       auto answer = handler(request);
+                       const auto language = demoLanguageOf(request);
+                       auto document = nlohmann::json::parse(answer.body, nullptr, false);
+                       if (language == DemoLanguage::english || document.is_discarded())
+                           return answer;
+                       answer.body = inLanguage(language, std::move(document)).dump();
+                       return answer;
+                   });
+    }
 }
 
 } // namespace Fake

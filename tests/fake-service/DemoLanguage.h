@@ -4,6 +4,12 @@
 #pragma once
 
 #include "RecordedRequest.h"
+#include "RouteTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <span>
+#include <utility>
 
 namespace Fake {
 
@@ -13,5 +19,14 @@ DemoLanguage demoLanguageOf(const RecordedRequest &request);
 
 // The English or the Spanish text, by the language.
 const char *inLanguage(DemoLanguage language, const char *english, const char *spanish);
+
+// The document with the names the service gives its own things (spending categories, levels and
+// badges, challenges, the quest, perks) in the language; texts it does not know stay as they are.
+nlohmann::json inLanguage(DemoLanguage language, nlohmann::json document);
+
+// Makes each route, by its method and a path without parameters, answer with the names it gives
+// its own things in the request's language.
+void nameThingsInRequestLanguage(RouteTable &routes,
+                                 std::span<const std::pair<const char *, const char *>> routed);
 
 } // namespace Fake

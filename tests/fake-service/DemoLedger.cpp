@@ -709,6 +709,12 @@ Cents DemoLedger::toHomeCurrency(Cents foreign)
     return (scaled >= 0 ? scaled + 5'000 : scaled - 5'000) / 10'000;
 }
 
+Cents DemoLedger::toForeignCurrency(Cents home)
+{
+    const Cents scaled = home * 10'000;
+    return (scaled >= 0 ? scaled + exchangeRate / 2 : scaled - exchangeRate / 2) / exchangeRate;
+}
+
 void DemoLedger::edit(const std::function<void(Transaction &)> &change)
 {
     std::ranges::for_each(m_transactions, change);

@@ -185,6 +185,8 @@ public:
     std::chrono::sys_days nextPayday() const;
     // Rounded to the cent at the service's fixed rate.
     static Cents toHomeCurrency(Cents foreign);
+    // The other way, at the same rate.
+    static Cents toForeignCurrency(Cents home);
 
 private:
     DemoLedger(std::chrono::sys_days lastDay, std::chrono::days span);

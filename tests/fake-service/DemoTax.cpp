@@ -8,9 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
-#include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Fake::DemoTax {
 
@@ -26,21 +28,69 @@ namespace {
 using json = nlohmann::json;
 using namespace std::chrono;
 
-constexpr int claimableCount = 120;
 // What one person's salary pay earns before the tax withheld from it, of which DemoLedger::netPay
 // reaches the bank.
 constexpr Cents grossPay = 4'310'00;
 
-// The financial year that holds today, which begins on 1 July, and the one before it.
+// A jurisdiction the user may estimate her tax in: its own tax year, which begins on the first of
+// `firstMonth`, its own currency, and the marginal rate the refund estimate assumes.
+struct Jurisdiction
+{
+    const char *code;
+    const char *name;
+    const char *currency;
+    month firstMonth;
+    bool worldwide;
+    // In tenths of a percent.
+    int marginalRateTenths;
+};
+
+constexpr std::array jurisdictions {
+        Jurisdiction {"AU", "Australia", DemoLedger::homeCurrency, July, false, 325},
+        Jurisdiction {"US", "United States", DemoLedger::foreignCurrency, January, true, 220}};
+// The service's market for the user, and the jurisdiction it selected: she earns in the market
+// and files on her worldwide income in the other.
+constexpr auto marketCode = "AU";
+constexpr auto selectedCode = "US";
+
+// The jurisdiction a request asks about: the one it names, else the one the service selected;
+// none for a code the service does not know.
+const Jurisdiction *jurisdictionOf(const RecordedRequest &request)
+{
+    std::string_view code = selectedCode;
+    for (const auto &[key, value] : request.query) {
+        if (key == "jurisdiction")
+            code = value;
+    }
+    const auto found = std::ranges::find(jurisdictions, code, &Jurisdiction::code);
+    return found == jurisdictions.end() ? nullptr : &*found;
+}
+
+// An amount of the ledger (in its home currency) in the jurisdiction's currency.
+Cents inCurrencyOf(const Jurisdiction &jurisdiction, Cents home)
+{
+    return std::string_view(jurisdiction.currency) == DemoLedger::homeCurrency
+            ? home
+            : DemoLedger::toForeignCurrency(home);
+}
+
+std::string marginalRateText(const Jurisdiction &jurisdiction)
+{
+    const int tenths = jurisdiction.marginalRateTenths;
+    return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "");
+}
+
+// The jurisdiction's tax year that holds `day`, and the one before it.
 struct TaxYears
 {
-    explicit TaxYears(sys_days day)
+    TaxYears(const Jurisdiction &jurisdiction, sys_days day)
         : today(day)
     {
         const year_month_day date(day);
-        const auto startYear = date.month() >= July ? date.year() : date.year() - years(1);
-        currentStart = sys_days(startYear / July / 1);
-        earlierStart = sys_days((startYear - years(1)) / July / 1);
+        const auto startYear
+                = date.month() >= jurisdiction.firstMonth ? date.year() : date.year() - years(1);
+        currentStart = sys_days(startYear / jurisdiction.firstMonth / 1);
+        earlierStart = sys_days((startYear - years(1)) / jurisdiction.firstMonth / 1);
     }
 
     std::string current() const { return DemoWire::dayText(currentStart); }
@@ -50,55 +100,55 @@ struct TaxYears
         const auto first = DemoWire::dayOf(start).value();
         return DemoWire::dayText(sys_days(year_month_day(first) + years(1)) - days(1));
     }
-    // The day `share` percent of the way from the year's start to today.
-    std::string dayOfCurrent(int share) const
-    {
-        return DemoWire::dayText(currentStart + (today - currentStart) * share / 100);
-    }
-    // The same day of the earlier year.
-    std::string dayOfEarlier(int share) const
-    {
-        return DemoWire::dayText(earlierStart + days(365) * share / 100);
-    }
 
     sys_days today;
     sys_days currentStart;
     sys_days earlierStart;
 };
 
-json pays(const TaxYears &years, const DemoLedger &ledger, std::string_view fyStart);
+json pays(const Jurisdiction &jurisdiction, const TaxYears &years, const DemoLedger &ledger,
+          std::string_view fyStart);
 
 // What the user has told the tax tools, kept for the service's life: the occupation, the kinds of
-// the purchases picked (null for one unpicked), and the pays of each year as entered, changed and
-// removed. Its members are used under its lock.
+// the purchases picked (null for one unpicked), and the pays of each jurisdiction's years as
+// entered, changed and removed. Its members are used under its lock.
 struct TaxBook
 {
     explicit TaxBook(DemoYear year)
         : ledger(std::move(year))
-        , years(ledger()->lastDay())
     { }
+
+    TaxYears yearsOf(const Jurisdiction &jurisdiction) const
+    {
+        return TaxYears(jurisdiction, ledger()->lastDay());
+    }
 
     // The pays of the year that starts on `fyStart`: as the user left them once changed, until
     // then those of the ledger as it is now (a bank connected later brings its deposits).
-    json &yearPays(const std::string &fyStart)
+    json &yearPays(const Jurisdiction &jurisdiction, const std::string &fyStart)
     {
-        if (!changed.contains(fyStart))
-            kept[fyStart] = pays(years, *ledger(), fyStart);
-        return kept.at(fyStart);
+        const auto key = std::string(jurisdiction.code) + " " + fyStart;
+        if (!changed.contains(key))
+            kept[key] = pays(jurisdiction, yearsOf(jurisdiction), *ledger(), fyStart);
+        return kept.at(key);
     }
-    json &changingPays(const std::string &fyStart)
+    json &changingPays(const Jurisdiction &jurisdiction, const std::string &fyStart)
     {
-        auto &pays = yearPays(fyStart);
-        changed.insert(fyStart);
+        auto &pays = yearPays(jurisdiction, fyStart);
+        keepAsChanged(jurisdiction, fyStart);
         return pays;
+    }
+    // The year's pays, as they stand, are the user's from now on.
+    void keepAsChanged(const Jurisdiction &jurisdiction, const std::string &fyStart)
+    {
+        changed.insert(std::string(jurisdiction.code) + " " + fyStart);
     }
 
     const DemoYear ledger;
-    const TaxYears years;
     std::mutex mutex;
     std::string occupation = "nurse";
     std::map<std::string, json> picks;
-    // By the day each year starts.
+    // By the jurisdiction's code and the day each year starts.
     std::map<std::string, json> kept;
     std::set<std::string> changed;
     int lastId = 0;
@@ -118,18 +168,27 @@ Answer refusal(int status, const std::string &code)
     return Answer::json({{"error", code}}, status);
 }
 
+Answer unknownJurisdiction()
+{
+    return refusal(400, "unknown_jurisdiction");
+}
+
 json status()
 {
+    json listed = json::array();
+    for (const auto &jurisdiction : jurisdictions) {
+        json option {{"code", jurisdiction.code},
+                     {"name", jurisdiction.name},
+                     {"currency", jurisdiction.currency}};
+        if (jurisdiction.worldwide)
+            option["worldwide"] = true;
+        listed.push_back(std::move(option));
+    }
     return {{"available", true},
-            {"market", "AU"},
-            {"selected", "US"},
+            {"market", marketCode},
+            {"selected", selectedCode},
             {"reason", nullptr},
-            {"jurisdictions",
-             {{{"code", "AU"}, {"name", "Australia"}, {"currency", "AUD"}},
-              {{"code", "US"},
-               {"name", "United States"},
-               {"currency", "USD"},
-               {"worldwide", true}}}}};
+            {"jurisdictions", std::move(listed)}};
 }
 
 json occupations()
@@ -138,38 +197,6 @@ json occupations()
              {{{"key", "nurse"}, {"label", "Nurse"}, {"icon", "🩺"}},
               {{"key", "software_engineer"}, {"label", "Software engineer"}, {"icon", "💻"}},
               {{"key", "teacher"}, {"label", "Teacher"}, {"icon", "📚"}}}}};
-}
-
-json refundEstimate(const TaxYears &years)
-{
-    const auto monthsCovered
-            = std::max<long>(1, (years.today - years.currentStart).count() * 12 / 365 + 1);
-    return {{"occupation", "nurse"},
-            {"fyStart", years.current()},
-            {"fyEnd", years.endOf(years.current())},
-            {"groups",
-             {{{"label", "Uniforms and laundry"},
-               {"note", "Clothing with your employer's logo, and washing it."},
-               {"total", "412.80"},
-               {"count", 9},
-               {"examples", {"Scrubs Direct", "Wash Spot"}}},
-              {{"label", "Professional registration"},
-               {"note", "Fees to keep your registration current."},
-               {"total", "310.00"},
-               {"count", 1},
-               {"examples", {"Nursing Board"}}},
-              {{"label", "Self-education"},
-               {"note", "Courses tied to the work you do now."},
-               {"total", "595.50"},
-               {"count", 3},
-               {"examples", {"Clinical Skills Online", "Harbour Books"}}}}},
-            {"totalCandidates", "1318.30"},
-            {"monthsCovered", monthsCovered},
-            {"grossIncomeSource", "entered"},
-            {"marginalRatePct", "32.5"},
-            {"refundBoostEstimate", "428.45"},
-            {"pickedCount", 30},
-            {"disclaimer", "An estimate from your transactions, not tax advice."}};
 }
 
 json expenseKinds()
@@ -185,29 +212,137 @@ json expenseKinds()
                {"note", "Trips between work places."}}}}};
 }
 
-// Row n of the claimable purchases of the current year, newest first: every fourth is picked,
-// every third of the others carries a suggestion.
-json claimable(const TaxYears &years, int index)
+// The merchants of the ledger whose purchases may be work expenses, and of which kind. The user
+// has marked what she bought for her work (the ledger's "Work & Business" purchases); the service
+// suggests the kind for the others.
+struct WorkMerchant
 {
-    static const char *const merchants[]
-            = {"Scrubs Direct", "Harbour Books",          "Officeworks",
-               "Wash Spot",     "Clinical Skills Online", "Metro Trains"};
-    static const char *const kinds[]
-            = {"uniform", "education", "equipment", "uniform", "education", "travel"};
-    const int merchant = index % 6;
-    json row {{"id", "tax-t-" + std::to_string(1000 + index)},
-              {"date", years.dayOfCurrent(100 - index * 100 / claimableCount)},
-              {"name", merchants[merchant]},
-              {"amount",
-               "-" + std::to_string(12 + index % 90) + "." + std::to_string(10 + index % 80)},
-              {"currency", "AUD"},
-              {"kind", nullptr},
-              {"suggestedKind", nullptr}};
-    if (index % 4 == 0)
-        row["kind"] = kinds[merchant];
-    else if (index % 3 == 0)
-        row["suggestedKind"] = kinds[merchant];
-    return row;
+    std::string_view merchant;
+    std::string_view kind;
+};
+
+constexpr std::array workMerchants {WorkMerchant {"Inkwell Printing", "equipment"},
+                                    WorkMerchant {"Cowork Hub", "equipment"},
+                                    WorkMerchant {"Cloudvault", "equipment"},
+                                    WorkMerchant {"Bookworm Books", "education"},
+                                    WorkMerchant {"Metro Transit", "travel"},
+                                    WorkMerchant {"Citylink Parking", "travel"},
+                                    WorkMerchant {"Kestrel Department Store", "uniform"}};
+constexpr auto markedCategory = "Work & Business";
+
+std::optional<std::string_view> workKindOf(const std::string &merchant)
+{
+    const auto found = std::ranges::find(workMerchants, merchant, &WorkMerchant::merchant);
+    return found == workMerchants.end() ? std::nullopt : std::optional(found->kind);
+}
+
+// One purchase as the tax tools list it, with what was spent (in the ledger's home currency) and
+// the day, which the estimate reads.
+struct Claimable
+{
+    json row;
+    Cents spent;
+    sys_days day;
+};
+
+// Every purchase of the ledger, newest first: its kind as the user left it (at first, those she
+// marked), and the kind the service suggests for an unmarked purchase of a work merchant.
+std::vector<Claimable> claimables(const TaxBook &book, const DemoLedger &ledger)
+{
+    std::vector<Claimable> listed;
+    for (const auto &transaction : ledger.transactions()) {
+        if (transaction.amount >= 0 || transaction.isInternalTransfer
+            || transaction.merchant.empty())
+            continue;
+        const auto workKind = workKindOf(transaction.merchant);
+        json kind = workKind && transaction.category == markedCategory ? json(*workKind)
+                                                                       : json(nullptr);
+        if (const auto pick = book.picks.find(transaction.id); pick != book.picks.end())
+            kind = pick->second;
+        json suggested = kind.is_null() && workKind ? json(*workKind) : json(nullptr);
+        listed.push_back({.row = {{"id", transaction.id},
+                                  {"date", DemoWire::dayText(transaction.day)},
+                                  {"name", transaction.merchant},
+                                  {"amount", DemoWire::moneyText(transaction.amount)},
+                                  {"currency", DemoLedger::homeCurrency},
+                                  {"kind", std::move(kind)},
+                                  {"suggestedKind", std::move(suggested)}},
+                          .spent = -transaction.amount,
+                          .day = transaction.day});
+    }
+    return listed;
+}
+
+// The months of the year under way for which the ledger has transactions.
+int monthsCovered(const TaxYears &years, const DemoLedger &ledger)
+{
+    if (ledger.transactions().empty())
+        return 0;
+    const year_month_day first(std::max(years.currentStart, ledger.firstDay()));
+    const year_month_day last(years.today);
+    return (int(last.year()) - int(first.year())) * 12 + int(unsigned(last.month()))
+            - int(unsigned(first.month())) + 1;
+}
+
+// The refund the work expenses of the jurisdiction's year under way could bring: their groups by
+// kind (each purchase marked, or with a suggestion, counted in its kind), what the picked ones
+// could add at the marginal rate, in the jurisdiction's currency.
+json refundEstimate(const Jurisdiction &jurisdiction, const TaxYears &years, TaxBook &book)
+{
+    const auto ledger = book.ledger();
+    struct Group
+    {
+        Cents total = 0;
+        int count = 0;
+        json examples = json::array();
+    };
+    std::map<std::string, Group> groups;
+    Cents picked = 0;
+    int pickedCount = 0;
+    for (const auto &[row, home, day] : claimables(book, *ledger)) {
+        if (day < years.currentStart || day > years.today)
+            continue;
+        const auto &kind = row.at("kind").is_null() ? row.at("suggestedKind") : row.at("kind");
+        if (kind.is_null())
+            continue;
+        const Cents spent = inCurrencyOf(jurisdiction, home);
+        auto &group = groups[kind.get<std::string>()];
+        group.total += spent;
+        ++group.count;
+        if (group.examples.size() < 3
+            && std::ranges::find(group.examples, row.at("name")) == group.examples.end())
+            group.examples.push_back(row.at("name"));
+        if (!row.at("kind").is_null()) {
+            picked += spent;
+            ++pickedCount;
+        }
+    }
+    json listed = json::array();
+    Cents candidates = 0;
+    const auto kinds = expenseKinds();
+    for (const auto &kind : kinds.at("kinds")) {
+        const auto found = groups.find(kind.at("key").get<std::string>());
+        if (found == groups.end())
+            continue;
+        candidates += found->second.total;
+        listed.push_back({{"label", kind.at("label")},
+                          {"note", kind.at("note")},
+                          {"total", DemoWire::moneyText(found->second.total)},
+                          {"count", found->second.count},
+                          {"examples", found->second.examples}});
+    }
+    return {{"occupation", book.occupation},
+            {"fyStart", years.current()},
+            {"fyEnd", years.endOf(years.current())},
+            {"groups", std::move(listed)},
+            {"totalCandidates", DemoWire::moneyText(candidates)},
+            {"monthsCovered", monthsCovered(years, *ledger)},
+            {"grossIncomeSource", "entered"},
+            {"marginalRatePct", marginalRateText(jurisdiction)},
+            {"refundBoostEstimate",
+             DemoWire::moneyText(picked * jurisdiction.marginalRateTenths / 1000)},
+            {"pickedCount", pickedCount},
+            {"disclaimer", "An estimate from your transactions, not tax advice."}};
 }
 
 std::string lowered(std::string text)
@@ -230,16 +365,13 @@ Answer claimablePage(TaxBook &book, const RecordedRequest &request)
     } catch (const std::exception &) {
         return Answer::json({{"detail", "limit and offset must be whole numbers."}}, 400);
     }
+    if (!jurisdictionOf(request))
+        return unknownJurisdiction();
     const auto search = lowered(queryItem(request, "search").value_or(""));
-    // Purchases are claimable only from a ledger: none before a bank is connected.
-    const int claimables = book.ledger()->transactions().empty() ? 0 : claimableCount;
     const auto picked = queryItem(request, "picked");
     json matching = json::array();
     const std::lock_guard lock(book.mutex);
-    for (int index = 0; index < claimables; ++index) {
-        json row = claimable(book.years, index);
-        if (const auto pick = book.picks.find(row["id"]); pick != book.picks.end())
-            row["kind"] = pick->second;
+    for (auto &[row, spent, day] : claimables(book, *book.ledger())) {
         if (picked && (*picked == "true") == row["kind"].is_null())
             continue;
         if (!search.empty()
@@ -271,13 +403,29 @@ json question()
               {{"key", "not_paid"}, {"label", "It wasn't paid"}}}}};
 }
 
+// Weekend shifts the user entered that never reached a connected account, one of them answered:
+// each on the first Saturday on or after that many weeks into its year, once that day has come.
+struct Shift
+{
+    int weeksIn;
+    const char *employer;
+    Cents earned;
+    const char *answer;
+};
+
+constexpr std::array shifts {Shift {3, "Bayside Events", 340'00, ""},
+                             Shift {9, nullptr, 345'50, "cash"}};
+
 // The salary deposits of the year that starts on `fyStart`, newest first, each matched to the
-// pay it brought in; in the year under way, two pays from weekend shifts that never reached a
-// connected account, one of them answered.
-json pays(const TaxYears &years, const DemoLedger &ledger, std::string_view fyStart)
+// pay it brought in, then the shifts that never reached the bank; in the jurisdiction's currency.
+json pays(const Jurisdiction &jurisdiction, const TaxYears &years, const DemoLedger &ledger,
+          std::string_view fyStart)
 {
     const auto first = DemoWire::dayOf(fyStart).value();
     const auto last = DemoWire::dayOf(years.endOf(fyStart)).value();
+    const auto money = [&jurisdiction](Cents home) {
+        return DemoWire::moneyText(inCurrencyOf(jurisdiction, home));
+    };
     json found = json::array();
     for (const auto &transaction : ledger.transactions()) {
         const auto day = transaction.day;
@@ -288,11 +436,12 @@ json pays(const TaxYears &years, const DemoLedger &ledger, std::string_view fySt
         found.push_back({{"id", "pay-" + transaction.id},
                          {"employer", DemoLedger::payer},
                          {"payDate", payDay},
-                         {"earned", DemoWire::moneyText(grossPay * ledger.household())},
-                         {"currency", DemoLedger::homeCurrency},
+                         {"earned", money(grossPay * ledger.household())},
+                         {"currency", jurisdiction.currency},
                          {"status", "matched"},
-                         {"reachedYourBank", DemoWire::moneyText(transaction.amount)},
+                         {"reachedYourBank", money(transaction.amount)},
                          {"leftToExplain", "0.00"},
+                         // As the bank holds it.
                          {"deposit",
                           {{"id", transaction.id},
                            {"date", payDay},
@@ -300,50 +449,52 @@ json pays(const TaxYears &years, const DemoLedger &ledger, std::string_view fySt
                            {"amount", DemoWire::moneyText(transaction.amount)}}},
                          {"reasons", {"tax_withheld", "super"}}});
     }
-    if (fyStart != years.current())
+    // Pays that never reached the bank are told apart only by a ledger to look in.
+    if (ledger.transactions().empty())
         return found;
-    found.push_back({{"id", "pay-2"},
-                     {"employer", "Bayside Events"},
-                     {"payDate", years.dayOfCurrent(95)},
-                     {"earned", "340.00"},
-                     {"currency", DemoLedger::homeCurrency},
-                     {"status", "not_seen"},
-                     {"leftToExplain", "340.00"},
-                     {"reasons", json::array()},
-                     {"notSeenAnswer", ""},
-                     {"question", question()}});
-    found.push_back({{"id", "pay-3"},
-                     {"employer", nullptr},
-                     {"payDate", years.dayOfCurrent(50)},
-                     {"earned", "345.50"},
-                     {"currency", DemoLedger::homeCurrency},
-                     {"status", "not_seen"},
-                     {"leftToExplain", "345.50"},
-                     {"reasons", json::array()},
-                     {"notSeenAnswer", "cash"},
-                     {"question", question()}});
+    for (std::size_t index = 0; index < shifts.size(); ++index) {
+        const auto &shift = shifts[index];
+        auto day = first + weeks(shift.weeksIn);
+        while (weekday(day) != Saturday)
+            day += days(1);
+        if (day > years.today || day > last)
+            continue;
+        found.push_back({{"id", "pay-shift-" + std::string(fyStart) + "-" + std::to_string(index)},
+                         {"employer", shift.employer ? json(shift.employer) : json(nullptr)},
+                         {"payDate", DemoWire::dayText(day)},
+                         {"earned", money(shift.earned)},
+                         {"currency", jurisdiction.currency},
+                         {"status", "not_seen"},
+                         {"leftToExplain", money(shift.earned)},
+                         {"reasons", json::array()},
+                         {"notSeenAnswer", shift.answer},
+                         {"question", question()}});
+    }
     return found;
 }
 
-// The ledger of the year that starts on that day, its total worked out from its pays.
-json ledger(const TaxYears &years, std::string_view fyStart, json yearPays)
+Cents paysTotal(const json &yearPays)
 {
-    long cents = 0;
-    for (const auto &pay : yearPays) {
-        const auto earned = pay["earned"].get<std::string>();
-        const auto point = earned.find('.');
-        cents += std::stol(earned.substr(0, point)) * 100 + std::stol(earned.substr(point + 1));
-    }
-    char total[32];
-    std::snprintf(total, sizeof total, "%ld.%02ld", cents / 100, cents % 100);
-    return {{"id", "ledger-" + std::string(fyStart)},
+    Cents total = 0;
+    for (const auto &pay : yearPays)
+        total += DemoWire::centsOf(pay.at("earned").get<std::string>()).value_or(0);
+    return total;
+}
+
+// The ledger of the jurisdiction's year that starts on that day, its total worked out from its
+// pays.
+json ledger(const Jurisdiction &jurisdiction, const TaxYears &years, std::string_view fyStart,
+            json yearPays)
+{
+    const Cents total = paysTotal(yearPays);
+    return {{"id", "ledger-" + std::string(jurisdiction.code) + "-" + std::string(fyStart)},
             {"fyStart", fyStart},
             {"fyEnd", years.endOf(fyStart)},
             {"years",
              {{{"fyStart", years.current()}, {"fyEnd", years.endOf(years.current())}},
               {{"fyStart", years.earlier()}, {"fyEnd", years.endOf(years.earlier())}}}},
-            {"currency", "AUD"},
-            {"total", total},
+            {"currency", jurisdiction.currency},
+            {"total", DemoWire::moneyText(total)},
             {"pays", std::move(yearPays)},
             {"reasons", payReasons}};
 }
@@ -374,12 +525,16 @@ Answer enteredPay(TaxBook &book, const RecordedRequest &request)
     if (!body || !body->value("payDate", json()).is_string()
         || !body->value("grossAmount", json()).is_string())
         return Answer::json({{"detail", "payDate and grossAmount must be text."}}, 400);
+    const auto *jurisdiction = jurisdictionOf(request);
+    if (!jurisdiction)
+        return unknownJurisdiction();
     const auto payDate = (*body)["payDate"].get<std::string>();
     const std::lock_guard lock(book.mutex);
-    const auto year = yearOf(book.years, payDate);
+    const auto years = book.yearsOf(*jurisdiction);
+    const auto year = yearOf(years, payDate);
     if (!year)
         return refusal(400, "outside_financial_year");
-    auto &yearPays = book.changingPays(*year);
+    auto &yearPays = book.changingPays(*jurisdiction, *year);
     const auto employer = body->value("employer", std::string());
     for (const auto &pay : yearPays) {
         if (pay["payDate"] == payDate && pay["earned"] == (*body)["grossAmount"]
@@ -390,10 +545,10 @@ Answer enteredPay(TaxBook &book, const RecordedRequest &request)
                         {"employer", employer},
                         {"payDate", payDate},
                         {"earned", (*body)["grossAmount"]},
-                        {"currency", "AUD"},
+                        {"currency", jurisdiction->currency},
                         {"status", "no_bank_data"},
                         {"reasons", json::array()}});
-    return Answer::json(ledger(book.years, *year, yearPays));
+    return Answer::json(ledger(*jurisdiction, years, *year, yearPays));
 }
 
 Answer changedPay(TaxBook &book, const RecordedRequest &request)
@@ -402,9 +557,13 @@ Answer changedPay(TaxBook &book, const RecordedRequest &request)
     const auto body = bodyOf(request);
     if (!body)
         return Answer::json({{"detail", "The change must be a JSON object."}}, 400);
+    const auto *jurisdiction = jurisdictionOf(request);
+    if (!jurisdiction)
+        return unknownJurisdiction();
     const std::lock_guard lock(book.mutex);
-    for (const auto &year : {book.years.current(), book.years.earlier()}) {
-        auto &yearPays = book.yearPays(year);
+    const auto years = book.yearsOf(*jurisdiction);
+    for (const auto &year : {years.current(), years.earlier()}) {
+        auto &yearPays = book.yearPays(*jurisdiction, year);
         for (auto &pay : yearPays) {
             if (pay["id"] != id)
                 continue;
@@ -424,14 +583,14 @@ Answer changedPay(TaxBook &book, const RecordedRequest &request)
                     }))
                     return refusal(400, "unknown_answer");
             }
-            book.changed.insert(year);
+            book.keepAsChanged(*jurisdiction, year);
             for (const char *key : {"payDate", "employer", "reasons", "notSeenAnswer"}) {
                 if (body->contains(key))
                     pay[key] = (*body)[key];
             }
             if (body->contains("grossAmount"))
                 pay["earned"] = (*body)["grossAmount"];
-            return Answer::json(ledger(book.years, year, yearPays));
+            return Answer::json(ledger(*jurisdiction, years, year, yearPays));
         }
     }
     return refusal(404, "pay_not_found");
@@ -440,16 +599,20 @@ Answer changedPay(TaxBook &book, const RecordedRequest &request)
 Answer removedPay(TaxBook &book, const RecordedRequest &request)
 {
     const auto &id = request.pathParameters.at("id");
+    const auto *jurisdiction = jurisdictionOf(request);
+    if (!jurisdiction)
+        return unknownJurisdiction();
     const std::lock_guard lock(book.mutex);
-    for (const auto &year : {book.years.current(), book.years.earlier()}) {
-        auto &yearPays = book.yearPays(year);
+    const auto years = book.yearsOf(*jurisdiction);
+    for (const auto &year : {years.current(), years.earlier()}) {
+        auto &yearPays = book.yearPays(*jurisdiction, year);
         const auto before = yearPays.size();
         yearPays.erase(std::remove_if(yearPays.begin(), yearPays.end(),
                                       [&](const json &pay) { return pay["id"] == id; }),
                        yearPays.end());
         if (yearPays.size() == before)
             continue;
-        book.changed.insert(year);
+        book.keepAsChanged(*jurisdiction, year);
         return {.status = 204, .body = {}, .contentType = std::nullopt};
     }
     return refusal(404, "pay_not_found");
@@ -457,11 +620,30 @@ Answer removedPay(TaxBook &book, const RecordedRequest &request)
 
 Answer payLedger(TaxBook &book, const RecordedRequest &request)
 {
-    const auto fyStart = queryItem(request, "fyStart").value_or(book.years.current());
-    if (fyStart != book.years.current() && fyStart != book.years.earlier())
-        return refusal(400, "invalid_financial_year");
+    const auto *jurisdiction = jurisdictionOf(request);
+    if (!jurisdiction)
+        return unknownJurisdiction();
     const std::lock_guard lock(book.mutex);
-    return Answer::json(ledger(book.years, fyStart, book.yearPays(fyStart)));
+    const auto years = book.yearsOf(*jurisdiction);
+    const auto fyStart = queryItem(request, "fyStart").value_or(years.current());
+    if (fyStart != years.current() && fyStart != years.earlier())
+        return refusal(400, "invalid_financial_year");
+    return Answer::json(
+            ledger(*jurisdiction, years, fyStart, book.yearPays(*jurisdiction, fyStart)));
+}
+
+Answer refundEstimateAnswer(TaxBook &book, const RecordedRequest &request)
+{
+    const auto *jurisdiction = jurisdictionOf(request);
+    if (!jurisdiction)
+        return unknownJurisdiction();
+    const std::lock_guard lock(book.mutex);
+    const auto years = book.yearsOf(*jurisdiction);
+    auto estimate = refundEstimate(*jurisdiction, years, book);
+    // What the pays of the year under way add up to, as the user has left them.
+    estimate["grossIncomeEstimate"]
+            = DemoWire::moneyText(paysTotal(book.yearPays(*jurisdiction, years.current())));
+    return Answer::json(estimate);
 }
 
 // PUT tax/picks/ with {"transactionIds": [text], "kind": a kind's key or null}.
@@ -482,26 +664,86 @@ Answer setPicks(TaxBook &book, const RecordedRequest &request)
     return Answer::json({{"count", (*body)["transactionIds"].size()}});
 }
 
-// For the last whole calendar year, the worldwide jurisdiction's tax year.
-Answer worldwideEstimate(const TaxYears &years, const RecordedRequest &request)
+// The US tax on a taxable income of a single filer, by the brackets of the year.
+Cents usTaxOn(Cents taxable)
 {
-    // The user earns nothing in the market's own jurisdiction that the estimate could add up.
-    if (queryItem(request, "jurisdiction") == "AU")
+    struct Bracket
+    {
+        Cents upTo;
+        int percent;
+    };
+    constexpr std::array brackets {Bracket {11'925'00, 10},
+                                   Bracket {48'475'00, 12},
+                                   Bracket {103'350'00, 22},
+                                   Bracket {197'300'00, 24},
+                                   Bracket {250'525'00, 32},
+                                   Bracket {626'350'00, 35},
+                                   Bracket {std::numeric_limits<Cents>::max(), 37}};
+    Cents tax = 0;
+    Cents below = 0;
+    for (const auto &bracket : brackets) {
+        if (taxable <= below)
+            break;
+        tax += (std::min(taxable, bracket.upTo) - below) * bracket.percent / 100;
+        below = bracket.upTo;
+    }
+    return tax;
+}
+
+// The worldwide-income estimate of the jurisdiction's tax year under way: the pays of its
+// ledger are the income earned at home, the income that came in US dollars is earned in the US,
+// and the tax withheld from the pays is the tax paid at home unless the user gives it.
+Answer worldwideEstimate(TaxBook &book, const RecordedRequest &request)
+{
+    const auto *jurisdiction = jurisdictionOf(request);
+    if (!jurisdiction)
+        return unknownJurisdiction();
+    // The market's own jurisdiction taxes what she earns there; there is nothing to add up.
+    if (!jurisdiction->worldwide)
         return refusal(409, "no_income");
-    const auto homeTaxPaid = queryItem(request, "homeTaxPaid");
+    const auto enteredTax = queryItem(request, "homeTaxPaid");
+    const auto enteredCents = enteredTax ? DemoWire::centsOf(*enteredTax) : std::nullopt;
+    if (enteredTax && !enteredCents)
+        return Answer::json({{"detail", "homeTaxPaid must be an amount."}}, 400);
     const bool excluded = queryItem(request, "exclusion") == "true";
-    const auto lastYear = year_month_day(years.today).year() - std::chrono::years(1);
-    return Answer::json({{"fyStart", DemoWire::dayText(sys_days(lastYear / January / 1))},
-                         {"fyEnd", DemoWire::dayText(sys_days(lastYear / December / 31))},
-                         {"homeIncome", "84000.00"},
-                         {"usIncome", "12000.00"},
-                         {"worldwideIncome", "96000.00"},
-                         {"exclusion", excluded ? "12000.00" : "0.00"},
-                         {"usTax", excluded ? "11834.00" : "14474.00"},
-                         {"homeTaxPaid", homeTaxPaid.value_or("19267.00")},
-                         {"homeTaxSource", homeTaxPaid ? "entered" : "estimated"},
-                         {"foreignTaxCredit", excluded ? "11834.00" : "14474.00"},
-                         {"usTaxAfterCredit", "0.00"},
+    // What a US filer abroad may leave out of her income earned abroad, and deduct from the rest.
+    constexpr Cents exclusionLimit = 130'000'00;
+    constexpr Cents standardDeduction = 15'000'00;
+
+    const std::lock_guard lock(book.mutex);
+    const auto years = book.yearsOf(*jurisdiction);
+    const auto fyStart = years.current();
+    const auto &yearPays = book.yearPays(*jurisdiction, fyStart);
+    const Cents homeIncome = paysTotal(yearPays);
+    Cents withheld = 0;
+    for (const auto &pay : yearPays) {
+        if (pay.at("status") == "matched")
+            withheld += DemoWire::centsOf(pay.at("earned").get<std::string>()).value_or(0)
+                    - DemoWire::centsOf(pay.at("reachedYourBank").get<std::string>()).value_or(0);
+    }
+    Cents usIncome = 0;
+    for (const auto &transaction : book.ledger()->transactions()) {
+        if (transaction.isIncome && transaction.foreignAmount
+            && transaction.day >= years.currentStart && transaction.day <= years.today)
+            usIncome += *transaction.foreignAmount;
+    }
+    const Cents worldwide = homeIncome + usIncome;
+    const Cents exclusion = excluded ? std::min(homeIncome, exclusionLimit) : 0;
+    const Cents usTax = usTaxOn(std::max<Cents>(0, worldwide - exclusion - standardDeduction));
+    const Cents homeTaxPaid = enteredCents.value_or(withheld);
+    const Cents credit = std::min(homeTaxPaid, usTax);
+    return Answer::json({{"fyStart", fyStart},
+                         {"fyEnd", years.endOf(fyStart)},
+                         {"homeIncome", DemoWire::moneyText(homeIncome)},
+                         {"usIncome", DemoWire::moneyText(usIncome)},
+                         {"worldwideIncome", DemoWire::moneyText(worldwide)},
+                         {"exclusion", DemoWire::moneyText(exclusion)},
+                         {"usTax", DemoWire::moneyText(usTax)},
+                         {"homeTaxPaid",
+                          enteredTax ? json(*enteredTax) : json(DemoWire::moneyText(homeTaxPaid))},
+                         {"homeTaxSource", enteredTax ? "entered" : "estimated"},
+                         {"foreignTaxCredit", DemoWire::moneyText(credit)},
+                         {"usTaxAfterCredit", DemoWire::moneyText(usTax - credit)},
                          {"disclaimer", "An estimate only; a tax professional can confirm it."}});
 }
 
@@ -532,19 +774,8 @@ void addRoutes(RouteTable &routes, DemoYear year)
         book->occupation = (*body)["occupation"];
         return Answer::json({{"occupation", book->occupation}});
     });
-    routes.add("GET", "tax/refund-estimate/", [book](const RecordedRequest &) {
-        const std::lock_guard lock(book->mutex);
-        auto estimate = refundEstimate(book->years);
-        estimate["occupation"] = book->occupation;
-        // What the pays of the year under way add up to, as the user has left them.
-        const auto current = book->years.current();
-        estimate["grossIncomeEstimate"]
-                = ledger(book->years, current, book->yearPays(current)).at("total");
-        return Answer::json(estimate);
-    });
-    routes.add("GET", "tax/worldwide-estimate/", [book](const RecordedRequest &request) {
-        return worldwideEstimate(book->years, request);
-    });
+    routes.add("GET", "tax/refund-estimate/", withBook(refundEstimateAnswer));
+    routes.add("GET", "tax/worldwide-estimate/", withBook(worldwideEstimate));
     routes.add("GET", "tax/expense-kinds/", answering(expenseKinds));
     routes.add("GET", "tax/transactions/", withBook(claimablePage));
     routes.add("PUT", "tax/picks/", withBook(setPicks));

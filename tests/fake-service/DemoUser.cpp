@@ -73,17 +73,22 @@ constexpr std::array worldDocuments {
 
 // Drawing a year takes a moment and a fake service is made for every test, so the year is drawn
 // when first asked for, and once a day for the whole process (with the size of history asked for:
-// 0 for the ordinary year), up to the moment it is drawn: nothing it holds lies in the future.
-std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactions = 0)
+// 0 for the ordinary year, and in the user's zone), up to the moment it is drawn: nothing it holds
+// lies in the future.
+std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactions,
+                                            const DemoZone &zone)
 {
     static std::mutex mutex;
     static std::shared_ptr<const DemoLedger> latest;
     static std::size_t latestSize = 0;
+    static DemoZone latestZone;
     const std::lock_guard lock(mutex);
-    if (!latest || latest->lastDay() != day || latestSize != transactions) {
+    if (!latest || latest->lastDay() != day || latestSize != transactions
+        || !(latestZone == zone)) {
         latest = std::make_shared<const DemoLedger>(day, transactions,
-                                                    floor<seconds>(system_clock::now()));
+                                                    floor<seconds>(system_clock::now()), zone);
         latestSize = transactions;
+        latestZone = zone;
     }
     return latest;
 }
@@ -262,16 +267,19 @@ struct World
 
 enum class Who { demo, newcomer };
 
-std::shared_ptr<World> bankingWorld(Who who, sys_days day, std::size_t transactions,
-                                    std::function<bool()> hasBank)
+std::shared_ptr<World> bankingWorld(Who who, const std::shared_ptr<const DemoToday> &today,
+                                    std::size_t transactions, std::function<bool()> hasBank)
 {
     auto world = std::make_shared<World>();
     world->hasBank = std::move(hasBank);
-    // Until a bank is connected, the service has no ledger to work anything out from.
-    const auto withoutBank = std::make_shared<const DemoLedger>(DemoLedger::withoutBank(day));
-    const DemoYear year = [day, transactions, hasBank = world->hasBank, withoutBank] {
-        return hasBank() ? yearUntil(day, transactions) : withoutBank;
+    // The year of the user's today, whenever it is asked for: a new day draws a new year. Until a
+    // bank is connected, the service has no ledger to work anything out from.
+    const DemoYear year = [today, transactions, hasBank = world->hasBank] {
+        const auto day = today->day();
+        return hasBank() ? yearUntil(day, transactions, today->zone())
+                         : std::make_shared<const DemoLedger>(DemoLedger::withoutBank(day));
     };
+    const auto day = today->day();
     world->tags = std::make_shared<DemoTagChanges>(year);
     world->sharedBudgets = who == Who::demo
             ? std::make_shared<DemoSharedBudgets>(year, "Maya Lindqvist",
@@ -861,15 +869,17 @@ void answerNewcomerApart(RouteTable &routes, std::size_t first,
 } // namespace
 
 void addRoutes(RouteTable &routes, const DemoData &demo,
-               std::shared_ptr<const std::atomic<bool>> newcomerBank, sys_days day,
-               std::size_t transactions)
+               std::shared_ptr<const std::atomic<bool>> newcomerBank,
+               std::shared_ptr<DemoToday> today, std::size_t transactions)
 {
+    // The documents' days are those of the day the service starts on.
+    const auto day = today->day();
     const auto names = demo.documentNames();
     const bool furnished = std::ranges::all_of(worldDocuments, [&](const char *name) {
         return std::ranges::find(names, name) != names.end();
     });
-    const auto demoWorld = bankingWorld(Who::demo, day, transactions, [] { return true; });
-    const auto newcomerWorld = bankingWorld(Who::newcomer, day, transactions,
+    const auto demoWorld = bankingWorld(Who::demo, today, transactions, [] { return true; });
+    const auto newcomerWorld = bankingWorld(Who::newcomer, today, transactions,
                                             [newcomerBank] { return newcomerBank->load(); });
     // The newcomer's routes live as long as the handlers that reach them.
     const auto newcomerRoutes = std::make_shared<RouteTable>(routes);
@@ -905,6 +915,34 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
                        });
         }
     }
+    // The application reports the zone of the user's device; her day is that zone's from then on.
+    if (auto profileChange = routes.find("PATCH", "auth/user/")) {
+        routes.add("PATCH", "auth/user/",
+                   [handler = std::move(profileChange->handler),
+                    today](const RecordedRequest &request) {
+                       auto answer = handler(request);
+                       const auto body = json::parse(request.body, nullptr, false);
+                       if (answer.status / 100 == 2 && body.is_object()
+                           && body.value("timeZone", json()).is_string()) {
+                           if (const auto zone
+                               = DemoZone::named(body.at("timeZone").get<std::string>()))
+                               today->reportZone(*zone);
+                       }
+                       return answer;
+                   });
+    }
+    // The service names its own things in the language the application asks for.
+    constexpr std::array<std::pair<const char *, const char *>, 8> named {{
+            {"GET", "bank/categories/"},
+            {"GET", "user/gamification/"},
+            {"GET", "user/gamification/missions/"},
+            {"GET", "user/gamification/mission/"},
+            {"GET", "user/gamification/current-quest/"},
+            {"GET", "user/challenges/available/"},
+            {"GET", "user/challenges/active/"},
+            {"GET", "user/marketplace/perks/"},
+    }};
+    nameThingsInRequestLanguage(routes, named);
     // The widgets present the widget token, which names the world.
     routes.add("GET", "bank/widgets/summary/", [demoWorld, newcomerWorld](const RecordedRequest &request) {
         for (const auto &world : {demoWorld, newcomerWorld}) {
@@ -918,7 +956,7 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
 
 std::string transactionPage(int count, std::size_t history)
 {
-    return DemoRecords::transactions(*yearUntil(DemoData::today(), history),
+    return DemoRecords::transactions(*yearUntil(DemoData::today(), history, DemoZone()),
                                      {{"limit", std::to_string(count)}}, localBaseUrl)
             .dump();
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "DemoData.h"
+#include "DemoToday.h"
 #include "RouteTable.h"
 
 #include <atomic>
@@ -33,14 +34,15 @@ namespace Fake::DemoUser {
 // whose charges then join the recurring expenses; and the widget token with the summary the
 // widgets fetch with it, made of the same figures. The world of the demo user starts from the
 // documents of `demo`; a data directory without them has the banking routes only. The newcomer's
-// bank is connected once `newcomerBank` is set (DemoNewcomer.h). The year ends on `today`. Pages of
+// bank is connected once `newcomerBank` is set (DemoNewcomer.h). The year ends on the day of
+// `today` when it is read, which follows the zone a PATCH of auth/user/ reports. Pages of
 // transactions link to their neighbours with absolute URLs on the host the request named, as a real
 // service does; relative to the base for a request without a Host header. A number of
 // `transactions` gives both users a history of about that many instead of the year (DemoLedger.h),
 // for measuring the application at scale.
 void addRoutes(RouteTable &routes, const DemoData &demo,
-               std::shared_ptr<const std::atomic<bool>> newcomerBank, std::chrono::sys_days today,
-               std::size_t transactions = 0);
+               std::shared_ptr<const std::atomic<bool>> newcomerBank,
+               std::shared_ptr<DemoToday> today, std::size_t transactions = 0);
 
 // The newest `count` transactions of a year that ends today (at most the whole year), or of a
 // history of about `history` transactions at the density the fake serves with `transactions`

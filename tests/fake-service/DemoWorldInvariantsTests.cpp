@@ -24,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -230,45 +231,130 @@ void sharedBudgetSharesAreFromTheUsersLedger(const InvariantUser &user)
     }
 }
 
+// The jurisdictions the tax tools offer the user, each with the query that asks about it.
+std::vector<std::pair<json, QString>> taxJurisdictions(const InvariantUser &user)
+{
+    std::vector<std::pair<json, QString>> listed;
+    const auto status = user.get(u"tax/status/"_s);
+    for (const auto &option : status.at("jurisdictions"))
+        listed.emplace_back(option,
+                            u"jurisdiction="_s
+                                    + QString::fromStdString(option.at("code").get<std::string>()));
+    return listed;
+}
+
+// In every jurisdiction, each of its tax years holds the salary deposits of its days as pays,
+// in its own currency, and the year under way is the one that holds the user's today.
 void taxPaysAreTheSalaryDeposits(const InvariantUser &user)
 {
-    const auto current = user.get(u"tax/pays/"_s);
-    for (const auto &year : current.at("years")) {
-        const auto first = year.at("fyStart").get<std::string>();
-        SCOPED_TRACE(first);
-        const auto pays
-                = user.get(u"tax/pays/?fyStart=%1"_s.arg(QString::fromStdString(first))).at("pays");
-        std::map<std::string, json> deposits;
-        for (const auto &credit :
-             user.between(first, year.at("fyEnd").get<std::string>(), u"credit"_s)) {
-            if (credit.value("merchantName", json()) == Fake::DemoLedger::payer)
-                deposits[credit.at("id")] = credit;
+    for (const auto &[option, jurisdiction] : taxJurisdictions(user)) {
+        SCOPED_TRACE(option.at("code").get<std::string>());
+        const auto currency = option.at("currency");
+        const auto current = user.get(u"tax/pays/?"_s + jurisdiction);
+        EXPECT_LE(current.at("fyStart").get<std::string>(), invariantDay(user.today));
+        EXPECT_GE(current.at("fyEnd").get<std::string>(), invariantDay(user.today));
+        for (const auto &year : current.at("years")) {
+            const auto first = year.at("fyStart").get<std::string>();
+            SCOPED_TRACE(first);
+            const auto ledger = user.get(
+                    u"tax/pays/?fyStart=%1&"_s.arg(QString::fromStdString(first)) + jurisdiction);
+            EXPECT_EQ(ledger.at("currency"), currency) << "the jurisdiction's own currency";
+            const auto &pays = ledger.at("pays");
+            std::map<std::string, json> deposits;
+            for (const auto &credit :
+                 user.between(first, year.at("fyEnd").get<std::string>(), u"credit"_s)) {
+                if (credit.value("merchantName", json()) == Fake::DemoLedger::payer)
+                    deposits[credit.at("id")] = credit;
+            }
+            std::size_t matched = 0;
+            qint64 total = 0;
+            for (const auto &pay : pays) {
+                EXPECT_EQ(pay.at("currency"), currency);
+                EXPECT_LE(pay.at("payDate").get<std::string>(), invariantDay(user.today));
+                total += invariantCents(pay.at("earned"));
+                if (pay.at("status") != "matched")
+                    continue;
+                ++matched;
+                const auto &deposit = pay.at("deposit");
+                const auto found = deposits.find(deposit.at("id"));
+                ASSERT_NE(found, deposits.end()) << deposit.at("id") << " is in the history";
+                EXPECT_EQ(pay.at("employer"), Fake::DemoLedger::payer);
+                EXPECT_EQ(invariantCents(deposit.at("amount")),
+                          invariantCents(found->second.at("amount")));
+                EXPECT_EQ(deposit.at("date"),
+                          found->second.at("transactionDate").get<std::string>().substr(0, 10));
+            }
+            EXPECT_EQ(matched, deposits.size()) << "every salary deposit is a pay";
+            EXPECT_EQ(invariantCents(ledger.at("total")), total);
         }
-        std::size_t matched = 0;
-        for (const auto &pay : pays) {
-            if (pay.at("status") != "matched")
-                continue;
-            ++matched;
-            const auto &deposit = pay.at("deposit");
-            const auto found = deposits.find(deposit.at("id"));
-            ASSERT_NE(found, deposits.end()) << deposit.at("id") << " is in the history";
-            EXPECT_EQ(pay.at("employer"), Fake::DemoLedger::payer);
-            EXPECT_EQ(invariantCents(deposit.at("amount")),
-                      invariantCents(found->second.at("amount")));
-            EXPECT_EQ(deposit.at("date"),
-                      found->second.at("transactionDate").get<std::string>().substr(0, 10));
-        }
-        EXPECT_EQ(matched, deposits.size()) << "every salary deposit is a pay";
-        for (const auto &pay : pays)
-            EXPECT_LE(pay.at("payDate").get<std::string>(), invariantDay(user.today));
+        const auto estimate = user.get(u"tax/refund-estimate/?"_s + jurisdiction);
+        EXPECT_EQ(estimate.at("fyStart"), current.at("fyStart"));
+        EXPECT_EQ(invariantCents(estimate.at("grossIncomeEstimate")),
+                  invariantCents(current.at("total")))
+                << "the estimate is based on the pays";
+        if (option.value("worldwide", false) != true)
+            continue;
+        const auto worldwide
+                = user.get(u"tax/worldwide-estimate/?exclusion=false&"_s + jurisdiction);
+        EXPECT_EQ(worldwide.at("fyStart"), current.at("fyStart")) << "the year under way";
+        EXPECT_EQ(invariantCents(worldwide.at("homeIncome")), invariantCents(current.at("total")))
+                << "the income is the year's pays";
+        EXPECT_EQ(invariantCents(worldwide.at("worldwideIncome")),
+                  invariantCents(worldwide.at("homeIncome"))
+                          + invariantCents(worldwide.at("usIncome")));
     }
-    const auto estimate = user.get(u"tax/refund-estimate/"_s);
-    EXPECT_EQ(invariantCents(estimate.at("grossIncomeEstimate")),
-              invariantCents(current.at("total")))
-            << "the estimate is based on the pays";
-    if (!user.hasBank)
-        EXPECT_EQ(user.get(u"tax/transactions/?limit=5&offset=0"_s).at("count"), 0)
-                << "nothing to claim without a ledger";
+}
+
+// The refund estimate's groups are the user's own purchases of the year under way, as the pick
+// screen lists them.
+void theRefundEstimateIsTheLedgersPurchases(const InvariantUser &user)
+{
+    std::map<std::string, json> purchases;
+    for (const auto &debit : user.between(invariantDay(user.today - days(6 * 366)),
+                                          invariantDay(user.today), u"debit"_s))
+        purchases[debit.at("id")] = debit;
+    for (const auto &[option, jurisdiction] : taxJurisdictions(user)) {
+        SCOPED_TRACE(option.at("code").get<std::string>());
+        const auto estimate = user.get(u"tax/refund-estimate/?"_s + jurisdiction);
+        const auto first = estimate.at("fyStart").get<std::string>();
+        const auto listed = user.get(u"tax/transactions/?limit=100000&offset=0&"_s + jurisdiction)
+                                    .at("results");
+        std::map<std::string, std::pair<int, std::set<std::string>>> kinds;
+        for (const auto &row : listed) {
+            const auto found = purchases.find(row.at("id"));
+            ASSERT_NE(found, purchases.end()) << row.at("id") << " is a purchase of the ledger";
+            // The bank states a debit's amount as a positive figure, the tax tools as money spent.
+            EXPECT_EQ(invariantCents(row.at("amount")),
+                      -invariantCents(found->second.at("amount")));
+            const auto &kind = row.at("kind").is_null() ? row.at("suggestedKind") : row.at("kind");
+            if (kind.is_null() || row.at("date").get<std::string>() < first)
+                continue;
+            auto &[count, merchants] = kinds[kind.get<std::string>()];
+            ++count;
+            merchants.insert(row.at("name").get<std::string>());
+        }
+        std::map<std::string, std::string> labels;
+        const auto kindsListed = user.get(u"tax/expense-kinds/?"_s + jurisdiction);
+        for (const auto &kind : kindsListed.at("kinds"))
+            labels[kind.at("label")] = kind.at("key");
+        qint64 total = 0;
+        int counted = 0;
+        for (const auto &group : estimate.at("groups")) {
+            const auto &[count, merchants] = kinds[labels[group.at("label")]];
+            EXPECT_EQ(group.at("count"), count) << group.at("label");
+            for (const auto &example : group.at("examples"))
+                EXPECT_TRUE(merchants.contains(example.get<std::string>())) << example;
+            total += invariantCents(group.at("total"));
+            counted += group.at("count").get<int>();
+        }
+        EXPECT_EQ(invariantCents(estimate.at("totalCandidates")), total);
+        int claimable = 0;
+        for (const auto &[kind, found] : kinds)
+            claimable += found.first;
+        EXPECT_EQ(counted, claimable) << "every claimable purchase of the year is in a group";
+        if (!user.hasBank)
+            EXPECT_TRUE(listed.empty()) << "nothing to claim without a ledger";
+    }
 }
 
 void aUserWithoutABankHasNoLedger(const InvariantUser &user)
@@ -373,6 +459,7 @@ const Invariant invariants[] {
         {"shared-budget shares are from the user's ledger",
          sharedBudgetSharesAreFromTheUsersLedger},
         {"tax pays are the salary deposits", taxPaysAreTheSalaryDeposits},
+        {"the refund estimate is the ledger's purchases", theRefundEstimateIsTheLedgersPurchases},
         {"budgets and balances are in proportion", budgetsAndBalancesAreInProportion},
         {"every charge waiting is counted", everyChargeWaitingIsCounted},
         {"the assistant tells what Budgets show", theAssistantTellsWhatBudgetsShow},
@@ -403,6 +490,20 @@ sys_days invariantMonthStart()
 {
     const year_month_day date(invariantToday());
     return sys_days(date.year() / date.month() / 1);
+}
+
+// The first payday of the Australian tax year that began most recently: a year that has just
+// begun holds the pays it has.
+sys_days invariantFirstPaydayOfTheTaxYear()
+{
+    const auto today = invariantToday();
+    for (auto start = year_month_day(today).year();; start -= years(1)) {
+        auto day = sys_days(start / July / 1);
+        while (!Fake::DemoLedger::isPayday(day))
+            day += days(1);
+        if (day <= today)
+            return day;
+    }
 }
 
 class DemoWorldInvariants : public ::testing::TestWithParam<InvariantCase>
@@ -450,6 +551,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          [] {
                                              return invariantMonthStart() - days(1);
                                          }},
+                          InvariantCase {"FirstPaydayOfTheTaxYear", 0,
+                                         invariantFirstPaydayOfTheTaxYear},
                           InvariantCase {"TodayWithTenThousand", 10'000, invariantToday}),
         [](const ::testing::TestParamInfo<InvariantCase> &info) { return info.param.name; });
 

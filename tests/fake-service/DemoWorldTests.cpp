@@ -4,6 +4,7 @@
 #include "DemoData.h"
 #include "DemoLedger.h"
 #include "DemoNewcomer.h"
+#include "DemoWire.h"
 #include "DemoZone.h"
 #include "FakeService.h"
 
@@ -276,6 +277,7 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
         return client.fetch<GamificationProfile>(u"user/gamification/"_s);
     };
     qint64 coinsBeforePurchase = 0;
+    json pickedPurchase;
     const std::vector<Case> cases {
             {"a budget's alerts",
              [&] { body("PATCH", u"user/budgets/budget-dining/"_s, R"({"alertPoints": [90]})"); },
@@ -357,11 +359,18 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
              }},
             {"a purchase picked for tax",
              [&] {
-                 body("PUT", u"tax/picks/"_s, R"({"transactionIds": ["tax-t-1001"], "kind": "travel"})");
+                 pickedPurchase = body("GET", u"tax/transactions/?limit=5&offset=0"_s)
+                                          .at("results")
+                                          .at(1)
+                                          .at("id");
+                 body("PUT", u"tax/picks/"_s,
+                      QByteArray::fromStdString(
+                              json {{"transactionIds", {pickedPurchase}}, {"kind", "travel"}}
+                                      .dump()));
              },
              [&] {
                  const auto page = body("GET", u"tax/transactions/?limit=5&offset=0"_s);
-                 EXPECT_EQ(page.at("results").at(1).at("id"), "tax-t-1001");
+                 EXPECT_EQ(page.at("results").at(1).at("id"), pickedPurchase);
                  EXPECT_EQ(page.at("results").at(1).at("kind"), "travel");
              }},
             {"a budget set up, which earns the coins the form shows for another budget",
@@ -559,6 +568,130 @@ TEST_F(DemoWorldTest, TheTaxYearIsTheOneUnderWay)
         EXPECT_GE(pay.payDate, ledger.fyStart);
         EXPECT_LE(pay.payDate, today());
     }
+}
+
+// Kiritimati is 25 hours ahead of Pago Pago: whatever the hour, the two zones are on different
+// days, and the world moves to the day of the zone reported last.
+TEST_F(DemoWorldTest, TheWorldIsOfTheDayOfTheZoneTheApplicationReports)
+{
+    const auto dayIn = [](const char *zone) {
+        return Fake::DemoWire::dayText(Fake::DemoZone::named(zone)->today());
+    };
+    // The day a goal's figures are of, read on both sides of the answer: the zone's midnight
+    // may come between.
+    const auto answersForTheDayIn = [&](const char *zone) {
+        const auto before = dayIn(zone);
+        const auto asOf = body("POST", u"user/goals/plan-preview/"_s,
+                               R"({"targetAmount": "100.00", "goalType": "savings"})")
+                                  .at("progress")
+                                  .at("asOf");
+        return asOf == before || asOf == dayIn(zone);
+    };
+    for (const char *zone : {"Pacific/Kiritimati", "Pacific/Pago_Pago", "Pacific/Kiritimati"}) {
+        SCOPED_TRACE(zone);
+        body("PATCH", u"auth/user/"_s, QByteArray::fromStdString(json {{"timeZone", zone}}.dump()));
+        EXPECT_TRUE(answersForTheDayIn(zone));
+        for (const auto &transaction : transactions(u"offset=0"_s))
+            ASSERT_LE(transaction.transactionDate.left(10).toStdString(), dayIn(zone));
+    }
+    body("PATCH", u"auth/user/"_s, R"({"timeZone": "Nowhere/Else"})");
+    EXPECT_TRUE(answersForTheDayIn("Pacific/Kiritimati"))
+            << "a zone no calendar knows changes nothing";
+}
+
+// The service names its own things in the language the application asks for; what it keys them
+// by stays as it is.
+TEST_F(DemoWorldTest, TheServiceNamesItsOwnThingsInTheLanguageAskedFor)
+{
+    const auto answer = [&](const char *path, std::optional<std::string> language) {
+        std::vector<std::pair<std::string, std::string>> headers;
+        if (language)
+            headers.emplace_back("Accept-Language", *language);
+        return json::parse(service.routeAnswer("GET", path, {}, headers).value().body);
+    };
+    for (const char *path : {"bank/categories/", "user/gamification/", "user/challenges/available/",
+                             "user/challenges/active/", "user/marketplace/perks/",
+                             "user/gamification/current-quest/"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(answer(path, "en"), answer(path, std::nullopt));
+        EXPECT_NE(answer(path, "es-ES"), answer(path, "en")) << "named in Spanish";
+    }
+    const auto categories = answer("bank/categories/", "es").at("categories");
+    const auto groceries
+            = std::ranges::find(categories, json("Groceries"),
+                                [](const json &category) { return category.at("value"); });
+    ASSERT_NE(groceries, categories.end()) << "keyed as in English";
+    EXPECT_EQ(groceries->at("label"), "Supermercado");
+}
+
+// The plan is worked out from the figures sent and the ledger: what the user keeps each month
+// decides whether a deadline is realistic, and a goal without a day gets the suggested one.
+TEST_F(DemoWorldTest, AGoalPlanPreviewFollowsTheFiguresSent)
+{
+    const auto preview = [&](json sent) {
+        sent["goalType"] = "savings";
+        sent.emplace("suggestDate", false);
+        return body("POST", u"user/goals/plan-preview/"_s, QByteArray::fromStdString(sent.dump()));
+    };
+    const auto inDays = [](int count) {
+        return QDate::fromString(today(), Qt::ISODate)
+                .addDays(count)
+                .toString(Qt::ISODate)
+                .toStdString();
+    };
+    const auto spare = Fake::DemoWire::centsOf(preview({{"targetAmount", "1000.00"}})
+                                                       .at("plan")
+                                                       .at("spare")
+                                                       .at("perMonth")
+                                                       .get<std::string>());
+    ASSERT_TRUE(spare && *spare > 0) << "the ledger's pay covers its spending";
+    const auto within = Fake::DemoWire::moneyText(*spare * 6);
+    const struct
+    {
+        const char *name;
+        json sent;
+        const char *status;
+    } cases[] = {
+            {"half a year's saving in two years",
+             {{"targetAmount", within}, {"deadline", inDays(730)}},
+             "realistic"},
+            {"half a year's saving in a month",
+             {{"targetAmount", within}, {"deadline", inDays(30)}},
+             "not_realistic"},
+            {"no day", {{"targetAmount", within}}, "no_date"},
+            {"already saved on its account",
+             {{"targetAmount", "1.00"}, {"accountId", "5a9d1f38-2e6c-47b0-b3a4-c8e7d6f1a952"}},
+             "reached"},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto answer = preview(testCase.sent);
+        EXPECT_EQ(answer.at("plan").at("status"), testCase.status);
+        EXPECT_EQ(answer.at("progress").at("target"),
+                  Fake::DemoWire::moneyText(*Fake::DemoWire::centsOf(
+                          testCase.sent.at("targetAmount").get<std::string>())));
+        if (testCase.sent.contains("deadline"))
+            EXPECT_EQ(answer.at("plan").at("targetDate"), testCase.sent.at("deadline"));
+    }
+    const auto suggested = preview({{"targetAmount", within}, {"suggestDate", true}}).at("plan");
+    EXPECT_EQ(suggested.at("targetDate"), suggested.at("suggestedDate"));
+    EXPECT_EQ(suggested.at("status"), "realistic") << "the suggested day can be reached";
+    EXPECT_LE(suggested.at("earliestRealisticDate").get<std::string>(),
+              suggested.at("suggestedDate").get<std::string>());
+
+    const auto weekly = [&](const char *target) {
+        return *Fake::DemoWire::centsOf(
+                preview({{"targetAmount", target}, {"deadline", inDays(364)}})
+                        .at("plan")
+                        .at("required")
+                        .at("perWeek")
+                        .get<std::string>());
+    };
+    EXPECT_NEAR(double(weekly("5200.00")), 2.0 * double(weekly("2600.00")), 1.0)
+            << "twice the target, twice the saving";
+    EXPECT_EQ(
+            client.send("POST", u"user/goals/plan-preview/"_s, R"({"goalType": "savings"})").status,
+            400);
 }
 
 TEST(DemoLedgerAtScale, AHistoryOfTheSizeAskedFor)

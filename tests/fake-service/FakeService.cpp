@@ -215,7 +215,7 @@ class FakeService::Impl
 {
 public:
     Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
-         std::chrono::sys_days today);
+         std::optional<std::chrono::sys_days> fixedToday);
 
     void serve(const httplib::Request &request, httplib::Response &response);
     std::vector<RecordedRequest> requestsTo(std::string_view method,
@@ -240,15 +240,16 @@ private:
     bool waitOut(std::chrono::milliseconds delay);
 };
 
-FakeService::Impl::Impl(const std::filesystem::path &dataDirectory,
-                        std::size_t demoTransactions, std::chrono::sys_days today)
-    : demo(dataDirectory, today)
+FakeService::Impl::Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
+                        std::optional<std::chrono::sys_days> fixedToday)
+    : demo(dataDirectory, fixedToday.value_or(Fake::DemoData::today()))
 {
     addDemoRoutes(routes, demo);
     const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
     const auto newcomerBank = std::make_shared<std::atomic<bool>>(false);
-    Fake::DemoUser::addRoutes(routes, demo, newcomerBank, today, demoTransactions);
+    Fake::DemoUser::addRoutes(routes, demo, newcomerBank,
+                              std::make_shared<Fake::DemoToday>(fixedToday), demoTransactions);
     Fake::DemoPasskeys::addRoutes(routes);
     Fake::DemoNewcomer::addRoutes(routes, tablesOnly, newcomerBank);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
@@ -349,10 +350,9 @@ bool FakeService::Impl::waitOut(std::chrono::milliseconds delay)
     return !changed.wait_for(lock, delay, [this] { return stopping; });
 }
 
-FakeService::FakeService(const std::filesystem::path &dataDirectory,
-                         std::size_t demoTransactions, std::optional<std::chrono::sys_days> today)
-    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions,
-                                    today.value_or(Fake::DemoData::today())))
+FakeService::FakeService(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
+                         std::optional<std::chrono::sys_days> today)
+    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions, today))
 { }
 
 FakeService::~FakeService()
@@ -417,7 +417,8 @@ void FakeService::forgetScripts()
 
 std::optional<Answer>
 FakeService::routeAnswer(std::string_view method, std::string_view path, std::string body,
-                         std::vector<std::pair<std::string, std::string>> headers) const
+                         std::vector<std::pair<std::string, std::string>> headers,
+                         std::vector<std::pair<std::string, std::string>> query) const
 {
     std::optional<Fake::RouteTable::Match> match;
     {
@@ -429,6 +430,7 @@ FakeService::routeAnswer(std::string_view method, std::string_view path, std::st
     RecordedRequest request;
     request.method = method;
     request.path = path;
+    request.query = std::move(query);
     request.pathParameters = match->parameters;
     request.body = std::move(body);
     request.headers = std::move(headers);

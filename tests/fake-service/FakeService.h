@@ -40,8 +40,9 @@ public:
     // Throws std::runtime_error when the data directory or one of its files cannot be read. A
     // number of `demoTransactions` gives the users a history of about that many transactions
     // instead of a year's, for measuring the application at scale. The demo worlds end on
-    // `today`, the current day when none is given; a past day places them before a month's or a
-    // year's turn.
+    // `today`, a past day placing them before a month's or a year's turn; without one, on the
+    // user's day as the clock reads it at each request, in the zone the application reports
+    // (PATCH auth/user/ with "timeZone"), the machine's own until it has.
     explicit FakeService(const std::filesystem::path &dataDirectory = sourceDataDirectory(),
                          std::size_t demoTransactions = 0,
                          std::optional<std::chrono::sys_days> today = std::nullopt);
@@ -73,11 +74,12 @@ public:
     // Drops every scripted answer not used yet: the routes answer again.
     void forgetScripts();
 
-    // What the route table (not a script) answers a request to the path with that body and
-    // those headers, if a route matches it; nothing is recorded.
+    // What the route table (not a script) answers a request to the path with that body, those
+    // headers and query items, if a route matches it; nothing is recorded.
     std::optional<Fake::Answer>
     routeAnswer(std::string_view method, std::string_view path, std::string body = {},
-                std::vector<std::pair<std::string, std::string>> headers = {}) const;
+                std::vector<std::pair<std::string, std::string>> headers = {},
+                std::vector<std::pair<std::string, std::string>> query = {}) const;
 
     std::vector<Fake::RecordedRequest> requests() const;
     std::vector<Fake::RecordedRequest> requestsTo(std::string_view method,

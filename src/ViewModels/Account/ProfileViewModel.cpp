@@ -4,6 +4,7 @@
 #include "Networking/Routers/BankingRouter.h"
 #include "Networking/Routers/SystemRouter.h"
 #include "Services/BankingService.h"
+#include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "Services/UserService.h"
 #include "Shared/AppLanguage.h"
@@ -62,11 +63,17 @@ QCoro::Task<QList<BankConnection>> connectionsOver(APIClient &client,
     co_return (co_await listing).results;
 }
 
+// Passed on to the wallet too: a new level this screen does not celebrate waits there for a
+// screen that does.
 QCoro::Task<GamificationProfile> gamificationOver(APIClient &client, Async::CancellationToken token)
 {
+    const auto wallet = CoinStore::shared();
+    const qint64 coinGeneration = wallet->signOutGeneration();
     GamificationService game(client);
     auto fetching = game.fetchProfile(std::move(token));
-    co_return co_await fetching;
+    auto profile = co_await fetching;
+    wallet->applyProfile(profile, coinGeneration);
+    co_return profile;
 }
 
 QStringList sortedList(const QSet<QString> &ids)

@@ -90,6 +90,13 @@ DashboardViewModel::DashboardViewModel(APIClient &client,
 {
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardViewModel::derivedValuesChanged);
+    // A level another screen read first is celebrated here with the profile that names it.
+    CoinStore::shared()->mirrorLevelUp(*this,
+                                       [this](const std::optional<GamificationProfile> &levelUp) {
+                                           if (levelUp)
+                                               setGamificationProfile(*levelUp);
+                                           setShowLevelUp(levelUp.has_value());
+                                       });
 }
 
 std::shared_ptr<DashboardViewModel>
@@ -721,6 +728,8 @@ void DashboardViewModel::setShowLevelUp(bool show)
     if (m_showLevelUp == show)
         return;
     m_showLevelUp = show;
+    if (!show)
+        CoinStore::shared()->levelUpCelebrated();
     Q_EMIT showLevelUpChanged();
 }
 

@@ -47,7 +47,15 @@ GamificationViewModel::GamificationViewModel(std::shared_ptr<GamificationService
     , m_budgetService(budgetService ? std::move(budgetService) : m_service)
     , m_alertService(alertService ? std::move(alertService) : m_service)
     , m_today(std::move(today))
-{ }
+{
+    // A level another screen read first is celebrated here with the profile that names it.
+    CoinStore::shared()->mirrorLevelUp(*this,
+                                       [this](const std::optional<GamificationProfile> &levelUp) {
+                                           if (levelUp)
+                                               setProfile(levelUp);
+                                           setShowLevelUp(levelUp.has_value());
+                                       });
+}
 
 void GamificationViewModel::setProfile(std::optional<GamificationProfile> profile)
 {
@@ -126,6 +134,8 @@ void GamificationViewModel::setShowLevelUp(bool show)
     if (show == m_showLevelUp)
         return;
     m_showLevelUp = show;
+    if (!show)
+        CoinStore::shared()->levelUpCelebrated();
     Q_EMIT showLevelUpChanged();
 }
 

@@ -2,6 +2,8 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
+#include "Services/GamificationService.h"
 #include "Services/LanguageSync.h"
 #include "Services/PendingAnswers.h"
 #include "Services/UserService.h"
@@ -253,11 +255,13 @@ TEST_F(ProfileViewModelTest, AModelThatGoesMidLoadTakesNoAnswer)
 class ProfileOverFakeTest : public ::testing::Test
 {
 protected:
-    // The profile the load fetches is published to a store and a language sync of the test's own;
-    // with nobody signed in the sync sends nothing.
+    // The profile the load fetches is published to a store and a language sync of the test's own,
+    // the game profile to a wallet of its own; with nobody signed in the sync sends nothing.
     void SetUp() override
     {
         UserStore::setShared(std::make_shared<UserStore>());
+        CoinStore::setShared(
+                std::make_shared<CoinStore>(std::make_shared<GamificationService>(over.client())));
         LanguageSync::setShared(
                 LanguageSync::create({.profiles = std::make_shared<UserService>(over.client()),
                                       .isSignedIn = [] { return false; },
@@ -269,6 +273,7 @@ protected:
     void TearDown() override
     {
         LanguageSync::setShared(nullptr);
+        CoinStore::setShared(nullptr);
         UserStore::setShared(nullptr);
     }
 
@@ -298,6 +303,7 @@ TEST_F(ProfileOverFakeTest, TheFakeSeesTheFourRequestsAtOnce)
     runTask(std::move(loading));
     EXPECT_FALSE(model.connections().isEmpty());
     EXPECT_TRUE(model.gamification().has_value());
+    EXPECT_TRUE(CoinStore::shared()->knowsBalance()) << "the wallet follows the profile read here";
     EXPECT_FALSE(model.serverVersionText().isEmpty());
 
     ASSERT_FALSE(model.connections().isEmpty());

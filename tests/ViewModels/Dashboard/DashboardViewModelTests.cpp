@@ -5,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
+#include "Services/GamificationService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
@@ -14,6 +15,7 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
 
 #include <QDate>
 #include <QSignalSpy>
@@ -602,6 +604,27 @@ TEST_F(DashboardViewModelTest, AProfileUpdatesTheWalletAndRaisesTheLevelUpOnTheS
     EXPECT_FALSE(model->showLevelUp()) << "no profile, nothing changes";
     EXPECT_EQ(CoinStore::shared()->coins(), 120);
     EXPECT_EQ(model->gamificationProfile()->coins, 120);
+}
+
+TEST_F(DashboardViewModelTest, ANewLevelTheRewardsHubReadFirstIsCelebratedAtHome)
+{
+    json profile = server().fake.demo("user-gamification-profile.json");
+    profile["levelChanged"] = true;
+    profile["levelName"] = "Strategist";
+    answer("GET", dashboardProfilePath, profile);
+    {
+        GamificationViewModel hub(std::make_shared<GamificationService>(server().client()));
+        runTask(hub.load());
+    }
+    EXPECT_TRUE(model->showLevelUp());
+    ASSERT_TRUE(model->gamificationProfile());
+    EXPECT_EQ(model->gamificationProfile()->levelName, u"Strategist"_s)
+            << "celebrated with the level reached";
+    runTask(model->load());
+    EXPECT_TRUE(model->showLevelUp()) << "home's own profile no longer tells of it";
+
+    model->setShowLevelUp(false);
+    EXPECT_FALSE(CoinStore::shared()->levelUpWaiting()) << "celebrated once";
 }
 
 // After a complete snapshot, one with a part missing: the parts that always land clear the

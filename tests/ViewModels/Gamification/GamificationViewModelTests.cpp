@@ -247,6 +247,57 @@ TEST_F(GamificationViewModelTest, AFailedProfileRefreshKeepsTheProfile)
     EXPECT_FALSE(m_model->error());
 }
 
+// The service tells of a new level on one profile only: whichever screen reads it first, the
+// screen that celebrates shows it, once.
+TEST_F(GamificationViewModelTest, ANewLevelWaitsForTheScreenThatCelebratesItWhoeverReadItFirst)
+{
+    struct FirstReader
+    {
+        const char *name;
+        std::function<void(GamificationViewModel &hub, CoinStore &wallet)> read;
+    };
+    const FirstReader readers[] = {
+            {"another screen's load",
+             [](auto &hub, auto &) {
+                 runTask(hub.load());
+             }},
+            {"a profile refresh, which never raises its own flag",
+             [](auto &hub, auto &) {
+                 runTask(hub.refreshProfile());
+             }},
+            {"the wallet's own refresh",
+             [](auto &, auto &wallet) {
+                 runTask(wallet.refresh());
+             }},
+    };
+    for (const auto &reader : readers) {
+        SCOPED_TRACE(reader.name);
+        const auto celebrating = std::make_unique<GamificationViewModel>(m_service);
+        answer("GET", gamificationProfilePath, Fake::Answer::json(profile(510, true)));
+        {
+            GamificationViewModel hub(m_service);
+            reader.read(hub, *m_coins);
+        }
+        EXPECT_TRUE(celebrating->showLevelUp()) << "a screen already open";
+        ASSERT_TRUE(celebrating->profile());
+        EXPECT_EQ(celebrating->profile()->score, 510) << "with the profile that names the level";
+        const auto opened = std::make_unique<GamificationViewModel>(m_service);
+        EXPECT_TRUE(opened->showLevelUp()) << "a screen opened afterwards";
+
+        answer("GET", gamificationProfilePath, Fake::Answer::json(profile(520, false)));
+        runTask(opened->load());
+        EXPECT_TRUE(opened->showLevelUp()) << "the next profile no longer tells of it";
+        opened->setShowLevelUp(false);
+        EXPECT_FALSE(celebrating->showLevelUp()) << "shown once, wherever it was seen";
+        EXPECT_FALSE(GamificationViewModel(m_service).showLevelUp());
+    }
+
+    answer("GET", gamificationProfilePath, Fake::Answer::json(profile(530, true)));
+    runTask(m_model->load());
+    CoinStore::clearForSignOut();
+    EXPECT_FALSE(m_model->showLevelUp()) << "the next user is not told of this user's level";
+}
+
 TEST_F(GamificationViewModelTest, CreatingABudgetReplacesItsCategoryAndNotesTheXPGained)
 {
     m_model->setBudgets({gamificationBudget(u"old-groceries"_s, u"Groceries"_s),

@@ -127,10 +127,13 @@ TEST_F(GoalPlanPreviewerTest, AnAnswerOvertakenByACancelOrANewerScheduleIsDroppe
 
     for (const bool byCancel : {true, false}) {
         SCOPED_TRACE(byCancel ? "cancel" : "newer schedule");
-        auto changed = m_over.fake.demo("user-goal-plan-preview.json");
-        changed["progress"]["target"] = "9999.00";
+        // The service's own answer for the newer figures, held.
+        const auto changed = m_over.fake.routeAnswer(
+                "POST", goalPlanPreviewPath,
+                R"({"targetAmount": "9999", "goalType": "savings", "suggestDate": false})");
+        ASSERT_TRUE(changed);
         m_over.fake.script("POST", goalPlanPreviewPath,
-                           Fake::Answer {.body = changed.dump(), .held = true});
+                           Fake::Answer {.body = changed->body, .held = true});
         m_previewer.schedulePreview(u"9999"_s, {}, {}, false);
         m_clock.advance(400ms);
         const auto held = m_over.heldRequest();

@@ -1,6 +1,7 @@
 #include "Views/App/MainTabViewTest.h"
 
 #include "Services/BankingService.h"
+#include "Services/CoinStore.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "TestSupport/RunTask.h"
@@ -122,6 +123,10 @@ protected:
     {
         ASSERT_TRUE(m_view.waitFor(u"dashboard"_s));
         ASSERT_TRUE(runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }));
+        // The check-in may have reached a new level, which the next profile read tells of and
+        // a screen then celebrates: it is read and put away here with the rest.
+        runTask(CoinStore::shared()->refresh());
+        CoinStore::shared()->levelUpCelebrated();
         m_view.settle();
         screen()->setShowDailyPrompt(false);
         screen()->dismissCheckInConfetti();

@@ -890,7 +890,9 @@ TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
         std::function<void()> open;
         QString shown;
     } cases[] = {
-            {"the strip", [&] { screen()->setShowRewards(true); }, u"rewards"_s},
+            // Until the hub has read its profile, which may tell of the level the day's check-in
+            // reached: home celebrates that level, and it is put away with the rest.
+            {"the strip", [&] { screen()->setShowRewards(true); }, u"rewards-level-name"_s},
             {"the coin pill", [&] { screen()->setShowStore(true); }, u"store"_s},
             {"the header", [&] { screen()->setShowLeaderboard(true); }, u"leaderboard"_s},
             {"a level change", [&] { m_home->setShowLevelUp(true); }, u"level-up"_s},

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using TestSupport::runUntil;
 
@@ -118,6 +120,39 @@ protected:
         ASSERT_TRUE(item);
         QMetaObject::invokeMethod(item, "closeRequested");
         ASSERT_TRUE(stackSettled());
+    }
+
+    // Shows the year before the one under way on the open pays screen and gives its pays as the
+    // demo's ledger holds them: that year is over, so it holds its pays whatever the day, where a
+    // year that began today may hold none yet.
+    nlohmann::json showEarlierYearsPays()
+    {
+        const auto earlier
+                = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "tax/pays/")->body)
+                          .at("years")
+                          .at(1)
+                          .at("fyStart")
+                          .get<std::string>();
+        screen<TaxPaysScreen>(u"tax-pays"_s)->select(QString::fromStdString(earlier));
+        auto pays = nlohmann::json::parse(
+                            m_server.fake
+                                    .routeAnswer("GET", "tax/pays/", {}, {}, {{"fyStart", earlier}})
+                                    ->body)
+                            .at("pays");
+        const QString first
+                = u"tax-pay-"_s + QString::fromStdString(pays.at(0).at("id").get<std::string>());
+        EXPECT_TRUE(runUntil([&] { return m_view.isShown(first); }));
+        return pays;
+    }
+
+    // A pay of `pays` that names no employer.
+    static QString unnamedPay(const nlohmann::json &pays)
+    {
+        const auto found
+                = std::ranges::find(pays, nlohmann::json(nullptr),
+                                    [](const nlohmann::json &pay) { return pay.at("employer"); });
+        return found == pays.end() ? QString()
+                                   : QString::fromStdString(found->at("id").get<std::string>());
     }
 
     int requests(const std::string &method, const std::string &path) const
@@ -275,7 +310,10 @@ TEST_F(TaxViewsTest, APayOpensForEditingAndItsRemovalAsksFirst)
     ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
     QQuickItem *pays = m_view.find(u"tax-pays"_s);
     ASSERT_TRUE(pays);
-    QMetaObject::invokeMethod(pays, "openForm", Q_ARG(QString, u"pay-3"_s));
+    // One that names no employer, which the removal calls "this pay".
+    const QString pay = unnamedPay(showEarlierYearsPays());
+    ASSERT_FALSE(pay.isEmpty());
+    QMetaObject::invokeMethod(pays, "openForm", Q_ARG(QString, pay));
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-pay-form"_s); }));
     m_view.settle();
     EXPECT_EQ(m_view.text(u"tax-pay-save"_s), u"Save changes"_s);
@@ -283,7 +321,7 @@ TEST_F(TaxViewsTest, APayOpensForEditingAndItsRemovalAsksFirst)
     m_view.press(Qt::Key_Escape);
     ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"tax-pay-form"_s); }));
 
-    screen<TaxPaysScreen>(u"tax-pays"_s)->requestRemoval(u"pay-3"_s);
+    screen<TaxPaysScreen>(u"tax-pays"_s)->requestRemoval(pay);
     m_view.settle();
     EXPECT_EQ(m_view.text(u"tax-pays-remove-alert-message"_s),
               u"This pay will no longer count towards your estimate."_s);
@@ -291,17 +329,24 @@ TEST_F(TaxViewsTest, APayOpensForEditingAndItsRemovalAsksFirst)
     m_view.click(u"tax-pays-remove-cancel"_s);
     m_view.settle();
     EXPECT_FALSE(m_view.isShown(u"tax-pays-remove-alert-message"_s));
-    EXPECT_EQ(requests("DELETE", "tax/pays/pay-3/"), 0);
+    EXPECT_EQ(requests("DELETE", "tax/pays/" + pay.toStdString() + "/"), 0);
 }
 
 TEST_F(TaxViewsTest, ThePickScreenListsTheDemoSpendingAndMarksTheSelection)
 {
     ASSERT_TRUE(showTaxTime());
-    ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-row-tax-t-1000"_s, false));
+    // The newest three purchases of the demo ledger.
+    QStringList rows;
+    const auto listed
+            = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "tax/transactions/")->body);
+    for (const auto &purchase : listed.at("results"))
+        rows << u"tax-pick-row-"_s + QString::fromStdString(purchase.at("id").get<std::string>());
+    ASSERT_GE(rows.size(), 3);
+    rows = rows.first(3);
+    ASSERT_TRUE(open(u"tax-pick-link"_s, rows.first(), false));
     screenshotAll(u"TaxPickView"_s);
 
-    for (const QString &row :
-         {u"tax-pick-row-tax-t-1000"_s, u"tax-pick-row-tax-t-1001"_s, u"tax-pick-row-tax-t-1002"_s})
+    for (const QString &row : rows)
         m_view.click(row);
     m_view.settle();
     EXPECT_EQ(m_view.text(u"tax-pick-mark"_s), u"Mark 3 as…"_s);
@@ -467,9 +512,12 @@ TEST_F(TaxViewsTest, APaysEditFillsTheFormWithThatPayAndEscapeClosesIt)
     ASSERT_TRUE(showTaxTime());
     ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
     m_view.activate();
-    // The newest pay (the latest salary deposit but early in a year), and one without an employer.
-    const auto newest
-            = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "tax/pays/")->body)["pays"][0];
+    // The newest pay of a year, and one without an employer.
+    const auto pays = showEarlierYearsPays();
+    const auto &newest = pays.at(0);
+    const auto unnamed = std::ranges::find(pays, nlohmann::json(unnamedPay(pays).toStdString()),
+                                           [](const nlohmann::json &pay) { return pay.at("id"); });
+    ASSERT_NE(unnamed, pays.end());
     const struct
     {
         QString payId;
@@ -481,7 +529,8 @@ TEST_F(TaxViewsTest, APaysEditFillsTheFormWithThatPayAndEscapeClosesIt)
                      ? QString()
                      : QString::fromStdString(newest["employer"].get<std::string>()),
              QString::fromStdString(newest["earned"].get<std::string>())},
-            {u"pay-3"_s, QString(), u"345.50"_s},
+            {QString::fromStdString(unnamed->at("id").get<std::string>()), QString(),
+             QString::fromStdString(unnamed->at("earned").get<std::string>())},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.payId.toStdString());
