@@ -23,6 +23,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTimeZone>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -591,8 +592,15 @@ TEST_F(DemoWorldTest, TheWorldIsOfTheDayOfTheZoneTheApplicationReports)
         SCOPED_TRACE(zone);
         body("PATCH", u"auth/user/"_s, QByteArray::fromStdString(json {{"timeZone", zone}}.dump()));
         EXPECT_TRUE(answersForTheDayIn(zone));
-        for (const auto &transaction : transactions(u"offset=0"_s))
-            ASSERT_LE(transaction.transactionDate.left(10).toStdString(), dayIn(zone));
+        // A transaction's moment is sent in UTC, whose day may be the zone's next one.
+        const QTimeZone calendar(zone);
+        for (const auto &transaction : transactions(u"offset=0"_s)) {
+            const QDate day = QDateTime::fromString(transaction.transactionDate, Qt::ISODateWithMs)
+                                      .toTimeZone(calendar)
+                                      .date();
+            ASSERT_LE(day.toString(Qt::ISODate).toStdString(), dayIn(zone))
+                    << transaction.transactionDate.toStdString();
+        }
     }
     body("PATCH", u"auth/user/"_s, R"({"timeZone": "Nowhere/Else"})");
     EXPECT_TRUE(answersForTheDayIn("Pacific/Kiritimati"))
