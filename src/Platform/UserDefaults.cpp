@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <variant>
 
@@ -455,8 +456,16 @@ UserDefaults::UserDefaults(const QString &domain, std::unique_ptr<Store> store,
                               << "for other processes' changes to these preferences";
         return;
     }
-    connect(watcher, &QFileSystemWatcher::fileChanged, this,
-            &UserDefaults::announceOutsideChanges);
+    // The writer publishes its commit in the log's shared index only after writing the log, and
+    // a write to that mapped index is no change a watch can hear: a look at the change of the
+    // log may come before the commit shows. A second look shortly after finds it.
+    m_lookAgain.setSingleShot(true);
+    m_lookAgain.setInterval(std::chrono::milliseconds(100));
+    connect(&m_lookAgain, &QTimer::timeout, this, &UserDefaults::announceOutsideChanges);
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, [this] {
+        announceOutsideChanges();
+        m_lookAgain.start();
+    });
 }
 
 UserDefaults::~UserDefaults() = default;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 
 #include <memory>
@@ -131,4 +132,6 @@ private:
     const QString m_domain;
     const std::unique_ptr<Store> m_store;
     const ArgumentDomain m_arguments;
+    // The second look after a change of the log (see the constructor).
+    QTimer m_lookAgain;
 };
