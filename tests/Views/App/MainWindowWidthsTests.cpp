@@ -379,9 +379,15 @@ TEST_P(EverySheetAtTwoWidths, ReadsWholeWithEveryControlReachableInBothLanguages
     ASSERT_TRUE(opener);
     // Some openers wait for what the section loads.
     ASSERT_TRUE(runUntil([&] { return opener->isEnabled(); }));
-    closeSheets();
-    m_view.click(opener);
-    ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(sheet.shown)));
+    // What home brings over the window by itself (a level reached, the day's prompt) may come
+    // as the opener is clicked and take the click: it is put away and the opener clicked again.
+    const QString shown = QString::fromLatin1(sheet.shown);
+    for (int click = 0; click < 3 && !m_view.isShown(shown); ++click) {
+        closeSheets();
+        m_view.click(opener);
+        runUntil([&] { return m_view.isShown(shown); });
+    }
+    ASSERT_TRUE(m_view.waitFor(shown)) << m_sheets.depth() << " sheets stand instead";
     runUntil([&] { return !m_view.buildPiece(); });
     for (const QString &language : {u"en"_s, u"es"_s}) {
         useLanguage(language);
