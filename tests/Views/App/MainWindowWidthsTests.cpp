@@ -119,12 +119,16 @@ protected:
             m_sheets.requestClose();
     }
 
+    // Asked again until the sheet goes: a celebration shows its own button a moment after it
+    // comes, and until then a request to close finds nothing to press.
     void closeSheets()
     {
         while (m_sheets.depth() > 0) {
             const int depth = m_sheets.depth();
-            closeTopSheet();
-            ASSERT_TRUE(runUntil([&] { return m_sheets.depth() < depth; }));
+            ASSERT_TRUE(runUntil([&] {
+                closeTopSheet();
+                return m_sheets.depth() < depth;
+            }));
         }
     }
 
