@@ -118,11 +118,13 @@ TEST_F(NetWorthSparklineTest, theSelectionFollowsADragAndFadesOutOverAFifthOfASe
     EXPECT_NEAR(marker->x() + plot()->markerPosition().x(), 150, 1);
     m_view.screenshot(u"NetWorthSparkline-selected"_s);
 
+    // Timed from before the release that starts the fade: a busy machine may pause this test
+    // after the release for as long as the fade lasts, but the fade never ends sooner than that.
+    QElapsedTimer fading;
+    fading.start();
     release(150);
     EXPECT_FALSE(selectedDate(view));
     EXPECT_GT(marker->opacity(), 0) << "the marker fades rather than vanishing";
-    QElapsedTimer fading;
-    fading.start();
     ASSERT_TRUE(runUntil([&] { return marker->opacity() == 0; }));
     EXPECT_GE(fading.elapsed(), 150);
 }
