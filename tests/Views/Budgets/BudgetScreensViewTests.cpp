@@ -430,16 +430,11 @@ TEST_F(BudgetScreensViewTest, EachSheetOfTheBudgetsPageIsANamedDialogWithEveryCo
     ASSERT_TRUE(loadBudgetPage());
     m_view.settle();
     m_view.activate();
-    const auto click = [this](const QString &control) {
-        return [=, this] {
-            m_view.click(control);
-        };
-    };
     expectEachSheetHeardAsANamedDialog({
-            {"replan", click(u"budget-replan"_s), u"budget-form-sheet"_s, u"Replan Budget"_s},
-            {"alerts", click(u"budget.alertsRow"_s), u"budget-alerts-edit-sheet"_s,
+            {"replan", clicking(u"budget-replan"_s), u"budget-form-sheet"_s, u"Replan Budget"_s},
+            {"alerts", clicking(u"budget.alertsRow"_s), u"budget-alerts-edit-sheet"_s,
              u"Dining alerts"_s},
-            {"delete", click(u"budget-delete"_s), u"budget-delete-confirm-title"_s,
+            {"delete", clicking(u"budget-delete"_s), u"budget-delete-confirm-title"_s,
              u"Delete Dining budget?"_s},
     });
 }

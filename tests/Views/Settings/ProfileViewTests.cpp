@@ -290,19 +290,13 @@ TEST_F(ProfileViewTest, EachSheetOfTheProfileIsANamedDialogWithEveryControlNamed
     ASSERT_TRUE(load());
     ASSERT_TRUE(shows(u"profile-add-bank"_s));
     m_view.activate();
-    const auto click = [this](const QString &row) {
-        return [=, this] {
-            m_view.scrollTo(m_view.find(row));
-            m_view.click(row);
-        };
-    };
     expectEachSheetHeardAsANamedDialog({
-            {"add a bank", click(u"profile-add-bank"_s), u"connect-bank-view"_s,
+            {"add a bank", clicking(u"profile-add-bank"_s), u"connect-bank-view"_s,
              u"Connect your bank."_s,
              [this] {
                  m_view.click(u"connect-bank-not-now"_s);
              }},
-            {"send feedback", click(u"profile-feedback"_s), u"feedback-form"_s, u"Feedback"_s},
+            {"send feedback", clicking(u"profile-feedback"_s), u"feedback-form"_s, u"Feedback"_s},
     });
 }
 
