@@ -7,10 +7,12 @@
 #include "Services/FakeDeletionService.h"
 #include "Services/PasskeyService.h"
 #include "Services/ServiceOverFake.h"
+#include "Services/SignInOverFake.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/FakePasskeyCeremony.h"
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingAppRouting.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
 #include "ViewModels/Budgets/BudgetAlertsEditor.h"
@@ -18,6 +20,7 @@
 #include "ViewModels/Gamification/FriendGroupsViewModel.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
 #include "ViewModels/Gamification/JoinFriendGroupForm.h"
+#include "ViewModels/SignIn/AuthViewModel.h"
 #include "ViewModels/SignIn/PasskeySignInViewModel.h"
 #include "ViewModels/Tax/FakeTaxService.h"
 #include "ViewModels/Tax/TaxPayForm.h"
@@ -184,6 +187,25 @@ Shown joinFriendGroupFailure()
             }};
 }
 
+Shown signInNoticeAfterANewPassword()
+{
+    struct Held
+    {
+        SignInOverFake over;
+        TestSupport::RecordingAppRouting router;
+        std::shared_ptr<AuthViewModel> model = AuthViewModel::create(
+                {.service = over.service, .installSource = []() -> QCoro::Task<InstallSource> {
+                     co_return InstallSource {};
+                 }});
+    };
+    auto held = keptAlive<Held>();
+    held->model->setPassword(u"n3w pass"_s);
+    EXPECT_TRUE(TestSupport::runTask(held->model->confirmPasswordReset(u"553190"_s)));
+    return {held, held->model.get(), SIGNAL(noticeChanged()), [model = held->model.get()] {
+                return model->noticeText();
+            }};
+}
+
 Shown accountDeletionFailure()
 {
     struct Held
@@ -236,6 +258,9 @@ TEST_F(AMessageOnShow, IsWordedAgainInTheLanguageSwitchedTo)
              notFoundInSpanish},
             {"a friend group that was not joined", &joinFriendGroupFailure, notFound,
              notFoundInSpanish},
+            {"the sign-in notice after a new password", &signInNoticeAfterANewPassword,
+             u"Password updated. Sign in with your new password."_s,
+             u"Contraseña actualizada. Inicia sesión con tu nueva contraseña."_s},
             {"an account deletion that was not cancelled", &accountDeletionFailure,
              u"Couldn't cancel the deletion. Try again."_s,
              u"No se pudo cancelar la eliminación. Inténtalo de nuevo."_s},
