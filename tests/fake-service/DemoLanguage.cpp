@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -105,6 +106,33 @@ constexpr std::array spanishNames {
                 "Una mirada más de cerca a adónde fue tu dinero este mes."},
 };
 
+// A name that counts something: the English text is `before`, a whole number, then `after`.
+struct NumberedNaming
+{
+    Naming before;
+    Naming after;
+};
+
+constexpr std::array numberedSpanishNames {
+        // A level's milestone badge.
+        NumberedNaming {{"Reached level ", "Has alcanzado el nivel "}, {".", "."}},
+};
+
+std::optional<std::string> numberedInSpanish(std::string_view english)
+{
+    for (const auto &[before, after] : numberedSpanishNames) {
+        if (!english.starts_with(before.english) || !english.ends_with(after.english)
+            || english.size() <= before.english.size() + after.english.size())
+            continue;
+        const auto number
+                = english.substr(before.english.size(),
+                                 english.size() - before.english.size() - after.english.size());
+        if (std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; }))
+            return std::string(before.spanish) + std::string(number) + std::string(after.spanish);
+    }
+    return std::nullopt;
+}
+
 void nameInSpanish(json &value)
 {
     if (value.is_array()) {
@@ -119,10 +147,12 @@ void nameInSpanish(json &value)
             nameInSpanish(item);
             continue;
         }
-        const auto found
-                = std::ranges::find(spanishNames, item.get<std::string>(), &Naming::english);
+        const auto english = item.get<std::string>();
+        const auto found = std::ranges::find(spanishNames, english, &Naming::english);
         if (found != spanishNames.end())
             item = std::string(found->spanish);
+        else if (auto numbered = numberedInSpanish(english))
+            item = std::move(*numbered);
     }
 }
 

@@ -631,6 +631,14 @@ TEST_F(DemoWorldTest, TheServiceNamesItsOwnThingsInTheLanguageAskedFor)
                                 [](const json &category) { return category.at("value"); });
     ASSERT_NE(groceries, categories.end()) << "keyed as in English";
     EXPECT_EQ(groceries->at("label"), "Supermercado");
+
+    // A level reached brings its milestone badge, which counts the level in either language.
+    body("POST", u"user/challenges/takeaway_cap/complete/"_s);
+    const auto badges = answer("user/gamification/", "es").at("badges");
+    const auto milestone = std::ranges::find(badges, json("level-5"),
+                                             [](const json &badge) { return badge.at("id"); });
+    ASSERT_NE(milestone, badges.end());
+    EXPECT_EQ(milestone->at("description"), "Has alcanzado el nivel 5.");
 }
 
 // The plan is worked out from the figures sent and the ledger: what the user keeps each month
