@@ -1,6 +1,7 @@
 #include "ViewModels/Gamification/ChallengesViewModel.h"
 
 #include "Models/DailyChallengeRule.h"
+#include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
 #include "ViewModels/Gamification/Settled.h"
@@ -144,9 +145,12 @@ QCoro::Task<> ChallengesViewModel::complete(QString slug)
     if (token.isCancelled())
         co_return;
     m_completing.remove(slug);
-    if (completed)
+    if (completed) {
         applyCompletion(*completed);
-    else
+        // The reward is the service's to work out (an XP boost doubles it): the wallet reads it,
+        // and the screens that show the profile follow.
+        auto refreshing = CoinStore::shared()->refresh();
+    } else
         setError(LocalizedText(
                 [] { return AppLanguage::localized("Could not complete challenge."); }));
 }
