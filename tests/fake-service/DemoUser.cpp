@@ -932,7 +932,7 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
                    });
     }
     // The service names its own things in the language the application asks for.
-    constexpr std::array<std::pair<const char *, const char *>, 8> named {{
+    constexpr std::array<std::pair<const char *, const char *>, 14> named {{
             {"GET", "bank/categories/"},
             {"GET", "user/gamification/"},
             {"GET", "user/gamification/missions/"},
@@ -941,6 +941,12 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
             {"GET", "user/challenges/available/"},
             {"GET", "user/challenges/active/"},
             {"GET", "user/marketplace/perks/"},
+            {"GET", "tax/status/"},
+            {"GET", "tax/occupations/"},
+            {"GET", "tax/expense-kinds/"},
+            {"GET", "tax/refund-estimate/"},
+            {"GET", "tax/worldwide-estimate/"},
+            {"GET", "tax/pays/"},
     }};
     nameThingsInRequestLanguage(routes, named);
     // The widgets present the widget token, which names the world.

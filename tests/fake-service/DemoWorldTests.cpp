@@ -618,9 +618,11 @@ TEST_F(DemoWorldTest, TheServiceNamesItsOwnThingsInTheLanguageAskedFor)
             headers.emplace_back("Accept-Language", *language);
         return json::parse(service.routeAnswer("GET", path, {}, headers).value().body);
     };
-    for (const char *path : {"bank/categories/", "user/gamification/", "user/challenges/available/",
-                             "user/challenges/active/", "user/marketplace/perks/",
-                             "user/gamification/current-quest/"}) {
+    for (const char *path :
+         {"bank/categories/", "user/gamification/", "user/challenges/available/",
+          "user/challenges/active/", "user/marketplace/perks/", "user/gamification/current-quest/",
+          "tax/status/", "tax/occupations/", "tax/expense-kinds/", "tax/refund-estimate/",
+          "tax/worldwide-estimate/", "tax/pays/"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(answer(path, "en"), answer(path, std::nullopt));
         EXPECT_NE(answer(path, "es-ES"), answer(path, "en")) << "named in Spanish";
