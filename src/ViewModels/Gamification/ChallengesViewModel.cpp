@@ -145,12 +145,9 @@ QCoro::Task<> ChallengesViewModel::complete(QString slug)
     if (token.isCancelled())
         co_return;
     m_completing.remove(slug);
-    if (completed) {
+    if (completed)
         applyCompletion(*completed);
-        // The reward is the service's to work out (an XP boost doubles it): the wallet reads it,
-        // and the screens that show the profile follow.
-        auto refreshing = CoinStore::shared()->refresh();
-    } else
+    else
         setError(LocalizedText(
                 [] { return AppLanguage::localized("Could not complete challenge."); }));
 }
@@ -166,6 +163,9 @@ void ChallengesViewModel::applyCompletion(const UserChallenge &challenge)
         setActive(std::move(active));
     }
     setCompletedChallenge(challenge);
+    // The reward is the service's to work out (an XP boost doubles it): the wallet reads it, and
+    // the screens that show the profile follow.
+    auto refreshing = CoinStore::shared()->refresh();
 }
 
 void ChallengesViewModel::setAvailable(QList<ChallengeDefinition> available)

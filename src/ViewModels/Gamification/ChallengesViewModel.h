@@ -76,10 +76,11 @@ public:
     // (none when it was not offered).
     QCoro::Task<> enroll(QString slug);
     // A completion asked for while one of the same slug runs is ignored: a repeated tap must not
-    // complete the challenge twice. A completion refreshes the shared coin wallet.
+    // complete the challenge twice.
     QCoro::Task<> complete(QString slug);
     // A challenge completed elsewhere takes the place of the joined one with its id, when there
-    // is one, and becomes completedChallenge in any case.
+    // is one, and becomes completedChallenge in any case. Every completion refreshes the shared
+    // coin wallet.
     void applyCompletion(const UserChallenge &challenge);
 
 Q_SIGNALS:
