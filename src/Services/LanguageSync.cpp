@@ -30,7 +30,7 @@ SharedInstance<LanguageSync> &sharedSync()
     static SharedInstance<LanguageSync> shared([] {
         // The catalogue, and the game's levels and badges as the wallet reads them (which the
         // rewards hub follows), show the account's new language.
-        const auto reloadCatalogue = []() -> QCoro::Task<> {
+        const auto reloadNamedThings = []() -> QCoro::Task<> {
             auto wallet = CoinStore::shared()->refresh();
             co_await CategoryStore::shared()->languageDidChange();
             co_await wallet;
@@ -39,7 +39,7 @@ SharedInstance<LanguageSync> &sharedSync()
                 {.profiles = std::make_shared<UserService>(),
                  .isSignedIn = [] { return TokenStore::shared()->hasStoredAccessToken(); },
                  .defaults = UserDefaults::standard(),
-                 .languageReachedAccount = reloadCatalogue});
+                 .languageReachedAccount = reloadNamedThings});
     });
     return shared;
 }
