@@ -1770,6 +1770,10 @@ el rumbo?</translation>
         <translation>Tarjeta de crédito</translation>
     </message>
     <message>
+        <source>Credit Card</source>
+        <translation>Tarjeta de crédito</translation>
+    </message>
+    <message>
         <source>Loan</source>
         <translation>Préstamo</translation>
     </message>

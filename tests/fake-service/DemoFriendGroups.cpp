@@ -1,5 +1,6 @@
 #include "DemoFriendGroups.h"
 
+#include "DemoData.h"
 #include "DemoWire.h"
 
 #include <algorithm>
@@ -43,10 +44,18 @@ std::string inviteCodeOf(const std::string &name)
 
 } // namespace
 
-DemoFriendGroups::DemoFriendGroups(json groups, std::vector<json> boards)
-    : m_groups(std::move(groups))
+DemoFriendGroups::DemoFriendGroups(json groups, std::vector<json> boards,
+                                   std::shared_ptr<const DemoToday> today)
+    : m_today(std::move(today))
+    , m_groups(std::move(groups))
     , m_boards(std::move(boards))
 { }
+
+Answer DemoFriendGroups::boardAnswer(json board, int status) const
+{
+    board["periodStart"] = DemoData::placeDays(board.value("periodStart", json()), m_today->day());
+    return Answer::json(board, status);
+}
 
 json *DemoFriendGroups::boardOf(const std::string &id)
 {
@@ -94,7 +103,7 @@ Answer DemoFriendGroups::board(const std::string &id) const
     const auto found = std::ranges::find_if(m_boards, [&](const json &board) { return board.at("id") == id; });
     if (!listed || found == m_boards.end())
         return groupRefusal(404, "not_found");
-    return Answer::json(*found);
+    return boardAnswer(*found);
 }
 
 Answer DemoFriendGroups::create(const RecordedRequest &request)
@@ -124,7 +133,7 @@ Answer DemoFriendGroups::create(const RecordedRequest &request)
                 {"myXp", 0}};
     m_boards.push_back(board);
     listGroup(board);
-    return Answer::json(board, 201);
+    return boardAnswer(board, 201);
 }
 
 Answer DemoFriendGroups::preview(const std::string &code) const
@@ -166,7 +175,7 @@ Answer DemoFriendGroups::join(const RecordedRequest &request)
         (*board)["myRank"] = rank;
         listGroup(*board);
     }
-    return Answer::json(*board);
+    return boardAnswer(*board);
 }
 
 Answer DemoFriendGroups::leave(const std::string &id)

@@ -3,9 +3,11 @@
 // and the groups themselves, each with a board of its own (the documents
 // user-friend-group-board*.json, by their "id"), every group made, joined or left. The user starts
 // without an answer to the consent; the disclosure stays the one the table answered. The invite
-// code "CLIMBERS" joins "Climbing crew". Safe to use from any thread.
+// code "CLIMBERS" joins "Climbing crew". A board's period starts on the day its document names,
+// counted from the user's today (DemoData.h). Safe to use from any thread.
 #pragma once
 
+#include "DemoToday.h"
 #include "RouteTable.h"
 
 #include <nlohmann/json.hpp>
@@ -23,7 +25,8 @@ class DemoFriendGroups
 public:
     // `groups` as user/friend-groups/ lists them; `boards` every board the service knows, among
     // them one for each listed group.
-    DemoFriendGroups(nlohmann::json groups, std::vector<nlohmann::json> boards);
+    DemoFriendGroups(nlohmann::json groups, std::vector<nlohmann::json> boards,
+                     std::shared_ptr<const DemoToday> today);
 
     // Adds GET and POST user/friend-groups/consent/ (POST takes {"granted": bool} and answers 204;
     // any other body is refused with 400), the list, a group's board (404 for a group the user is
@@ -45,7 +48,10 @@ private:
     // Under the lock.
     nlohmann::json *boardOf(const std::string &id);
     void listGroup(const nlohmann::json &board);
+    // The board as it is answered today.
+    Answer boardAnswer(nlohmann::json board, int status = 200) const;
 
+    const std::shared_ptr<const DemoToday> m_today;
     mutable std::mutex m_mutex;
     // None until the user answers.
     std::optional<bool> m_granted;

@@ -5,6 +5,7 @@
 #include "DemoData.h"
 #include "DemoNewcomer.h"
 #include "DemoPasskeys.h"
+#include "DemoToday.h"
 #include "DemoUser.h"
 #include "FastEncoding.h"
 #include "RoutePattern.h"
@@ -140,19 +141,29 @@ Answer serviceFault(std::string_view what)
 // Every "routes-<area>.json" document lists routes as {"method", "path", "file", "status"}: the
 // answer is the named document with the status (200 unless given). A route may instead give its
 // answer as text, {"text", "contentType"}, for answers that are not JSON. A route with neither
-// answers its status with an empty body (204 unless given).
-Answer demoAnswer(const nlohmann::json &entry, const Fake::DemoData &demo)
+// answers its status with an empty body (204 unless given). A document's days are those of the
+// day it is answered on.
+Fake::RouteTable::Handler demoAnswer(const nlohmann::json &entry, const Fake::DemoData &demo,
+                                     const std::shared_ptr<const Fake::DemoToday> &today)
 {
+    const auto always = [](Answer answer) -> Fake::RouteTable::Handler {
+        return [answer = std::move(answer)](const RecordedRequest &) {
+            return answer;
+        };
+    };
     if (entry.contains("text"))
-        return Answer {entry.value("status", 200), entry.at("text").get<std::string>(),
-                       entry.at("contentType").get<std::string>()};
+        return always({entry.value("status", 200), entry.at("text").get<std::string>(),
+                       entry.at("contentType").get<std::string>()});
     if (!entry.contains("file"))
-        return Answer {entry.value("status", 204), {}, std::nullopt};
-    return Answer::json(demo.document(entry.at("file").get<std::string>()),
-                        entry.value("status", 200));
+        return always({entry.value("status", 204), {}, std::nullopt});
+    return [document = demo.document(entry.at("file").get<std::string>()),
+            status = entry.value("status", 200), today](const RecordedRequest &) {
+        return Answer::json(Fake::DemoData::placeDays(document, today->day()), status);
+    };
 }
 
-void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
+void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo,
+                   const std::shared_ptr<const Fake::DemoToday> &today)
 {
     bool anyTable = false;
     for (const auto &name : demo.documentNames()) {
@@ -164,10 +175,7 @@ void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
             try {
                 const auto &entry = table.at(index);
                 routes.add(entry.at("method").get<std::string>(),
-                           entry.at("path").get<std::string>(),
-                           [answer = demoAnswer(entry, demo)](const RecordedRequest &) {
-                               return answer;
-                           });
+                           entry.at("path").get<std::string>(), demoAnswer(entry, demo, today));
             } catch (const std::exception &error) {
                 throw std::runtime_error(name + ", entry " + std::to_string(index) + ": "
                                          + error.what());
@@ -215,13 +223,14 @@ class FakeService::Impl
 {
 public:
     Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
-         std::optional<std::chrono::sys_days> fixedToday);
+         std::optional<std::chrono::sys_days> fixedToday, Fake::DemoToday::Clock clock);
 
     void serve(const httplib::Request &request, httplib::Response &response);
     std::vector<RecordedRequest> requestsTo(std::string_view method,
                                             std::string_view pattern) const;
 
     const Fake::DemoData demo;
+    const std::shared_ptr<Fake::DemoToday> today;
     Fake::ConnectionServer server;
     int port = 0;
 
@@ -241,15 +250,16 @@ private:
 };
 
 FakeService::Impl::Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
-                        std::optional<std::chrono::sys_days> fixedToday)
-    : demo(dataDirectory, fixedToday.value_or(Fake::DemoData::today()))
+                        std::optional<std::chrono::sys_days> fixedToday,
+                        Fake::DemoToday::Clock clock)
+    : demo(dataDirectory)
+    , today(std::make_shared<Fake::DemoToday>(fixedToday, std::move(clock)))
 {
-    addDemoRoutes(routes, demo);
+    addDemoRoutes(routes, demo, today);
     const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
     const auto newcomerBank = std::make_shared<std::atomic<bool>>(false);
-    Fake::DemoUser::addRoutes(routes, demo, newcomerBank,
-                              std::make_shared<Fake::DemoToday>(fixedToday), demoTransactions);
+    Fake::DemoUser::addRoutes(routes, demo, newcomerBank, today, demoTransactions);
     Fake::DemoPasskeys::addRoutes(routes);
     Fake::DemoNewcomer::addRoutes(routes, tablesOnly, newcomerBank);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
@@ -351,8 +361,9 @@ bool FakeService::Impl::waitOut(std::chrono::milliseconds delay)
 }
 
 FakeService::FakeService(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
-                         std::optional<std::chrono::sys_days> today)
-    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions, today))
+                         std::optional<std::chrono::sys_days> today,
+                         std::function<std::chrono::sys_seconds()> clock)
+    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions, today, std::move(clock)))
 { }
 
 FakeService::~FakeService()
@@ -389,9 +400,9 @@ std::string FakeService::baseUrl() const
     return "http://" + std::string(host) + ":" + std::to_string(m_impl->port) + "/";
 }
 
-const nlohmann::json &FakeService::demo(std::string_view fileName) const
+nlohmann::json FakeService::demo(std::string_view fileName) const
 {
-    return m_impl->demo.document(fileName);
+    return Fake::DemoData::placeDays(m_impl->demo.document(fileName), m_impl->today->day());
 }
 
 void FakeService::route(std::string method, std::string_view pattern,
