@@ -147,6 +147,8 @@ private:
         // From `held`, the list held when the history came.
         bool differs = false;
         QList<Transaction> held;
+        // The history to hold: the one received, or `held` when it brought nothing new.
+        QList<Transaction> history;
         // The month made, by its first day.
         QDate firstDay;
         Month month;
@@ -155,9 +157,8 @@ private:
     // Shows `keptMonth` afterwards while it is still offered, else the newest month offered.
     QCoro::Task<> loadNewest(std::optional<QDateTime> keptMonth);
     QCoro::Task<QList<Transaction>> fetchAllTransactions(Async::CancellationToken token);
-    // With what was made beside it in `zone`.
-    void setAllTransactions(QList<Transaction> transactions, Published published,
-                            const QTimeZone &zone);
+    // The history received, with what was made beside it in `zone`.
+    void setAllTransactions(Published published, const QTimeZone &zone);
     void indexMonths(const QTimeZone &timeZone);
     void recompute();
     // The chosen month, without building it.

@@ -349,13 +349,16 @@ TEST_F(TransactionsViewModelTest, ALongHistoryOpensOnTheMonthAsARebuildWouldShow
         QDateTime expectedMonth;
         qsizetype expectedInMonth;
         qsizetype expectedAnnouncements;
+        // The history held before is held still: the copy received again is let go rather than
+        // held beside the one every list of the screen shares.
+        bool keepsTheHeldList;
     };
     const Step steps[] {
-            {"first load", std::nullopt, "1.00", transactionsNewYork(2025, 3, 1), 700, 1},
+            {"first load", std::nullopt, "1.00", transactionsNewYork(2025, 3, 1), 700, 1, false},
             {"refresh of the same history", transactionsNewYork(2025, 2, 1), "1.00",
-             transactionsNewYork(2025, 2, 1), 600, 0},
+             transactionsNewYork(2025, 2, 1), 600, 0, true},
             {"refresh of a changed history", transactionsNewYork(2025, 2, 1), "2.50",
-             transactionsNewYork(2025, 2, 1), 600, 1},
+             transactionsNewYork(2025, 2, 1), 600, 1, false},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
@@ -365,9 +368,11 @@ TEST_F(TransactionsViewModelTest, ALongHistoryOpensOnTheMonthAsARebuildWouldShow
             m_model.setSelectedMonth(*step.chosenBefore);
         QSignalSpy announced(&m_model, &TransactionsViewModel::allTransactionsChanged);
         QSignalSpy rebuilt(&m_model, &TransactionsViewModel::dayGroupsChanged);
+        const QList<Transaction> heldBefore = m_model.allTransactions();
 
         runTask(step.chosenBefore ? m_model.refresh() : m_model.load());
 
+        EXPECT_EQ(m_model.allTransactions().isSharedWith(heldBefore), step.keepsTheHeldList);
         EXPECT_EQ(m_model.allTransactions().size(), 1300);
         EXPECT_EQ(m_model.selectedMonth(), step.expectedMonth);
         EXPECT_EQ(m_model.monthTransactions().size(), step.expectedInMonth);
