@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <strings.h>
 
 using Fake::Answer;
 using Fake::RecordedRequest;
@@ -119,8 +120,13 @@ void deliver(const Answer &answer, const httplib::Request &request, httplib::Res
         response.set_content(answer.body, *answer.contentType);
         return;
     }
-    auto encoded = Fake::fastEncoding(request.get_header_value("Accept-Encoding"),
-                                      *answer.contentType, answer.body);
+    // A script that names the body's coding gives the body as it goes over the wire.
+    const bool codedAlready = std::ranges::any_of(answer.headers, [](const auto &header) {
+        return strcasecmp(header.first.c_str(), "Content-Encoding") == 0;
+    });
+    auto encoded = codedAlready ? std::nullopt
+                                : Fake::fastEncoding(request.get_header_value("Accept-Encoding"),
+                                                     *answer.contentType, answer.body);
     if (encoded)
         response.set_header("Content-Encoding", encoded->contentEncoding);
     setBodyAsItStands(response, encoded ? std::move(encoded->bytes) : answer.body,
