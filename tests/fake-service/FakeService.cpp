@@ -238,6 +238,7 @@ public:
     std::vector<ScriptedAnswer> scripts;
     std::vector<RecordedRequest> record;
     std::map<RequestId, Hold> holds;
+    std::atomic<std::chrono::milliseconds> everyAnswersDelay {std::chrono::milliseconds(0)};
 
 private:
     Arrival arrive(const httplib::Request &request);
@@ -276,7 +277,7 @@ void FakeService::Impl::serve(const httplib::Request &request, httplib::Response
     const auto arrival = arrive(request);
     const auto answer = answerTo(arrival);
     const bool answering = (!answer.held || waitForRelease(arrival.request.id, connection))
-            && waitOut(answer.delay) && !answer.dropConnection;
+            && waitOut(answer.delay + everyAnswersDelay.load()) && !answer.dropConnection;
     if (answering)
         deliver(answer, request, response, connection);
     else
@@ -413,6 +414,11 @@ void FakeService::script(std::string method, std::string_view pattern, Answer an
                              repeat};
     const std::lock_guard lock(m_impl->mutex);
     m_impl->scripts.push_back(std::move(scripted));
+}
+
+void FakeService::delayEveryAnswer(std::chrono::milliseconds delay)
+{
+    m_impl->everyAnswersDelay = delay;
 }
 
 void FakeService::forgetScripts()
