@@ -22,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <strings.h>
 
 using Fake::Answer;
 using Fake::RecordedRequest;
@@ -120,8 +121,13 @@ void deliver(const Answer &answer, const httplib::Request &request, httplib::Res
         response.set_content(answer.body, *answer.contentType);
         return;
     }
-    auto encoded = Fake::fastEncoding(request.get_header_value("Accept-Encoding"),
-                                      *answer.contentType, answer.body);
+    // A script that names the body's coding gives the body as it goes over the wire.
+    const bool codedAlready = std::ranges::any_of(answer.headers, [](const auto &header) {
+        return strcasecmp(header.first.c_str(), "Content-Encoding") == 0;
+    });
+    auto encoded = codedAlready ? std::nullopt
+                                : Fake::fastEncoding(request.get_header_value("Accept-Encoding"),
+                                                     *answer.contentType, answer.body);
     if (encoded)
         response.set_header("Content-Encoding", encoded->contentEncoding);
     setBodyAsItStands(response, encoded ? std::move(encoded->bytes) : answer.body,
@@ -241,6 +247,7 @@ public:
     std::vector<ScriptedAnswer> scripts;
     std::vector<RecordedRequest> record;
     std::map<RequestId, Hold> holds;
+    std::atomic<std::chrono::milliseconds> everyAnswersDelay {std::chrono::milliseconds(0)};
 
 private:
     Arrival arrive(const httplib::Request &request);
@@ -280,7 +287,7 @@ void FakeService::Impl::serve(const httplib::Request &request, httplib::Response
     const auto arrival = arrive(request);
     const auto answer = answerTo(arrival);
     const bool answering = (!answer.held || waitForRelease(arrival.request.id, connection))
-            && waitOut(answer.delay) && !answer.dropConnection;
+            && waitOut(answer.delay + everyAnswersDelay.load()) && !answer.dropConnection;
     if (answering)
         deliver(answer, request, response, connection);
     else
@@ -418,6 +425,11 @@ void FakeService::script(std::string method, std::string_view pattern, Answer an
                              repeat};
     const std::lock_guard lock(m_impl->mutex);
     m_impl->scripts.push_back(std::move(scripted));
+}
+
+void FakeService::delayEveryAnswer(std::chrono::milliseconds delay)
+{
+    m_impl->everyAnswersDelay = delay;
 }
 
 void FakeService::forgetScripts()

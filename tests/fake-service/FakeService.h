@@ -75,6 +75,8 @@ public:
     // repeat stays in place and answers every later match.
     void script(std::string method, std::string_view pattern, Fake::Answer answer,
                 Repeat repeat = Repeat::Once);
+    // Holds every later answer back this long, on top of its own delay.
+    void delayEveryAnswer(std::chrono::milliseconds delay);
     // Drops every scripted answer not used yet: the routes answer again.
     void forgetScripts();
 

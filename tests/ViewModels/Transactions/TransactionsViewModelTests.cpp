@@ -133,28 +133,41 @@ TEST_F(TransactionsViewModelTest, TheFirstLoadReadsTheWholeHistoryInPagesOfAHund
 
 TEST_F(TransactionsViewModelTest, AFailedPageKeepsWhatWasLoadedAndSaysHowToTryAgain)
 {
-    runTask(m_model.load());
-    m_model.setSelectedMonth(transactionsNewYork(2025, 2, 1));
-    const std::vector<nlohmann::json> newer = history("new-");
-    serve(newer);
-    m_client.fake.script("GET", "bank/transactions/",
-                         Fake::Answer::json(TransactionPages::page(
-                                 {newer.begin(), newer.begin() + 100}, std::size_t(100))));
-    m_client.fake.script("GET", "bank/transactions/",
-                         Fake::Answer::json({{"detail", "Try later."}}, 503));
+    const struct
+    {
+        const char *name;
+        Fake::Answer failure;
+    } cases[] = {
+            {"a server error", Fake::Answer::json({{"detail", "Try later."}}, 503)},
+            {"a page whose Brotli does not inflate",
+             Fake::Answer {.body = std::string(64, '\xff'),
+                           .headers = {{"Content-Encoding", "br"}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        serve(history());
+        runTask(m_model.load());
+        m_model.setSelectedMonth(transactionsNewYork(2025, 2, 1));
+        const std::vector<nlohmann::json> newer = history("new-");
+        serve(newer);
+        m_client.fake.script("GET", "bank/transactions/",
+                             Fake::Answer::json(TransactionPages::page(
+                                     {newer.begin(), newer.begin() + 100}, std::size_t(100))));
+        m_client.fake.script("GET", "bank/transactions/", c.failure);
 
-    runTask(m_model.load());
+        runTask(m_model.load());
 
-    EXPECT_EQ(m_model.error(), u"Could not load transactions. Press Ctrl-R to try again."_s);
-    EXPECT_EQ(transactionsIds(m_model.allTransactions()).first(), u"t-0"_s);
-    EXPECT_EQ(m_model.allTransactions().size(), 250);
-    EXPECT_EQ(m_model.selectedMonth(), transactionsNewYork(2025, 3, 1));
-    EXPECT_EQ(m_model.availableMonths().size(), 12);
+        EXPECT_EQ(m_model.error(), u"Could not load transactions. Press Ctrl-R to try again."_s);
+        EXPECT_EQ(transactionsIds(m_model.allTransactions()).first(), u"t-0"_s);
+        EXPECT_EQ(m_model.allTransactions().size(), 250);
+        EXPECT_EQ(m_model.selectedMonth(), transactionsNewYork(2025, 3, 1));
+        EXPECT_EQ(m_model.availableMonths().size(), 12);
 
-    // The next load clears it.
-    runTask(m_model.load());
-    EXPECT_EQ(m_model.error(), std::nullopt);
-    EXPECT_EQ(transactionsIds(m_model.allTransactions()).first(), u"new-0"_s);
+        // The next load clears it.
+        runTask(m_model.load());
+        EXPECT_EQ(m_model.error(), std::nullopt);
+        EXPECT_EQ(transactionsIds(m_model.allTransactions()).first(), u"new-0"_s);
+    }
 }
 
 // Only a received history states figures: a load that hangs or fails leaves nothing to show but
