@@ -180,10 +180,8 @@ QCoro::Task<> GamificationViewModel::runLoad()
     const qint64 coinGeneration = CoinStore::shared()->signOutGeneration();
     setError(std::nullopt);
     // A list that failed is awaited again; one received stays shown.
-    for (ListState *state : {&m_budgetsState, &m_goalsState}) {
-        if (*state == ListState::failed)
-            setListState(*state, ListState::waiting);
-    }
+    for (AnswerState *state : {&m_budgetsState, &m_goalsState})
+        setListState(*state, afterAsking(*state));
 
     auto profileFetch = settled(m_service->fetchProfile(token));
     auto budgetsFetch = settled(m_service->fetchBudgets(token));
@@ -199,8 +197,7 @@ QCoro::Task<> GamificationViewModel::runLoad()
     if (!token.isCancelled()) {
         if (budgets)
             setBudgets(*budgets);
-        if (m_budgetsState != ListState::received)
-            setListState(m_budgetsState, budgets ? ListState::received : ListState::failed);
+        setListState(m_budgetsState, afterAttempt(m_budgetsState, budgets.has_value()));
     }
     auto periods = co_await periodsFetch;
     if (periods && !token.isCancelled())
@@ -209,8 +206,7 @@ QCoro::Task<> GamificationViewModel::runLoad()
     if (!token.isCancelled()) {
         if (goals)
             setGoals(std::move(goals->results));
-        if (m_goalsState != ListState::received)
-            setListState(m_goalsState, goals ? ListState::received : ListState::failed);
+        setListState(m_goalsState, afterAttempt(m_goalsState, goals.has_value()));
     }
     auto suggestions = co_await suggestionsFetch;
     if (token.isCancelled())
@@ -236,7 +232,7 @@ QCoro::Task<> GamificationViewModel::runLoad()
     passToCoinStore(*m_profile, coinGeneration);
 }
 
-void GamificationViewModel::setListState(ListState &state, ListState value)
+void GamificationViewModel::setListState(AnswerState &state, AnswerState value)
 {
     if (state == value)
         return;

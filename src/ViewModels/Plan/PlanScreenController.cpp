@@ -353,7 +353,7 @@ bool PlanScreenController::hasSuggestions() const
                                            : !vm()->suggestions().isEmpty();
 }
 
-GamificationViewModel::ListState PlanScreenController::paneListState() const
+AnswerState PlanScreenController::paneListState() const
 {
     switch (m_segment) {
     case PlanSegment::budgets:
@@ -364,17 +364,17 @@ GamificationViewModel::ListState PlanScreenController::paneListState() const
     case PlanSegment::roundups:
         break;
     }
-    return GamificationViewModel::ListState::received;
+    return AnswerState::received;
 }
 
 bool PlanScreenController::waitsForPane() const
 {
-    return !showsPane() && paneListState() == GamificationViewModel::ListState::waiting;
+    return !showsPane() && paneListState() == AnswerState::waiting;
 }
 
 bool PlanScreenController::showsLoadFailure() const
 {
-    return !showsPane() && paneListState() == GamificationViewModel::ListState::failed;
+    return !showsPane() && paneListState() == AnswerState::failed;
 }
 
 QString PlanScreenController::loadFailure() const
@@ -507,8 +507,7 @@ QCoro::Task<> PlanScreenController::runFirstTimePrompt()
     if (budgets ? !vm()->budgets().isEmpty() : !vm()->goals().isEmpty())
         co_return;
     // A list that never came may hold anything: only one received empty asks for a first one.
-    if ((budgets ? vm()->budgetsState() : vm()->goalsState())
-        != GamificationViewModel::ListState::received)
+    if ((budgets ? vm()->budgetsState() : vm()->goalsState()) != AnswerState::received)
         co_return;
     const QString key = QString::fromLatin1(budgets ? budgetPromptKey : goalPromptKey);
     if (m_dependencies.defaults->boolValue(key).value_or(false))

@@ -260,7 +260,7 @@ private:
     // The budget the detail shows: the one selected, or the first while none is.
     QString shownBudgetID() const;
     // What is known of the chosen segment's list; a segment without one has nothing to wait for.
-    GamificationViewModel::ListState paneListState() const;
+    AnswerState paneListState() const;
     QCoro::Task<> initialLoad();
     // Once the lists have come, `take` takes its request from the router.
     QCoro::Task<> loadThenTake(void (PlanScreenController::*take)());
