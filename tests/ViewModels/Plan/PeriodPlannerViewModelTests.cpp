@@ -284,7 +284,7 @@ TEST_F(PeriodPlannerTest, AFailureOnShowIsWordedAgainWhenTheLanguageChanges)
 // has none yet, and a load that brings none tells a failure from a user without any budget.
 TEST_F(PeriodPlannerTest, TheOverviewStateTellsWaitingFromFailedFromNoBudgets)
 {
-    using State = PeriodPlannerViewModel::OverviewState;
+    using State = ScreenState::Phase;
     const struct
     {
         const char *name;
@@ -294,29 +294,29 @@ TEST_F(PeriodPlannerTest, TheOverviewStateTellsWaitingFromFailedFromNoBudgets)
     } cases[] = {
             {"budgets unknown", false, {}, State::Failed},
             {"budgets held", true, {CategoryBudget {}}, State::Failed},
-            {"no budget at all", true, {}, State::NoBudgets},
+            {"no budget at all", true, {}, State::Empty},
     };
     int call = 0;
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         auto model = makeModel();
-        EXPECT_EQ(model->overviewState(), State::Waiting);
+        EXPECT_EQ(model->overviewState()->phase(), State::Loading);
         auto loading = model->load();
-        EXPECT_EQ(model->overviewState(), State::Waiting);
+        EXPECT_EQ(model->overviewState()->phase(), State::Loading);
         if (test.budgetsAnswer)
             m_service->budgets.answer(call, test.budgets);
         else
             m_service->budgets.fail(call);
         m_service->overviews.fail(call);
         runTask(std::move(loading));
-        EXPECT_EQ(model->overviewState(), test.expected);
+        EXPECT_EQ(model->overviewState()->phase(), test.expected);
 
         auto reloading = model->reload();
-        EXPECT_EQ(model->overviewState(), State::Waiting) << "trying again waits again";
+        EXPECT_EQ(model->overviewState()->phase(), State::Loading) << "trying again waits again";
         m_service->overviews.answer(call + 1, plannerOverview(u"2025-06-09"_s, {}, u"weekly"_s));
         m_service->budgets.answer(call + 1, test.budgets);
         runTask(std::move(reloading));
-        EXPECT_EQ(model->overviewState(), State::Shown);
+        EXPECT_EQ(model->overviewState()->phase(), State::Ready);
         call += 2;
     }
 }
