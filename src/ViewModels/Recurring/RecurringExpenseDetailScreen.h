@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Models/RecurringExpense.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Recurring/RecurringDetailFigure.h"
 #include "ViewModels/Recurring/RecurringReminderChoice.h"
@@ -48,8 +49,9 @@ class RecurringExpenseDetailScreen
     Q_PROPERTY(bool canRemove READ canRemove NOTIFY isUpdatingChanged)
     // Empty when there is none.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    // The first load of the transactions runs: only the loader shows.
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // The transactions of the charge: Empty for "No transactions found", Failed with "Try again"
+    // when none could be read, so a failure never reads as a charge without transactions.
+    Q_PROPERTY(ScreenState *transactionsState READ transactionsState CONSTANT)
     Q_PROPERTY(KeyedListModelBase *figures READ figures CONSTANT)
     Q_PROPERTY(KeyedListModelBase *reminderChoices READ reminderChoices CONSTANT)
     Q_PROPERTY(KeyedListModelBase *transactions READ transactions CONSTANT)
@@ -85,7 +87,7 @@ public:
     bool isUpdating() const;
     bool canRemove() const { return isKnown() && !isUpdating(); }
     QString error() const;
-    bool isLoading() const;
+    ScreenState *transactionsState() { return &m_transactionsState; }
     KeyedListModelBase *figures() { return &m_figures; }
     KeyedListModelBase *reminderChoices() { return &m_reminderChoices; }
     KeyedListModelBase *transactions() { return &m_transactions; }
@@ -106,13 +108,13 @@ Q_SIGNALS:
     void expenseChanged();
     void isUpdatingChanged();
     void errorChanged();
-    void isLoadingChanged();
     void closeRequested();
 
 private:
     QCoro::Task<> removeAndClose();
     void rebuild();
     void rebuildFigures();
+    void updateTransactionsState();
 
     const std::shared_ptr<RecurringExpenseStore> m_store;
     std::unique_ptr<RecurringExpenseTransactionsViewModel> m_transactionsModel;
@@ -121,4 +123,5 @@ private:
     KeyedListModel<RecurringDetailFigure> m_figures;
     KeyedListModel<RecurringReminderChoice> m_reminderChoices;
     KeyedListModel<RecurringTransactionEntry> m_transactions;
+    ScreenState m_transactionsState;
 };
