@@ -46,11 +46,18 @@ RecurringExpenseDetailScreen::RecurringExpenseDetailScreen(
     , m_transactionsModel(std::move(transactions))
     , m_transactionsState([this] { appear(); })
 {
+    connect(this, &RecurringExpenseDetailScreen::expenseChanged, this,
+            &RecurringExpenseDetailScreen::showsChargeChanged);
+    connect(&m_transactionsState, &ScreenState::phaseChanged, this,
+            &RecurringExpenseDetailScreen::showsChargeChanged);
     RecurringExpenseTransactionsViewModel *model = m_transactionsModel.get();
     for (const auto changed : {&RecurringExpenseTransactionsViewModel::isLoadingChanged,
                                &RecurringExpenseTransactionsViewModel::hasLoadedChanged,
                                &RecurringExpenseTransactionsViewModel::hasFailedChanged})
         connect(model, changed, this, &RecurringExpenseDetailScreen::updateTransactionsState);
+    // What was spent shows once a list came.
+    connect(model, &RecurringExpenseTransactionsViewModel::hasLoadedChanged, this,
+            &RecurringExpenseDetailScreen::rebuildFigures);
     connect(model, &RecurringExpenseTransactionsViewModel::transactionsChanged, this, [this] {
         m_transactions.replace(
                 RecurringTransactionEntry::list(m_transactionsModel->transactions()));

@@ -52,6 +52,9 @@ class RecurringExpenseDetailScreen
     // The transactions of the charge: Empty for "No transactions found", Failed with "Try again"
     // when none could be read, so a failure never reads as a charge without transactions.
     Q_PROPERTY(ScreenState *transactionsState READ transactionsState CONSTANT)
+    // The charge shows once the first load of its transactions has ended, whatever it brought;
+    // until then only the loader does.
+    Q_PROPERTY(bool showsCharge READ showsCharge NOTIFY showsChargeChanged)
     Q_PROPERTY(KeyedListModelBase *figures READ figures CONSTANT)
     Q_PROPERTY(KeyedListModelBase *reminderChoices READ reminderChoices CONSTANT)
     Q_PROPERTY(KeyedListModelBase *transactions READ transactions CONSTANT)
@@ -88,6 +91,10 @@ public:
     bool canRemove() const { return isKnown() && !isUpdating(); }
     QString error() const;
     ScreenState *transactionsState() { return &m_transactionsState; }
+    bool showsCharge() const
+    {
+        return isKnown() && m_transactionsState.phase() != ScreenState::Phase::Loading;
+    }
     KeyedListModelBase *figures() { return &m_figures; }
     KeyedListModelBase *reminderChoices() { return &m_reminderChoices; }
     KeyedListModelBase *transactions() { return &m_transactions; }
@@ -109,6 +116,7 @@ Q_SIGNALS:
     void isUpdatingChanged();
     void errorChanged();
     void closeRequested();
+    void showsChargeChanged();
 
 private:
     QCoro::Task<> removeAndClose();

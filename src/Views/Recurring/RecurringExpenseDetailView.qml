@@ -87,7 +87,7 @@ Item {
             id: scroller
             objectName: "recurring-detail-scroll"
             anchors.fill: parent
-            visible: screen.isKnown
+            visible: screen.showsCharge
             contentWidth: width
             contentHeight: page.implicitHeight + 48
             clip: true
