@@ -63,6 +63,8 @@ PlanScreenController::PlanScreenController(QObject *parent)
 PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
+    // Try again loads the whole model again.
+    , m_paneState([this] { vm()->load(); })
 {
     if (!m_dependencies.sleep)
         m_dependencies.sleep = Async::sleep;
@@ -102,6 +104,11 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
             &PlanScreenController::showsPaneChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::showsPaneChanged);
+    connect(this, &PlanScreenController::showsPaneChanged, this,
+            &PlanScreenController::updatePaneState);
+    connect(vm(), &GamificationViewModel::isLoadingChanged, this,
+            &PlanScreenController::updatePaneState);
+    updatePaneState();
     connect(m_dependencies.defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
         if (key == QLatin1StringView(tilesKey))
             Q_EMIT showsBudgetTilesChanged();
@@ -377,19 +384,24 @@ bool PlanScreenController::showsLoadFailure() const
     return !showsPane() && paneListState() == AnswerState::failed;
 }
 
-QString PlanScreenController::loadFailure() const
+void PlanScreenController::updatePaneState()
 {
-    if (!showsLoadFailure())
-        return {};
-    const QString sentence = m_segment == PlanSegment::goals
-            ? AppLanguage::localized("Could not load goals. %1")
-            : AppLanguage::localized("Could not load budgets. %1");
-    return sentence.arg(retryHint());
-}
-
-void PlanScreenController::retryLoad()
-{
-    vm()->load();
+    // The game model keeps what is known of each segment's list: the state is told it as it
+    // stands, so a segment whose list failed never shows another segment's answer.
+    if (vm()->isLoading()) {
+        m_paneState.setAsking(ScreenState::Held::Covered);
+    } else if (waitsForPane()) {
+        m_paneState.setAsking(ScreenState::Held::Dropped);
+    } else if (showsLoadFailure()) {
+        m_paneState.setAsking(ScreenState::Held::Dropped);
+        m_paneState.setFailed(LocalizedText([goals = m_segment == PlanSegment::goals] {
+            const QString sentence = goals ? AppLanguage::localized("Could not load goals. %1")
+                                           : AppLanguage::localized("Could not load budgets. %1");
+            return sentence.arg(retryHint());
+        }));
+    } else {
+        m_paneState.setAnswered(false);
+    }
 }
 
 void PlanScreenController::appear()
