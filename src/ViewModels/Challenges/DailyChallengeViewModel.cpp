@@ -101,7 +101,7 @@ QString DailyChallengeViewModel::purchaseAmount() const
     const auto purchase = DailyChallengeContent::purchase(m_transactions);
     if (!purchase)
         return {};
-    return CurrencyFormatting::formatCurrency(DailyChallengeContent::amountOrZero(purchase->amount),
+    return CurrencyFormatting::formatCurrency(purchase->amountCountingUnreadableAsZero(),
                                               CurrencyStore::shared()->displayCurrency());
 }
 

@@ -41,13 +41,14 @@ const char *GamificationViewModel::BudgetNoLongerExists::what() const noexcept
 GamificationViewModel::GamificationViewModel(std::shared_ptr<GamificationService> service,
                                              std::shared_ptr<BudgetSuggesting> budgetService,
                                              std::shared_ptr<BudgetAlertUpdating> alertService,
-                                             std::function<QDate()> today, QObject *parent)
+                                             std::shared_ptr<DayClock> clock, QObject *parent)
     : QObject(parent)
     , m_service(std::move(service))
     , m_budgetService(budgetService ? std::move(budgetService) : m_service)
     , m_alertService(alertService ? std::move(alertService) : m_service)
-    , m_today(std::move(today))
+    , m_clock(std::move(clock))
 {
+    connect(m_clock.get(), &DayClock::dayChanged, this, &GamificationViewModel::periodsChanged);
     // A level another screen read first is celebrated here with the profile that names it.
     CoinStore::shared()->mirrorLevelUp(*this,
                                        [this](const std::optional<GamificationProfile> &levelUp) {
@@ -311,7 +312,7 @@ std::optional<BudgetPeriod>
 GamificationViewModel::currentPeriodForBudget(const QString &budgetId) const
 {
     // The service's days are "yyyy-MM-dd", which order as text.
-    const QString today = m_today().toString(u"yyyy-MM-dd"_s);
+    const QString today = m_clock->today().toString(u"yyyy-MM-dd"_s);
     const auto found
             = std::find_if(m_periods.cbegin(), m_periods.cend(), [&](const BudgetPeriod &period) {
                   return period.budgetId == budgetId && period.periodStart <= today

@@ -17,7 +17,8 @@
 // that no screen calls a list it never received empty.
 //
 // Notifications: budgets, the flags, error and pendingXPEarned only on a real change (budgets
-// compared element by element); the profile and the other lists on every assignment.
+// compared element by element); the profile and the other lists on every assignment, the periods
+// also when the day turns, since which of them runs today may then change.
 #pragma once
 
 #include "Models/BudgetPeriod.h"
@@ -30,6 +31,7 @@
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/AnswerState.h"
+#include "ViewModels/Components/DayClock.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -73,7 +75,7 @@ public:
     explicit GamificationViewModel(std::shared_ptr<GamificationService> service,
                                    std::shared_ptr<BudgetSuggesting> budgetService = {},
                                    std::shared_ptr<BudgetAlertUpdating> alertService = {},
-                                   std::function<QDate()> today = &QDate::currentDate,
+                                   std::shared_ptr<DayClock> clock = DayClock::shared(),
                                    QObject *parent = nullptr);
 
     const std::optional<GamificationProfile> &profile() const { return m_profile; }
@@ -131,7 +133,7 @@ public:
 
     // The budget's periods, newest first; equal starts keep their stored order.
     QList<BudgetPeriod> periodsForBudget(const QString &budgetId) const;
-    // The first of the budget's periods in stored order that contains today.
+    // The first of the budget's periods in stored order that contains the day clock's today.
     std::optional<BudgetPeriod> currentPeriodForBudget(const QString &budgetId) const;
     // The first active goal backed by the account, other than `excluding`.
     std::optional<SavingsGoal> activeGoalForAccount(const QString &accountId,
@@ -181,7 +183,8 @@ private:
     const std::shared_ptr<GamificationService> m_service;
     const std::shared_ptr<BudgetSuggesting> m_budgetService;
     const std::shared_ptr<BudgetAlertUpdating> m_alertService;
-    const std::function<QDate()> m_today;
+    // Its today picks each budget's running period, which may change when the day turns.
+    const std::shared_ptr<DayClock> m_clock;
 
     std::optional<GamificationProfile> m_profile;
     QList<CategoryBudget> m_budgets;

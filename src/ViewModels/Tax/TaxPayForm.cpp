@@ -125,13 +125,10 @@ QCoro::Task<> TaxPayForm::runSave()
     const QPointer<TaxPayForm> self(this);
     // The save belongs to the screen: it completes even when the sheet has gone meanwhile.
     auto saving = m_screen->savePay(m_editing, m_entry);
-    const std::optional<QString> message = co_await saving;
+    const std::optional<LocalizedText> message = co_await saving;
     if (!self)
         co_return;
-    if (m_error != message) {
-        m_error = message;
-        Q_EMIT errorChanged();
-    }
+    m_error.set(message);
     if (!message) {
         // A saved pay ends the form: it stays busy while its sheet closes, so a Return pressed
         // meanwhile cannot add the pay a second time.

@@ -5,6 +5,7 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
@@ -69,9 +70,9 @@ protected:
     TestSupport::ScopedPreferences m_preferences;
     TestSupport::RecordingWidgetCenter m_widgets;
     GameServiceOverFake m_game;
-    GamificationViewModel m_vm {m_game.service, {}, {}, [] {
-                                    return QDate(2025, 6, 18);
-                                }};
+    QDateTime m_now {QDate(2025, 6, 18), QTime(12, 0)};
+    const std::shared_ptr<DayClock> m_clock = std::make_shared<DayClock>([this] { return m_now; });
+    GamificationViewModel m_vm {m_game.service, {}, {}, m_clock};
     std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
 };
 
@@ -107,6 +108,26 @@ TEST_F(BudgetHistoryModelTest, ClosedPeriodsLeaveOutPendingOnesAndTheRunningPeri
     EXPECT_EQ(budgetHistoryEntryIds(*idle), QStringList {});
     EXPECT_FALSE(idle->loader().identity()) << "no load was started";
     EXPECT_EQ(m_game.sent("GET", budgetHistoryTransactionsPath), before);
+}
+
+TEST_F(BudgetHistoryModelTest, ThePeriodRunningTodayIsTheNextOneAfterMidnight)
+{
+    m_vm.setPeriods(
+            {budgetHistoryPeriod(u"this"_s, u"2025-06-16"_s, u"2025-06-22"_s, u"pending"_s),
+             budgetHistoryPeriod(u"next"_s, u"2025-06-23"_s, u"2025-06-29"_s, u"pending"_s)});
+    m_now = QDateTime(QDate(2025, 6, 22), QTime(23, 59));
+    m_clock->check();
+    const auto history = makeHistory(u"budget-dining"_s);
+    EXPECT_EQ(history->periodDates(), u"Jun 16 – Jun 22"_s);
+    QSignalSpy periodChanged(history.get(), &BudgetHistoryModel::currentPeriodChanged);
+
+    m_now = QDateTime(QDate(2025, 6, 23), QTime(0, 0, 1));
+    m_clock->check();
+    EXPECT_GE(periodChanged.count(), 1);
+    EXPECT_EQ(history->periodDates(), u"Jun 23 – Jun 29"_s);
+    ASSERT_TRUE(runUntil([&] { return history->loader().hasLoaded(); }));
+    EXPECT_EQ(history->loader().identityText(), u"budget|budget-dining|2025-06-23"_s)
+            << "the new period's transactions are asked for";
 }
 
 TEST_F(BudgetHistoryModelTest, ThePeriodCardFollowsTheListedBudgetsStatus)

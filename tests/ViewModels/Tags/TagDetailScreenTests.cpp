@@ -7,6 +7,7 @@
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Tags/TagTransactionRow.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -95,6 +96,29 @@ TEST_F(TagDetailScreenTest, TheNetIsSignedByItsDirection)
     }
     loaded({tagScreenRow(u"a"_s)}, tagScreenSummary(u"-7"_s, u"0"_s));
     EXPECT_EQ(m_screen.outText(), aud(7)) << "out shows its magnitude";
+}
+
+TEST(TagTransactionRowTest, TheAmountIsTheWholeTextAsANumberElseZeroSignedByItsType)
+{
+    const struct
+    {
+        QString amount;
+        QString type;
+        QString shown;
+    } cases[] = {
+            {u"12.50"_s, u"debit"_s, u"-"_s + aud(12.50)},
+            {u"-12.50"_s, u"credit"_s, u"+"_s + aud(12.50)},
+            {u"1.25e1"_s, u"debit"_s, u"-"_s + aud(12.50)},
+            {u" 12.50"_s, u"debit"_s, u"-"_s + aud(0)},
+            {u"12,50"_s, u"debit"_s, u"-"_s + aud(0)},
+            {u"abc"_s, u"credit"_s, u"+"_s + aud(0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount.toStdString());
+        Transaction transaction = tagScreenRow(u"a"_s, c.type);
+        transaction.amount = c.amount;
+        EXPECT_EQ(TagTransactionRow::from(transaction, u"AUD"_s).amountText, c.shown);
+    }
 }
 
 TEST_F(TagDetailScreenTest, RowsAndStatesFollowTheModel)
