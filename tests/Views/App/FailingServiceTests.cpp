@@ -13,7 +13,6 @@
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
-#include <QDate>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -77,7 +76,7 @@ QVariantMap loadedGoals(QObject &owner)
 QVariantMap loadedBudgets(QObject &owner)
 {
     auto *game = new GamificationViewModel(std::make_shared<GamificationService>(), {}, {},
-                                           &QDate::currentDate, &owner);
+                                           DayClock::shared(), &owner);
     TestSupport::runTask(game->load());
     return {{u"game"_s, QVariant::fromValue(game)},
             {u"budget"_s, QVariant::fromValue(game->budgets().value(0))}};
