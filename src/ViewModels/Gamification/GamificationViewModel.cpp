@@ -48,7 +48,7 @@ GamificationViewModel::GamificationViewModel(std::shared_ptr<GamificationService
     , m_alertService(alertService ? std::move(alertService) : m_service)
     , m_clock(std::move(clock))
 {
-    connect(m_clock.get(), &DayClock::dayChanged, this, &GamificationViewModel::periodsChanged);
+    connect(m_clock.get(), &DayClock::dayChanged, this, &GamificationViewModel::followNewDay);
     // A level another screen read first is celebrated here with the profile that names it.
     CoinStore::shared()->mirrorLevelUp(*this,
                                        [this](const std::optional<GamificationProfile> &levelUp) {
@@ -231,6 +231,13 @@ QCoro::Task<> GamificationViewModel::runLoad()
         setShowLevelUp(true);
     setProfile(std::move(profile));
     passToCoinStore(*m_profile, coinGeneration);
+}
+
+void GamificationViewModel::followNewDay()
+{
+    Q_EMIT periodsChanged();
+    if (m_budgetsState == AnswerState::received)
+        refresh();
 }
 
 void GamificationViewModel::setListState(AnswerState &state, AnswerState value)

@@ -177,13 +177,16 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> runLoad();
+    // A new day may run another period of each budget, and the budgets held count their days left
+    // from the day before: both are told, and the budgets asked again.
+    void followNewDay();
     void passToCoinStore(const GamificationProfile &profile, qint64 signOutGeneration) const;
     void setListState(AnswerState &state, AnswerState value);
 
     const std::shared_ptr<GamificationService> m_service;
     const std::shared_ptr<BudgetSuggesting> m_budgetService;
     const std::shared_ptr<BudgetAlertUpdating> m_alertService;
-    // Its today picks each budget's running period, which may change when the day turns.
+    // Its today picks each budget's running period; its turn asks for the budgets again.
     const std::shared_ptr<DayClock> m_clock;
 
     std::optional<GamificationProfile> m_profile;
