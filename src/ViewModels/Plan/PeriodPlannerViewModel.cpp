@@ -36,6 +36,8 @@ PeriodPlannerViewModel::PeriodPlannerViewModel(Dependencies dependencies, QObjec
 {
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &PeriodPlannerViewModel::summaryChanged);
+    connect(m_dependencies.clock.get(), &DayClock::dayChanged, this,
+            &PeriodPlannerViewModel::periodStepsChanged);
     for (auto changed :
          {&PeriodPlannerViewModel::overviewChanged, &PeriodPlannerViewModel::errorChanged,
           &PeriodPlannerViewModel::budgetsChanged})
@@ -126,7 +128,7 @@ bool PeriodPlannerViewModel::canShowPreviousPeriod() const
     const std::optional<QDate> previous = shiftedPeriodStart(*baseDate, -1);
     if (!previous)
         return false;
-    return *previous >= OfferedMonths::earliestOfferedMonth(m_dependencies.now()).date();
+    return *previous >= OfferedMonths::earliestOfferedMonth(m_dependencies.clock->now()).date();
 }
 
 bool PeriodPlannerViewModel::canShowNextPeriod() const

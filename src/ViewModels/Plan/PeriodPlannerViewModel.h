@@ -16,12 +16,12 @@
 #include "Platform/CancellationToken.h"
 #include "Services/PlannerPeriod.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Plan/PlannerSummary.h"
 
 #include <QCoroTask>
 #include <QDate>
-#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -70,10 +70,9 @@ public:
         std::shared_ptr<PeriodPlanning> service;
         std::shared_ptr<PlannerPeriodRemembering> periodMemory;
         SignedInUserID signedInUserID;
-        // Today, for the earliest month the planner may step back to.
-        std::function<QDateTime()> now = [] {
-            return QDateTime::currentDateTime();
-        };
+        // Today, for the earliest month the planner may step back to; its turn may move that
+        // month.
+        std::shared_ptr<DayClock> clock = DayClock::shared();
     };
 
     // A gamification service and a user service over the shared client, and the planner period

@@ -7,6 +7,7 @@
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Components/DayClock.h"
 
 #include <QHash>
 #include <QSignalSpy>
@@ -95,9 +96,7 @@ protected:
                 [](Async::CancellationToken) -> QCoro::Task<std::optional<QString>> {
                     co_return u"42"_s;
                 },
-                [] {
-                    return QDateTime(QDate(2025, 6, 15), QTime(10, 0));
-                }});
+                m_clock});
     }
 
     // The first load of a fresh model, answered with the overview.
@@ -123,6 +122,8 @@ protected:
 
     std::shared_ptr<PendingPeriodPlanning> m_service = std::make_shared<PendingPeriodPlanning>();
     std::shared_ptr<PlannerPeriodsInMemory> m_memory = std::make_shared<PlannerPeriodsInMemory>();
+    QDateTime m_now {QDate(2025, 6, 15), QTime(10, 0)};
+    const std::shared_ptr<DayClock> m_clock = std::make_shared<DayClock>([this] { return m_now; });
 };
 
 TEST_F(PeriodPlannerTest, TheFirstLoadAsksWithTheRememberedPeriodOrNone)
@@ -197,6 +198,18 @@ TEST_F(PeriodPlannerTest, SteppingBackStaysWithinTheOfferedMonths)
         if (test.canStepBack)
             answerStep(*model, std::move(step));
     }
+}
+
+TEST_F(PeriodPlannerTest, TheFirstOfAMonthAtMidnightTakesTheOldestMonthOutOfReach)
+{
+    auto model = loaded(plannerOverview(u"2024-07-08"_s, {}, u"weekly"_s));
+    ASSERT_TRUE(model->canShowPreviousPeriod());
+    QSignalSpy stepsChanged(model.get(), &PeriodPlannerViewModel::periodStepsChanged);
+
+    m_now = QDateTime(QDate(2025, 7, 1), QTime(0, 0, 1));
+    m_clock->check();
+    EXPECT_GE(stepsChanged.count(), 1);
+    EXPECT_FALSE(model->canShowPreviousPeriod()) << "July 2024 is no longer offered";
 }
 
 TEST_F(PeriodPlannerTest, OnePeriodPastTheCurrentOneIsProjected)
