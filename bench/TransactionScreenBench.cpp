@@ -220,9 +220,7 @@ public:
                 "open", [&] { QMetaObject::invokeMethod(m_root.get(), "openTransactions"); },
                 [&] {
                     m_screen = m_root->findChild<TransactionsScreen *>();
-                    return m_screen
-                            && m_screen->model().historyState()
-                            == TransactionsViewModel::HistoryState::received
+                    return m_screen && m_screen->model().historyState() == AnswerState::received
                             && !m_screen->tagList().isLoading();
                 });
         if (!m_screen)

@@ -1199,6 +1199,22 @@ el rumbo?</translation>
         <translation>No se pudo cargar esta factura. %1</translation>
     </message>
     <message>
+        <source>Could not load this charge's transactions. %1</source>
+        <translation>No se pudieron cargar las transacciones de este cargo. %1</translation>
+    </message>
+    <message>
+        <source>Could not load this budget. %1</source>
+        <translation>No se pudo cargar este presupuesto. %1</translation>
+    </message>
+    <message>
+        <source>Could not load this challenge. %1</source>
+        <translation>No se pudo cargar este reto. %1</translation>
+    </message>
+    <message>
+        <source>We could not load transactions just now. %1</source>
+        <translation>No pudimos cargar los movimientos en este momento. %1</translation>
+    </message>
+    <message>
         <source>FY %1–%2</source>
         <translation>Ejercicio %1–%2</translation>
     </message>
@@ -4965,10 +4981,6 @@ correo.</translation>
     <message>
         <source>Recent activity</source>
         <translation>Actividad reciente</translation>
-    </message>
-    <message>
-        <source>We could not load transactions just now. %1</source>
-        <translation>No pudimos cargar los movimientos en este momento. %1</translation>
     </message>
     <message>
         <source>Nothing here yet. Transactions appear once this account syncs.</source>

@@ -30,6 +30,7 @@
 #include "Networking/Requests/BudgetAlertChanges.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/AnswerState.h"
 #include "ViewModels/Components/DayClock.h"
 
 #include <QCoroTask>
@@ -62,9 +63,6 @@ class GamificationViewModel : public QObject
                        suggestionsLoadedChanged)
 
 public:
-    // What is known of a list: nothing yet, a failure before any answer, or an answer.
-    enum class ListState { waiting, failed, received };
-
     // Thrown by updateBudgetAlerts when the service no longer knows the budget; by then the
     // budget has left budgets().
     class BudgetNoLongerExists : public std::exception
@@ -93,8 +91,8 @@ public:
     void setGoals(QList<SavingsGoal> goals);
     const QList<GoalSuggestion> &goalSuggestions() const { return m_goalSuggestions; }
     void setGoalSuggestions(QList<GoalSuggestion> goalSuggestions);
-    ListState budgetsState() const { return m_budgetsState; }
-    ListState goalsState() const { return m_goalsState; }
+    AnswerState budgetsState() const { return m_budgetsState; }
+    AnswerState goalsState() const { return m_goalsState; }
 
     bool isLoading() const { return m_isLoading; }
     void setLoading(bool loading);
@@ -179,13 +177,16 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> runLoad();
+    // A new day may run another period of each budget, and the budgets held count their days left
+    // from the day before: both are told, and the budgets asked again.
+    void followNewDay();
     void passToCoinStore(const GamificationProfile &profile, qint64 signOutGeneration) const;
-    void setListState(ListState &state, ListState value);
+    void setListState(AnswerState &state, AnswerState value);
 
     const std::shared_ptr<GamificationService> m_service;
     const std::shared_ptr<BudgetSuggesting> m_budgetService;
     const std::shared_ptr<BudgetAlertUpdating> m_alertService;
-    // Its today picks each budget's running period, which may change when the day turns.
+    // Its today picks each budget's running period; its turn asks for the budgets again.
     const std::shared_ptr<DayClock> m_clock;
 
     std::optional<GamificationProfile> m_profile;
@@ -201,8 +202,8 @@ private:
     bool m_showLevelUp = false;
     std::optional<qint64> m_pendingXPEarned;
     bool m_suggestionsLoaded = false;
-    ListState m_budgetsState = ListState::waiting;
-    ListState m_goalsState = ListState::waiting;
+    AnswerState m_budgetsState = AnswerState::waiting;
+    AnswerState m_goalsState = AnswerState::waiting;
 
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

@@ -294,9 +294,9 @@ void TransactionsViewModel::setDaysInSelectedMonth(int days)
 void TransactionsViewModel::updateState()
 {
     const bool loading = m_newestRunning && !m_hasReceived;
-    const HistoryState state = m_hasReceived ? HistoryState::received
-            : m_loadFailed && !loading       ? HistoryState::failed
-                                             : HistoryState::waiting;
+    const AnswerState state = m_hasReceived ? AnswerState::received
+            : m_loadFailed && !loading      ? AnswerState::failed
+                                            : AnswerState::waiting;
     if (loading != m_isLoading) {
         m_isLoading = loading;
         Q_EMIT isLoadingChanged();

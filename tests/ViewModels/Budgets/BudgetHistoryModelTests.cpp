@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
@@ -21,6 +22,7 @@ using TestSupport::runUntil;
 
 namespace {
 
+constexpr auto budgetHistoryBudgetsPath = "user/budgets/";
 constexpr auto budgetHistoryBudgetPath = "user/budgets/{id}/";
 constexpr auto budgetHistoryTransactionsPath = "user/budgets/{id}/transactions/";
 
@@ -128,6 +130,34 @@ TEST_F(BudgetHistoryModelTest, ThePeriodRunningTodayIsTheNextOneAfterMidnight)
     ASSERT_TRUE(runUntil([&] { return history->loader().hasLoaded(); }));
     EXPECT_EQ(history->loader().identityText(), u"budget|budget-dining|2025-06-23"_s)
             << "the new period's transactions are asked for";
+}
+
+TEST_F(BudgetHistoryModelTest, TheDaysLeftAreAskedForAgainWhenTheDayTurns)
+{
+    const auto budgetsLeaving = [](int daysLeft) {
+        return nlohmann::json::array({{{"id", "budget-dining"},
+                                       {"category", "Dining"},
+                                       {"amount", "250.00"},
+                                       {"periodType", "weekly"},
+                                       {"isActive", true},
+                                       {"status", "on_track"},
+                                       {"daysLeft", daysLeft}}});
+    };
+    const auto history = makeHistory(u"budget-dining"_s);
+    m_now = QDateTime(QDate(2025, 6, 17), QTime(12, 0));
+    m_clock->check();
+    EXPECT_EQ(m_game.sent("GET", budgetHistoryBudgetsPath), 0u)
+            << "nothing held, nothing asked for again";
+
+    m_game.answer("GET", budgetHistoryBudgetsPath, budgetsLeaving(2));
+    TestSupport::runTask(m_vm.load());
+    EXPECT_EQ(history->periodLabel(), u"On track · 2 days left"_s);
+
+    m_game.answer("GET", budgetHistoryBudgetsPath, budgetsLeaving(1));
+    m_now = QDateTime(QDate(2025, 6, 18), QTime(0, 0, 1));
+    m_clock->check();
+    EXPECT_TRUE(runUntil([&] { return history->periodLabel() == u"On track · 1 day left"_s; }))
+            << history->periodLabel().toStdString();
 }
 
 TEST_F(BudgetHistoryModelTest, ThePeriodCardFollowsTheListedBudgetsStatus)

@@ -160,7 +160,7 @@ TEST_F(GamificationViewModelTest, AFirstLoadThatFailsStaysEmptyWithItsMessage)
 // through later failures.
 TEST_F(GamificationViewModelTest, AListThatNeverCameIsNotAnEmptyOne)
 {
-    using State = GamificationViewModel::ListState;
+    using State = AnswerState;
     EXPECT_EQ(m_model->budgetsState(), State::waiting);
     EXPECT_EQ(m_model->goalsState(), State::waiting);
 

@@ -174,7 +174,7 @@ TEST_F(TransactionsViewModelTest, AFailedPageKeepsWhatWasLoadedAndSaysHowToTryAg
 // the wait or the failure, and a failure after a received history keeps it.
 TEST_F(TransactionsViewModelTest, NothingIsStatedBeforeAHistoryIsReceived)
 {
-    using State = TransactionsViewModel::HistoryState;
+    using State = AnswerState;
     struct Case
     {
         const char *name;
@@ -236,7 +236,7 @@ TEST_F(TransactionsViewModelTest, NothingIsStatedBeforeAHistoryIsReceived)
 // still hangs, and that load's late answer changes nothing.
 TEST_F(TransactionsViewModelTest, TheNewestLoadsFailureShowsWhileAnOlderOneHangs)
 {
-    using State = TransactionsViewModel::HistoryState;
+    using State = AnswerState;
     Fake::Answer late = Fake::Answer::json(TransactionPages::page(history(), std::nullopt));
     late.held = true;
     m_client.fake.script("GET", "bank/transactions/", late);
