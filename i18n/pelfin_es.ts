@@ -5572,6 +5572,14 @@ correo.</translation>
         <source>Large</source>
         <translation>Grande</translation>
     </message>
+    <message>
+        <source>On the desktop</source>
+        <translation>En el escritorio</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
 </context>
 <context>
     <name>WidgetSystemTexts</name>
