@@ -363,17 +363,19 @@ TEST_F(SheetsOverHomeTest, EverySheetIsHeardAsADialogNamedByItsTitleWithEachCont
     useLanguage(u"en"_s);
 }
 
-// A screen reader follows the keyboard: each Tab, in a section and inside a sheet, is heard as the
-// focus going to the control it reached, by that control's name, and a sheet is announced as it
-// opens.
+// A screen reader follows the keyboard: each Tab, in a section and inside a sheet, is heard once,
+// as the focus going to the control it reached, by that control's name, and a sheet is announced
+// as it opens.
 TEST_F(SheetsOverHomeTest, EachTabIsHeardAsTheFocusGoingToTheControlByItsName)
 {
     m_view.activate();
     QQuickWindow *window = m_root->window();
-    const auto expectEachTabHeard = [&](const QQuickItem *within) {
+    // Shift+Tab as a keyboard sends it: Backtab with Shift held.
+    const auto expectEachTabHeard = [&](const QQuickItem *within, Qt::Key key = Qt::Key_Tab,
+                                        Qt::KeyboardModifiers modifiers = {}) {
         for (int press = 0; press < 6; ++press) {
             m_view.screenReader().forget();
-            QTest::keyClick(window, Qt::Key_Tab);
+            QTest::keyClick(window, key, modifiers);
             m_view.settle();
             QQuickItem *focused = window->activeFocusItem();
             ASSERT_TRUE(focused);
@@ -384,8 +386,9 @@ TEST_F(SheetsOverHomeTest, EachTabIsHeardAsTheFocusGoingToTheControlByItsName)
             EXPECT_FALSE(name.trimmed().isEmpty());
             const QStringList heard
                     = m_view.screenReader().said().filter(QRegularExpression(u"^focus "_s));
-            ASSERT_FALSE(heard.isEmpty()) << "the focus moved unheard";
-            EXPECT_TRUE(heard.last().endsWith(u": "_s + name)) << heard.last().toStdString();
+            // Once, where it went: never first by the name of a control the sheet covers.
+            ASSERT_EQ(heard.size(), 1) << heard.join(u'\n').toStdString();
+            EXPECT_TRUE(heard.first().endsWith(u": "_s + name)) << heard.first().toStdString();
         }
     };
     expectEachTabHeard(contentLayer());
@@ -400,6 +403,7 @@ TEST_F(SheetsOverHomeTest, EachTabIsHeardAsTheFocusGoingToTheControlByItsName)
         panel = panel->parentItem();
     ASSERT_TRUE(panel);
     expectEachTabHeard(panel);
+    expectEachTabHeard(panel, Qt::Key_Backtab, Qt::ShiftModifier);
     closeEverySheet();
 }
 
