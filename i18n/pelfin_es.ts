@@ -2031,7 +2031,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>%1 alert</source>
-        <translation>Alerta de %1</translation>
+        <translation>Alerta: %1</translation>
     </message>
     <message>
         <source>Could not save budget. Please try again.</source>
