@@ -467,6 +467,17 @@ TEST_F(WidgetHostWindowsTests, TheHoverButtonsStandAboveTheFaceNotOnItsCaption)
 
     QQuickItem *remove = itemNamed(window->contentItem(), u"remove-widget"_s);
     ASSERT_TRUE(remove);
+    // In either appearance the strip's buttons take the widget's colours, not the style's.
+    for (const Palette::ColorScheme scheme :
+         {Palette::ColorScheme::dark, Palette::ColorScheme::light}) {
+        host.setColorScheme(scheme);
+        const Palette colours = Palette::forScheme(scheme);
+        const QVariant palette = remove->property("palette");
+        for (const auto &[role, colour] :
+             {std::pair {"buttonText", colours.text}, std::pair {"highlight", colours.brand}})
+            EXPECT_EQ(palette.value<QObject *>()->property(role).value<QColor>(), colour)
+                    << role << ' ' << int(scheme);
+    }
     QTest::mouseClick(window, Qt::LeftButton, {},
                       remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2))
                               .toPoint());
