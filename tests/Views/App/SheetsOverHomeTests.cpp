@@ -398,6 +398,8 @@ TEST_F(SheetsOverHomeTest, EachTabIsHeardAsTheFocusGoingToTheControlByItsName)
     ASSERT_TRUE(m_view.waitFor(u"store"_s));
     EXPECT_TRUE(m_view.screenReader().said().contains(u"dialog: Store"_s))
             << m_view.screenReader().said().join(u'\n').toStdString();
+    // Its cards, not only its close button, once the store has loaded them.
+    ASSERT_TRUE(m_view.waitFor(u"store-card-price"_s));
     const QQuickItem *panel = m_view.find(u"store"_s);
     while (panel && panel->objectName() != u"sheet-panel"_s)
         panel = panel->parentItem();
