@@ -40,10 +40,10 @@ Item {
     // Asks the screen's host to take the screen away.
     signal dismissed()
 
-    // The control that brought the screen went with the screen beneath it, and the keyboard was
-    // left on what holds the controls: the screen itself or its navigation stack, which have no
-    // name. The title takes it, so that a screen reader hears the screen by its title, as it
-    // hears a section by its name.
+    // The keyboard left on what holds the screen's controls after all (the navigation stack, as
+    // a control that had it hides, or an item around the bar), which has no name: the title
+    // takes it, so that a screen reader hears the screen by its title, as it hears a section by
+    // its name.
     function takeKeyboardFromStack() {
         const focused = bar.Window.activeFocusItem // qmllint disable type
         if (!focused || !bar.visible || !WindowLayout.isPushed || !title.visible
@@ -65,10 +65,14 @@ Item {
         next?.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     }
 
-    // Once the push has settled: the keyboard falls to the stack as the screen beneath goes, or
-    // stood there already.
+    // Once the focus has settled: the keyboard falls to the stack as a control that had it hides.
     function takeKeyboardFromStackLater() {
         Qt.callLater(bar.takeKeyboardFromStack) // qmllint disable type
+    }
+    // The stack gives the keyboard to the screen it brings to the top: the title takes it before
+    // a screen reader hears of the stack.
+    KeyboardHandoff {
+        receiver: WindowLayout.isPushed && title.text.length > 0 ? title : null
     }
     Connections {
         target: bar.Window.window

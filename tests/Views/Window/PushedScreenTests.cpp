@@ -216,27 +216,31 @@ protected:
     QQuickItem *m_root = nullptr;
 };
 
-// The control that pushed a screen goes with the screen beneath and leaves the keyboard on what
-// holds the pushed screen's controls, which has no name: the screen's title takes it, heard by
-// the screen's name, and Tab goes on from it into the screen.
+// The control that pushed a screen goes with the screen beneath, or the keyboard stood on the
+// stack already: the screen's title takes it, heard by the screen's name with nothing unnamed
+// heard on the way, and Tab goes on from it into the screen.
 TEST_F(PushedScreenTest, theKeyboardLeftOnTheStackGoesToThePushedScreensTitle)
 {
-    stack()->forceActiveFocus();
-    settle();
-    m_view.screenReader().forget();
-    call("push", u"first"_s);
-    ASSERT_TRUE(TestSupport::runUntil([&] {
-        const QQuickItem *focused = m_view.window().activeFocusItem();
-        return focused && focused->objectName() == u"pushed-bar-title"_s;
-    }));
-    const QStringList heard = m_view.screenReader().said().filter(QRegularExpression(u"^focus "_s));
-    ASSERT_FALSE(heard.isEmpty());
-    EXPECT_EQ(heard.last(), u"focus Heading: first"_s);
-    // Tab goes on into the screen: its way back, then its controls.
-    for (const QString &next : {u"pushed-bar-back"_s, u"first-action"_s}) {
-        m_view.press(Qt::Key_Tab);
-        const QQuickItem *focused = m_view.window().activeFocusItem();
-        EXPECT_EQ(focused ? focused->objectName() : QString(), next);
+    for (const QString &before : {u"root-action"_s, u"stack"_s}) {
+        SCOPED_TRACE(before.toStdString());
+        m_view.find(before)->forceActiveFocus();
+        settle();
+        m_view.screenReader().forget();
+        call("push", u"first"_s);
+        ASSERT_TRUE(TestSupport::runUntil([&] {
+            const QQuickItem *focused = m_view.window().activeFocusItem();
+            return focused && focused->objectName() == u"pushed-bar-title"_s;
+        }));
+        const QStringList heard
+                = m_view.screenReader().said().filter(QRegularExpression(u"^focus "_s));
+        EXPECT_EQ(heard, QStringList {u"focus Heading: first"_s});
+        // Tab goes on into the screen: its way back, then its controls.
+        for (const QString &next : {u"pushed-bar-back"_s, u"first-action"_s}) {
+            m_view.press(Qt::Key_Tab);
+            const QQuickItem *focused = m_view.window().activeFocusItem();
+            EXPECT_EQ(focused ? focused->objectName() : QString(), next);
+        }
+        goBack(backWays[0]);
     }
 }
 
