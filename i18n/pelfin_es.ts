@@ -2051,7 +2051,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>%1 alert</source>
-        <translation>Alerta de %1</translation>
+        <translation>Alerta: %1</translation>
     </message>
     <message>
         <source>Could not save budget. Please try again.</source>
@@ -5587,6 +5587,14 @@ correo.</translation>
     <message>
         <source>Large</source>
         <translation>Grande</translation>
+    </message>
+    <message>
+        <source>On the desktop</source>
+        <translation>En el escritorio</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,7 @@ TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
     ASSERT_TRUE(m_view.waitFor(u"filtered-transaction"_s));
     EXPECT_TRUE(m_view.isShown(u"transactions-filtered"_s));
     EXPECT_EQ(m_view.text(u"filter-button"_s), u"Filters on"_s);
+    EXPECT_EQ(m_view.accessibleName(u"filter-button"_s), u"Filters on"_s) << "heard as it shows";
     EXPECT_TRUE(m_view.isShown(u"tag-these"_s));
     EXPECT_TRUE(m_view.isShown(u"share-these"_s));
     screenshotAll(u"transactions-filtered"_s);
