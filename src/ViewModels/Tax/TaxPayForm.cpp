@@ -122,16 +122,15 @@ void TaxPayForm::save()
 QCoro::Task<> TaxPayForm::runSave()
 {
     setSaving(true);
+    // The last refusal goes as the pay is sent again, so that a second refusal shows as a new one.
+    setError(std::nullopt);
     const QPointer<TaxPayForm> self(this);
     // The save belongs to the screen: it completes even when the sheet has gone meanwhile.
     auto saving = m_screen->savePay(m_editing, m_entry);
     const std::optional<QString> message = co_await saving;
     if (!self)
         co_return;
-    if (m_error != message) {
-        m_error = message;
-        Q_EMIT errorChanged();
-    }
+    setError(message);
     if (!message) {
         // A saved pay ends the form: it stays busy while its sheet closes, so a Return pressed
         // meanwhile cannot add the pay a second time.
@@ -139,6 +138,14 @@ QCoro::Task<> TaxPayForm::runSave()
         co_return;
     }
     setSaving(false);
+}
+
+void TaxPayForm::setError(const std::optional<QString> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
 }
 
 void TaxPayForm::setSaving(bool saving)

@@ -90,6 +90,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> runSave();
     void setSaving(bool saving);
+    void setError(const std::optional<QString> &error);
 
     QPointer<TaxPaysScreen> m_screen;
     QString m_payId;
