@@ -43,10 +43,18 @@ std::string inviteCodeOf(const std::string &name)
 
 } // namespace
 
-DemoFriendGroups::DemoFriendGroups(json groups, std::vector<json> boards)
+DemoFriendGroups::DemoFriendGroups(json groups, std::vector<json> boards,
+                                   std::shared_ptr<const DemoProfile> profile)
     : m_groups(std::move(groups))
     , m_boards(std::move(boards))
+    , m_profile(std::move(profile))
 { }
+
+Answer DemoFriendGroups::answer(json board, int status) const
+{
+    m_profile->nameTheUserOn(board);
+    return Answer::json(board, status);
+}
 
 json *DemoFriendGroups::boardOf(const std::string &id)
 {
@@ -94,7 +102,7 @@ Answer DemoFriendGroups::board(const std::string &id) const
     const auto found = std::ranges::find_if(m_boards, [&](const json &board) { return board.at("id") == id; });
     if (!listed || found == m_boards.end())
         return groupRefusal(404, "not_found");
-    return Answer::json(*found);
+    return answer(*found);
 }
 
 Answer DemoFriendGroups::create(const RecordedRequest &request)
@@ -116,7 +124,7 @@ Answer DemoFriendGroups::create(const RecordedRequest &request)
                 {"entries",
                  {{{"id", id + "-you"},
                    {"rank", 1},
-                   {"displayName", "You"},
+                   {"displayName", ""},
                    {"xp", 0},
                    {"isCurrentUser", true},
                    {"canRemove", false}}}},
@@ -124,7 +132,7 @@ Answer DemoFriendGroups::create(const RecordedRequest &request)
                 {"myXp", 0}};
     m_boards.push_back(board);
     listGroup(board);
-    return Answer::json(board, 201);
+    return answer(board, 201);
 }
 
 Answer DemoFriendGroups::preview(const std::string &code) const
@@ -158,7 +166,7 @@ Answer DemoFriendGroups::join(const RecordedRequest &request)
         const auto rank = int(entries.size()) + 1;
         entries.push_back({{"id", std::string(friendJoinGroup) + "-you"},
                            {"rank", rank},
-                           {"displayName", "You"},
+                           {"displayName", ""},
                            {"xp", 0},
                            {"isCurrentUser", true},
                            {"canRemove", false}});
@@ -166,7 +174,7 @@ Answer DemoFriendGroups::join(const RecordedRequest &request)
         (*board)["myRank"] = rank;
         listGroup(*board);
     }
-    return Answer::json(*board);
+    return answer(*board);
 }
 
 Answer DemoFriendGroups::leave(const std::string &id)

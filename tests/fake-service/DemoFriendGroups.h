@@ -3,9 +3,11 @@
 // and the groups themselves, each with a board of its own (the documents
 // user-friend-group-board*.json, by their "id"), every group made, joined or left. The user starts
 // without an answer to the consent; the disclosure stays the one the table answered. The invite
-// code "CLIMBERS" joins "Climbing crew". Safe to use from any thread.
+// code "CLIMBERS" joins "Climbing crew". The user stands on each board under the name the
+// profile gives boards. Safe to use from any thread.
 #pragma once
 
+#include "DemoProfile.h"
 #include "RouteTable.h"
 
 #include <nlohmann/json.hpp>
@@ -22,8 +24,9 @@ class DemoFriendGroups
 {
 public:
     // `groups` as user/friend-groups/ lists them; `boards` every board the service knows, among
-    // them one for each listed group.
-    DemoFriendGroups(nlohmann::json groups, std::vector<nlohmann::json> boards);
+    // them one for each listed group; `profile` the user's, whose name the boards show.
+    DemoFriendGroups(nlohmann::json groups, std::vector<nlohmann::json> boards,
+                     std::shared_ptr<const DemoProfile> profile);
 
     // Adds GET and POST user/friend-groups/consent/ (POST takes {"granted": bool} and answers 204;
     // any other body is refused with 400), the list, a group's board (404 for a group the user is
@@ -45,12 +48,15 @@ private:
     // Under the lock.
     nlohmann::json *boardOf(const std::string &id);
     void listGroup(const nlohmann::json &board);
+    // The board as the user meets it, `status` the answer's.
+    Answer answer(nlohmann::json board, int status = 200) const;
 
     mutable std::mutex m_mutex;
     // None until the user answers.
     std::optional<bool> m_granted;
     nlohmann::json m_groups;
     std::vector<nlohmann::json> m_boards;
+    std::shared_ptr<const DemoProfile> m_profile;
     int m_lastId = 0;
 };
 

@@ -399,7 +399,7 @@ void furnish(World &world, Who who, const DemoData &demo, sys_days day)
     world.friendGroups = std::make_shared<DemoFriendGroups>(
             newcomer ? json {{"groups", json::array()}, {"maxGroups", 5}}
                      : document("user-friend-groups.json"),
-            std::move(boards));
+            std::move(boards), world.profile);
     world.notificationPreferences = std::make_shared<DemoNotificationPreferences>(
             document("notifications-preferences.json"));
     world.widgetToken = document("auth-widget-token.json");
@@ -815,6 +815,7 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                    });
     }
     // No board credits the user with more XP than they have earned at all: the newcomer has none.
+    // The user stands on it under their own name.
     for (const auto *path : {"user/leaderboard/weekly/", "user/leaderboard/monthly/"}) {
         if (auto board = routes.find("GET", path)) {
             routes.add("GET", path,
@@ -826,6 +827,7 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                            const auto earned = world->game->profile().at("score");
                            if (document.at("myXp") > earned)
                                document["myXp"] = earned;
+                           world->profile->nameTheUserOn(document);
                            answer.body = document.dump();
                            return answer;
                        });
