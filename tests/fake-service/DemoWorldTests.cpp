@@ -560,6 +560,22 @@ TEST_F(DemoWorldTest, EachFriendGroupInvitesWithACodeOfItsOwn)
     EXPECT_EQ(client.send("POST", u"user/friend-groups/group-nowhere/invites/"_s).status, 404);
 }
 
+// A sync shows as the connection's new sync time; the other connections keep theirs.
+TEST_F(DemoWorldTest, ASyncedConnectionTellsWhenItSynced)
+{
+    const auto before = body("GET", u"bank/connections/"_s).at("results");
+    ASSERT_GE(before.size(), 2u);
+    const auto id = QString::fromStdString(before.at(0).at("id"));
+    const auto asked = QDateTime::currentDateTimeUtc().addSecs(-1);
+    EXPECT_EQ(client.send("POST", u"bank/connections/%1/sync/"_s.arg(id)).status, 204);
+    const auto after = body("GET", u"bank/connections/"_s).at("results");
+    const auto synced = QDateTime::fromString(
+            QString::fromStdString(after.at(0).at("lastSyncedAt")), Qt::ISODate);
+    EXPECT_GE(synced, asked);
+    EXPECT_EQ(after.at(1), before.at(1));
+    EXPECT_EQ(client.send("POST", u"bank/connections/nowhere/sync/"_s).status, 404);
+}
+
 // Every board names the user as others on it see them, from the profile as it is now, whoever
 // signed in.
 TEST_F(DemoWorldTest, BoardsShowTheUserUnderTheirProfilesName)
