@@ -24,8 +24,21 @@ std::optional<AppColorScheme> AppColorScheme::fromRawValue(QStringView rawValue)
 
 AppColorScheme AppColorScheme::current()
 {
-    const std::optional<QString> stored = UserDefaults::standard()->string(defaultsKey.toString());
-    return stored ? fromRawValue(*stored).value_or(system) : system;
+    return stored(*UserDefaults::standard());
+}
+
+AppColorScheme AppColorScheme::stored(const UserDefaults &store)
+{
+    const std::optional<QString> raw = store.string(defaultsKey.toString());
+    return raw ? fromRawValue(*raw).value_or(system) : system;
+}
+
+void AppColorScheme::apply(AppColorScheme scheme, const QList<UserDefaults *> &stores)
+{
+    for (UserDefaults *store : stores) {
+        Q_ASSERT(store);
+        store->set(defaultsKey.toString(), scheme.rawValue());
+    }
 }
 
 QString AppColorScheme::rawValue() const
