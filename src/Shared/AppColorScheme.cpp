@@ -41,6 +41,16 @@ void AppColorScheme::apply(AppColorScheme scheme, const QList<UserDefaults *> &s
     }
 }
 
+void AppColorScheme::share(const UserDefaults &application, UserDefaults &shared)
+{
+    // A launch argument's scheme is for this run alone.
+    if (application.hasArgument(defaultsKey.toString()))
+        return;
+    const AppColorScheme chosen = stored(application);
+    if (shared.string(defaultsKey.toString()) != chosen.rawValue())
+        apply(chosen, {&shared});
+}
+
 QString AppColorScheme::rawValue() const
 {
     return appColorSchemeRawValues[m_value].toString();

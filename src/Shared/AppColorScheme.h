@@ -36,6 +36,10 @@ public:
     static AppColorScheme stored(const UserDefaults &store);
     // Stores the choice in each of `stores`.
     static void apply(AppColorScheme scheme, const QList<UserDefaults *> &stores);
+    // Copies the choice `application` holds to `shared` where the two differ, so that a choice
+    // made before the widgets read it reaches them without waiting for its next change. A choice
+    // given as a launch argument is this run's alone and is not copied.
+    static void share(const UserDefaults &application, UserDefaults &shared);
 
     constexpr Value value() const { return m_value; }
     QString rawValue() const;
