@@ -1,9 +1,12 @@
 #include "App/AppDelegate.h"
 
 #include "Platform/SignalStack.h"
+#include "Platform/UserDefaults.h"
 #include "Services/AnalyticsClient.h"
 #include "Services/AnalyticsTracking.h"
 #include "Services/AttributionTokenStore.h"
+#include "Shared/AppColorScheme.h"
+#include "Shared/SharedIdentifiers.h"
 
 #include <QGuiApplication>
 #include <QThreadPool>
@@ -25,6 +28,9 @@ AppDelegate *AppDelegate::forApplication(QObject *parent)
 
 void AppDelegate::finishLaunching()
 {
+    // The widgets learn the appearance from the suite; a choice older than the suite's copy of it
+    // would otherwise reach them only when it next changes.
+    AppColorScheme::share(*UserDefaults::standard(), *SharedIdentifiers::sharedDefaults());
     AnalyticsClient::start();
     trackAnalyticsEvent(AnalyticsEvent::appOpened);
     // Off the main thread: a platform source of the token may take its time, and nothing waits

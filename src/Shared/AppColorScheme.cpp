@@ -24,8 +24,31 @@ std::optional<AppColorScheme> AppColorScheme::fromRawValue(QStringView rawValue)
 
 AppColorScheme AppColorScheme::current()
 {
-    const std::optional<QString> stored = UserDefaults::standard()->string(defaultsKey.toString());
-    return stored ? fromRawValue(*stored).value_or(system) : system;
+    return stored(*UserDefaults::standard());
+}
+
+AppColorScheme AppColorScheme::stored(const UserDefaults &store)
+{
+    const std::optional<QString> raw = store.string(defaultsKey.toString());
+    return raw ? fromRawValue(*raw).value_or(system) : system;
+}
+
+void AppColorScheme::apply(AppColorScheme scheme, const QList<UserDefaults *> &stores)
+{
+    for (UserDefaults *store : stores) {
+        Q_ASSERT(store);
+        store->set(defaultsKey.toString(), scheme.rawValue());
+    }
+}
+
+void AppColorScheme::share(const UserDefaults &application, UserDefaults &shared)
+{
+    // A launch argument's scheme is for this run alone.
+    if (application.hasArgument(defaultsKey.toString()))
+        return;
+    const AppColorScheme chosen = stored(application);
+    if (shared.string(defaultsKey.toString()) != chosen.rawValue())
+        apply(chosen, {&shared});
 }
 
 QString AppColorScheme::rawValue() const

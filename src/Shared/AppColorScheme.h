@@ -1,5 +1,6 @@
 // The appearance the user chose inside the application: follow the desktop, always light or
-// always dark. Stored as its raw text under "appColorScheme" in the standard preferences.
+// always dark. Stored as its raw text under "appColorScheme" in the standard preferences, and in
+// the suite shared with the widgets, whose host draws in it too.
 #pragma once
 
 #include "Shared/Palette.h"
@@ -9,6 +10,8 @@
 #include <QStringView>
 
 #include <optional>
+
+class UserDefaults;
 
 class AppColorScheme
 {
@@ -29,6 +32,14 @@ public:
     // The choice stored under "appColorScheme" in the standard preferences, read afresh at every
     // call; a missing or unknown text follows the desktop.
     static AppColorScheme current();
+    // The choice `store` holds under "appColorScheme", as current() reads it.
+    static AppColorScheme stored(const UserDefaults &store);
+    // Stores the choice in each of `stores`.
+    static void apply(AppColorScheme scheme, const QList<UserDefaults *> &stores);
+    // Copies the choice `application` holds to `shared` where the two differ, so that a choice
+    // made before the widgets read it reaches them without waiting for its next change. A choice
+    // given as a launch argument is this run's alone and is not copied.
+    static void share(const UserDefaults &application, UserDefaults &shared);
 
     constexpr Value value() const { return m_value; }
     QString rawValue() const;

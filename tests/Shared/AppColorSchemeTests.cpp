@@ -1,6 +1,11 @@
 #include "Shared/AppColorScheme.h"
 
+#include "Platform/ArgumentDomain.h"
 #include "Shared/LanguageTest.h"
+
+#include <QSignalSpy>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,53 @@ TEST_F(AppColorSchemeTest, aStoredChoiceOtherThanTheThreeFollowsTheDesktop)
         ASSERT_TRUE(UserDefaults::standard()->set(key, stored));
         EXPECT_EQ(AppColorScheme::current(), expected);
     }
+}
+
+// A choice stored before the widgets shared it reaches the suite as it stands; one already there
+// is not written again, so the widget host is not told of a change that is none.
+TEST_F(AppColorSchemeTest, theApplicationsChoiceIsSharedWhereTheSuiteHoldsAnother)
+{
+    const struct
+    {
+        const char *application;
+        const char *sharedBefore;
+        QString sharedAfter;
+        bool written;
+    } cases[] = {
+            {"dark", nullptr, u"dark"_s, true},
+            {"light", "dark", u"light"_s, true},
+            {nullptr, "dark", u"system"_s, true},
+            {"sepia", "light", u"system"_s, true},
+            {"dark", "dark", u"dark"_s, false},
+    };
+    const QString key = AppColorScheme::defaultsKey.toString();
+    UserDefaults *application = UserDefaults::standard();
+    UserDefaults *shared = SharedIdentifiers::sharedDefaults();
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.application ? test.application : "no choice");
+        for (const auto &[store, raw] : {std::pair {application, test.application},
+                                         std::pair {shared, test.sharedBefore}}) {
+            if (raw)
+                ASSERT_TRUE(store->set(key, QString::fromLatin1(raw)));
+            else
+                store->remove(key);
+        }
+        QSignalSpy writes(shared, &UserDefaults::valueChanged);
+        AppColorScheme::share(*application, *shared);
+        EXPECT_EQ(shared->string(key), test.sharedAfter);
+        EXPECT_EQ(writes.count() > 0, test.written);
+        EXPECT_EQ(application->string(key),
+                  test.application ? std::optional(QString::fromLatin1(test.application))
+                                   : std::nullopt)
+                << "the application's own copy stays as it was";
+    }
+
+    const std::unique_ptr<UserDefaults> launchedDark
+            = UserDefaults::open(u"argued"_s, ArgumentDomain({u"-appColorScheme"_s, u"dark"_s}));
+    ASSERT_TRUE(launchedDark);
+    ASSERT_TRUE(shared->set(key, u"light"_s));
+    AppColorScheme::share(*launchedDark, *shared);
+    EXPECT_EQ(shared->string(key), u"light"_s) << "a launch argument is this run's alone";
 }
 
 } // namespace

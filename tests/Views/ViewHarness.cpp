@@ -806,6 +806,29 @@ void ViewHarness::scrollTo(QQuickItem *item)
     settle();
 }
 
+bool ViewHarness::isInSight(const QQuickItem *item)
+{
+    // What has no size yet (a layout has still to place it) is not seen either.
+    if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    for (const QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QRectF shown = item->mapRectToItem(view, item->boundingRect());
+        if (!QRectF(QPointF(), view->size()).contains(shown))
+            return false;
+    }
+    return true;
+}
+
+bool ViewHarness::waitForSight(const QQuickItem *item)
+{
+    return runUntil([&] {
+        settle();
+        return isInSight(item);
+    });
+}
+
 void ViewHarness::click(const QString &name, Qt::MouseButton button)
 {
     QQuickItem *item = find(name);

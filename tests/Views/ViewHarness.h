@@ -127,6 +127,12 @@ public:
     // Scrolls each scrolling view around `item`, down and sideways as far as its content goes,
     // so that the item stands at its top left, as a person scrolls to what they mean to click.
     void scrollTo(QQuickItem *item);
+    // Whether `item` shows whole inside each scrolling view around it, as a person looking at the
+    // view finds it without scrolling; an item its layout has not given a size yet does not.
+    static bool isInSight(const QQuickItem *item);
+    // isInSight(), once the window has laid out and drawn what the view was given; false when the
+    // item never comes into sight.
+    bool waitForSight(const QQuickItem *item);
     // A click at the centre of the item `name` (or `item`). Fails the test when it is not
     // visible.
     void click(const QString &name, Qt::MouseButton button = Qt::LeftButton);

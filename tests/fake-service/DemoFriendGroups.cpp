@@ -45,15 +45,18 @@ std::string inviteCodeOf(const std::string &name)
 } // namespace
 
 DemoFriendGroups::DemoFriendGroups(json groups, std::vector<json> boards,
-                                   std::shared_ptr<const DemoToday> today)
+                                   std::shared_ptr<const DemoToday> today,
+                                   std::shared_ptr<const DemoProfile> profile)
     : m_today(std::move(today))
     , m_groups(std::move(groups))
     , m_boards(std::move(boards))
+    , m_profile(std::move(profile))
 { }
 
 Answer DemoFriendGroups::boardAnswer(json board, int status) const
 {
     board["periodStart"] = DemoData::placeDays(board.value("periodStart", json()), m_today->day());
+    m_profile->nameTheUserOn(board);
     return Answer::json(board, status);
 }
 
@@ -125,7 +128,7 @@ Answer DemoFriendGroups::create(const RecordedRequest &request)
                 {"entries",
                  {{{"id", id + "-you"},
                    {"rank", 1},
-                   {"displayName", "You"},
+                   {"displayName", ""},
                    {"xp", 0},
                    {"isCurrentUser", true},
                    {"canRemove", false}}}},
@@ -167,7 +170,7 @@ Answer DemoFriendGroups::join(const RecordedRequest &request)
         const auto rank = int(entries.size()) + 1;
         entries.push_back({{"id", std::string(friendJoinGroup) + "-you"},
                            {"rank", rank},
-                           {"displayName", "You"},
+                           {"displayName", ""},
                            {"xp", 0},
                            {"isCurrentUser", true},
                            {"canRemove", false}});

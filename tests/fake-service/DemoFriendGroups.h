@@ -4,9 +4,11 @@
 // user-friend-group-board*.json, by their "id"), every group made, joined or left. The user starts
 // without an answer to the consent; the disclosure stays the one the table answered. The invite
 // code "CLIMBERS" joins "Climbing crew". A board's period starts on the day its document names,
-// counted from the user's today (DemoData.h). Safe to use from any thread.
+// counted from the user's today (DemoData.h), and the user stands on each board under the name
+// the profile gives boards. Safe to use from any thread.
 #pragma once
 
+#include "DemoProfile.h"
 #include "DemoToday.h"
 #include "RouteTable.h"
 
@@ -24,9 +26,10 @@ class DemoFriendGroups
 {
 public:
     // `groups` as user/friend-groups/ lists them; `boards` every board the service knows, among
-    // them one for each listed group.
+    // them one for each listed group; `profile` the user's, whose name the boards show.
     DemoFriendGroups(nlohmann::json groups, std::vector<nlohmann::json> boards,
-                     std::shared_ptr<const DemoToday> today);
+                     std::shared_ptr<const DemoToday> today,
+                     std::shared_ptr<const DemoProfile> profile);
 
     // Adds GET and POST user/friend-groups/consent/ (POST takes {"granted": bool} and answers 204;
     // any other body is refused with 400), the list, a group's board (404 for a group the user is
@@ -48,7 +51,7 @@ private:
     // Under the lock.
     nlohmann::json *boardOf(const std::string &id);
     void listGroup(const nlohmann::json &board);
-    // The board as it is answered today.
+    // The board as the user meets it today, `status` the answer's.
     Answer boardAnswer(nlohmann::json board, int status = 200) const;
 
     const std::shared_ptr<const DemoToday> m_today;
@@ -57,6 +60,7 @@ private:
     std::optional<bool> m_granted;
     nlohmann::json m_groups;
     std::vector<nlohmann::json> m_boards;
+    std::shared_ptr<const DemoProfile> m_profile;
     int m_lastId = 0;
 };
 

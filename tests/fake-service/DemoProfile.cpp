@@ -54,7 +54,8 @@ json spanishDisclosureWords(const json &english)
     words["points"] = {"Tus saldos y el gasto de la semana por categoría",
                        "Las facturas de las próximas dos semanas",
                        "No se envía nada a nadie más que a ti, y puedes dejarlo cuando quieras"};
-    words["checkbox"] = "Acepto que Orvanta incluya mis datos bancarios en los correos que me envía.";
+    words["checkbox"]
+            = "Acepto que Orvanta incluya mis datos bancarios en los correos que me envía.";
     words["decline"] = "Ahora no";
     return words;
 }
@@ -92,6 +93,26 @@ json DemoProfile::profile() const
 {
     const std::lock_guard lock(m_mutex);
     return m_profile;
+}
+
+void DemoProfile::nameTheUserOn(json &board) const
+{
+    if (!board.is_object() || !board.contains("entries") || !board.at("entries").is_array())
+        return;
+    const auto profile = this->profile();
+    std::string name = profile.value("firstName", std::string());
+    const auto last = profile.value("lastName", std::string());
+    if (!last.empty()) {
+        // The initial is the last name's first character, however many bytes UTF-8 gives it.
+        std::size_t initial = 1;
+        while (initial < last.size() && (static_cast<unsigned char>(last[initial]) & 0xC0) == 0x80)
+            ++initial;
+        name += (name.empty() ? "" : " ") + last.substr(0, initial) + ".";
+    }
+    for (auto &entry : board["entries"]) {
+        if (entry.value("isCurrentUser", false))
+            entry["displayName"] = name;
+    }
 }
 
 json DemoProfile::disclosure(DemoLanguage language) const

@@ -27,6 +27,10 @@ public:
     static void addRoutes(RouteTable &routes, std::shared_ptr<DemoProfile> profile);
 
     nlohmann::json profile() const;
+    // The user's own entries of `board` (a leaderboard or a friend group's board, with its
+    // "entries") under the name boards show of the user to everyone on them: the first name and
+    // the initial of the last, "Maya L.", as the profile is now.
+    void nameTheUserOn(nlohmann::json &board) const;
 
     // What PATCH auth/user/ answers for a user whose profile is `profile`: the profile with the
     // request's changes of "firstName", "lastName", "displayCurrency" and "language"; 400 when

@@ -228,6 +228,31 @@ private:
     DemoInsights::SafeToSpendSettings m_settings;
 };
 
+// When the user last had each bank connection synced; the others keep the ledger's time.
+class ConnectionSyncs
+{
+public:
+    void sync(const std::string &id)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_synced[id] = floor<seconds>(system_clock::now());
+    }
+    json applied(json page) const
+    {
+        const std::lock_guard lock(m_mutex);
+        for (auto &connection : page["results"]) {
+            const auto found = m_synced.find(connection.at("id").get<std::string>());
+            if (found != m_synced.end())
+                connection["lastSyncedAt"] = DemoWire::momentText(found->second);
+        }
+        return page;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::string, sys_seconds> m_synced;
+};
+
 // Everything one user has and has done.
 struct World
 {
@@ -242,6 +267,7 @@ struct World
             = std::make_shared<SavedSafeToSpendSettings>();
     std::shared_ptr<DemoHandoff> handoff;
     std::shared_ptr<DemoRecurringChanges> recurring = std::make_shared<DemoRecurringChanges>();
+    std::shared_ptr<ConnectionSyncs> syncs = std::make_shared<ConnectionSyncs>();
     // The rest start from the data directory's documents, when it has them.
     std::shared_ptr<DemoProfile> profile;
     std::shared_ptr<DemoBudgets> budgets;
@@ -401,7 +427,7 @@ void furnish(World &world, Who who, const DemoData &demo)
     world.friendGroups = std::make_shared<DemoFriendGroups>(
             newcomer ? json {{"groups", json::array()}, {"maxGroups", 5}}
                      : document("user-friend-groups.json"),
-            std::move(boards), world.today);
+            std::move(boards), world.today, world.profile);
     world.notificationPreferences = std::make_shared<DemoNotificationPreferences>(
             document("notifications-preferences.json"));
     world.widgetToken = document("auth-widget-token.json");
@@ -651,7 +677,21 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     routes.add("PATCH", "bank/accounts/{id}/", [world](const RecordedRequest &request) {
         return changedAccountInclusion(*world, request);
     });
-    routes.add("GET", "bank/connections/", answering(DemoRecords::connections));
+    routes.add("GET", "bank/connections/", [world, year](const RecordedRequest &) {
+        return Answer::json(world->syncs->applied(DemoRecords::connections(*year())));
+    });
+    // A sync of a connection the user has goes through at once.
+    routes.add("POST", "bank/connections/{id}/sync/",
+               [world, year](const RecordedRequest &request) {
+                   const auto &id = request.pathParameters.at("id");
+                   const auto listed = DemoRecords::connections(*year()).at("results");
+                   if (std::ranges::none_of(listed, [&](const json &connection) {
+                           return connection.at("id") == id;
+                       }))
+                       return Answer::json({{"detail", "Not found."}}, 404);
+                   world->syncs->sync(id);
+                   return Answer {204, {}, std::nullopt};
+               });
     const auto recurringExpenses = [world] {
         const auto ledger = world->year->current();
         auto page = DemoRecords::recurringExpenses(*ledger,
@@ -816,6 +856,7 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                    });
     }
     // No board credits the user with more XP than they have earned at all: the newcomer has none.
+    // The user stands on it under their own name.
     for (const auto *path : {"user/leaderboard/weekly/", "user/leaderboard/monthly/"}) {
         if (auto board = routes.find("GET", path)) {
             routes.add("GET", path,
@@ -827,6 +868,7 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                            const auto earned = world->game->profile().at("score");
                            if (document.at("myXp") > earned)
                                document["myXp"] = earned;
+                           world->profile->nameTheUserOn(document);
                            answer.body = document.dump();
                            return answer;
                        });

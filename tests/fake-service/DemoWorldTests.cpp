@@ -561,6 +561,64 @@ TEST_F(DemoWorldTest, EachFriendGroupInvitesWithACodeOfItsOwn)
     EXPECT_EQ(client.send("POST", u"user/friend-groups/group-nowhere/invites/"_s).status, 404);
 }
 
+// A sync shows as the connection's new sync time; the other connections keep theirs.
+TEST_F(DemoWorldTest, ASyncedConnectionTellsWhenItSynced)
+{
+    const auto before = body("GET", u"bank/connections/"_s).at("results");
+    ASSERT_GE(before.size(), 2u);
+    const auto id = QString::fromStdString(before.at(0).at("id"));
+    const auto asked = QDateTime::currentDateTimeUtc().addSecs(-1);
+    EXPECT_EQ(client.send("POST", u"bank/connections/%1/sync/"_s.arg(id)).status, 204);
+    const auto after = body("GET", u"bank/connections/"_s).at("results");
+    const auto synced = QDateTime::fromString(
+            QString::fromStdString(after.at(0).at("lastSyncedAt")), Qt::ISODate);
+    EXPECT_GE(synced, asked);
+    EXPECT_EQ(after.at(1), before.at(1));
+    EXPECT_EQ(client.send("POST", u"bank/connections/nowhere/sync/"_s).status, 404);
+}
+
+// Every board names the user as others on it see them, from the profile as it is now, whoever
+// signed in.
+TEST_F(DemoWorldTest, BoardsShowTheUserUnderTheirProfilesName)
+{
+    const QByteArray newcomer(Fake::DemoNewcomer::accessToken.data(),
+                              qsizetype(Fake::DemoNewcomer::accessToken.size()));
+    // The newcomer has no group of their own until they make one.
+    body("POST", u"user/friend-groups/"_s, R"({"name": "Book club"})", newcomer);
+    const auto ownNames = [this](const std::optional<QByteArray> &token) {
+        std::vector<json> boards {body("GET", u"user/leaderboard/weekly/"_s, {}, token),
+                                  body("GET", u"user/leaderboard/monthly/"_s, {}, token)};
+        const auto groups = body("GET", u"user/friend-groups/"_s, {}, token).at("groups");
+        for (const auto &group : groups)
+            boards.push_back(body(
+                    "GET", u"user/friend-groups/%1/"_s.arg(QString::fromStdString(group.at("id"))),
+                    {}, token));
+        boards.push_back(
+                body("POST", u"user/friend-groups/join/"_s, R"({"code": "CLIMBERS"})", token));
+        std::set<std::string> names;
+        for (const auto &board : boards) {
+            for (const auto &entry : board.at("entries")) {
+                if (entry.at("isCurrentUser"))
+                    names.insert(entry.at("displayName"));
+            }
+        }
+        return names;
+    };
+    const struct
+    {
+        const char *name;
+        std::optional<QByteArray> token;
+        std::string shown;
+    } users[] = {{"demo", std::nullopt, "Maya L."}, {"newcomer", newcomer, "Sam O."}};
+    for (const auto &user : users) {
+        SCOPED_TRACE(user.name);
+        EXPECT_EQ(ownNames(user.token), std::set<std::string> {user.shown});
+    }
+
+    body("PATCH", u"auth/user/"_s, R"({"firstName": "Mia", "lastName": "Örn"})");
+    EXPECT_EQ(ownNames(std::nullopt), std::set<std::string> {"Mia Ö."});
+}
+
 TEST_F(DemoWorldTest, TheTaxYearIsTheOneUnderWay)
 {
     const auto ledger = client.fetch<TaxPayLedger>(u"tax/pays/"_s);

@@ -48,8 +48,10 @@ TestCase {
         border.color: run.line
         border.width: 1
     }
+    // In the application's own typeface, as the figures of the window around the picture are.
     component Money: Text {
         color: run.ink
+        font.family: "Inter"
         font.weight: Font.Bold
     }
     component Progress: Item {

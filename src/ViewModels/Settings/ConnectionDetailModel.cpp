@@ -41,8 +41,12 @@ void ConnectionDetailModel::setProfile(ProfileViewModel *profile)
     QObject::disconnect(m_deletingConnection);
     m_profile = profile;
     if (profile) {
-        m_syncingConnection = connect(profile, &ProfileViewModel::syncingConnectionIdsChanged, this,
-                                      &ConnectionDetailModel::busyChanged);
+        m_syncingConnection
+                = connect(profile, &ProfileViewModel::syncingConnectionIdsChanged, this, [this] {
+                      if (!isSyncing())
+                          showListedConnection();
+                      Q_EMIT busyChanged();
+                  });
         m_deletingConnection = connect(profile, &ProfileViewModel::deletingConnectionIdsChanged,
                                        this, &ConnectionDetailModel::busyChanged);
     }
@@ -81,6 +85,17 @@ void ConnectionDetailModel::setLastSyncedAt(const QString &text)
         return;
     m_lastSyncedAt = text;
     Q_EMIT connectionChanged();
+}
+
+void ConnectionDetailModel::showListedConnection()
+{
+    for (const BankConnection &listed : m_profile->connections()) {
+        if (listed.id != m_connectionId)
+            continue;
+        setStatus(listed.status.rawValue());
+        setLastSyncedAt(listed.lastSyncedAt.value_or(QString()));
+        return;
+    }
 }
 
 QString ConnectionDetailModel::statusTitle() const

@@ -18,7 +18,8 @@ class ConnectionDetailModel : public QObject
     Q_OBJECT
     // The opener's model, shared so that its busy sets and its reloaded list show here.
     Q_PROPERTY(ProfileViewModel *profile READ profile WRITE setProfile NOTIFY profileChanged)
-    // The connection as the opener listed it; not looked up again while the screen is open.
+    // The connection as the opener listed it, and as the profile lists it again once a sync has
+    // ended: the time of a sync that went through shows under "Last Synced".
     Q_PROPERTY(
             QString connectionId READ connectionId WRITE setConnectionId NOTIFY connectionChanged)
     Q_PROPERTY(QString institutionName READ institutionName WRITE setInstitutionName NOTIFY
@@ -79,6 +80,8 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> runDisconnect();
+    // The status and sync time of the connection as the profile's list holds it now.
+    void showListedConnection();
 
     QPointer<ProfileViewModel> m_profile;
     QMetaObject::Connection m_syncingConnection;

@@ -93,7 +93,7 @@ void GeneralSettingsModel::chooseAppearance(const QString &rawValue)
     const std::optional<AppColorScheme> scheme = AppColorScheme::fromRawValue(rawValue);
     if (!scheme)
         return;
-    UserDefaults::standard()->set(AppColorScheme::defaultsKey.toString(), scheme->rawValue());
+    AppColorScheme::apply(*scheme, {UserDefaults::standard(), SharedIdentifiers::sharedDefaults()});
     // The theme tells the windows when the defaults report the write; the picker need not wait.
     Q_EMIT appearanceIndexChanged();
 }

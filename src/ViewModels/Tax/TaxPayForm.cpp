@@ -122,6 +122,8 @@ void TaxPayForm::save()
 QCoro::Task<> TaxPayForm::runSave()
 {
     setSaving(true);
+    // The last refusal goes as the pay is sent again, so that a second refusal shows as a new one.
+    m_error.clear();
     const QPointer<TaxPayForm> self(this);
     // The save belongs to the screen: it completes even when the sheet has gone meanwhile.
     auto saving = m_screen->savePay(m_editing, m_entry);

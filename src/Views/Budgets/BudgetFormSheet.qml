@@ -88,23 +88,13 @@ Item {
                 ScrollBar.vertical: ScrollBar {
                     policy: ScrollBar.AsNeeded
                 }
-                // A refusal shows at the top of the form: the form goes up to it from wherever
-                // the user was, so that Save never looks as if it did nothing.
-                Connections {
-                    target: sheet.form
-                    function onErrorChanged() {
-                        if (sheet.form.error !== "")
-                            scroller.contentY = 0
-                    }
-                }
-
                 ColumnLayout {
                     id: fields
                     y: 24
                     width: scroller.width
                     spacing: 28
 
-                    ErrorBanner {
+                    FormRefusal {
                         objectName: "budgetForm.error"
                         Layout.fillWidth: true
                         Layout.leftMargin: 24

@@ -77,7 +77,7 @@ Item {
                     bottomPadding: 16
                     spacing: 20
 
-                    ErrorBanner {
+                    FormRefusal {
                         objectName: "donate-error"
                         x: 24
                         width: parent.width - 48

@@ -116,7 +116,7 @@ Item {
                     width: scroller.width
                     spacing: 28
 
-                    ErrorBanner {
+                    FormRefusal {
                         objectName: "goal-form-error"
                         visible: form.error.length > 0
                         message: form.error

@@ -70,7 +70,7 @@ Item {
                     width: scroller.width - 48
                     spacing: 16
 
-                    ErrorBanner {
+                    FormRefusal {
                         objectName: "feedback-error"
                         message: form.vm.error
                         Layout.fillWidth: true

@@ -95,7 +95,7 @@ Item {
                 width: scroller.width - 48
                 spacing: 24
 
-                ErrorBanner {
+                FormRefusal {
                     objectName: "safe-to-spend-settings-error"
                     Layout.fillWidth: true
                     visible: message.length > 0

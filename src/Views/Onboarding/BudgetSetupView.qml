@@ -183,7 +183,7 @@ Rectangle {
             Layout.bottomMargin: 40
             spacing: 12
 
-            ErrorBanner {
+            FormRefusal {
                 objectName: "budget-setup-error"
                 Layout.fillWidth: true
                 message: setup.model.error

@@ -195,7 +195,7 @@ Item {
                     }
                 }
 
-                ErrorBanner {
+                FormRefusal {
                     objectName: "change-category-error"
                     Layout.fillWidth: true
                     message: change.model?.error ?? ""

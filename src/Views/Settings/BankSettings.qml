@@ -46,13 +46,22 @@ Item {
             text: qsTr("Connected Banks")
         }
 
+        // As tall as what it holds, as a grouped form's section is, and scrolling its rows once
+        // they outgrow the tab.
         Rectangle {
+            objectName: "bank-list-card"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumHeight: 44
+            Layout.maximumHeight: Math.max(Layout.minimumHeight,
+                                           failure.visible ? failure.implicitHeight + 24
+                                           : noBanks.visible ? noBanks.implicitHeight + 24
+                                           : bankList.contentHeight + 8)
             radius: 8
             color: Theme.palette.fieldFill
 
             Text {
+                id: noBanks
                 objectName: "no-connected-banks"
                 anchors.left: parent.left
                 anchors.top: parent.top
@@ -65,6 +74,7 @@ Item {
             }
 
             LoadFailure {
+                id: failure
                 objectName: "bank-settings-failure"
                 anchors.fill: parent
                 visible: tab.profile.state.phase === ScreenState.Failed
@@ -73,6 +83,7 @@ Item {
             }
 
             ListView {
+                id: bankList
                 objectName: "bank-list"
                 anchors.fill: parent
                 anchors.margins: 4
@@ -140,6 +151,9 @@ Item {
             objectName: "add-bank"
             text: qsTr("Add Bank Account…")
             onClicked: tab.showAddBank = true
+        }
+        Item {
+            Layout.fillHeight: true
         }
     }
 

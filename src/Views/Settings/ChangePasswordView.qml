@@ -81,7 +81,7 @@ Item {
                     width: scroller.width - 48
                     spacing: 28
 
-                    ErrorBanner {
+                    FormRefusal {
                         objectName: "change-password-error"
                         Layout.fillWidth: true
                         message: view.vm.error

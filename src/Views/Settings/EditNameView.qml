@@ -86,7 +86,7 @@ Item {
                     width: scroller.width - 48
                     spacing: 28
 
-                    ErrorBanner {
+                    FormRefusal {
                         objectName: "edit-name-error"
                         Layout.fillWidth: true
                         message: view.vm.error

@@ -23,39 +23,6 @@ Item {
         profile: tab.profile
     }
 
-    // A group of the form: an optional header, its rows on a card, an optional footer.
-    component FormSection: ColumnLayout {
-        id: section
-
-        property string title
-        default property alias rows: column.data
-
-        Layout.fillWidth: true
-        spacing: 6
-
-        SectionLabel {
-            Layout.leftMargin: 10
-            visible: section.title.length > 0
-            text: section.title
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: column.implicitHeight + 12
-            radius: 8
-            color: Theme.palette.fieldFill
-            border.width: 1
-            border.color: Theme.palette.fieldBorder
-
-            ColumnLayout {
-                id: column
-                x: 12
-                y: 6
-                width: parent.width - 24
-                spacing: 0
-            }
-        }
-    }
-
     // A row of a group: its label at the leading edge, its control at the trailing one.
     component FormRow: RowLayout {
         id: formRow
@@ -88,7 +55,7 @@ Item {
         anchors.margins: 20
         spacing: 14
 
-        FormSection {
+        SettingsFormSection {
             FormRow {
                 label: qsTr("Appearance")
                 PopUpPicker {
@@ -147,7 +114,7 @@ Item {
             color: Theme.palette.secondaryText
         }
 
-        FormSection {
+        SettingsFormSection {
             title: qsTr("Privacy")
 
             // Follows the lock: a refused or cancelled prompt leaves it where it was.
@@ -180,10 +147,7 @@ Item {
             }
         }
 
-        HelpSettingsSection {
-            Layout.fillWidth: true
-            Layout.leftMargin: 10
-        }
+        HelpSettingsSection {}
 
         Item {
             Layout.fillHeight: true

@@ -204,7 +204,7 @@ Item {
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true
                 }
-                ErrorBanner {
+                FormRefusal {
                     objectName: "bulk-link-error"
                     visible: message.length > 0
                     message: sheet.model?.error ?? ""

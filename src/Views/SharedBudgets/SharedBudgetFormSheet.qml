@@ -151,7 +151,7 @@ Item {
                     width: scroller.width - 48
                     spacing: 24
 
-                    ErrorBanner {
+                    FormRefusal {
                         objectName: "shared-budget-form-error"
                         visible: form.error.length > 0
                         message: form.error

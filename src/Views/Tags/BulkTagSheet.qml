@@ -202,7 +202,7 @@ Item {
                     }
                 }
 
-                ErrorBanner {
+                FormRefusal {
                     objectName: "bulk-tag-error"
                     Layout.fillWidth: true
                     visible: message.length > 0

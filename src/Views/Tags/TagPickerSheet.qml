@@ -95,7 +95,7 @@ Item {
                     }
                 }
 
-                ErrorBanner {
+                FormRefusal {
                     objectName: "tag-picker-error"
                     Layout.fillWidth: true
                     visible: message.length > 0

@@ -84,7 +84,7 @@ Item {
                     width: scroller.width - 48
                     spacing: 24
 
-                    ErrorBanner {
+                    FormRefusal {
                         objectName: "tax-pay-form-error"
                         Layout.fillWidth: true
                         visible: message.length > 0

@@ -7,6 +7,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/SharedIdentifiers.h"
 #include "Widgets/Host/DesktopSessionWatch.h"
+#include "Widgets/Host/HostAppearance.h"
 #include "Widgets/Host/WidgetHost.h"
 #include "Widgets/Host/WidgetHostBus.h"
 #include "Widgets/Host/WidgetHostWindows.h"
@@ -127,8 +128,9 @@ int main(int argc, char *argv[])
         if (shown.type() == QDBusMessage::ErrorMessage)
             return fail(u"The widget host of this session did not show its gallery: %1"_s.arg(
                     shown.errorMessage()));
-        std::fprintf(stdout, "pelfin-widget-host: the widget host of this session shows its "
-                             "gallery.\n");
+        std::fprintf(stdout,
+                     "pelfin-widget-host: the widget host of this session shows its "
+                     "gallery.\n");
         return 0;
     }
 
@@ -142,14 +144,13 @@ int main(int argc, char *argv[])
 
     // The gallery's and the configuration's controls are the application's own, in its colours.
     QQuickStyle::setStyle(u"Basic"_s);
-    PortalDesktopAppearance appearance;
+    PortalDesktopAppearance desktop;
+    HostAppearance appearance(desktop, *SharedIdentifiers::sharedDefaults());
     const auto followAppearance = [&] {
-        const Palette::ColorScheme scheme = appearance.prefersDark() ? Palette::ColorScheme::dark
-                                                                     : Palette::ColorScheme::light;
-        QGuiApplication::setPalette(Palette::forScheme(scheme).controlPalette());
-        host.setColorScheme(scheme);
+        QGuiApplication::setPalette(Palette::forScheme(appearance.scheme()).controlPalette());
+        host.setColorScheme(appearance.scheme());
     };
-    QObject::connect(&appearance, &DesktopAppearance::prefersDarkChanged, &host, followAppearance);
+    QObject::connect(&appearance, &HostAppearance::schemeChanged, &host, followAppearance);
     followAppearance();
 
     DesktopSessionWatch session;

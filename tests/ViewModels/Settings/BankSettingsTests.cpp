@@ -152,6 +152,35 @@ TEST_F(BankSettingsTest, DetailLocksWhileEitherOperationRunsAndClosesAfterAFaile
     EXPECT_EQ(profile.connections().size(), 2) << "a failed disconnect keeps the bank";
 }
 
+// What a sync did shows on the detail: the reloaded list's time of the sync, or, after a failed
+// sync, what the screen showed before.
+TEST_F(BankSettingsTest, DetailShowsTheSyncTimeTheListGivesOnceASyncEnds)
+{
+    BankConnection before = bank(u"a"_s);
+    before.lastSyncedAt = u"2026-12-19T08:00:00Z"_s;
+    loadWith({before, bank(u"b"_s)});
+    ConnectionDetailModel detail;
+    detail.setProfile(&profile);
+    detail.setConnectionId(u"a"_s);
+    detail.setStatus(u"connected"_s);
+    detail.setLastSyncedAt(*before.lastSyncedAt);
+
+    detail.sync();
+    requests.syncs.fail(0);
+    EXPECT_EQ(detail.lastSyncedAt(), *before.lastSyncedAt) << "a failed sync changes nothing";
+
+    BankConnection synced = before;
+    synced.lastSyncedAt = u"2026-12-20T09:30:00Z"_s;
+    detail.sync();
+    requests.syncs.answer(1, true);
+    EXPECT_TRUE(detail.isSyncing()) << "until the list came again";
+    EXPECT_EQ(detail.lastSyncedAt(), *before.lastSyncedAt);
+    requests.connections.answer(1, {synced, bank(u"b"_s)});
+    EXPECT_FALSE(detail.isSyncing());
+    EXPECT_EQ(detail.lastSyncedAt(), *synced.lastSyncedAt);
+    EXPECT_EQ(detail.lastSyncedText(), ConnectionDetailModel::lastSyncedText(*synced.lastSyncedAt));
+}
+
 TEST_F(BankSettingsTest, DetailOfAnotherConnectionIsNotLockedByThisOne)
 {
     loadWith({bank(u"a"_s), bank(u"b"_s)});

@@ -105,6 +105,7 @@ TEST_F(GeneralSettingsModelTest, APickShowsUntilTheStoreAnswersAndARefusalWaitsF
     EXPECT_TRUE(otherScreen.currencyError().isEmpty()) << "dismissing one clears both";
 }
 
+// Stored for the application and, for the widget host, in the suite shared with the widgets.
 TEST_F(GeneralSettingsModelTest, AppearanceStoresOnlyKnownSchemes)
 {
     struct Case
@@ -122,6 +123,9 @@ TEST_F(GeneralSettingsModelTest, AppearanceStoresOnlyKnownSchemes)
         m_model.chooseAppearance(row.chosen);
         EXPECT_EQ(UserDefaults::standard()->string(AppColorScheme::defaultsKey.toString()),
                   row.stored);
+        EXPECT_EQ(
+                SharedIdentifiers::sharedDefaults()->string(AppColorScheme::defaultsKey.toString()),
+                row.stored);
         EXPECT_EQ(m_model.appearanceIndex(), row.index);
     }
 }

@@ -353,6 +353,10 @@ struct WidthsSheet
     const char *segment;
     const char *opener;
     const char *shown;
+    // A form's Save, pressed while nothing is filled in, with the form scrolled to its end, and
+    // the refusal that must then stand in sight; none for a sheet that is no form.
+    const char *save = nullptr;
+    const char *refusal = nullptr;
 };
 
 void PrintTo(const WidthsSheet &sheet, std::ostream *out)
@@ -394,6 +398,19 @@ TEST_P(EverySheetAtTwoWidths, ReadsWholeWithEveryControlReachableInBothLanguages
     }
     ASSERT_TRUE(m_view.waitFor(shown)) << m_sheets.depth() << " sheets stand instead";
     runUntil([&] { return !m_view.buildPiece(); });
+    const QQuickItem *refusal = nullptr;
+    if (sheet.save) {
+        refusal = m_view.find(QString::fromLatin1(sheet.refusal));
+        ASSERT_TRUE(refusal);
+        for (QQuickItem *view = refusal->parentItem(); view; view = view->parentItem()) {
+            if (view->inherits("QQuickFlickable"))
+                view->setProperty(
+                        "contentY",
+                        std::max(0.0, view->property("contentHeight").toReal() - view->height()));
+        }
+        m_view.settle();
+        m_view.click(QString::fromLatin1(sheet.save));
+    }
     for (const QString &language : {u"en"_s, u"es"_s}) {
         useLanguage(language);
         for (const int width : {1440, 760}) {
@@ -401,6 +418,8 @@ TEST_P(EverySheetAtTwoWidths, ReadsWholeWithEveryControlReachableInBothLanguages
             const QString name = QString::fromLatin1(sheet.name) + u'-' + language + u'-'
                     + QString::number(width);
             SCOPED_TRACE(name.toStdString());
+            if (refusal)
+                EXPECT_TRUE(m_view.waitForSight(refusal)) << "the refusal stands out of sight";
             EXPECT_EQ(settledUnreadableTexts(), QStringList());
             EXPECT_EQ(settledUnreachableControls(), QStringList());
             m_view.screenshot(u"MainWindowWidths-sheet-"_s + name);
@@ -413,9 +432,11 @@ const std::vector<WidthsSheet> everySheet {
         WidthsSheet {0, "store", nullptr, "dashboard-store", "store"},
         WidthsSheet {0, "leaderboard", nullptr, "dashboard-leaderboard", "leaderboard"},
         WidthsSheet {0, "notifications", nullptr, "dashboard-notifications", "notifications-sheet"},
-        WidthsSheet {1, "budget-form", nullptr, "plan-add-button", "budget-form-sheet"},
+        WidthsSheet {1, "budget-form", nullptr, "plan-add-button", "budget-form-sheet",
+                     "budgetForm.save", "budgetForm.error"},
         WidthsSheet {1, "rewards", nullptr, "plan-rewards-button", "rewards"},
-        WidthsSheet {1, "goal-form", "plan-segment-picker-goals", "plan-add-button", "goal-form"},
+        WidthsSheet {1, "goal-form", "plan-segment-picker-goals", "plan-add-button", "goal-form",
+                     "goal-form-save", "goal-form-error"},
         WidthsSheet {1, "shared-budget-form", "plan-segment-picker-shared",
                      "shared-budgets-toolbar-new", "shared-budget-form"},
         WidthsSheet {1, "shared-budget-join", "plan-segment-picker-shared",

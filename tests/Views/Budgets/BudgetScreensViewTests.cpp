@@ -188,17 +188,23 @@ TEST_F(BudgetScreensViewTest, TheFormShowsItsThreeModesAndRefusesALimitThatDoesN
     QQuickItem *sheet = m_view.load(u"BudgetFormSheet"_s, {{u"vm"_s, vm()}}, {520, 420});
     ASSERT_TRUE(sheet);
     QSignalSpy closes(sheet, SIGNAL(closeRequested()));
-    m_view.scrollTo(m_view.find(u"budgetForm.limit"_s));
     const QQuickItem *scroller = m_view.find(u"budgetForm.scroll"_s);
-    ASSERT_GT(scroller->property("contentY").toReal(), 0) << "the form scrolls";
-    m_view.type(u"budgetForm.limit"_s, u"12,5"_s);
-    m_view.click(u"budgetForm.save"_s);
     const QQuickItem *refusal = m_view.find(u"budgetForm.error"_s);
-    EXPECT_EQ(refusal->property("message").toString(), u"Please enter a valid amount."_s);
-    // Shown where the person is looking: the form went up to it.
-    const QRectF shown = refusal->mapRectToItem(scroller, refusal->boundingRect());
-    EXPECT_GE(shown.top(), 0);
-    EXPECT_LE(shown.bottom(), scroller->height());
+    QQuickItem *limit = m_view.find(u"budgetForm.limit"_s);
+    // A figure that does not read, then one that rounds to nothing, each refused again after the
+    // person scrolled away from the last refusal.
+    for (const QString &typed : {u"12,5"_s, u"0.004"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        m_view.scrollTo(limit);
+        ASSERT_GT(scroller->property("contentY").toReal(), 0) << "the form scrolls";
+        limit->setProperty("text", QString());
+        m_view.type(u"budgetForm.limit"_s, typed);
+        m_view.click(u"budgetForm.save"_s);
+        EXPECT_EQ(refusal->property("message").toString(), u"Please enter a valid amount."_s);
+        // Shown where the person is looking: the form went up to it.
+        EXPECT_TRUE(m_view.waitForSight(refusal));
+        EXPECT_EQ(m_view.text(u"budgetForm.limit"_s), typed) << "what was typed stays";
+    }
     EXPECT_EQ(m_fake.fake.requestCount("POST", "user/budgets/"), 0u);
     EXPECT_EQ(closes.count(), 0);
 }
@@ -391,7 +397,8 @@ TEST_F(BudgetScreensViewTest, TheReplanTheAlertsAndAPeriodOpenWithThisBudgetAndR
             {"the alerts row",
              u"budget.alertsRow"_s,
              u"budget-alerts-edit-sheet"_s,
-             {{u"budgetAlerts.chip.80"_s, "visible", true}, {u"budgetAlerts.pace"_s, "checked", true}},
+             {{u"budgetAlerts.chip.80"_s, "visible", true},
+              {u"budgetAlerts.pace"_s, "checked", true}},
              false},
             {"the latest closed period",
              u"budget-history-entry"_s,
@@ -417,9 +424,8 @@ TEST_F(BudgetScreensViewTest, TheReplanTheAlertsAndAPeriodOpenWithThisBudgetAndR
             m_view.click(TestSupport::ViewHarness::findIn(shown, u"pushed-bar-back"_s));
         else
             m_view.press(Qt::Key_Escape);
-        ASSERT_TRUE(runUntil([&] {
-            return !m_view.isShown(test.shown) && !stack->property("busy").toBool();
-        }));
+        ASSERT_TRUE(runUntil(
+                [&] { return !m_view.isShown(test.shown) && !stack->property("busy").toBool(); }));
         EXPECT_EQ(stack->property("depth").toInt(), 1);
         EXPECT_TRUE(m_view.isShown(u"budget-history"_s));
     }

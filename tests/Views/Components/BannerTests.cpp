@@ -186,6 +186,91 @@ TEST_F(BannerTest, aSlotMakesRoomAsItsBannerComesAndLeavesNothingOnceGone)
     EXPECT_EQ(m_view.find(u"banner-message"_s), nullptr);
 }
 
+// A form scrolled anywhere shows its refusal when it comes: the form scrolls as little as shows it
+// whole, out through a page that scrolls around the form, and again for a refusal that comes back
+// after the person scrolled away from the first.
+TEST_F(BannerTest, aFormRefusalComesIntoViewWhereverTheFormStood)
+{
+    const struct
+    {
+        const char *name;
+        bool refusalLast;
+        bool inScrollingPage;
+    } cases[] = {
+            {"above the fields, form at its end", false, false},
+            {"below the fields, form at its start", true, false},
+            {"above, in a page that scrolls", false, true},
+            {"below, in a page that scrolls", true, true},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QByteArray source = R"(
+            import QtQuick
+            import QtQuick.Layouts
+            import Pelfin
+            Flickable {
+                id: page
+                property alias refusal: refusal.message
+                width: 360; height: 240
+                contentHeight: inPage ? form.height + 400 : height
+                Flickable {
+                    id: form
+                    objectName: "form"
+                    y: inPage ? 200 : 0
+                    width: page.width; height: 240
+                    contentHeight: fields.implicitHeight
+                    clip: true
+                    ColumnLayout {
+                        id: fields
+                        width: form.width
+                        spacing: 12
+                        Repeater {
+                            model: refusalLast ? 10 : 0
+                            Rectangle { Layout.fillWidth: true; implicitHeight: 50 }
+                        }
+                        FormRefusal { id: refusal; objectName: "refusal"; Layout.fillWidth: true }
+                        Repeater {
+                            model: refusalLast ? 0 : 10
+                            Rectangle { Layout.fillWidth: true; implicitHeight: 50 }
+                        }
+                    }
+                }
+            })";
+        source.replace("inPage", test.inScrollingPage ? "true" : "false");
+        source.replace("refusalLast", test.refusalLast ? "true" : "false");
+        QQuickItem *page = m_view.loadSource(source);
+        ASSERT_TRUE(page);
+        QQuickItem *form = m_view.find(u"form"_s);
+        const QQuickItem *refusal = m_view.find(u"refusal"_s);
+        const auto scrollAway = [&] {
+            form->setProperty("contentY", test.refusalLast ? 0 : 600);
+            page->setProperty("contentY", test.refusalLast ? 0 : 400);
+            m_view.settle();
+        };
+        scrollAway();
+
+        const QString refusals[] = {u"Please enter a valid amount."_s,
+                                    u"The service refused this budget: its limit is out of the "
+                                    "range it accepts. Choose a smaller limit and try again."_s};
+        for (const QString &message : refusals) {
+            page->setProperty("refusal", message);
+            EXPECT_TRUE(m_view.waitForSight(refusal)) << message.toStdString();
+            page->setProperty("refusal", QString());
+            scrollAway();
+        }
+
+        // A refusal already in view moves nothing.
+        page->setProperty("refusal", refusals[0]);
+        ASSERT_TRUE(m_view.waitForSight(refusal));
+        const qreal shownAt = form->property("contentY").toReal();
+        page->setProperty("refusal", u"Please enter a goal name."_s);
+        m_view.settle();
+        EXPECT_TRUE(TestSupport::ViewHarness::isInSight(refusal));
+        EXPECT_EQ(form->property("contentY").toReal(), shownAt);
+        m_view.clear();
+    }
+}
+
 TEST_F(BannerTest, everyToneInBothAppearancesAndLanguages)
 {
     ASSERT_TRUE(m_view.loadSource(R"(

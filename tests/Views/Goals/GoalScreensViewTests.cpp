@@ -183,13 +183,20 @@ TEST_F(GoalScreensViewTest, TheFormShowsTheHintThenTheSkeletonThenThePlanOfWhatI
     screenshotAll(u"goal-form-card"_s);
 }
 
-TEST_F(GoalScreensViewTest, ASaveWithABadAmountShowsWhyAndSendsNothing)
+TEST_F(GoalScreensViewTest, ASaveWithABadAmountShowsWhyWhereverTheFormStoodAndSendsNothing)
 {
-    ASSERT_TRUE(showForm(u"Holiday"_s));
+    // A window too short for the whole form, scrolled down to its plan as a person scrolls.
+    ASSERT_TRUE(showSized(
+            u"GoalFormSheet"_s,
+            {{u"host"_s, QVariant::fromValue(&m_host)}, {u"suggestionName"_s, u"Holiday"_s}},
+            QSize(520, 420)));
     EXPECT_EQ(m_view.text(u"goal-form-amount"_s), u""_s);
+    m_view.scrollTo(m_view.find(u"goal-form-plan"_s));
+    ASSERT_GT(m_view.find(u"goal-form-scroll"_s)->property("contentY").toReal(), 0)
+            << "the form scrolls";
     m_view.click(u"goal-form-save"_s);
-    m_view.settle();
-    EXPECT_TRUE(shows(u"goal-form-error"_s));
+    const QQuickItem *refusal = m_view.find(u"goal-form-error"_s);
+    EXPECT_TRUE(m_view.waitForSight(refusal));
     EXPECT_EQ(m_game.sent("POST", "user/goals/"), 0u);
     screenshotAll(u"goal-form-error"_s);
 }

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace BankSettingsViewTestsFile {
@@ -110,6 +113,51 @@ TEST_F(BankSettingsViewTest, AFirstLoadShowsAnEmptySectionThenTheNoticeWhenNothi
     m_connections.answer(0, {});
     settleUntil([&] { return m_view.isShown(u"no-connected-banks"_s); });
     screenshotAll(u"BankSettings-empty"_s);
+}
+
+// The section is as tall as what it shows, with "Add Bank Account…" right under it: no empty
+// card below the last bank, and a list longer than the tab scrolls inside the card.
+TEST_F(BankSettingsViewTest, TheBanksCardIsAsTallAsItsRowsWithTheAddButtonUnderIt)
+{
+    auto loading = m_profile.loadIfNeeded();
+    ASSERT_TRUE(load());
+    const struct
+    {
+        const char *name;
+        int banks;
+        bool scrolls;
+    } cases[] = {{"none", 0, false}, {"two", 2, false}, {"twelve", 12, true}};
+    for (int index = 0; index < int(std::size(cases)); ++index) {
+        const auto &test = cases[index];
+        SCOPED_TRACE(test.name);
+        QList<BankConnection> banks;
+        for (int number = 0; number < test.banks; ++number)
+            banks.append(bank(QString::number(number), u"Bank %1"_s.arg(number),
+                              BankConnectionStatus::connected));
+        std::optional<QCoro::Task<>> reloading;
+        if (index > 0)
+            reloading.emplace(m_profile.load());
+        m_connections.answer(index, banks);
+        const QString last
+                = test.banks == 0 ? u"no-connected-banks"_s : u"bank-row-%1"_s.arg(test.banks - 1);
+        settleUntil([&] { return m_view.find(last) != nullptr; });
+        const QQuickItem *card = m_view.find(u"bank-list-card"_s);
+        const QQuickItem *list = m_view.find(u"bank-list"_s);
+        const QQuickItem *add = m_view.find(u"add-bank"_s);
+        const QRectF cardShown = card->mapRectToScene(card->boundingRect());
+        const QRectF addShown = add->mapRectToScene(add->boundingRect());
+        EXPECT_EQ(addShown.top(), cardShown.bottom() + 8) << "the button follows the card";
+        EXPECT_LE(addShown.bottom(), m_view.window().height());
+        // At least a row's height, so that a list still loading keeps the card's place.
+        const qreal rows = std::max(44.0,
+                                    test.banks == 0 ? m_view.find(last)->height() + 24
+                                                    : list->property("contentHeight").toReal() + 8);
+        if (test.scrolls)
+            EXPECT_LT(card->height(), rows);
+        else
+            EXPECT_EQ(card->height(), rows);
+        screenshotAll(u"BankSettings-"_s + QString::fromLatin1(test.name));
+    }
 }
 
 TEST_F(BankSettingsViewTest, AFailedDisconnectClosesTheDetailAndKeepsTheBank)

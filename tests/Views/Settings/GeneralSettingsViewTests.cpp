@@ -12,10 +12,12 @@
 #include "ViewModels/Help/HelpCenter.h"
 #include "Views/ViewTest.h"
 
+#include <QFont>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +92,23 @@ TEST_F(GeneralSettingsViewTest, WithoutFullAccessThereIsNoCurrencyRowAndNothingL
     EXPECT_TRUE(m_view.isShown(u"appearance-picker"_s));
     EXPECT_TRUE(m_view.isShown(u"language-picker"_s));
     EXPECT_TRUE(m_view.isShown(u"help-settings-section"_s));
+    // Every section is headed alike, whichever feature fills it.
+    const std::function<const QQuickItem *(const QQuickItem *, const QString &)> heading
+            = [&heading](const QQuickItem *item, const QString &title) -> const QQuickItem * {
+        if (item->isVisible() && item->inherits("QQuickText")
+            && item->property("text").toString() == title)
+            return item;
+        for (const QQuickItem *child : item->childItems()) {
+            if (const QQuickItem *found = heading(child, title))
+                return found;
+        }
+        return nullptr;
+    };
+    const QQuickItem *privacy = heading(m_view.window().contentItem(), u"Privacy"_s);
+    const QQuickItem *help = heading(m_view.window().contentItem(), u"Help"_s);
+    ASSERT_TRUE(privacy && help);
+    EXPECT_EQ(help->property("font").value<QFont>(), privacy->property("font").value<QFont>());
+    EXPECT_EQ(help->x(), privacy->x());
     EXPECT_TRUE(m_view.text(u"settings-version"_s).startsWith(u"Orvanta v"_s));
     EXPECT_EQ(m_service->fetches.count(), 0);
     screenshotAll(u"GeneralSettings-signed-out"_s);
