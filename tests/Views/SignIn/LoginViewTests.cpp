@@ -186,6 +186,21 @@ protected:
         ASSERT_TRUE(loadFlow({520, 860}));
     }
 
+    // The landing's "I already have an account", reached with Tab as a keyboard user does; null
+    // when Tab never reaches it.
+    QQuickItem *tabToTheLandingsSignIn()
+    {
+        if (!showsOnTop(u"landing-view"_s))
+            return nullptr;
+        m_view.activate();
+        const QQuickWindow &window = m_view.window();
+        QQuickItem *signIn = m_view.find(u"landing-sign-in"_s);
+        for (int presses = 0; signIn && window.activeFocusItem() != signIn && presses < 12;
+             ++presses)
+            m_view.press(Qt::Key_Tab);
+        return signIn && window.activeFocusItem() == signIn ? signIn : nullptr;
+    }
+
     QQuickItem *backButtonOf(const QString &screen) const
     {
         const QQuickItem *view = m_view.find(screen);
@@ -211,14 +226,9 @@ TEST_F(SignInFlowTest, TheBackKeysGoBackOneScreenAtATime)
 // screen reader hears it there: the focus is not left on the unnamed stack.
 TEST_F(SignInFlowTest, GoingBackGivesTheKeyboardToTheControlThatOpenedTheScreen)
 {
-    ASSERT_TRUE(showsOnTop(u"landing-view"_s));
-    m_view.activate();
-    const QQuickWindow &window = m_view.window();
-    QQuickItem *signIn = m_view.find(u"landing-sign-in"_s);
+    QQuickItem *signIn = tabToTheLandingsSignIn();
     ASSERT_TRUE(signIn);
-    for (int presses = 0; window.activeFocusItem() != signIn && presses < 12; ++presses)
-        m_view.press(Qt::Key_Tab);
-    ASSERT_EQ(window.activeFocusItem(), signIn);
+    const QQuickWindow &window = m_view.window();
     m_view.press(Qt::Key_Space);
     ASSERT_TRUE(showsOnTop(u"login-view"_s));
 
@@ -236,14 +246,9 @@ TEST_F(SignInFlowTest, GoingBackGivesTheKeyboardToTheControlThatOpenedTheScreen)
 // there and nothing on the way: not the stack that brings the screen.
 TEST_F(SignInFlowTest, OpeningTheSignInScreenIsHeardAtItsEmailFieldAlone)
 {
-    ASSERT_TRUE(showsOnTop(u"landing-view"_s));
-    m_view.activate();
-    const QQuickWindow &window = m_view.window();
-    QQuickItem *signIn = m_view.find(u"landing-sign-in"_s);
+    QQuickItem *signIn = tabToTheLandingsSignIn();
     ASSERT_TRUE(signIn);
-    for (int presses = 0; window.activeFocusItem() != signIn && presses < 12; ++presses)
-        m_view.press(Qt::Key_Tab);
-    ASSERT_EQ(window.activeFocusItem(), signIn);
+    const QQuickWindow &window = m_view.window();
 
     m_view.screenReader().forget();
     m_view.press(Qt::Key_Space);
