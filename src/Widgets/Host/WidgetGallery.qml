@@ -93,8 +93,8 @@ Window {
                         required property string widgetId
                         required property string displayName
                         required property string family
-                        readonly property string label: [row.displayName,
-                                                         gallery.sizeNames[row.family]].join(", ")
+                        readonly property string label: row.displayName + ", "
+                                                        + gallery.sizeNames[row.family]
 
                         spacing: 12
                         Text {
@@ -106,7 +106,7 @@ Window {
                         PlainButton {
                             objectName: "show-" + row.widgetId
                             text: qsTr("Show")
-                            Accessible.name: [text, row.label].join(", ")
+                            Accessible.name: text + ", " + row.label
                             onClicked: gallery.widgetRequested(row.widgetId)
                         }
                     }
