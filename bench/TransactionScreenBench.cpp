@@ -1,5 +1,5 @@
 // The transactions screen through its views, QML included, the way a person meets it, in the wide
-// layout (a window 1,200 wide: the table) and the narrow one (700: the month list, and the list of
+// layout (a window 1,200 wide: the table) and the narrow one (320: the month list, and the list of
 // matches while a search is on). The fake service runs as a process of its own with a history of
 // the given length, so that what this process spends is the application's alone. The window
 // first shows an empty screen in place of home; then the transactions screen opens over it and
@@ -20,6 +20,7 @@
 #include "TestSupport/SignedInClient.h"
 #include "TransactionScreenWorld.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
+#include "ViewModels/Transactions/TransactionsContentWidth.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QElapsedTimer>
@@ -82,6 +83,15 @@ constexpr auto windowSource = R"(
         }
         SheetHost { id: host }
     })";
+
+// The window's widths for the two layouts. The screen lays out narrow once its content is narrower
+// than transactionsWideContentWidth: the whole window, since the sidebar folds below
+// SidebarState::narrowWindowWidth. A window of 700 only folds the sidebar and keeps the table.
+constexpr int wideWindowWidth = 1200;
+constexpr int narrowWindowWidth = 320;
+static_assert(narrowWindowWidth < transactionsWideContentWidth
+              && narrowWindowWidth < SidebarState::narrowWindowWidth);
+static_assert(wideWindowWidth >= transactionsWideContentWidth + SidebarState::sidebarWidth);
 
 constexpr auto typedSearch = "mar";
 constexpr auto quietAfterAStep = std::chrono::milliseconds(250);
@@ -387,7 +397,8 @@ void screen(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        ScreenRun run(state, QUrl(fake.baseURL()), state.range(1) ? 1200 : 700);
+        ScreenRun run(state, QUrl(fake.baseURL()),
+                      state.range(1) ? wideWindowWidth : narrowWindowWidth);
         if (!run.isReady())
             break;
         run.open();

@@ -24,7 +24,7 @@ namespace Bench {
 
 struct TransactionScreenWorld
 {
-    // For a window `width` wide: 1,200 shows the table, below 820 the narrow month.
+    // For a window `width` wide: below 820 the sidebar folds, below 330 the screen lays out narrow.
     TransactionScreenWorld(const QUrl &baseUrl, double width)
         : client({std::make_shared<MemorySessionTokens>(QStringLiteral("access"),
                                                         QStringLiteral("refresh")),

@@ -64,6 +64,7 @@ TEST(QmlWarningGateTest, onlyWhatQmlAndQtQuickSayIsAFault)
             // Qt Quick's items and windows, Controls and the scene graph.
             {QtWarningMsg, "default", u"QQuickWindow: possible QQuickItem::polish() loop"_s, true},
             {QtWarningMsg, "default", u"QQuickItem::stackBefore: Cannot stack before 0x0, which must be a sibling"_s, true},
+            {QtWarningMsg, "default", u"TableView::forceLayout(): Cannot do an immediate re-layout during an ongoing layout!"_s, true},
             {QtWarningMsg, "qt.quick.controls.popup", u"a popup's complaint"_s, true},
             {QtWarningMsg, "default", u"QSGTexture: the texture is gone"_s, true},
             {QtWarningMsg, "qt.scenegraph.renderloop", u"a render loop's complaint"_s, true},

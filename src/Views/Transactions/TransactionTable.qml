@@ -195,7 +195,6 @@ Item {
         columnWidthProvider: column => table.rows.columnWidth(column, grid.width,
                                                         table.rows.shownOptionalColumns)
         rowHeightProvider: () => table.rowHeight
-        onWidthChanged: forceLayout()
         ScrollBar.vertical: ScrollBar {}
 
         Keys.onUpPressed: table.selectRequested(

@@ -197,184 +197,198 @@ Item {
             }
         }
 
-        ColumnLayout {
+        Item {
             id: layouts
             anchors.fill: parent
             visible: transactionsScreen.content !== TransactionsScreen.Loader
                      && transactionsScreen.content !== TransactionsScreen.Failed
                      && transactionsScreen.content !== TransactionsScreen.Offboarded
-            spacing: 0
 
             TransactionsFilterBar {
-                Layout.fillWidth: true
+                id: filterBar
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
                 screen: transactionsScreen
             }
 
-            // The month list and the charts are built the first time they show, in the background
-            // between frames, and kept: built at once, the month list would hold a month strip,
-            // figures and charts of its own in the wide layout, and charts put away an item
-            // nobody sees; one that comes and goes as a search is typed would be built again each
-            // time. A hidden list or table keeps none of its lines.
-            // Wide: the month's figures over the table.
-            ColumnLayout {
-                objectName: "transactions-wide"
-                visible: transactionsScreen.content === TransactionsScreen.Wide
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                spacing: 0
+            // Each layout, and the charts in it, is built the first time it shows, in the
+            // background between frames, and kept: built at once, each would hold a month strip,
+            // figures and charts nobody sees, and one that comes and goes as a search is typed
+            // would be built again each time. The layouts are anchored, not laid out, so that one
+            // built later is made at its final size and its table lays out its first cells once,
+            // at the width they keep. A hidden list or table keeps none of its lines.
+            Item {
+                anchors.top: filterBar.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
 
-                MonthChipStrip {
-                    visible: !transactionsScreen.filtersActive
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 24
-                    Layout.rightMargin: 24
-                    Layout.bottomMargin: 12
-                    screen: transactionsScreen
-                }
-                SummaryPills {
-                    visible: !transactionsScreen.filtersActive && transactionsScreen.hasMonths
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 24
-                    Layout.rightMargin: 24
-                    Layout.bottomMargin: 12
-                    screen: transactionsScreen
-                }
+                // Wide: the month's figures over the table.
                 Loader {
-                    visible: !transactionsScreen.filtersActive && transactionsScreen.hasMonths
-                             && transactionsScreen.chartsShown
+                    anchors.fill: parent
+                    visible: transactionsScreen.content === TransactionsScreen.Wide
                     active: visible || item !== null
                     asynchronous: true
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 24
-                    Layout.rightMargin: 24
-                    Layout.bottomMargin: 12
-                    Layout.maximumHeight: 280
 
-                    sourceComponent: TransactionChartsView {
-                        contentHeight: 160
-                        summary: transactionsScreen.currentMonthSummary
-                        dailySpends: transactionsScreen.dailySpends
-                        daysInMonth: transactionsScreen.daysInSelectedMonth
-                    }
-                }
-                TransactionTable {
-                    visible: transactionsScreen.table.count > 0
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    rows: transactionsScreen.table
-                    selectedId: transactionsScreen.selectedTransactionID
-                    onSelectRequested: id => transactionsScreen.selectedTransactionID = id
-                    onActivated: id => transactionsScreen.openInInspector(id)
-                    onContextMenuRequested: (id, item, position, fromKeyboard) => {
-                        tableRowActions.transactionID = id
-                        if (fromKeyboard)
-                            tableRowActions.popupFromKeyboard(item)
-                        else
-                            tableRowActions.popup(item, position.x, position.y)
-                    }
-                }
-                // The table takes its secondary clicks itself; this only holds the rows' menu.
-                TransactionRowActions {
-                    id: tableRowActions
-                    visible: false
-                    screen: transactionsScreen
-                    transactionID: ""
-                }
-                TransactionsEmptyState {
-                    visible: transactionsScreen.table.count === 0
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    topPadding: 40
-                    title: transactionsScreen.tableEmptyTitle
-                }
-            }
+                    sourceComponent: ColumnLayout {
+                        objectName: "transactions-wide"
+                        spacing: 0
 
-            // Narrow, no filter: the month's figures over its sections.
-            Loader {
-                visible: transactionsScreen.content === TransactionsScreen.Narrow
-                active: visible || item !== null
-                asynchronous: true
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                        MonthChipStrip {
+                            visible: !transactionsScreen.filtersActive
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Layout.bottomMargin: 12
+                            screen: transactionsScreen
+                        }
+                        SummaryPills {
+                            visible: !transactionsScreen.filtersActive
+                                     && transactionsScreen.hasMonths
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Layout.bottomMargin: 12
+                            screen: transactionsScreen
+                        }
+                        Loader {
+                            visible: !transactionsScreen.filtersActive
+                                     && transactionsScreen.hasMonths
+                                     && transactionsScreen.chartsShown
+                            active: visible || item !== null
+                            asynchronous: true
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Layout.bottomMargin: 12
+                            Layout.maximumHeight: 280
 
-                sourceComponent: TransactionMonthList {
-                    screen: transactionsScreen
-                    onOpened: transaction => view.openDetail(transaction)
-                }
-            }
-
-            // Narrow, filtered: what matches in every loaded month.
-            ListView {
-                objectName: "transactions-filtered"
-                visible: transactionsScreen.content === TransactionsScreen.NarrowFiltered
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                model: visible ? transactionsScreen.table : null
-                ScrollBar.vertical: ScrollBar {}
-
-                delegate: AbstractButton {
-                    id: filteredRow
-
-                    // HomeTransactionRow's roles, made for the rows drawn.
-                    required property var listRow
-
-                    objectName: "filtered-transaction"
-                    width: ListView.view.width
-                    Accessible.name: filteredRow.listRow.hasName ? filteredRow.listRow.name
-                                                                 : qsTr("Transaction")
-                    onClicked: view.openDetail(filteredRow.listRow.transaction)
-                    background: Rectangle {
-                        color: Theme.palette.fieldFill
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: 1
-                            color: Theme.palette.fieldBorder
+                            sourceComponent: TransactionChartsView {
+                                contentHeight: 160
+                                summary: transactionsScreen.currentMonthSummary
+                                dailySpends: transactionsScreen.dailySpends
+                                daysInMonth: transactionsScreen.daysInSelectedMonth
+                            }
+                        }
+                        TransactionTable {
+                            visible: transactionsScreen.table.count > 0
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.leftMargin: 12
+                            Layout.rightMargin: 12
+                            rows: transactionsScreen.table
+                            selectedId: transactionsScreen.selectedTransactionID
+                            onSelectRequested: id => transactionsScreen.selectedTransactionID = id
+                            onActivated: id => transactionsScreen.openInInspector(id)
+                            onContextMenuRequested: (id, item, position, fromKeyboard) => {
+                                tableRowActions.transactionID = id
+                                if (fromKeyboard)
+                                    tableRowActions.popupFromKeyboard(item)
+                                else
+                                    tableRowActions.popup(item, position.x, position.y)
+                            }
+                        }
+                        // The table takes its secondary clicks itself; this only holds the rows'
+                        // menu.
+                        TransactionRowActions {
+                            id: tableRowActions
+                            visible: false
+                            screen: transactionsScreen
+                            transactionID: ""
+                        }
+                        TransactionsEmptyState {
+                            visible: transactionsScreen.table.count === 0
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            topPadding: 40
+                            title: transactionsScreen.tableEmptyTitle
                         }
                     }
-                    contentItem: TransactionRow {
-                        name: filteredRow.listRow.name
-                        hasName: filteredRow.listRow.hasName
-                        date: filteredRow.listRow.date
-                        sign: filteredRow.listRow.sign
-                        magnitude: filteredRow.listRow.magnitude
-                        isDebit: filteredRow.listRow.isDebit
-                        hasOriginal: filteredRow.listRow.hasOriginal
-                        originalMagnitude: filteredRow.listRow.originalMagnitude
-                        originalCurrency: filteredRow.listRow.originalCurrency
-                        symbol: filteredRow.listRow.symbol
-                        tintLight: filteredRow.listRow.tintLight
-                        tintDark: filteredRow.listRow.tintDark
-                        isIncome: filteredRow.listRow.isIncome
-                        transaction: filteredRow.listRow.transaction
-                    }
-                    TransactionRowActions {
-                        anchors.fill: parent
+                }
+
+                // Narrow, no filter: the month's figures over its sections.
+                Loader {
+                    anchors.fill: parent
+                    visible: transactionsScreen.content === TransactionsScreen.Narrow
+                    active: visible || item !== null
+                    asynchronous: true
+
+                    sourceComponent: TransactionMonthList {
                         screen: transactionsScreen
-                        transactionID: filteredRow.listRow.id
+                        onOpened: transaction => view.openDetail(transaction)
                     }
                 }
-            }
 
-            // Narrow, filtered, and nothing matches.
-            Flickable {
-                objectName: "transactions-no-match"
-                visible: transactionsScreen.content === TransactionsScreen.NarrowNoMatch
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                contentWidth: width
-                contentHeight: noMatch.implicitHeight
-                boundsBehavior: Flickable.DragAndOvershootBounds
+                // Narrow, filtered: what matches in every loaded month.
+                ListView {
+                    objectName: "transactions-filtered"
+                    visible: transactionsScreen.content === TransactionsScreen.NarrowFiltered
+                    anchors.fill: parent
+                    clip: true
+                    model: visible ? transactionsScreen.table : null
+                    ScrollBar.vertical: ScrollBar {}
 
-                TransactionsEmptyState {
-                    id: noMatch
-                    width: parent.width
-                    topPadding: 60
-                    titleName: "transactions-no-match-title"
-                    title: transactionsScreen.noMatchTitle
+                    delegate: AbstractButton {
+                        id: filteredRow
+
+                        // HomeTransactionRow's roles, made for the rows drawn.
+                        required property var listRow
+
+                        objectName: "filtered-transaction"
+                        width: ListView.view.width
+                        Accessible.name: filteredRow.listRow.hasName ? filteredRow.listRow.name
+                                                                     : qsTr("Transaction")
+                        onClicked: view.openDetail(filteredRow.listRow.transaction)
+                        background: Rectangle {
+                            color: Theme.palette.fieldFill
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                width: parent.width
+                                height: 1
+                                color: Theme.palette.fieldBorder
+                            }
+                        }
+                        contentItem: TransactionRow {
+                            name: filteredRow.listRow.name
+                            hasName: filteredRow.listRow.hasName
+                            date: filteredRow.listRow.date
+                            sign: filteredRow.listRow.sign
+                            magnitude: filteredRow.listRow.magnitude
+                            isDebit: filteredRow.listRow.isDebit
+                            hasOriginal: filteredRow.listRow.hasOriginal
+                            originalMagnitude: filteredRow.listRow.originalMagnitude
+                            originalCurrency: filteredRow.listRow.originalCurrency
+                            symbol: filteredRow.listRow.symbol
+                            tintLight: filteredRow.listRow.tintLight
+                            tintDark: filteredRow.listRow.tintDark
+                            isIncome: filteredRow.listRow.isIncome
+                            transaction: filteredRow.listRow.transaction
+                        }
+                        TransactionRowActions {
+                            anchors.fill: parent
+                            screen: transactionsScreen
+                            transactionID: filteredRow.listRow.id
+                        }
+                    }
+                }
+
+                // Narrow, filtered, and nothing matches.
+                Flickable {
+                    objectName: "transactions-no-match"
+                    visible: transactionsScreen.content === TransactionsScreen.NarrowNoMatch
+                    anchors.fill: parent
+                    contentWidth: width
+                    contentHeight: noMatch.implicitHeight
+                    boundsBehavior: Flickable.DragAndOvershootBounds
+
+                    TransactionsEmptyState {
+                        id: noMatch
+                        width: parent.width
+                        topPadding: 60
+                        titleName: "transactions-no-match-title"
+                        title: transactionsScreen.noMatchTitle
+                    }
                 }
             }
         }

@@ -15,6 +15,7 @@
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
+#include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Transactions/TransactionsScreen.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -518,10 +520,10 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
     }
 }
 
-// Opening the wide layout builds nothing of the narrow month list, which would hold a month strip,
-// figures, charts and a picker of its own, and charts put away are not built at all. What has
-// shown once is kept, so that a search typed and cleared builds nothing again. (The narrow layout
-// still holds the wide one's strip, figures and table, the table without a cell.)
+// Each layout builds nothing of the other: the narrow month list would hold a month strip,
+// figures, charts and a picker of its own, and the wide layout a strip, figures and the table;
+// charts put away are not built at all. What has shown once is kept, so that a search typed and
+// cleared builds nothing again.
 TEST_F(TransactionsViewTest, OnlyTheShownLayoutAndTheChartsShownAreBuilt)
 {
     struct Case
@@ -542,8 +544,8 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutAndTheChartsShownAreBuilt)
             {"wide, charts shown", 1000, true, {}, {1, 1, 1, 0, 1, 0, 0}},
             {"wide, charts put away", 1000, false, {}, {1, 1, 0, 0, 1, 0, 0}},
             {"wide, then a search", 1000, true, u"bistro"_s, {1, 1, 1, 0, 1, 0, 0}},
-            {"narrow", 320, true, {}, {2, 2, 1, 1, 1, 1, 0}},
-            {"narrow, then a search", 320, true, u"bistro"_s, {2, 2, 1, 1, 1, 1, 1}},
+            {"narrow", 320, true, {}, {1, 1, 1, 1, 0, 1, 0}},
+            {"narrow, then a search", 320, true, u"bistro"_s, {1, 1, 1, 1, 0, 1, 1}},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
@@ -562,6 +564,93 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutAndTheChartsShownAreBuilt)
         EXPECT_EQ(built, test.expected) << names.join(u", "_s).toStdString();
         m_view.clear();
     }
+}
+
+// A window resized across the narrow width, with a search typed, a row chosen and the inspector
+// open, switches layouts as often as the user likes: the layout that shows comes whole each
+// time (the figures or the matches, the lines, the chosen row), the search stays in its field,
+// and no switch makes Qt Quick complain (the warning gate fails the test on any message). The
+// screen opens narrow, so that the wide layout and its table are first made in a window that
+// is already wide.
+TEST_F(TransactionsViewTest, SwitchingLayoutsKeepsTheSearchAndTheChosenRowWhole)
+{
+    TransactionsScreen *screen = show(320);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(m_view.waitFor(u"transaction-row"_s));
+    // The window settles its width before the layouts follow it, as a resize does.
+    const auto resize = [&](int width) {
+        m_view.window().resize(width, 760);
+        m_view.settle();
+        m_sidebar->apply(width);
+        m_view.settle();
+    };
+    const auto expectWide = [&](bool searching) {
+        EXPECT_TRUE(m_view.isShown(u"transactions-wide"_s));
+        EXPECT_FALSE(m_view.isShown(u"transactions-month-list"_s));
+        EXPECT_FALSE(m_view.isShown(u"transactions-filtered"_s));
+        EXPECT_EQ(m_view.isShown(u"month-chips"_s), !searching);
+        EXPECT_EQ(m_view.isShown(u"summary-pills"_s), !searching);
+        for (int column = 0; column < 3; ++column) {
+            const QString cell = u"transactions-table-cell-0-%1"_s.arg(column);
+            ASSERT_TRUE(m_view.waitFor(cell)) << column;
+            EXPECT_TRUE(TestSupport::ViewHarness::isInSight(m_view.find(cell))) << column;
+        }
+        // Laid out at the width the table has now, not at one it had while it was being made.
+        double rowEnd = 0;
+        for (int column = 0; column < TransactionTableModel::columnTotal; ++column) {
+            const QQuickItem *cell = m_view.find(u"transactions-table-cell-0-%1"_s.arg(column));
+            if (cell && cell->isVisible())
+                rowEnd = std::max(rowEnd, cell->x() + cell->width());
+        }
+        EXPECT_NEAR(rowEnd, m_view.find(u"transactions-table-rows"_s)->width(), 1);
+        EXPECT_EQ(m_view.text(u"transactions-search"_s), searching ? u"bistro"_s : QString());
+    };
+    const auto expectNarrow = [&](bool searching) {
+        EXPECT_FALSE(m_view.isShown(u"transactions-wide"_s));
+        EXPECT_EQ(m_view.isShown(u"transactions-month-list"_s), !searching);
+        EXPECT_EQ(m_view.isShown(u"transactions-filtered"_s), searching);
+        QQuickItem *line
+                = m_view.waitFor(searching ? u"filtered-transaction"_s : u"transaction-row"_s);
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(TestSupport::ViewHarness::isInSight(line));
+        EXPECT_EQ(m_view.text(u"transactions-search"_s), searching ? u"bistro"_s : QString());
+    };
+
+    resize(1000);
+    expectWide(false);
+    m_view.type(u"transactions-search"_s, u"bistro"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 1; }));
+    m_view.settle();
+    expectWide(true);
+    m_view.click(u"transactions-table-cell-0-1"_s);
+    ASSERT_EQ(screen->selectedTransactionID(), u"e"_s);
+    m_sidebar->setInspectorOpen(true);
+    m_view.settle();
+
+    // Wider still, the columns take the room the table gains.
+    for (const int width : {320, 1000, 1400, 320, 1000}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        if (width < 1000) {
+            expectNarrow(true);
+        } else {
+            expectWide(true);
+            EXPECT_TRUE(
+                    m_view.find(u"transactions-table-cell-0-0"_s)->property("isSelected").toBool());
+        }
+        EXPECT_EQ(screen->selectedTransactionID(), u"e"_s);
+        ASSERT_TRUE(m_inspector->transaction());
+        EXPECT_EQ(m_inspector->transaction()->id, u"e"_s);
+    }
+
+    m_view.click(u"clear-search"_s);
+    ASSERT_TRUE(runUntil([&] { return !screen->filtersActive(); }));
+    m_view.settle();
+    expectWide(false);
+    resize(320);
+    expectNarrow(false);
+    resize(1000);
+    expectWide(false);
 }
 
 TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
