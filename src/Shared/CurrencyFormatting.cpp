@@ -174,7 +174,8 @@ keptCurrencyFormatter(const icu::CurrencyUnit &unit, const QString &currencyCode
     thread_local QHash<QString, icu::number::LocalizedNumberFormatter> kept;
     const QString key = QString::fromLatin1(AppLanguage::icuLocaleIdentifier(locale)) + u'|'
             + currencyCode + (compact ? u"|c|" : u"|f|")
-            + QString::number(fractionDigits.value_or(-1));
+            // A count ICU refuses, -1 among them, must not find the formatter of the usual digits.
+            + (fractionDigits ? QString::number(*fractionDigits) : QStringLiteral("usual"));
     if (const auto found = kept.constFind(key); found != kept.cend()) {
         return &*found;
     }

@@ -219,7 +219,9 @@ TEST_F(CurrencyFormattingTest, aCodeIcuCannotFormatShowsTheCodeAndThePlainAmount
     EXPECT_EQ(formatCurrency(1e21, aud, spanishSpain, u"A1D"_s), u"A1D 1e+21"_s);
     EXPECT_EQ(formatDecimalCurrency(decimal("-12.50"), u"€UR"_s, spanishSpain, true),
               u"€UR -12.50"_s);
-    // So does a count of fraction digits ICU refuses.
+    // So does a count of fraction digits ICU refuses, even once the usual digits have been
+    // formatted in the same currency and locale.
+    EXPECT_EQ(formatCurrency(12.5, aud, englishAustralia), u"$12.50"_s);
     EXPECT_EQ(formatCurrency(12.5, aud, englishAustralia, std::nullopt, -1), u"AUD 12.5"_s);
     EXPECT_EQ(formatCurrency(decimal("12.50"), aud, englishAustralia, std::nullopt, 1000),
               u"AUD 12.50"_s);
