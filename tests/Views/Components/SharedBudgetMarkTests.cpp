@@ -2,11 +2,9 @@
 
 #include "Models/Transaction.h"
 #include "TestSupport/QtPrinters.h"
-#include "Views/Components/Symbols.h"
 
 #include <QFontMetricsF>
 #include <QQuickItem>
-#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -92,7 +90,8 @@ TEST_F(SharedBudgetMarkTest, onlyATransactionWithASharedBudgetCarriesTheMark)
                     << "the mark stays caption-sized";
         } else {
             EXPECT_EQ(name->property("text").toString(), u"Harbour Fresh Produce"_s);
-            EXPECT_EQ(name->property("textFormat").toInt(), Qt::PlainText);
+            EXPECT_FALSE(m_view.findIn(const_cast<QQuickItem *>(name), u"shared-budget-mark"_s)
+                                 ->isVisible());
             EXPECT_EQ(m_view.accessibleName(u"marked-name"_s), u"Harbour Fresh Produce"_s);
             EXPECT_FALSE(mark->isVisible());
             EXPECT_EQ(column->width(), plainWidth) << "no mark, no space";
@@ -100,19 +99,48 @@ TEST_F(SharedBudgetMarkTest, onlyATransactionWithASharedBudgetCarriesTheMark)
     }
 }
 
-TEST_F(SharedBudgetMarkTest, theMarkedNameShowsTheNameVerbatimThenTheMarkUnbroken)
+TEST_F(SharedBudgetMarkTest, theMarkedNameShowsTheNameVerbatimWithTheMarkRightAfterIt)
 {
     for (const QString &name :
          {u"Harbour Fresh Produce"_s, u"<b>Tom & Jerry's</b>  Café"_s, u"  spaced  out "_s}) {
         SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(m_view.loadSource(
+        QQuickItem *rows = m_view.loadSource(
                 rowsSource,
                 {{u"transaction"_s, QVariant::fromValue(purchase(u"sb-1"_s))}, {u"name"_s, name}},
-                {170, 120}));
-        QTextDocument shown;
-        shown.setHtml(m_view.text(u"marked-name"_s));
-        EXPECT_EQ(shown.toRawText(),
-                  QString(name + QChar(0x00A0) + Symbols::glyph(u"person.2.fill"_s)));
+                {170, 120});
+        ASSERT_TRUE(rows);
+        QQuickItem *text = m_view.find(u"transaction-name-text"_s);
+        EXPECT_EQ(text->property("text").toString(), name);
+        EXPECT_EQ(text->property("textFormat").toInt(), Qt::PlainText);
+        const QQuickItem *mark = m_view.findIn(m_view.find(u"marked-name"_s),
+                                               u"shared-budget-mark"_s);
+        ASSERT_TRUE(mark && mark->isVisible());
+        const qreal textEnd = text->mapToItem(rows, QPointF(text->width(), 0)).x();
+        const qreal markStart = mark->mapToItem(rows, QPointF(0, 0)).x();
+        EXPECT_GE(markStart, textEnd);
+        EXPECT_LE(markStart, textEnd + 4) << "the mark follows the name's last letter";
+    }
+}
+
+// A row lines up with its neighbours only when the mark leaves it as tall as a plain one, for a
+// short name and for one elided at the row's width.
+TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOne)
+{
+    const auto rowHeight = [this](const QString &name, const std::optional<QString> &sharedBudget) {
+        const QQuickItem *row = m_view.load(
+                u"CompactTransactionRow"_s,
+                {{u"name"_s, name}, {u"hasName"_s, true}, {u"date"_s, u"Mar 3"_s},
+                 {u"sign"_s, u"-"_s}, {u"magnitude"_s, 12.5}, {u"width"_s, 360},
+                 {u"transaction"_s, QVariant::fromValue(purchase(sharedBudget))}},
+                {360, 200});
+        return row ? row->height() : -1.0;
+    };
+    for (const QString &name :
+         {u"Coles"_s, u"Harbour Fresh Produce Wholesale Markets Parramatta Westfield"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const qreal plain = rowHeight(name, std::nullopt);
+        ASSERT_GT(plain, 0);
+        EXPECT_EQ(rowHeight(name, u"sb-1"_s), plain);
     }
 }
 
