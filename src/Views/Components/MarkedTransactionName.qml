@@ -28,15 +28,25 @@ RowLayout {
         id: nameText
 
         objectName: "transaction-name-text"
-        // Shrinks, eliding, when the name and the mark do not fit; never grows past the name, so
-        // the mark follows its last letter.
+        // As wide as the name, so the mark follows its last letter; narrower when the name and
+        // the mark do not fit. Measured apart: a wrapping text's own implicit width narrows with
+        // the width it is given, and would shrink the name to its longest word.
         Layout.fillWidth: true
-        Layout.maximumWidth: implicitWidth
+        Layout.maximumWidth: Math.ceil(unwrappedName.implicitWidth)
         Layout.alignment: Qt.AlignBaseline
         text: label.name
         textFormat: Text.PlainText
         color: Theme.palette.text
         Accessible.ignored: true
+    }
+    // The name on one line, never shown: the widest the name needs, in the whole pixels a layout gives.
+    Text {
+        id: unwrappedName
+
+        visible: false
+        text: label.name
+        textFormat: Text.PlainText
+        font: nameText.font
     }
     SharedBudgetMark {
         objectName: "shared-budget-mark"
@@ -44,6 +54,10 @@ RowLayout {
         transaction: label.transaction
         // Heard as part of the name.
         Accessible.ignored: true
+    }
+    // Takes the width the caller gives beyond the name and the mark, which stay at the start.
+    Item {
+        Layout.fillWidth: true
     }
     SharedBudgetMarking {
         id: marking

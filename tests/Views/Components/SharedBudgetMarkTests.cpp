@@ -133,10 +133,14 @@ TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOne)
                  {u"sign"_s, u"-"_s}, {u"magnitude"_s, 12.5}, {u"width"_s, 360},
                  {u"transaction"_s, QVariant::fromValue(purchase(sharedBudget))}},
                 {360, 200});
-        return row ? row->height() : -1.0;
+        if (!row)
+            return -1.0;
+        EXPECT_EQ(m_view.find(u"transaction-name-text"_s)->property("lineCount").toInt(), 1)
+                << "a name the row has room for";
+        return row->height();
     };
     for (const QString &name :
-         {u"Coles"_s, u"Harbour Fresh Produce Wholesale Markets Parramatta Westfield"_s}) {
+         {u"Coles"_s, u"Harbour Fresh Produce Wholesale Markets"_s}) {
         SCOPED_TRACE(name.toStdString());
         const qreal plain = rowHeight(name, std::nullopt);
         ASSERT_GT(plain, 0);
@@ -144,16 +148,19 @@ TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOne)
     }
 }
 
-TEST_F(SharedBudgetMarkTest, aLongNameWrapsWithTheMarkAndReadsInTheChosenLanguage)
+TEST_F(SharedBudgetMarkTest, aLongNameKeepsTheMarkInTheRowAndReadsInTheChosenLanguage)
 {
-    ASSERT_TRUE(m_view.loadSource(
+    QQuickItem *rows = m_view.loadSource(
             rowsSource,
             {{u"transaction"_s, QVariant::fromValue(purchase(u"sb-1"_s))},
              {u"name"_s, u"Harbour Fresh Produce Wholesale Markets Parramatta"_s}},
-            {170, 160}));
-    const QQuickItem *name = m_view.find(u"marked-name"_s);
-    EXPECT_GT(name->height(), 1.5 * QFontMetricsF(name->property("font").value<QFont>()).height())
-            << "the name wraps";
+            {170, 160});
+    ASSERT_TRUE(rows);
+    const QQuickItem *mark
+            = m_view.findIn(m_view.find(u"marked-name"_s), u"shared-budget-mark"_s);
+    ASSERT_TRUE(mark && mark->isVisible());
+    EXPECT_LE(mark->mapToItem(rows, QPointF(mark->width(), 0)).x(), rows->width())
+            << "the name gives way to the mark";
     screenshotAll(u"SharedBudgetMark"_s);
 
     useLanguage(u"es"_s);
