@@ -1,5 +1,5 @@
 // What the scale benchmarks read of their own process: the resident memory as the process holds
-// it, the CPU time of each kind of thread, and the main thread's passes of work between two
+// it and the part of the heap in use, the CPU time of each kind of thread, and the main thread's passes of work between two
 // waits for events.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -32,6 +33,14 @@ inline double residentMegabytes()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     const double pages = fields.size() > 1 ? fields[1].toDouble() : 0;
     return pages * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The heap's blocks in use in MB, in every arena and mapped apart: beside the resident memory it
+// tells what the process holds from what the allocator keeps free for later.
+inline double heapInUseMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 inline std::chrono::nanoseconds processCpuTime()

@@ -93,9 +93,7 @@ void history(benchmark::State &state)
         measure(
                 state, "load", &model, &TransactionsViewModel::historyStateChanged,
                 [&] { screen->appear(); },
-                [&] {
-                    return model.historyState() == TransactionsViewModel::HistoryState::received;
-                });
+                [&] { return model.historyState() == AnswerState::received; });
         const qsizetype loaded = model.allTransactions().size();
         const double pages = double((loaded + TransactionsViewModel::pageSize - 1)
                                     / TransactionsViewModel::pageSize);

@@ -9,8 +9,8 @@
 // most CPU time of one such pass), the frames drawn with their median, 95th percentile and
 // longest time (from the update request that starts a frame, its polish included, to its swap;
 // a frame takes 16 ms at 60 Hz), and the resident memory as the process holds it after the step,
-// above the empty screen. Each step ends once its work has landed and no frame has been drawn
-// for a quarter of a second.
+// above the empty screen, beside the heap in use. Each step ends once its work has landed and no
+// frame has been drawn for a quarter of a second.
 //
 //     scale_bench --benchmark_filter='screen/transactions:100000'
 
@@ -195,6 +195,7 @@ public:
         settle("home", [] { return true; });
         m_window.takeFrames();
         m_home = residentMegabytes();
+        m_homeHeap = heapInUseMegabytes();
         m_state.counters["home_rss_mb"] = m_home;
     }
     ScreenRun(const ScreenRun &) = delete;
@@ -219,9 +220,7 @@ public:
                 "open", [&] { QMetaObject::invokeMethod(m_root.get(), "openTransactions"); },
                 [&] {
                     m_screen = m_root->findChild<TransactionsScreen *>();
-                    return m_screen
-                            && m_screen->model().historyState()
-                            == TransactionsViewModel::HistoryState::received
+                    return m_screen && m_screen->model().historyState() == AnswerState::received
                             && !m_screen->tagList().isLoading();
                 });
         if (!m_screen)
@@ -362,6 +361,7 @@ private:
         const double resident = residentMegabytes();
         m_state.counters[prefix + "_rss_mb"] = resident;
         m_state.counters[prefix + "_rss_above_home_mb"] = resident - m_home;
+        m_state.counters[prefix + "_heap_above_home_mb"] = heapInUseMegabytes() - m_homeHeap;
     }
 
     benchmark::State &m_state;
@@ -374,6 +374,7 @@ private:
     qsizetype m_typed = 0;
     QElapsedTimer m_sinceKey;
     double m_home = 0;
+    double m_homeHeap = 0;
 };
 
 void screen(benchmark::State &state)

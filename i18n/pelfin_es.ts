@@ -1199,6 +1199,22 @@ el rumbo?</translation>
         <translation>No se pudo cargar esta factura. %1</translation>
     </message>
     <message>
+        <source>Could not load this charge's transactions. %1</source>
+        <translation>No se pudieron cargar las transacciones de este cargo. %1</translation>
+    </message>
+    <message>
+        <source>Could not load this budget. %1</source>
+        <translation>No se pudo cargar este presupuesto. %1</translation>
+    </message>
+    <message>
+        <source>Could not load this challenge. %1</source>
+        <translation>No se pudo cargar este reto. %1</translation>
+    </message>
+    <message>
+        <source>We could not load transactions just now. %1</source>
+        <translation>No pudimos cargar los movimientos en este momento. %1</translation>
+    </message>
+    <message>
         <source>FY %1–%2</source>
         <translation>Ejercicio %1–%2</translation>
     </message>
@@ -1770,6 +1786,10 @@ el rumbo?</translation>
         <translation>Tarjeta de crédito</translation>
     </message>
     <message>
+        <source>Credit Card</source>
+        <translation>Tarjeta de crédito</translation>
+    </message>
+    <message>
         <source>Loan</source>
         <translation>Préstamo</translation>
     </message>
@@ -2031,7 +2051,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>%1 alert</source>
-        <translation>Alerta de %1</translation>
+        <translation>Alerta: %1</translation>
     </message>
     <message>
         <source>Could not save budget. Please try again.</source>
@@ -4963,10 +4983,6 @@ correo.</translation>
         <translation>Actividad reciente</translation>
     </message>
     <message>
-        <source>We could not load transactions just now. %1</source>
-        <translation>No pudimos cargar los movimientos en este momento. %1</translation>
-    </message>
-    <message>
         <source>Nothing here yet. Transactions appear once this account syncs.</source>
         <translation>Todavía no hay nada. Los movimientos aparecen cuando se sincroniza esta cuenta.</translation>
     </message>
@@ -5571,6 +5587,14 @@ correo.</translation>
     <message>
         <source>Large</source>
         <translation>Grande</translation>
+    </message>
+    <message>
+        <source>On the desktop</source>
+        <translation>En el escritorio</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>

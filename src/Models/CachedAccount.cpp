@@ -1,28 +1,14 @@
 #include "Models/CachedAccount.h"
 
+#include "Models/AccountTypeWord.h"
 #include "Models/BankAccount.h"
 #include "Models/CacheReading.h"
 #include "Models/CapitalisedWords.h"
 #include "Shared/WireMoney.h"
 
-#include <algorithm>
-#include <array>
-
-using namespace Qt::StringLiterals;
+#include <optional>
 
 namespace {
-
-struct TypeLabel
-{
-    QLatin1StringView type;
-    QLatin1StringView label;
-};
-
-constexpr std::array knownTypeLabels {
-        TypeLabel {"transaction"_L1, "Transaction"_L1}, TypeLabel {"savings"_L1, "Savings"_L1},
-        TypeLabel {"credit_card"_L1, "Credit Card"_L1}, TypeLabel {"loan"_L1, "Loan"_L1},
-        TypeLabel {"mortgage"_L1, "Mortgage"_L1},
-};
 
 std::optional<QString> nonEmpty(const QString &text)
 {
@@ -71,9 +57,5 @@ BankAccount CachedAccount::bankAccount() const
 
 QString CachedAccount::typeLabel() const
 {
-    const QString lowered = accountType.toLower();
-    const auto known
-            = std::find_if(knownTypeLabels.cbegin(), knownTypeLabels.cend(),
-                           [&lowered](const TypeLabel &entry) { return entry.type == lowered; });
-    return known != knownTypeLabels.cend() ? QString(known->label) : capitalisedWords(accountType);
+    return accountTypeWord(accountType).value_or(capitalisedWords(accountType));
 }

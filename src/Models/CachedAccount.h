@@ -39,9 +39,9 @@ struct CachedAccount
     // the rest as stored.
     BankAccount bankAccount() const;
 
-    // The display name of the type: "Transaction", "Savings", "Credit Card", "Loan" and
-    // "Mortgage" for those types in any case; any other type capitalised word by word (words end
-    // at spaces, tabs and line ends, so "term_deposit" gives "Term_deposit"). Not translated.
+    // The display name of the type: the word of a known type in the chosen language
+    // (AccountTypeWord.h), any other type capitalised word by word (words end at spaces, tabs and
+    // line ends, so "term_deposit" gives "Term_deposit").
     QString typeLabel() const;
 
     friend bool operator==(const CachedAccount &, const CachedAccount &) = default;

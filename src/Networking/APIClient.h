@@ -131,8 +131,8 @@ private:
 
     // Bodies up to this size decode on the main thread, where they arrived: handing one to a
     // worker and back takes about 60 µs, in which an optimised build decodes some 2 KB
-    // (bench/WorkerPoolBench.cpp, bench/DecoderBench.cpp). Twice that keeps every hop worth
-    // making, and what stays behind holds the main thread for well under a millisecond.
+    // (bench/WorkerPoolBench.cpp, bench/TransactionPageBench.cpp). Twice that keeps every hop
+    // worth making, and what stays behind holds the main thread for well under a millisecond.
     static constexpr qsizetype inlineDecodeLimit = 4 * 1024;
 
     // Decodes the body as T, a large one on a worker thread. Throws DecodingError, or

@@ -4,6 +4,8 @@
 #include "Networking/RequestRetrier.h"
 #include "Platform/AnswerBound.h"
 #include "Platform/Async.h"
+#include "Platform/ContentDecoding.h"
+#include "Platform/WorkerPool.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
@@ -26,6 +28,11 @@ QNetworkRequest networkRequest(const HTTPRequest &request)
     QNetworkRequest result(request.url());
     for (const auto &[name, value] : request.headers())
         result.setRawHeader(name, value);
+    // Answers are asked compressed and the session inflates them itself, a large one on a worker
+    // and to no more than the answer limit: a request that names the codings is one whose answer
+    // Qt leaves as it came, where it would otherwise inflate it on the main thread.
+    if (!request.header("Accept-Encoding"))
+        result.setRawHeader("Accept-Encoding", ContentDecoding::acceptedEncodings());
     result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                         QNetworkRequest::SameOriginRedirectPolicy);
     result.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -36,14 +43,11 @@ QNetworkRequest networkRequest(const HTTPRequest &request)
 }
 
 // Qt flags every 4xx and 5xx status as an error of the reply too, and a redirect the session
-// does not follow as another; those answers came whole, unless their body did not inflate. Any
-// other error means the transfer broke off (the connection closed early, the time-out fired
-// during the body, the request was aborted), and whatever came before it, status included, is
-// not an answer.
+// does not follow as another; those answers came whole. Any other error means the transfer broke
+// off (the connection closed early, the time-out fired during the body, the request was aborted),
+// and whatever came before it, status included, is not an answer.
 bool brokeOff(const QNetworkReply &reply)
 {
-    if (AnswerBound::failedToInflate(reply))
-        return true;
     switch (reply.error()) {
     case QNetworkReply::NoError:
     case QNetworkReply::TooManyRedirectsError:
@@ -74,6 +78,71 @@ bool hasItsDeclaredLength(const QNetworkReply &reply, const QByteArray &method,
 {
     const auto declared = AnswerBound::declaredLength(reply, method);
     return !declared || *declared == body.size();
+}
+
+// A compressed body this small inflates in less time than the trip to a worker and back.
+constexpr qsizetype inflatedHereUpTo = 1024;
+
+QCoro::Task<ContentDecoding::Inflated> inflated(QByteArray contentEncoding, QByteArray body,
+                                                qint64 limit, Async::CancellationToken token)
+{
+    auto inflating = Async::runHereOrOnWorker(
+            contentEncoding.isEmpty() || body.size() <= inflatedHereUpTo,
+            [contentEncoding, body, limit] {
+                return ContentDecoding::inflate(contentEncoding, body, limit);
+            },
+            std::move(token));
+    co_return co_await inflating;
+}
+
+std::optional<HTTPError> inflationError(ContentDecoding::Outcome outcome, qint64 limit)
+{
+    switch (outcome) {
+    case ContentDecoding::Outcome::inflated:
+        return std::nullopt;
+    case ContentDecoding::Outcome::corrupt:
+        return HTTPError::noAnswer(QNetworkReply::ProtocolFailure,
+                                   u"The answer's compressed body did not inflate"_s);
+    case ContentDecoding::Outcome::pastLimit:
+        return HTTPError::noAnswer(QNetworkReply::ProtocolFailure,
+                                   u"The answer passed its limit of %1 bytes"_s.arg(limit));
+    case ContentDecoding::Outcome::unknownCoding:
+        return HTTPError::noAnswer(QNetworkReply::ProtocolFailure,
+                                   u"The answer came in a coding this client does not read"_s);
+    }
+    Q_UNREACHABLE();
+}
+
+// Undoes the answer's content codings; a body that does not inflate within the answer limit
+// leaves the response without an answer.
+QCoro::Task<> inflate(HTTPResponse &response, Async::CancellationToken token)
+{
+    const QByteArray contentEncoding = response.header("Content-Encoding").value_or(QByteArray());
+    if (contentEncoding.isEmpty())
+        co_return;
+    const qint64 limit = *response.request.answerLimit();
+    std::optional<HTTPError> error;
+    try {
+        auto inflating = inflated(contentEncoding, std::exchange(response.body, {}), limit,
+                                  std::move(token));
+        const ContentDecoding::Inflated result = co_await inflating;
+        error = inflationError(result.outcome, limit);
+        response.body = result.body;
+    } catch (const Async::Cancelled &) {
+        error = HTTPError::noAnswer(QNetworkReply::OperationCanceledError, {});
+    }
+    if (error) {
+        // What came is no answer.
+        response.status.reset();
+        response.headers.clear();
+        response.error = std::move(error);
+        co_return;
+    }
+    // What they said of the body as it came over the wire.
+    response.headers.removeIf([](const QPair<QByteArray, QByteArray> &header) {
+        return header.first.compare("Content-Encoding", Qt::CaseInsensitive) == 0
+                || header.first.compare("Content-Length", Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace
@@ -215,5 +284,7 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
         response.body = std::move(body);
     }
     response.request = std::move(request);
+    if (response.hasAnswer())
+        co_await inflate(response, token);
     co_return response;
 }

@@ -4,7 +4,8 @@
 //
 // Policies every session keeps: answers are never cached, redirects are followed only to the
 // same origin, TLS errors are never ignored, the cookie jar can be cleared (sign-out), and no
-// answer is read past the request's answer limit.
+// answer is read past the request's answer limit. Answers are asked compressed, and the session
+// inflates them itself (a large one on a worker thread), to no more than the answer limit.
 // Lives on the main thread.
 #pragma once
 

@@ -106,29 +106,29 @@ QCoro::Task<> AccountDeletionStore::deleteAccount()
             [this] {
                 return m_dependencies.service->requestDeletion(Async::CancellationToken::never());
             },
-            [this](const QString &text) { setMessage(text); });
+            [this](const LocalizedText &text) { setMessage(text); });
     co_await running;
 }
 
 QCoro::Task<> AccountDeletionStore::deleteWithCashOut()
 {
     stopCancelCheck();
-    setCashOutError(std::nullopt);
+    m_cashOutError.clear();
     auto running = runDeletionRequest(
             [this] {
                 return m_dependencies.service->requestDeletionWithCashOut(
                         Async::CancellationToken::never());
             },
-            [this](const QString &text) {
-                setCashOutError(text);
-                announce(text);
+            [this](const LocalizedText &text) {
+                m_cashOutError.set(text);
+                announce(text.text());
             });
     co_await running;
 }
 
 QCoro::Task<>
 AccountDeletionStore::runDeletionRequest(std::function<QCoro::Task<DeletionOutcome>()> request,
-                                         std::function<void(const QString &)> showMessage)
+                                         std::function<void(const LocalizedText &)> showMessage)
 {
     const auto self = shared_from_this();
     const qint64 generation = m_generation;
@@ -139,14 +139,14 @@ AccountDeletionStore::runDeletionRequest(std::function<QCoro::Task<DeletionOutco
         outcome = co_await requesting;
     } catch (const std::exception &) {
         if (m_generation == generation)
-            showMessage(deletionFailedText());
+            showMessage(LocalizedText(&deletionFailedText));
     }
     if (outcome && m_generation == generation) {
         if (const auto *refusal = std::get_if<DeletionRefusal>(&outcome->value)) {
             if (refusal->cashOutRequired) {
                 setCashOutToConfirm(*refusal);
             } else {
-                showMessage(refusal->error);
+                showMessage(LocalizedText::fixed(refusal->error));
                 auto refreshing = refresh();
                 co_await refreshing;
             }
@@ -171,7 +171,7 @@ void AccountDeletionStore::applyPending(const std::optional<PendingDeletion> &pe
     const bool wasCancelling = old && old->status == cancellingStatus;
     setPending(pending);
     if (!pending) {
-        setCancelNotice(std::nullopt);
+        m_cancelNotice.clear();
         // A deletion that was being cancelled and is gone has been cancelled.
         if (wasCancelling)
             applyCancelled();
@@ -183,7 +183,7 @@ void AccountDeletionStore::applyPending(const std::optional<PendingDeletion> &pe
         startCancelCheck();
         return;
     }
-    setCancelNotice(std::nullopt);
+    m_cancelNotice.clear();
     if (announceStart && !old)
         announce(AppLanguage::localized("Your account is being deleted"));
 }
@@ -191,10 +191,11 @@ void AccountDeletionStore::applyPending(const std::optional<PendingDeletion> &pe
 void AccountDeletionStore::applyCancelled()
 {
     setPending(std::nullopt);
-    setCancelNotice(std::nullopt);
-    const QString text = AppLanguage::localized("Deletion cancelled. Round-ups are back on.");
+    m_cancelNotice.clear();
+    const LocalizedText text(
+            [] { return AppLanguage::localized("Deletion cancelled. Round-ups are back on."); });
     setMessage(text);
-    announce(text);
+    announce(text.text());
 }
 
 QCoro::Task<> AccountDeletionStore::cancelDeletion()
@@ -212,16 +213,17 @@ QCoro::Task<> AccountDeletionStore::cancelDeletion()
     if (m_session != session)
         co_return;
     if (!outcome) {
-        setMessage(AppLanguage::localized("Couldn't cancel the deletion. Try again."));
+        setMessage(LocalizedText(
+                [] { return AppLanguage::localized("Couldn't cancel the deletion. Try again."); }));
     } else if (const auto *pending = std::get_if<PendingDeletion>(&outcome->value)) {
         applyPending(*pending, false);
         auto refreshing = refresh();
         co_await refreshing;
     } else if (const auto *unavailable
                = std::get_if<CancelDeletionOutcome::Unavailable>(&outcome->value)) {
-        setMessage(unavailable->message);
+        setMessage(LocalizedText::fixed(unavailable->message));
     } else if (const auto *tooLate = std::get_if<CancelDeletionOutcome::TooLate>(&outcome->value)) {
-        setMessage(tooLate->message);
+        setMessage(LocalizedText::fixed(tooLate->message));
         auto refreshing = refresh();
         co_await refreshing;
     } else {
@@ -236,7 +238,7 @@ void AccountDeletionStore::dismissCashOut()
     if (m_isWorking)
         return;
     setCashOutToConfirm(std::nullopt);
-    setCashOutError(std::nullopt);
+    m_cashOutError.clear();
 }
 
 void AccountDeletionStore::stopCancelCheck()
@@ -302,10 +304,12 @@ QCoro::Task<> AccountDeletionStore::runCancelCheck(std::weak_ptr<AccountDeletion
         if (answer && store->m_generation == generation)
             store->applyPending(*answer, false);
         if (polls == pollsBeforeNotice && store->isCancelling()) {
-            const QString notice = AppLanguage::localized(
-                    "This can take a little longer. We'll update this when it's done.");
-            store->setCancelNotice(notice);
-            store->announce(notice);
+            const LocalizedText notice([] {
+                return AppLanguage::localized(
+                        "This can take a little longer. We'll update this when it's done.");
+            });
+            store->m_cancelNotice.set(notice);
+            store->announce(notice.text());
         }
         if (!store->cancelCheckGoesOn(token, generation, polls))
             co_return;
@@ -332,9 +336,9 @@ void AccountDeletionStore::reset()
     stopCancelCheck();
     setPending(std::nullopt);
     setCashOutToConfirm(std::nullopt);
-    setCashOutError(std::nullopt);
-    setMessage(std::nullopt);
-    setCancelNotice(std::nullopt);
+    m_cashOutError.clear();
+    m_message.clear();
+    m_cancelNotice.clear();
     setWorking(false);
 }
 
@@ -369,30 +373,6 @@ void AccountDeletionStore::setCashOutToConfirm(const std::optional<DeletionRefus
         return;
     m_cashOutToConfirm = refusal;
     Q_EMIT cashOutToConfirmChanged();
-}
-
-void AccountDeletionStore::setCashOutError(const std::optional<QString> &error)
-{
-    if (m_cashOutError == error)
-        return;
-    m_cashOutError = error;
-    Q_EMIT cashOutErrorChanged();
-}
-
-void AccountDeletionStore::setMessage(const std::optional<QString> &message)
-{
-    if (m_message == message)
-        return;
-    m_message = message;
-    Q_EMIT messageChanged();
-}
-
-void AccountDeletionStore::setCancelNotice(const std::optional<QString> &notice)
-{
-    if (m_cancelNotice == notice)
-        return;
-    m_cancelNotice = notice;
-    Q_EMIT cancelNoticeChanged();
 }
 
 void AccountDeletionStore::announce(const QString &text)

@@ -18,6 +18,8 @@
 #include "Models/DeletionRefusal.h"
 #include "Models/PendingDeletion.h"
 #include "Platform/Async.h"
+#include "Shared/LocalizedMessage.h"
+#include "Shared/LocalizedText.h"
 
 #include <QCoroTask>
 #include <QLatin1StringView>
@@ -95,13 +97,14 @@ public:
     const std::optional<DeletionRefusal> &cashOutToConfirm() const { return m_cashOutToConfirm; }
     bool isCashOutAwaitingConfirmation() const { return m_cashOutToConfirm.has_value(); }
     QString cashOutRefusal() const;
-    const std::optional<QString> &cashOutError() const { return m_cashOutError; }
-    QString cashOutErrorText() const { return m_cashOutError.value_or(QString()); }
-    const std::optional<QString> &message() const { return m_message; }
-    QString messageText() const { return m_message.value_or(QString()); }
-    void setMessage(const std::optional<QString> &message);
-    const std::optional<QString> &cancelNotice() const { return m_cancelNotice; }
-    QString cancelNoticeText() const { return m_cancelNotice.value_or(QString()); }
+    // The three texts are worded in the language chosen at the call.
+    std::optional<QString> cashOutError() const { return m_cashOutError.text(); }
+    QString cashOutErrorText() const { return m_cashOutError.textOrEmpty(); }
+    std::optional<QString> message() const { return m_message.text(); }
+    QString messageText() const { return m_message.textOrEmpty(); }
+    void setMessage(const std::optional<LocalizedText> &message) { m_message.set(message); }
+    std::optional<QString> cancelNotice() const { return m_cancelNotice.text(); }
+    QString cancelNoticeText() const { return m_cancelNotice.textOrEmpty(); }
     bool isScreenVisible() const { return m_isScreenVisible; }
     // Every write, changed or not, resumes the cancellation check when one is owed.
     void setScreenVisible(bool visible);
@@ -143,7 +146,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> runDeletionRequest(std::function<QCoro::Task<DeletionOutcome>()> request,
-                                     std::function<void(const QString &)> showMessage);
+                                     std::function<void(const LocalizedText &)> showMessage);
     void applyPending(const std::optional<PendingDeletion> &pending, bool announceStart);
     void applyCancelled();
     void startCancelCheck();
@@ -156,17 +159,15 @@ private:
     void setPending(const std::optional<PendingDeletion> &pending);
     void setWorking(bool working);
     void setCashOutToConfirm(const std::optional<DeletionRefusal> &refusal);
-    void setCashOutError(const std::optional<QString> &error);
-    void setCancelNotice(const std::optional<QString> &notice);
     void announce(const QString &text);
 
     const Dependencies m_dependencies;
     std::optional<PendingDeletion> m_pending;
     bool m_isWorking = false;
     std::optional<DeletionRefusal> m_cashOutToConfirm;
-    std::optional<QString> m_cashOutError;
-    std::optional<QString> m_message;
-    std::optional<QString> m_cancelNotice;
+    LocalizedMessage m_cashOutError {this, &AccountDeletionStore::cashOutErrorChanged};
+    LocalizedMessage m_message {this, &AccountDeletionStore::messageChanged};
+    LocalizedMessage m_cancelNotice {this, &AccountDeletionStore::cancelNoticeChanged};
     bool m_isScreenVisible = false;
     // Atomic: a sign-out may move it from another thread.
     std::atomic<qint64> m_generation = 0;

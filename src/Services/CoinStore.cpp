@@ -71,8 +71,11 @@ QCoro::Task<> CoinStore::refresh()
     } catch (const std::exception &) {
         // The wallet keeps what it shows; the next refresh tries again.
     }
-    if (profile)
-        applyProfile(*profile, generation);
+    if (!profile)
+        co_return;
+    applyProfile(*profile, generation);
+    applyFenced(generation,
+                [profile = *profile](CoinStore &store) { Q_EMIT store.profileRefreshed(profile); });
 }
 
 void CoinStore::clearForSignOut()

@@ -71,8 +71,9 @@ public:
     // they are.
     void applyBalance(qint64 coins, qint64 signOutGeneration);
 
-    // Reloads the wallet from the game profile. A failed load changes nothing and tells no one;
-    // never throws.
+    // Reloads the wallet from the game profile, and tells of the profile read with
+    // profileRefreshed, once the wallet holds it: a screen that shows the profile follows what
+    // was done elsewhere. A failed load changes nothing and tells no one; never throws.
     QCoro::Task<> refresh();
 
     // From any thread, and synchronous for what matters: when it returns, no answer of a request
@@ -85,6 +86,7 @@ Q_SIGNALS:
     void knowsBalanceChanged();
     void entitlementsChanged();
     void levelUpWaitingChanged();
+    void profileRefreshed(const GamificationProfile &profile);
 
 private:
     // Runs the change on the main thread while the generation still holds.

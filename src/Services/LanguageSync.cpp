@@ -5,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/WidgetCenter.h"
 #include "Services/CategoryStore.h"
+#include "Services/CoinStore.h"
 #include "Services/TokenStore.h"
 #include "Services/UserService.h"
 #include "Shared/SharedIdentifiers.h"
@@ -27,15 +28,18 @@ constexpr int maxResends = 2;
 SharedInstance<LanguageSync> &sharedSync()
 {
     static SharedInstance<LanguageSync> shared([] {
-        // The catalogue shows the account's new language.
-        const auto reloadCatalogue = [] {
-            return CategoryStore::shared()->languageDidChange();
+        // The catalogue, and the game's levels and badges as the wallet reads them (which the
+        // rewards hub follows), show the account's new language.
+        const auto reloadNamedThings = []() -> QCoro::Task<> {
+            auto wallet = CoinStore::shared()->refresh();
+            co_await CategoryStore::shared()->languageDidChange();
+            co_await wallet;
         };
         return LanguageSync::create(
                 {.profiles = std::make_shared<UserService>(),
                  .isSignedIn = [] { return TokenStore::shared()->hasStoredAccessToken(); },
                  .defaults = UserDefaults::standard(),
-                 .languageReachedAccount = reloadCatalogue});
+                 .languageReachedAccount = reloadNamedThings});
     });
     return shared;
 }

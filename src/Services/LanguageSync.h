@@ -1,7 +1,8 @@
 // Keeps the language chosen in the application and the language stored on the account in step:
 // a choice takes effect locally at once, is then sent to the account, is confirmed against the
 // choice still stored when the answer arrives, and is tried again at the next profile load while
-// it is not confirmed. Once the account holds the language, the category catalogue follows it.
+// it is not confirmed. Once the account holds the language, the category catalogue and the coin
+// wallet's profile follow it.
 //
 // Main thread only, but for clearForSignOut(). Each operation keeps the sync alive until it ends.
 #pragma once

@@ -3,6 +3,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/IcuConversions.h"
 
+#include <QHash>
 #include <QStringView>
 
 #include <unicode/dcfmtsym.h>
@@ -140,23 +141,63 @@ std::optional<QString> formatted(const icu::number::LocalizedNumberFormatter &fo
     return fromIcu(text);
 }
 
+// None when ICU has no symbols for the locale.
+std::optional<icu::number::LocalizedNumberFormatter>
+currencyFormatter(const icu::CurrencyUnit &unit, const QString &currencyCode, const QLocale &locale,
+                  bool compact, std::optional<int> fractionDigits)
+{
+    const icu::Locale formatLocale = toIcu(locale);
+    UErrorCode status = U_ZERO_ERROR;
+    icu::DecimalFormatSymbols symbols(formatLocale, status);
+    if (U_FAILURE(status)) {
+        return std::nullopt;
+    }
+    symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol,
+                      toIcu(CurrencyFormatting::currencySymbol(currencyCode, compact)));
+    // An amount that rounds to zero shows no minus sign: "-$0.00" reads as a debt.
+    return icu::number::NumberFormatter::withLocale(formatLocale)
+            .unit(unit)
+            .symbols(symbols)
+            .precision(fullPrecision(unit, fractionDigits))
+            .sign(UNUM_SIGN_NEGATIVE);
+}
+
+// Making a formatter loads the locale's symbols, which costs many times the formatting, and a
+// screen formats hundreds of amounts in a few currencies and one locale: each thread keeps the
+// formatters it made (a formatter also speeds up after its first few uses), and starts afresh
+// past 32 of them.
+const icu::number::LocalizedNumberFormatter *
+keptCurrencyFormatter(const icu::CurrencyUnit &unit, const QString &currencyCode,
+                      const QLocale &locale, bool compact, std::optional<int> fractionDigits)
+{
+    constexpr qsizetype keptFormatters = 32;
+    thread_local QHash<QString, icu::number::LocalizedNumberFormatter> kept;
+    const QString key = QString::fromLatin1(AppLanguage::icuLocaleIdentifier(locale)) + u'|'
+            + currencyCode + (compact ? u"|c|" : u"|f|")
+            + QString::number(fractionDigits.value_or(-1));
+    if (const auto found = kept.constFind(key); found != kept.cend()) {
+        return &*found;
+    }
+    auto made = currencyFormatter(unit, currencyCode, locale, compact, fractionDigits);
+    if (!made) {
+        return nullptr;
+    }
+    if (kept.size() >= keptFormatters) {
+        kept.clear();
+    }
+    return &*kept.insert(key, *std::move(made));
+}
+
 template<typename Number>
 QString currencyText(Number amount, const QString &currencyCode, const QLocale &locale,
                      bool compact, std::optional<int> fractionDigits)
 {
-    if (const auto unit = currencyUnit(currencyCode)) {
-        const icu::Locale formatLocale = toIcu(locale);
+    const auto unit = currencyUnit(currencyCode);
+    if (const auto *formatter = unit
+                ? keptCurrencyFormatter(*unit, currencyCode, locale, compact, fractionDigits)
+                : nullptr) {
         UErrorCode status = U_ZERO_ERROR;
-        icu::DecimalFormatSymbols symbols(formatLocale, status);
-        symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol,
-                          toIcu(CurrencyFormatting::currencySymbol(currencyCode, compact)));
-        // An amount that rounds to zero shows no minus sign: "-$0.00" reads as a debt.
-        const auto formatter = icu::number::NumberFormatter::withLocale(formatLocale)
-                                       .unit(*unit)
-                                       .symbols(symbols)
-                                       .precision(fullPrecision(*unit, fractionDigits))
-                                       .sign(UNUM_SIGN_NEGATIVE);
-        if (auto text = formatted(formatter, amount, status)) {
+        if (auto text = formatted(*formatter, amount, status)) {
             return *std::move(text);
         }
     }

@@ -103,7 +103,7 @@ TEST(NotificationPage, TheFakeServiceInboxDecodes)
                                .value<NotificationPage>();
     EXPECT_EQ(inbox.count, inbox.results.size());
     ASSERT_FALSE(inbox.results.isEmpty());
-    const auto &document = fake.demo("notifications-page.json").at("results");
+    const auto document = fake.demo("notifications-page.json").at("results");
     for (qsizetype index = 0; index < inbox.results.size(); ++index)
         EXPECT_EQ(inbox.results[index].id.toStdString(), document.at(index).at("id"));
 }

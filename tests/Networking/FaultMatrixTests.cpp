@@ -354,8 +354,8 @@ std::vector<Cell> cells()
                                        Outcomes::all("noResponse")}),
                  });
 
-    // A compressed body is an answer only when it inflates, within the bounds and Qt's own
-    // safety check against a body that inflates far beyond its size.
+    // A compressed body is an answer only when it inflates, within the bounds: they count what
+    // the body inflates to, not what came over the wire.
     const auto encoded = [](const QByteArray &encoding, const QByteArray &body) {
         return RawAnswer {.headers = {{"Content-Encoding", encoding}}, .body = body};
     };
@@ -377,8 +377,6 @@ std::vector<Cell> cells()
                                                TestSupport::brotliCompressed(
                                                        paddedItem(realLimits.data + mebibyte))),
                                        Outcomes::all("noResponse")}),
-                         // Below Qt's safety check, which looks only past 10 MiB: the bound
-                         // counts what the body inflates to, not what came over the wire.
                          atRealLimits({"200 with gzip that inflates to 9 MiB",
                                        encoded("gzip", TestSupport::gzipped(itemPastJsonBound)),
                                        {"noResponse", "noResponse", "noResponse",

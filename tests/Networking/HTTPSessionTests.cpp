@@ -3,7 +3,9 @@
 #include "FakeService.h"
 #include "Networking/RequestAdapter.h"
 #include "Networking/RequestRetrier.h"
+#include "TestSupport/Brotli.h"
 #include "TestSupport/ConditionSleep.h"
+#include "TestSupport/Gzip.h"
 #include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RunTask.h"
 
@@ -427,6 +429,81 @@ TEST(HTTPSessionOverRawServer, AnAnswerPastItsLimitIsNoAnswerAndEndsTheTransferA
             ASSERT_TRUE(response.error);
             EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
             EXPECT_EQ(response.error->networkError(), QNetworkReply::ProtocolFailure);
+        }
+    }
+}
+
+TEST(HTTPSessionOverRawServer, AsksForCompressedAnswersAndInflatesThemWithinTheLimit)
+{
+    constexpr qint64 limit = 256 * 1024;
+    // Compressed, more than the session inflates without a worker.
+    QByteArray large = "[";
+    for (int item = 0; large.size() < 200 * 1024; ++item)
+        large += R"({"id":)" + QByteArray::number(item) + R"(,"note":"item )"
+                + QByteArray::number(item * 7919 % 1000) + R"("},)";
+    large.back() = ']';
+    const QByteArray small = R"({"id":1})";
+    const QByteArray brotliLarge = TestSupport::brotliCompressed(large);
+    ASSERT_GT(brotliLarge.size(), 4 * 1024);
+    const auto deflated = [](const QByteArray &body) {
+        // qCompress's zlib stream, without the length it puts first.
+        return qCompress(body).mid(4);
+    };
+    const struct
+    {
+        const char *name;
+        QByteArray contentEncoding;
+        QByteArray wireBody;
+        // None: no answer, for the reason the description names.
+        std::optional<QByteArray> body;
+        QString description = {};
+    } cases[] = {
+            {"Brotli", "br", brotliLarge, large},
+            {"Brotli to exactly the limit", "br",
+             TestSupport::brotliCompressed(QByteArray(limit, 'x')), QByteArray(limit, 'x')},
+            {"gzip", "gzip", TestSupport::gzipped(small), small},
+            {"deflate", "deflate", deflated(small), small},
+            {"gzip, then Brotli", "gzip, br",
+             TestSupport::brotliCompressed(TestSupport::gzipped(small)), small},
+            {"identity", "identity", small, small},
+            {"Brotli that is no Brotli", "br", QByteArray(64, '\xff'), std::nullopt,
+             u"did not inflate"_s},
+            {"Brotli cut short", "br", brotliLarge.chopped(16), std::nullopt, u"did not inflate"_s},
+            {"gzip with bytes after its end", "gzip", TestSupport::gzipped(small) + "{}",
+             std::nullopt, u"did not inflate"_s},
+            {"Brotli a byte past the limit", "br",
+             TestSupport::brotliCompressed(QByteArray(limit + 1, 'x')), std::nullopt,
+             u"limit of 262144 bytes"_s},
+            {"a coding not asked for", "compress", small, std::nullopt, u"coding"_s},
+    };
+    SessionConfiguration configuration;
+    configuration.answerLimit = limit;
+    HTTPSession session(configuration);
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::optional<QByteArray> acceptEncoding;
+        TestSupport::RawHttpServer server([&](const TestSupport::RawRequest &request) {
+            acceptEncoding = request.header("Accept-Encoding");
+            return TestSupport::RawAnswer {.headers
+                                           = {{"Content-Encoding", testCase.contentEncoding}},
+                                           .body = testCase.wireBody};
+        });
+        const auto response = runTask(
+                session.send(HTTPRequest("GET", server.baseUrl().resolved(QUrl(u"items/"_s))), {}));
+
+        EXPECT_EQ(acceptEncoding, QByteArray("br, gzip, deflate"));
+        EXPECT_EQ(response.hasAnswer(), testCase.body.has_value());
+        EXPECT_EQ(response.body, testCase.body.value_or(QByteArray()));
+        if (testCase.body) {
+            EXPECT_FALSE(response.error);
+            // They described the body as it came over the wire.
+            EXPECT_FALSE(response.header("Content-Encoding"));
+            EXPECT_FALSE(response.header("Content-Length"));
+        } else {
+            ASSERT_TRUE(response.error);
+            EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
+            EXPECT_TRUE(response.error->description().contains(testCase.description))
+                    << response.error->description().toStdString();
         }
     }
 }

@@ -72,6 +72,15 @@ protected:
         bool titleIsTheServices = false;
     };
 
+    // How a reader table opens a sheet from a control: brought into view, then clicked.
+    std::function<void()> clicking(const QString &control)
+    {
+        return [=, this] {
+            m_view.scrollTo(m_view.find(control));
+            m_view.click(control);
+        };
+    }
+
     // The reader table: in English and then in Spanish, opens each sheet and fails the running
     // test unless a screen reader is told of one dialog as it shows, named by the sheet's title
     // (in Spanish by a name of its own, unless the service's), and reaches no control in it

@@ -1,8 +1,8 @@
 #include "Widgets/Host/HostAppearance.h"
 
-#include "Platform/DesktopAppearance.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/AppColorScheme.h"
+#include "TestSupport/FakeDesktopAppearance.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 
@@ -15,20 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class FakeDesktop final : public DesktopAppearance
-{
-public:
-    bool prefersDark() const override { return m_prefersDark; }
-    void setPrefersDark(bool prefersDark)
-    {
-        m_prefersDark = prefersDark;
-        Q_EMIT prefersDarkChanged();
-    }
-
-private:
-    bool m_prefersDark = false;
-};
 
 constexpr auto suiteName = "PELFIN.app.pelfin.Pelfin";
 
@@ -63,13 +49,13 @@ TEST(HostAppearanceTest, TheApplicationsChoiceWinsOverTheDesktopAndIsHeardWhenIt
                                     QString::fromLatin1(test.choice)));
         else
             shared->remove(AppColorScheme::defaultsKey.toString());
-        FakeDesktop desktop;
+        TestSupport::FakeDesktopAppearance desktop;
         desktop.setPrefersDark(test.desktopPrefersDark);
         const HostAppearance appearance(desktop, *shared);
         EXPECT_EQ(appearance.scheme(), test.drawn);
     }
 
-    FakeDesktop desktop;
+    TestSupport::FakeDesktopAppearance desktop;
     ASSERT_TRUE(shared->set(AppColorScheme::defaultsKey.toString(), u"system"_s));
     HostAppearance appearance(desktop, *shared);
     QSignalSpy changes(&appearance, &HostAppearance::schemeChanged);

@@ -13,6 +13,7 @@
 
 #include "FakeService.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
@@ -365,6 +366,50 @@ TEST_F(WidgetHostWindowsTests, TheGalleryAndAPlacedWidgetAnswerTheKeyboardAlone)
     EXPECT_TRUE(host.placedViews().isEmpty()) << "Return presses the focused Remove";
 }
 
+// The desktop's window switcher leaves the placed widgets' small tool windows out: the gallery
+// lists each placed widget, and its Show, reached with Tab and pressed with Return, gives that
+// widget's window the keyboard on its face. The list follows placing and removing.
+TEST_F(WidgetHostWindowsTests, TheGalleryGivesTheKeyboardToEachPlacedWidget)
+{
+    WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)), [](const QUrl &) {});
+    host.start();
+    QAbstractItemModelTester tester(host.placedWidgets(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QString bills = host.place(u"BillsWidget"_s, u"medium"_s);
+    const QString safeToSpend = host.place(u"SafeToSpendWidget"_s, u"small"_s);
+    WidgetHostWindows windows(host, engine);
+    windows.showGallery();
+    QQuickWindow *gallery = windows.gallery();
+    ASSERT_TRUE(gallery);
+
+    for (const auto &[widgetId, size] :
+         {std::pair {bills, u"Medium"_s}, std::pair {safeToSpend, u"Small"_s}}) {
+        SCOPED_TRACE(size.toStdString());
+        gallery->requestActivate();
+        ASSERT_TRUE(
+                TestSupport::runUntil([&] { return QGuiApplication::focusWindow() == gallery; }));
+        QQuickItem *show = itemNamed(gallery->contentItem(), u"show-"_s + widgetId);
+        ASSERT_TRUE(show);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(show)->text(QAccessible::Name),
+                  u"Show, %1, %2"_s.arg(host.view(widgetId)->displayName(), size));
+        for (int presses = 0; gallery->activeFocusItem() != show && presses < 20; ++presses)
+            QTest::keyClick(gallery, Qt::Key_Tab);
+        ASSERT_EQ(gallery->activeFocusItem(), show);
+        QTest::keyClick(gallery, Qt::Key_Return);
+        QQuickWindow *window = windows.widgetWindow(widgetId);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(
+                TestSupport::runUntil([&] { return QGuiApplication::focusWindow() == window; }));
+        EXPECT_TRUE(itemNamed(window->contentItem(), u"widget-face"_s)->hasActiveFocus());
+    }
+
+    host.remove(bills);
+    EXPECT_TRUE(TestSupport::runUntil(
+            [&] { return !itemNamed(gallery->contentItem(), u"show-"_s + bills); }));
+    EXPECT_TRUE(itemNamed(gallery->contentItem(), u"show-"_s + safeToSpend));
+}
+
 // The Menu key opens the widget's menu as a right click does.
 TEST_F(WidgetHostWindowsTests, TheMenuKeyOpensTheWidgetsMenu)
 {
@@ -422,6 +467,17 @@ TEST_F(WidgetHostWindowsTests, TheHoverButtonsStandAboveTheFaceNotOnItsCaption)
 
     QQuickItem *remove = itemNamed(window->contentItem(), u"remove-widget"_s);
     ASSERT_TRUE(remove);
+    // In either appearance the strip's buttons take the widget's colours, not the style's.
+    for (const Palette::ColorScheme scheme :
+         {Palette::ColorScheme::dark, Palette::ColorScheme::light}) {
+        host.setColorScheme(scheme);
+        const Palette colours = Palette::forScheme(scheme);
+        const QVariant palette = remove->property("palette");
+        for (const auto &[role, colour] :
+             {std::pair {"buttonText", colours.text}, std::pair {"highlight", colours.brand}})
+            EXPECT_EQ(palette.value<QObject *>()->property(role).value<QColor>(), colour)
+                    << role << ' ' << int(scheme);
+    }
     QTest::mouseClick(window, Qt::LeftButton, {},
                       remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2))
                               .toPoint());

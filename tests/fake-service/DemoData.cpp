@@ -58,7 +58,7 @@ std::string withDays(const std::string &text, sys_days today)
     return from == 0 ? text : placed + text.substr(from);
 }
 
-void placeDays(nlohmann::json &value, sys_days today)
+void placeDaysIn(nlohmann::json &value, sys_days today)
 {
     if (value.is_string()) {
         value = withDays(value.get<std::string>(), today);
@@ -66,11 +66,11 @@ void placeDays(nlohmann::json &value, sys_days today)
     }
     if (value.is_structured()) {
         for (auto &element : value)
-            placeDays(element, today);
+            placeDaysIn(element, today);
     }
 }
 
-nlohmann::json parseFile(const std::filesystem::path &file, sys_days today)
+nlohmann::json parseFile(const std::filesystem::path &file)
 {
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
@@ -82,7 +82,8 @@ nlohmann::json parseFile(const std::filesystem::path &file, sys_days today)
         throw std::runtime_error("demo file " + file.string() + " is not JSON: " + error.what());
     }
     try {
-        placeDays(document, today);
+        // Any day shows a name that cannot be placed.
+        DemoData::placeDays(document, sys_days());
     } catch (const std::runtime_error &error) {
         throw std::runtime_error("demo file " + file.string() + ": " + error.what());
     }
@@ -96,7 +97,7 @@ sys_days DemoData::today()
     return DemoZone().today();
 }
 
-DemoData::DemoData(const std::filesystem::path &directory, sys_days today)
+DemoData::DemoData(const std::filesystem::path &directory)
     : m_directory(directory)
 {
     if (!std::filesystem::is_directory(directory))
@@ -104,7 +105,7 @@ DemoData::DemoData(const std::filesystem::path &directory, sys_days today)
                                  + " does not exist");
     for (const auto &entry : std::filesystem::directory_iterator(directory)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json")
-            m_documents.emplace(entry.path().filename().string(), parseFile(entry.path(), today));
+            m_documents.emplace(entry.path().filename().string(), parseFile(entry.path()));
     }
 }
 
@@ -115,6 +116,12 @@ const nlohmann::json &DemoData::document(std::string_view fileName) const
         throw std::out_of_range("no demo file " + std::string(fileName) + " in "
                                 + m_directory.string());
     return found->second;
+}
+
+nlohmann::json DemoData::placeDays(nlohmann::json value, sys_days today)
+{
+    placeDaysIn(value, today);
+    return value;
 }
 
 std::vector<std::string> DemoData::documentNames() const

@@ -2,9 +2,10 @@
 // parsed once when the service is made, so that a broken file is reported before any request.
 //
 // The demo world is always current: wherever a text of a document holds "{{today}}", or
-// "{{today-N}}" or "{{today+N}}" for a whole number of days N, that part becomes the day it
-// names, written "yyyy-MM-dd"; so "{{today-2}}T07:45:00Z" is a moment of the day before
-// yesterday. Days are those of the machine's zone, as the demo year's are (DemoZone.h).
+// "{{today-N}}" or "{{today+N}}" for a whole number of days N, that part names a day counted from
+// the user's today, and placeDays writes it "yyyy-MM-dd"; so "{{today-2}}T07:45:00Z" is a moment
+// of the day before yesterday. The documents keep their days named, so that what is made from
+// them follows the user's today when it moves on (DemoToday.h).
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -25,15 +26,19 @@ public:
     // The current day, in the machine's zone.
     static std::chrono::sys_days today();
 
-    // Days in the documents count from `today`. Throws std::runtime_error naming the directory or
-    // the file that cannot be read, or the file and the text of a day it cannot place.
-    explicit DemoData(const std::filesystem::path &directory,
-                      std::chrono::sys_days today = DemoData::today());
+    // Throws std::runtime_error naming the directory or the file that cannot be read, or the file
+    // and the text of a day it cannot place.
+    explicit DemoData(const std::filesystem::path &directory);
 
-    // Throws std::out_of_range naming the file when the directory has no such document.
+    // The document as written, its days named. Throws std::out_of_range naming the file when the
+    // directory has no such document.
     const nlohmann::json &document(std::string_view fileName) const;
     // Every file name, in order.
     std::vector<std::string> documentNames() const;
+
+    // The value with every day its texts name written out, counted from `today`. Throws
+    // std::runtime_error naming the text of a day it cannot place.
+    static nlohmann::json placeDays(nlohmann::json value, std::chrono::sys_days today);
 
 private:
     std::filesystem::path m_directory;

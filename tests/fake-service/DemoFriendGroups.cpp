@@ -1,5 +1,6 @@
 #include "DemoFriendGroups.h"
 
+#include "DemoData.h"
 #include "DemoWire.h"
 
 #include <algorithm>
@@ -44,14 +45,17 @@ std::string inviteCodeOf(const std::string &name)
 } // namespace
 
 DemoFriendGroups::DemoFriendGroups(json groups, std::vector<json> boards,
+                                   std::shared_ptr<const DemoToday> today,
                                    std::shared_ptr<const DemoProfile> profile)
-    : m_groups(std::move(groups))
+    : m_today(std::move(today))
+    , m_groups(std::move(groups))
     , m_boards(std::move(boards))
     , m_profile(std::move(profile))
 { }
 
-Answer DemoFriendGroups::answer(json board, int status) const
+Answer DemoFriendGroups::boardAnswer(json board, int status) const
 {
+    board["periodStart"] = DemoData::placeDays(board.value("periodStart", json()), m_today->day());
     m_profile->nameTheUserOn(board);
     return Answer::json(board, status);
 }
@@ -102,7 +106,7 @@ Answer DemoFriendGroups::board(const std::string &id) const
     const auto found = std::ranges::find_if(m_boards, [&](const json &board) { return board.at("id") == id; });
     if (!listed || found == m_boards.end())
         return groupRefusal(404, "not_found");
-    return answer(*found);
+    return boardAnswer(*found);
 }
 
 Answer DemoFriendGroups::create(const RecordedRequest &request)
@@ -132,7 +136,7 @@ Answer DemoFriendGroups::create(const RecordedRequest &request)
                 {"myXp", 0}};
     m_boards.push_back(board);
     listGroup(board);
-    return answer(board, 201);
+    return boardAnswer(board, 201);
 }
 
 Answer DemoFriendGroups::preview(const std::string &code) const
@@ -174,7 +178,7 @@ Answer DemoFriendGroups::join(const RecordedRequest &request)
         (*board)["myRank"] = rank;
         listGroup(*board);
     }
-    return answer(*board);
+    return boardAnswer(*board);
 }
 
 Answer DemoFriendGroups::leave(const std::string &id)

@@ -3,11 +3,13 @@
 // and the groups themselves, each with a board of its own (the documents
 // user-friend-group-board*.json, by their "id"), every group made, joined or left. The user starts
 // without an answer to the consent; the disclosure stays the one the table answered. The invite
-// code "CLIMBERS" joins "Climbing crew". The user stands on each board under the name the
-// profile gives boards. Safe to use from any thread.
+// code "CLIMBERS" joins "Climbing crew". A board's period starts on the day its document names,
+// counted from the user's today (DemoData.h), and the user stands on each board under the name
+// the profile gives boards. Safe to use from any thread.
 #pragma once
 
 #include "DemoProfile.h"
+#include "DemoToday.h"
 #include "RouteTable.h"
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,7 @@ public:
     // `groups` as user/friend-groups/ lists them; `boards` every board the service knows, among
     // them one for each listed group; `profile` the user's, whose name the boards show.
     DemoFriendGroups(nlohmann::json groups, std::vector<nlohmann::json> boards,
+                     std::shared_ptr<const DemoToday> today,
                      std::shared_ptr<const DemoProfile> profile);
 
     // Adds GET and POST user/friend-groups/consent/ (POST takes {"granted": bool} and answers 204;
@@ -48,9 +51,10 @@ private:
     // Under the lock.
     nlohmann::json *boardOf(const std::string &id);
     void listGroup(const nlohmann::json &board);
-    // The board as the user meets it, `status` the answer's.
-    Answer answer(nlohmann::json board, int status = 200) const;
+    // The board as the user meets it today, `status` the answer's.
+    Answer boardAnswer(nlohmann::json board, int status = 200) const;
 
+    const std::shared_ptr<const DemoToday> m_today;
     mutable std::mutex m_mutex;
     // None until the user answers.
     std::optional<bool> m_granted;

@@ -1,5 +1,6 @@
 #include "DemoGame.h"
 
+#include "DemoData.h"
 #include "DemoWire.h"
 
 #include <algorithm>
@@ -69,14 +70,21 @@ std::string dollarsOf(int coins, int coinsPerDollar)
     return DemoWire::moneyText(Cents(coins) * 100 / std::max(coinsPerDollar, 1));
 }
 
+bool isDaily(const json &challenge)
+{
+    return challenge.value("isDaily", false);
+}
+
 } // namespace
 
-DemoGame::DemoGame(Start start, std::function<sys_seconds()> now)
-    : m_now(std::move(now))
+DemoGame::DemoGame(Start start, std::shared_ptr<const DemoToday> today)
+    : m_today(std::move(today))
     , m_profile(std::move(start.profile))
     , m_perks(std::move(start.perks))
     , m_available(std::move(start.available))
     , m_active(std::move(start.active))
+    , m_dailyStart(json::array())
+    , m_dailyDay(m_today->day())
     , m_charities(std::move(start.charities))
     , m_donations(std::move(start.donations))
     , m_trivia(std::move(start.trivia))
@@ -85,22 +93,45 @@ DemoGame::DemoGame(Start start, std::function<sys_seconds()> now)
         if (perk.value("isOwned", false) && perk.value("expiresAt", json()).is_string())
             m_owned[perk.at("id")] = perk.at("expiresAt");
     }
+    for (const auto &challenge : m_active) {
+        if (isDaily(challenge))
+            m_dailyStart.push_back(challenge);
+    }
     placeLevel(m_profile);
 }
 
 std::string DemoGame::moment(seconds after) const
 {
-    return DemoWire::momentText(m_now() + after);
+    return DemoWire::momentText(m_today->now() + after);
+}
+
+json DemoGame::dated(json value) const
+{
+    return DemoData::placeDays(std::move(value), m_today->day());
+}
+
+void DemoGame::renewDailyChallenges()
+{
+    const auto day = m_today->day();
+    if (day == m_dailyDay)
+        return;
+    m_dailyDay = day;
+    json renewed = m_dailyStart;
+    for (auto &challenge : m_active) {
+        if (!isDaily(challenge))
+            renewed.push_back(std::move(challenge));
+    }
+    m_active = std::move(renewed);
 }
 
 json DemoGame::profile() const
 {
     const std::lock_guard lock(m_mutex);
-    auto profile = m_profile;
+    auto profile = dated(m_profile);
     json entitlements = json::array();
     const auto now = moment();
     for (const auto &[perk, expiry] : m_owned) {
-        if (expiry > now)
+        if (dated(expiry).get<std::string>() > now)
             entitlements.push_back(perk);
     }
     profile["entitlements"] = entitlements;
@@ -119,7 +150,7 @@ Answer DemoGame::profileAnswer()
 
 void DemoGame::award(int xp, int coins)
 {
-    const auto boost = m_profile.value("xpBoostExpiresAt", json());
+    const auto boost = dated(m_profile.value("xpBoostExpiresAt", json()));
     const bool boosted = boost.is_string() && boost.get<std::string>() > moment();
     const int levelBefore = m_profile.at("level").get<int>();
     m_profile["score"] = m_profile.at("score").get<int>() + xp * (boosted ? xpBoostMultiplier : 1);
@@ -138,7 +169,7 @@ void DemoGame::award(int xp, int coins)
                                    {"category", "milestone"},
                                    {"iconName", "star.fill"},
                                    {"isEarned", true},
-                                   {"earnedAt", DemoWire::dayText(floor<days>(m_now()))}});
+                                   {"earnedAt", DemoWire::dayText(m_today->day())}});
 }
 
 void DemoGame::reward(int xp, int coins)
@@ -196,11 +227,12 @@ Answer DemoGame::activateXpBoost()
 
 json DemoGame::perkWithState(const json &perk) const
 {
-    auto stated = perk;
+    auto stated = dated(perk);
     const auto owned = m_owned.find(perk.at("id").get<std::string>());
-    const bool current = owned != m_owned.end() && owned->second > moment();
+    const auto expiry = owned == m_owned.end() ? json() : dated(owned->second);
+    const bool current = expiry.is_string() && expiry.get<std::string>() > moment();
     stated["isOwned"] = current;
-    stated["expiresAt"] = current ? json(owned->second) : json(nullptr);
+    stated["expiresAt"] = current ? expiry : json(nullptr);
     return stated;
 }
 
@@ -285,7 +317,7 @@ Answer DemoGame::donate(const RecordedRequest &request)
 Answer DemoGame::donationHistory() const
 {
     const std::lock_guard lock(m_mutex);
-    return Answer::json(m_donations);
+    return Answer::json(dated(m_donations));
 }
 
 json *DemoGame::activeChallenge(const std::string &slug)
@@ -296,10 +328,11 @@ json *DemoGame::activeChallenge(const std::string &slug)
     return found == m_active.end() ? nullptr : &*found;
 }
 
-Answer DemoGame::available() const
+Answer DemoGame::available()
 {
     const std::lock_guard lock(m_mutex);
-    json listed = m_available;
+    renewDailyChallenges();
+    json listed = dated(m_available);
     for (auto &definition : listed) {
         definition["isEnrolled"] = std::ranges::any_of(m_active, [&](const json &challenge) {
             return challenge.at("challengeSlug") == definition.at("id");
@@ -308,16 +341,18 @@ Answer DemoGame::available() const
     return Answer::json(listed);
 }
 
-Answer DemoGame::active() const
+Answer DemoGame::active()
 {
     const std::lock_guard lock(m_mutex);
-    return Answer::json(m_active);
+    renewDailyChallenges();
+    return Answer::json(dated(m_active));
 }
 
 Answer DemoGame::enroll(const RecordedRequest &request)
 {
     const auto &slug = request.pathParameters.at("slug");
     const std::lock_guard lock(m_mutex);
+    renewDailyChallenges();
     const auto definition = std::ranges::find_if(m_available, [&](const json &each) {
         return each.at("id") == slug;
     });
@@ -335,7 +370,7 @@ Answer DemoGame::enroll(const RecordedRequest &request)
                     {"targetValue", definition->value("targetValue", json("1"))},
                     {"status", "active"},
                     {"enrolledAt", moment()},
-                    {"expiresAt", DemoWire::dayText(floor<days>(m_now()) + length) + "T23:59:59Z"},
+                    {"expiresAt", DemoWire::dayText(m_today->day() + length) + "T23:59:59Z"},
                     {"xpReward", definition->at("xpReward")},
                     {"coinReward", definition->at("coinReward")},
                     {"isDaily", definition->value("isDaily", false)}};
@@ -350,6 +385,7 @@ Answer DemoGame::enroll(const RecordedRequest &request)
 Answer DemoGame::complete(const RecordedRequest &request)
 {
     const std::lock_guard lock(m_mutex);
+    renewDailyChallenges();
     auto *challenge = activeChallenge(request.pathParameters.at("slug"));
     if (!challenge)
         return gameRefusal(404, "You have not joined this challenge.");
@@ -358,7 +394,7 @@ Answer DemoGame::complete(const RecordedRequest &request)
         (*challenge)["progress"] = (*challenge)["targetValue"];
         award(challenge->at("xpReward").get<int>(), challenge->at("coinReward").get<int>());
     }
-    return Answer::json(*challenge);
+    return Answer::json(dated(*challenge));
 }
 
 Answer DemoGame::answerTrivia(const RecordedRequest &request)
@@ -368,6 +404,7 @@ Answer DemoGame::answerTrivia(const RecordedRequest &request)
         || !body.value("questionId", json()).is_string())
         return gameRefusal(400, "questionId and answerIndex are required.");
     const std::lock_guard lock(m_mutex);
+    renewDailyChallenges();
     switch (body.at("answerIndex").get<int>()) {
     case 0: {
         auto *challenge = activeChallenge(triviaSlug);
@@ -379,7 +416,8 @@ Answer DemoGame::answerTrivia(const RecordedRequest &request)
             (*challenge)["progress"] = (*challenge)["targetValue"];
             award(challenge->at("xpReward").get<int>(), coins);
         }
-        return Answer::json({{"correct", true}, {"coinsEarned", coins}, {"challenge", *challenge}});
+        return Answer::json(
+                {{"correct", true}, {"coinsEarned", coins}, {"challenge", dated(*challenge)}});
     }
     case 1:
         award(0, 2);
@@ -411,7 +449,7 @@ void DemoGame::addRoutes(RouteTable &routes, std::shared_ptr<DemoGame> game)
     add("GET", "user/charities/",
         [](DemoGame &self) {
             const std::lock_guard lock(self.m_mutex);
-            return Answer::json(self.m_charities);
+            return Answer::json(self.dated(self.m_charities));
         });
     add("POST", "user/donations/", std::mem_fn(&DemoGame::donate));
     add("GET", "user/donations/history/", std::mem_fn(&DemoGame::donationHistory));
@@ -419,8 +457,10 @@ void DemoGame::addRoutes(RouteTable &routes, std::shared_ptr<DemoGame> game)
     add("GET", "user/challenges/active/", std::mem_fn(&DemoGame::active));
     add("POST", "user/challenges/{slug}/enroll/", std::mem_fn(&DemoGame::enroll));
     add("POST", "user/challenges/{slug}/complete/", std::mem_fn(&DemoGame::complete));
-    add("GET", "user/challenges/trivia/today/",
-        [](DemoGame &self) { return Answer::json(self.m_trivia); });
+    add("GET", "user/challenges/trivia/today/", [](DemoGame &self) {
+        const std::lock_guard lock(self.m_mutex);
+        return Answer::json(self.dated(self.m_trivia));
+    });
     add("POST", "user/challenges/trivia/answer/", std::mem_fn(&DemoGame::answerTrivia));
 }
 

@@ -5,14 +5,16 @@
 // reward (a completed challenge, a right trivia answer) goes onto it and onto the XP, so that the
 // profile, the coin store and the challenge lists agree after any of them. A change that reaches
 // a new level reports it once, with "levelChanged" on the next profile, and brings 150 coins and
-// a milestone badge named after the level. Safe to use from any
-// thread.
+// a milestone badge named after the level. The days the start documents name count from the
+// user's today whenever they are answered (DemoData.h), and a new day brings new daily challenges
+// to complete. Safe to use from any thread.
 //
 // Refusals: a spend the balance does not cover is refused with 402 {"detail": "Not enough
 // coins."}; a donation to a charity that is not taking donations (Community Pantry) with 409; a
 // challenge already joined with 409 and one the service does not offer with 404.
 #pragma once
 
+#include "DemoToday.h"
 #include "RouteTable.h"
 
 #include <nlohmann/json.hpp>
@@ -42,8 +44,8 @@ public:
         nlohmann::json trivia; // user/challenges/trivia/today/
     };
 
-    // Its clock is `now`, asked at every change: expiries and the days of new records follow it.
-    DemoGame(Start start, std::function<std::chrono::sys_seconds()> now);
+    // The days of new records, expiries and what the documents name follow `today`.
+    DemoGame(Start start, std::shared_ptr<const DemoToday> today);
 
     // Adds the routes of user/gamification/ (the profile, spend-coins, save-streak, xp-boost),
     // user/marketplace/, user/charities/, user/donations/ and user/challenges/, which win over
@@ -60,6 +62,11 @@ public:
     nlohmann::json profile() const;
 
 private:
+    // Under the lock: the value with the days it names placed from today.
+    nlohmann::json dated(nlohmann::json value) const;
+    // Under the lock: a day after the daily challenges' own starts them afresh.
+    void renewDailyChallenges();
+
     Answer profileAnswer();
     Answer spendCoins(const RecordedRequest &request);
     Answer saveStreak();
@@ -69,8 +76,8 @@ private:
     Answer purchase(const RecordedRequest &request);
     Answer donate(const RecordedRequest &request);
     Answer donationHistory() const;
-    Answer available() const;
-    Answer active() const;
+    Answer available();
+    Answer active();
     Answer enroll(const RecordedRequest &request);
     Answer complete(const RecordedRequest &request);
     Answer answerTrivia(const RecordedRequest &request);
@@ -83,7 +90,7 @@ private:
     nlohmann::json *activeChallenge(const std::string &slug);
     std::string moment(std::chrono::seconds after = {}) const;
 
-    const std::function<std::chrono::sys_seconds()> m_now;
+    const std::shared_ptr<const DemoToday> m_today;
     mutable std::mutex m_mutex;
     nlohmann::json m_profile;
     nlohmann::json m_perks;
@@ -91,6 +98,9 @@ private:
     std::map<std::string, std::string> m_owned;
     nlohmann::json m_available;
     nlohmann::json m_active;
+    // The daily challenges as they start each day, and the day of those in m_active.
+    nlohmann::json m_dailyStart;
+    std::chrono::sys_days m_dailyDay;
     nlohmann::json m_charities;
     nlohmann::json m_donations;
     nlohmann::json m_trivia;

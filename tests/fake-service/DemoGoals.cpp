@@ -1,5 +1,6 @@
 #include "DemoGoals.h"
 
+#include "DemoData.h"
 #include "DemoGoalPlan.h"
 #include "DemoRecords.h"
 #include "DemoWire.h"
@@ -93,6 +94,9 @@ std::optional<json> DemoGoals::activeGoal(const std::string &id) const
 
 json DemoGoals::current(const DemoLedger &ledger, json goal) const
 {
+    // A deadline the start documents name counts from the user's today; a user's is a day.
+    if (goal.contains("deadline"))
+        goal["deadline"] = DemoData::placeDays(goal.at("deadline"), ledger.lastDay());
     const auto role = goalAccountRole(ledger, goal.value("accountId", json()));
     if (role) {
         goal["accountName"] = ledger.account(*role).name;

@@ -43,8 +43,8 @@ json handedOverCharge(const char *id, const char *label, const char *merchant,
 
 } // namespace
 
-DemoHandoff::DemoHandoff(sys_days today)
-    : m_today(today)
+DemoHandoff::DemoHandoff(std::shared_ptr<const DemoToday> today)
+    : m_today(std::move(today))
 { }
 
 Answer DemoHandoff::redeem(const RecordedRequest &request)
@@ -72,17 +72,18 @@ json DemoHandoff::redeemedExpenses() const
     const std::lock_guard lock(m_mutex);
     if (!m_redeemed)
         return json::array();
+    const auto today = m_today->day();
     return json::array({handedOverCharge("5d0c7e3a-2f86-4b1d-9a47-e83b6c1f5a29", "Car insurance",
-                                         "Coastline Insurance", "84.50", "monthly",
-                                         m_today + days(9), "Transport", "1014.00"),
+                                         "Coastline Insurance", "84.50", "monthly", today + days(9),
+                                         "Transport", "1014.00"),
                         handedOverCharge("a83f5b12-6c9e-4d07-b2e1-47d9c0a6e8f3", "Swimming lessons",
                                          "Little Dolphins Swim School", "38.00", "fortnightly",
-                                         m_today + days(4), "Family", "988.00"),
+                                         today + days(4), "Family", "988.00"),
                         // The assistant could not read an amount from what it was shown, and
                         // hands the words over as they stood.
                         handedOverCharge("e17b9d64-3a2f-4c85-9b06-d5f8a1c4e237", "Tutoring",
                                          "Bright Minds Tutoring", "varies", "weekly",
-                                         m_today + days(2), "Family", "varies")});
+                                         today + days(2), "Family", "varies")});
 }
 
 } // namespace Fake

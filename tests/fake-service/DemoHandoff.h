@@ -5,11 +5,12 @@
 #pragma once
 
 #include "Answer.h"
+#include "DemoToday.h"
 #include "RecordedRequest.h"
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <chrono>
+#include <memory>
 #include <mutex>
 
 namespace Fake {
@@ -23,8 +24,8 @@ public:
     // Hands over charges in another currency than the account's, which the service refuses (409).
     static constexpr auto foreignCurrencyCode = "FXRATE";
 
-    // Charges handed over are next expected a few days after `today`.
-    explicit DemoHandoff(std::chrono::sys_days today);
+    // Charges handed over are next expected a few days after the user's today.
+    explicit DemoHandoff(std::shared_ptr<const DemoToday> today);
 
     // POST connectors/handoff/redeem/ with {"code": text}: any other code is unknown (404), a body
     // without a code text is refused (400).
@@ -33,7 +34,7 @@ public:
     nlohmann::json redeemedExpenses() const;
 
 private:
-    const std::chrono::sys_days m_today;
+    const std::shared_ptr<const DemoToday> m_today;
     mutable std::mutex m_mutex;
     bool m_redeemed = false;
 };

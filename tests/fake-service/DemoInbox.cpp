@@ -26,15 +26,23 @@ std::optional<std::size_t> inboxNumber(const std::string &text)
 
 } // namespace
 
-DemoInbox::DemoInbox(std::function<json()> start)
-    : m_start(std::move(start))
+DemoInbox::DemoInbox(std::function<json()> told, std::function<std::chrono::sys_days()> today)
+    : m_told(std::move(told))
+    , m_today(std::move(today))
 { }
 
 json &DemoInbox::notifications()
 {
-    if (!m_notifications)
-        m_notifications = m_start();
-    return *m_notifications;
+    const auto day = m_today();
+    if (m_day == day)
+        return m_notifications;
+    m_notifications = m_told();
+    m_day = day;
+    for (auto &notification : m_notifications) {
+        if (m_read.contains(notification.at("id").get<std::string>()))
+            notification["isRead"] = true;
+    }
+    return m_notifications;
 }
 
 Answer DemoInbox::page(const RecordedRequest &request)
@@ -82,8 +90,10 @@ Answer DemoInbox::markRead(const RecordedRequest &request)
         return Answer::json({{"detail", "ids must be a list of notification ids."}}, 400);
     const std::lock_guard lock(m_mutex);
     for (auto &notification : notifications()) {
-        if (std::ranges::find(body.at("ids"), notification.at("id")) != body.at("ids").end())
+        if (std::ranges::find(body.at("ids"), notification.at("id")) != body.at("ids").end()) {
             notification["isRead"] = true;
+            m_read.insert(notification.at("id").get<std::string>());
+        }
     }
     return Answer {204, {}, std::nullopt};
 }

@@ -1,4 +1,5 @@
-// The user's notifications inbox, kept for the service's life: a notification read stays read.
+// The user's notifications inbox, of the user's today: a notification read stays read, on later
+// days too.
 // The list is the newest first, from notifications-page.json for the demo; "isRead"="false" keeps
 // the unread ones, "limit" (50 when absent) and "offset" choose the page, and the page's count is
 // the number of notifications that pass, so that the unread badge and the inbox agree. Safe to
@@ -9,19 +10,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace Fake {
 
 class DemoInbox
 {
 public:
-    // `start` gives the notifications as a page of notifications/ lists them; it is asked on the
-    // first request, since the demo's are worked out from the year.
-    explicit DemoInbox(std::function<nlohmann::json()> start);
+    // `told` gives the notifications of the day `today` reads, as a page of notifications/ lists
+    // them; it is asked on the first request of each day, since the demo's are worked out from
+    // the day's year.
+    DemoInbox(std::function<nlohmann::json()> told, std::function<std::chrono::sys_days()> today);
 
     // Adds GET notifications/ and POST notifications/mark-read/ ({"ids": [text]}; ids the inbox
     // does not hold are passed over; any other body is refused with 400), which win over the
@@ -31,12 +36,15 @@ public:
 private:
     Answer page(const RecordedRequest &request);
     Answer markRead(const RecordedRequest &request);
-    // Under the lock.
+    // Under the lock: the day's, those read marked so.
     nlohmann::json &notifications();
 
     std::mutex m_mutex;
-    std::function<nlohmann::json()> m_start;
-    std::optional<nlohmann::json> m_notifications;
+    const std::function<nlohmann::json()> m_told;
+    const std::function<std::chrono::sys_days()> m_today;
+    std::optional<std::chrono::sys_days> m_day;
+    nlohmann::json m_notifications;
+    std::set<std::string> m_read;
 };
 
 } // namespace Fake

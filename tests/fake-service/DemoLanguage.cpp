@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,10 @@ constexpr std::array namingKeys {std::string_view("label"),
                                  std::string_view("levelName"),
                                  std::string_view("nextLevelName"),
                                  std::string_view("challengeName"),
-                                 std::string_view("challengeDescription")};
+                                 std::string_view("challengeDescription"),
+                                 std::string_view("note"),
+                                 std::string_view("disclaimer"),
+                                 std::string_view("text")};
 
 struct Naming
 {
@@ -103,7 +107,59 @@ constexpr std::array spanishNames {
         Naming {"Spending Insights", "Análisis de gastos"},
         Naming {"A closer look at where your money went this month.",
                 "Una mirada más de cerca a adónde fue tu dinero este mes."},
+        // The tax tools.
+        Naming {"United States", "Estados Unidos"},
+        Naming {"Nurse", "Enfermería"},
+        Naming {"Software engineer", "Ingeniería de software"},
+        Naming {"Teacher", "Docencia"},
+        Naming {"Uniforms", "Uniformes"},
+        Naming {"Clothing you must wear.", "Ropa que debes llevar para trabajar."},
+        Naming {"Equipment", "Equipo"},
+        Naming {"Tools of your trade.", "Las herramientas de tu oficio."},
+        Naming {"Self-education", "Formación"},
+        Naming {"Courses for your work.", "Cursos para tu trabajo."},
+        Naming {"Work travel", "Desplazamientos de trabajo"},
+        Naming {"Trips between work places.", "Viajes entre lugares de trabajo."},
+        Naming {"An estimate from your transactions, not tax advice.",
+                "Una estimación a partir de tus movimientos, no un consejo fiscal."},
+        Naming {"An estimate only; a tax professional can confirm it.",
+                "Solo es una estimación; un profesional fiscal puede confirmarla."},
+        Naming {"Tax withheld", "Retenciones"},
+        Naming {"Super contributions", "Aportaciones a la jubilación"},
+        Naming {"Salary sacrifice", "Sacrificio salarial"},
+        Naming {"We didn't see this pay reach your bank. Where did it go?",
+                "No vimos llegar este pago a tu banco. ¿Adónde fue?"},
+        Naming {"An account not connected", "Una cuenta no conectada"},
+        Naming {"Paid in cash", "Pagado en efectivo"},
+        Naming {"It wasn't paid", "No se pagó"},
 };
+
+// A name that counts something: the English text is `before`, a whole number, then `after`.
+struct NumberedNaming
+{
+    Naming before;
+    Naming after;
+};
+
+constexpr std::array numberedSpanishNames {
+        // A level's milestone badge.
+        NumberedNaming {{"Reached level ", "Has alcanzado el nivel "}, {".", "."}},
+};
+
+std::optional<std::string> numberedInSpanish(std::string_view english)
+{
+    for (const auto &[before, after] : numberedSpanishNames) {
+        if (!english.starts_with(before.english) || !english.ends_with(after.english)
+            || english.size() <= before.english.size() + after.english.size())
+            continue;
+        const auto number
+                = english.substr(before.english.size(),
+                                 english.size() - before.english.size() - after.english.size());
+        if (std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; }))
+            return std::string(before.spanish) + std::string(number) + std::string(after.spanish);
+    }
+    return std::nullopt;
+}
 
 void nameInSpanish(json &value)
 {
@@ -119,10 +175,12 @@ void nameInSpanish(json &value)
             nameInSpanish(item);
             continue;
         }
-        const auto found
-                = std::ranges::find(spanishNames, item.get<std::string>(), &Naming::english);
+        const auto english = item.get<std::string>();
+        const auto found = std::ranges::find(spanishNames, english, &Naming::english);
         if (found != spanishNames.end())
             item = std::string(found->spanish);
+        else if (auto numbered = numberedInSpanish(english))
+            item = std::move(*numbered);
     }
 }
 

@@ -1,14 +1,24 @@
 #include "DemoToday.h"
 
+#include <utility>
+
 namespace Fake {
 
-DemoToday::DemoToday(std::optional<std::chrono::sys_days> fixed)
+using namespace std::chrono;
+
+DemoToday::DemoToday(std::optional<sys_days> fixed, Clock clock)
     : m_fixed(fixed)
+    , m_clock(clock ? std::move(clock) : [] { return floor<seconds>(system_clock::now()); })
 { }
 
-std::chrono::sys_days DemoToday::day() const
+sys_seconds DemoToday::now() const
 {
-    return m_fixed.value_or(zone().today());
+    return m_clock();
+}
+
+sys_days DemoToday::day() const
+{
+    return m_fixed.value_or(zone().dayOf(now()));
 }
 
 DemoZone DemoToday::zone() const

@@ -1,4 +1,4 @@
-// The user's today as the service keeps it: the day, as the clock reads now, of the zone the
+// The user's today as the service keeps it: the day, as its clock reads now, of the zone the
 // application reported (the machine's own zone until it has), so that a service left running
 // over midnight serves the new day; or a day fixed for the service's life. Safe to use from any
 // thread.
@@ -7,6 +7,7 @@
 #include "DemoZone.h"
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -15,8 +16,12 @@ namespace Fake {
 class DemoToday
 {
 public:
-    explicit DemoToday(std::optional<std::chrono::sys_days> fixed = std::nullopt);
+    using Clock = std::function<std::chrono::sys_seconds()>;
 
+    // The system's clock unless `clock` is given.
+    explicit DemoToday(std::optional<std::chrono::sys_days> fixed = std::nullopt, Clock clock = {});
+
+    std::chrono::sys_seconds now() const;
     std::chrono::sys_days day() const;
     DemoZone zone() const;
     // The zone the application reports for the user's device.
@@ -24,6 +29,7 @@ public:
 
 private:
     const std::optional<std::chrono::sys_days> m_fixed;
+    const Clock m_clock;
     mutable std::mutex m_mutex;
     DemoZone m_zone;
 };

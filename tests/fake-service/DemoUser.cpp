@@ -73,10 +73,10 @@ constexpr std::array worldDocuments {
 
 // Drawing a year takes a moment and a fake service is made for every test, so the year is drawn
 // when first asked for, and once a day for the whole process (with the size of history asked for:
-// 0 for the ordinary year, and in the user's zone), up to the moment it is drawn: nothing it holds
-// lies in the future.
+// 0 for the ordinary year, and in the user's zone), up to the moment `now` it is drawn at:
+// nothing it holds lies in the future.
 std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactions,
-                                            const DemoZone &zone)
+                                            const DemoZone &zone, sys_seconds now)
 {
     static std::mutex mutex;
     static std::shared_ptr<const DemoLedger> latest;
@@ -85,8 +85,7 @@ std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactio
     const std::lock_guard lock(mutex);
     if (!latest || latest->lastDay() != day || latestSize != transactions
         || !(latestZone == zone)) {
-        latest = std::make_shared<const DemoLedger>(day, transactions,
-                                                    floor<seconds>(system_clock::now()), zone);
+        latest = std::make_shared<const DemoLedger>(day, transactions, now, zone);
         latestSize = transactions;
         latestZone = zone;
     }
@@ -257,6 +256,7 @@ private:
 // Everything one user has and has done.
 struct World
 {
+    std::shared_ptr<const DemoToday> today;
     // False for the newcomer until a bank is connected.
     std::function<bool()> hasBank;
     std::shared_ptr<DemoTagChanges> tags;
@@ -297,15 +297,15 @@ std::shared_ptr<World> bankingWorld(Who who, const std::shared_ptr<const DemoTod
                                     std::size_t transactions, std::function<bool()> hasBank)
 {
     auto world = std::make_shared<World>();
+    world->today = today;
     world->hasBank = std::move(hasBank);
     // The year of the user's today, whenever it is asked for: a new day draws a new year. Until a
     // bank is connected, the service has no ledger to work anything out from.
     const DemoYear year = [today, transactions, hasBank = world->hasBank] {
         const auto day = today->day();
-        return hasBank() ? yearUntil(day, transactions, today->zone())
+        return hasBank() ? yearUntil(day, transactions, today->zone(), today->now())
                          : std::make_shared<const DemoLedger>(DemoLedger::withoutBank(day));
     };
-    const auto day = today->day();
     world->tags = std::make_shared<DemoTagChanges>(year);
     world->sharedBudgets = who == Who::demo
             ? std::make_shared<DemoSharedBudgets>(year, "Maya Lindqvist",
@@ -314,7 +314,7 @@ std::shared_ptr<World> bankingWorld(Who who, const std::shared_ptr<const DemoTod
                                                   DemoSharedBudgets::Start::afresh);
     world->year = std::make_shared<EditedYear>(year, world->tags, world->sharedBudgets,
                                                world->categories);
-    world->handoff = std::make_shared<DemoHandoff>(day);
+    world->handoff = std::make_shared<DemoHandoff>(today);
     return world;
 }
 
@@ -343,14 +343,12 @@ json perksNotOwned(json perks)
     return perks;
 }
 
-json dailyChallenges(const json &active, sys_days day)
+json dailyChallenges(const json &active)
 {
     json daily = json::array();
-    for (auto challenge : active) {
-        if (challenge.value("isDaily", false)) {
-            challenge["enrolledAt"] = DemoWire::dayText(day) + "T00:00:00Z";
-            daily.push_back(std::move(challenge));
-        }
+    for (const auto &challenge : active) {
+        if (challenge.value("isDaily", false))
+            daily.push_back(challenge);
     }
     return daily;
 }
@@ -365,7 +363,8 @@ json householdBudgets(json budgets, int household)
     return budgets;
 }
 
-void furnish(World &world, Who who, const DemoData &demo, sys_days day)
+// The documents keep the days they name: what is made from them answers them from the user's today.
+void furnish(World &world, Who who, const DemoData &demo)
 {
     const auto document = [&demo](const char *name) {
         return demo.document(name);
@@ -395,28 +394,31 @@ void furnish(World &world, Who who, const DemoData &demo, sys_days day)
     if (newcomer) {
         game.profile = freshGameProfile(std::move(game.profile));
         game.perks = perksNotOwned(std::move(game.perks));
-        game.active = dailyChallenges(game.active, day);
+        game.active = dailyChallenges(game.active);
         game.donations = {{"totalDonated", "0.00"}, {"results", json::array()}};
     }
-    world.game = std::make_shared<DemoGame>(std::move(game), [] {
-        return floor<seconds>(system_clock::now());
-    });
+    world.game = std::make_shared<DemoGame>(std::move(game), world.today);
     const auto welcome = json::array({{{"id", "ntf_welcome"},
                                        {"title", "Welcome to Orvanta"},
-                                       {"body", "Connect your bank to see all your money in one "
-                                                "place."},
+                                       {"body",
+                                        "Connect your bank to see all your money in one "
+                                        "place."},
                                        {"notificationType", "welcome"},
                                        {"channel", "in_app"},
                                        {"isRead", false},
-                                       {"createdAt", DemoWire::dayText(day) + "T00:00:00Z"},
+                                       {"createdAt", "{{today}}T00:00:00Z"},
                                        {"data", {{"route", "home"}}}}});
     world.inbox = std::make_shared<DemoInbox>(
             [newcomer, welcome, editedYear, budgets = world.budgets,
              events = document("notifications-page.json").at("results")] {
-                return newcomer ? welcome
-                                : DemoNotifications::inbox(*editedYear(), budgets->list(),
-                                                           budgets->history(), events);
-            });
+                const auto ledger = editedYear();
+                const auto day = ledger->lastDay();
+                return newcomer
+                        ? DemoData::placeDays(welcome, day)
+                        : DemoNotifications::inbox(*ledger, budgets->list(), budgets->history(),
+                                                   DemoData::placeDays(events, day));
+            },
+            [today = world.today] { return today->day(); });
     std::vector<json> boards;
     for (const auto &name : demo.documentNames()) {
         if (name.starts_with("user-friend-group-board"))
@@ -425,7 +427,7 @@ void furnish(World &world, Who who, const DemoData &demo, sys_days day)
     world.friendGroups = std::make_shared<DemoFriendGroups>(
             newcomer ? json {{"groups", json::array()}, {"maxGroups", 5}}
                      : document("user-friend-groups.json"),
-            std::move(boards), world.profile);
+            std::move(boards), world.today, world.profile);
     world.notificationPreferences = std::make_shared<DemoNotificationPreferences>(
             document("notifications-preferences.json"));
     world.widgetToken = document("auth-widget-token.json");
@@ -644,8 +646,7 @@ json widgetSummary(const World &world)
     json bills = json::array();
     for (auto &[day, bill] : due)
         bills.push_back(std::move(bill));
-    const auto now = floor<seconds>(system_clock::now());
-    return {{"generatedAt", DemoWire::momentText(now)},
+    return {{"generatedAt", DemoWire::momentText(world.today->now())},
             {"dataAsOf", DemoWire::momentText(sys_seconds(today))},
             {"currency", DemoLedger::homeCurrency},
             {"hasBank", world.hasBank()},
@@ -879,7 +880,7 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
         const auto goal = world->goals->activeGoal(questGoal);
         if (!goal)
             return Answer::json(nullptr);
-        auto quest = world->quest;
+        auto quest = DemoData::placeDays(world->quest, world->today->day());
         quest["currentAmount"] = goal->at("currentAmount");
         quest["goalId"] = goal->at("id");
         return Answer::json(quest);
@@ -888,8 +889,9 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                [world](const RecordedRequest &request) { return assistantReply(*world, request); });
     routes.add("GET", "user/onboarding/",
                [world](const RecordedRequest &) { return Answer::json(checklist(*world)); });
-    routes.add("POST", "auth/widget-token/",
-               [world](const RecordedRequest &) { return Answer::json(world->widgetToken); });
+    routes.add("POST", "auth/widget-token/", [world](const RecordedRequest &) {
+        return Answer::json(DemoData::placeDays(world->widgetToken, world->today->day()));
+    });
 }
 
 // The routes added from `first` on answer in the newcomer's world for the newcomer's requests.
@@ -914,8 +916,6 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
                std::shared_ptr<const std::atomic<bool>> newcomerBank,
                std::shared_ptr<DemoToday> today, std::size_t transactions)
 {
-    // The documents' days are those of the day the service starts on.
-    const auto day = today->day();
     const auto names = demo.documentNames();
     const bool furnished = std::ranges::all_of(worldDocuments, [&](const char *name) {
         return std::ranges::find(names, name) != names.end();
@@ -930,7 +930,7 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
          {std::pair {demoWorld, &routes}, std::pair {newcomerWorld, newcomerRoutes.get()}}) {
         addBankingRoutes(*table, world);
         if (furnished) {
-            furnish(*world, world == demoWorld ? Who::demo : Who::newcomer, demo, day);
+            furnish(*world, world == demoWorld ? Who::demo : Who::newcomer, demo);
             addPlanningRoutes(*table, world);
         }
     }
@@ -974,7 +974,7 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
                    });
     }
     // The service names its own things in the language the application asks for.
-    constexpr std::array<std::pair<const char *, const char *>, 8> named {{
+    constexpr std::array<std::pair<const char *, const char *>, 14> named {{
             {"GET", "bank/categories/"},
             {"GET", "user/gamification/"},
             {"GET", "user/gamification/missions/"},
@@ -983,6 +983,12 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
             {"GET", "user/challenges/available/"},
             {"GET", "user/challenges/active/"},
             {"GET", "user/marketplace/perks/"},
+            {"GET", "tax/status/"},
+            {"GET", "tax/occupations/"},
+            {"GET", "tax/expense-kinds/"},
+            {"GET", "tax/refund-estimate/"},
+            {"GET", "tax/worldwide-estimate/"},
+            {"GET", "tax/pays/"},
     }};
     nameThingsInRequestLanguage(routes, named);
     // The widgets present the widget token, which names the world.
@@ -998,7 +1004,8 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
 
 std::string transactionPage(int count, std::size_t history)
 {
-    return DemoRecords::transactions(*yearUntil(DemoData::today(), history, DemoZone()),
+    return DemoRecords::transactions(*yearUntil(DemoData::today(), history, DemoZone(),
+                                                floor<seconds>(system_clock::now())),
                                      {{"limit", std::to_string(count)}}, localBaseUrl)
             .dump();
 }

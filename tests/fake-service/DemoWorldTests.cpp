@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -675,9 +676,11 @@ TEST_F(DemoWorldTest, TheServiceNamesItsOwnThingsInTheLanguageAskedFor)
             headers.emplace_back("Accept-Language", *language);
         return json::parse(service.routeAnswer("GET", path, {}, headers).value().body);
     };
-    for (const char *path : {"bank/categories/", "user/gamification/", "user/challenges/available/",
-                             "user/challenges/active/", "user/marketplace/perks/",
-                             "user/gamification/current-quest/"}) {
+    for (const char *path :
+         {"bank/categories/", "user/gamification/", "user/challenges/available/",
+          "user/challenges/active/", "user/marketplace/perks/", "user/gamification/current-quest/",
+          "tax/status/", "tax/occupations/", "tax/expense-kinds/", "tax/refund-estimate/",
+          "tax/worldwide-estimate/", "tax/pays/"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(answer(path, "en"), answer(path, std::nullopt));
         EXPECT_NE(answer(path, "es-ES"), answer(path, "en")) << "named in Spanish";
@@ -688,6 +691,14 @@ TEST_F(DemoWorldTest, TheServiceNamesItsOwnThingsInTheLanguageAskedFor)
                                 [](const json &category) { return category.at("value"); });
     ASSERT_NE(groceries, categories.end()) << "keyed as in English";
     EXPECT_EQ(groceries->at("label"), "Supermercado");
+
+    // A level reached brings its milestone badge, which counts the level in either language.
+    body("POST", u"user/challenges/takeaway_cap/complete/"_s);
+    const auto badges = answer("user/gamification/", "es").at("badges");
+    const auto milestone = std::ranges::find(badges, json("level-5"),
+                                             [](const json &badge) { return badge.at("id"); });
+    ASSERT_NE(milestone, badges.end());
+    EXPECT_EQ(milestone->at("description"), "Has alcanzado el nivel 5.");
 }
 
 // The plan is worked out from the figures sent and the ledger: what the user keeps each month
@@ -794,6 +805,117 @@ TEST(DemoLedgerZones, TheYearIsWrittenOnTheUsersOwnClockAndEndsAtItsMoment)
     EXPECT_FALSE(Fake::DemoZone::named("Nowhere/Else"));
 }
 
+// A service left running past the user's midnight: every day its documents name moves on with the
+// ledger's, the day's daily challenges start afresh, and what the user did stays done.
+TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
+{
+    using namespace std::chrono;
+    const sys_days firstDay = 2026y / December / 19;
+    std::atomic<sys_seconds::rep> clock
+            = (sys_seconds(firstDay) + 23h + 50min).time_since_epoch().count();
+    FakeService service(FakeService::sourceDataDirectory(), 0, std::nullopt,
+                        [&clock] { return sys_seconds(seconds(clock.load())); });
+    service.start();
+    DemoClient client(service);
+    const auto received
+            = [&](const QByteArray &method, const char *path, const QByteArray &sent = {}) {
+                  const auto answer = client.send(method, QString::fromUtf8(path), sent);
+                  EXPECT_LT(answer.status, 300) << path << ": " << answer.body.toStdString();
+                  return json::parse(answer.body.toStdString(), nullptr, false);
+              };
+    const auto withId = [](const json &list, const char *key, const char *id) {
+        const auto found
+                = std::ranges::find(list, json(id), [&](const json &each) { return each.at(key); });
+        return found == list.end() ? json() : *found;
+    };
+    struct Case
+    {
+        const char *what;
+        QByteArray method;
+        const char *path;
+        std::function<json(const json &)> read;
+        const char *day;
+    };
+    const std::vector<Case> cases {
+            {"the daily trivia", "GET", "user/challenges/active/",
+             [&](const json &list) {
+                 return withId(list, "challengeSlug", "daily_trivia").value("expiresAt", json());
+             },
+             "{{today}}T23:59:59Z"},
+            {"a challenge under way", "GET", "user/challenges/active/",
+             [&](const json &list) {
+                 return withId(list, "challengeSlug", "takeaway_cap").value("enrolledAt", json());
+             },
+             "{{today-3}}T00:00:00Z"},
+            {"an event of the inbox", "GET", "notifications/",
+             [&](const json &page) {
+                 return withId(page.at("results"), "id", "ntf_8fc771").value("createdAt", json());
+             },
+             "{{today-1}}T18:22:05Z"},
+            {"a goal's deadline", "GET", "user/goals/",
+             [&](const json &page) {
+                 return withId(page.at("results"), "id", "goal-3f2a").value("deadline", json());
+             },
+             "{{today+240}}"},
+            {"a badge earned", "GET", "user/gamification/",
+             [&](const json &profile) {
+                 return withId(profile.at("badges"), "id", "first-goal").value("earnedAt", json());
+             },
+             "{{today-2}}"},
+            {"a perk held", "GET", "user/marketplace/perks/",
+             [&](const json &perks) {
+                 return withId(perks, "id", "cashflow_forecast_7d").value("expiresAt", json());
+             },
+             "{{today+4}}T12:00:00Z"},
+            {"the savings quest", "GET", "user/gamification/current-quest/",
+             [](const json &quest) { return quest.value("deadline", json()); }, "{{today+45}}"},
+            {"a friend group's board", "GET", "user/friend-groups/group-flat/",
+             [](const json &board) { return board.value("periodStart", json()); }, "{{today-3}}"},
+            {"a donation made", "GET", "user/donations/history/",
+             [](const json &history) {
+                 return history.at("results").at(0).value("createdAt", json());
+             },
+             "{{today-6}}T10:30:00.123456Z"},
+            {"an answer of a route table", "GET", "advance/offer/",
+             [](const json &offer) { return offer.value("expiresAt", json()); },
+             "{{today+5}}T23:59:59Z"},
+            {"a charge handed over", "GET", "bank/recurring-expenses/",
+             [&](const json &page) {
+                 return withId(page.at("results"), "label", "Car insurance")
+                         .value("nextExpected", json());
+             },
+             "{{today+9}}"},
+            {"the ledger", "POST", "user/goals/plan-preview/",
+             [](const json &preview) { return preview.at("progress").value("asOf", json()); },
+             "{{today}}"},
+    };
+    const auto readAll = [&](sys_days day) {
+        for (const auto &each : cases) {
+            SCOPED_TRACE(each.what);
+            const auto sent = each.method == "POST"
+                    ? QByteArray(R"({"targetAmount": "100.00", "goalType": "savings"})")
+                    : QByteArray();
+            EXPECT_EQ(each.read(received(each.method, each.path, sent)),
+                      Fake::DemoData::placeDays(each.day, day));
+        }
+    };
+    received("PATCH", "auth/user/", R"({"timeZone": "UTC"})");
+    received("POST", "connectors/handoff/redeem/", R"({"code": "ABCD23"})");
+    received("POST", "user/challenges/daily_trivia/complete/");
+    readAll(firstDay);
+
+    clock += duration_cast<seconds>(20min).count();
+    readAll(firstDay + days(1));
+    const auto trivia
+            = withId(received("GET", "user/challenges/active/"), "challengeSlug", "daily_trivia");
+    EXPECT_EQ(trivia.value("status", json()), "active")
+            << "the new day's trivia is still to answer";
+    EXPECT_EQ(received("POST", "connectors/handoff/redeem/", R"({"code": "ABCD23"})")
+                      .value("imported", -1),
+              0)
+            << "the charges handed over yesterday are tracked";
+}
+
 TEST(DemoDataDays, TextsNameDaysFromToday)
 {
     using namespace std::chrono;
@@ -804,8 +926,8 @@ TEST(DemoDataDays, TextsNameDaysFromToday)
     ASSERT_TRUE(directory.isValid());
     write(directory, R"({"at": "{{today-2}}T07:45:00Z", "list": ["{{today}}", "{{today+31}}", 3,
                          "from {{today-1}} to {{today}}"]})");
-    const Fake::DemoData data(directory.path().toStdString(), sys_days(2026y / December / 1));
-    EXPECT_EQ(data.document("a.json"),
+    const Fake::DemoData data(directory.path().toStdString());
+    EXPECT_EQ(Fake::DemoData::placeDays(data.document("a.json"), 2026y / December / 1),
               json::parse(R"({"at": "2026-11-29T07:45:00Z", "list": ["2026-12-01", "2027-01-01", 3,
                               "from 2026-11-30 to 2026-12-01"]})"));
 }

@@ -5,6 +5,7 @@
 #include "DemoData.h"
 #include "DemoNewcomer.h"
 #include "DemoPasskeys.h"
+#include "DemoToday.h"
 #include "DemoUser.h"
 #include "FastEncoding.h"
 #include "RoutePattern.h"
@@ -21,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <strings.h>
 
 using Fake::Answer;
 using Fake::RecordedRequest;
@@ -119,8 +121,13 @@ void deliver(const Answer &answer, const httplib::Request &request, httplib::Res
         response.set_content(answer.body, *answer.contentType);
         return;
     }
-    auto encoded = Fake::fastEncoding(request.get_header_value("Accept-Encoding"),
-                                      *answer.contentType, answer.body);
+    // A script that names the body's coding gives the body as it goes over the wire.
+    const bool codedAlready = std::ranges::any_of(answer.headers, [](const auto &header) {
+        return strcasecmp(header.first.c_str(), "Content-Encoding") == 0;
+    });
+    auto encoded = codedAlready ? std::nullopt
+                                : Fake::fastEncoding(request.get_header_value("Accept-Encoding"),
+                                                     *answer.contentType, answer.body);
     if (encoded)
         response.set_header("Content-Encoding", encoded->contentEncoding);
     setBodyAsItStands(response, encoded ? std::move(encoded->bytes) : answer.body,
@@ -140,19 +147,29 @@ Answer serviceFault(std::string_view what)
 // Every "routes-<area>.json" document lists routes as {"method", "path", "file", "status"}: the
 // answer is the named document with the status (200 unless given). A route may instead give its
 // answer as text, {"text", "contentType"}, for answers that are not JSON. A route with neither
-// answers its status with an empty body (204 unless given).
-Answer demoAnswer(const nlohmann::json &entry, const Fake::DemoData &demo)
+// answers its status with an empty body (204 unless given). A document's days are those of the
+// day it is answered on.
+Fake::RouteTable::Handler demoAnswer(const nlohmann::json &entry, const Fake::DemoData &demo,
+                                     const std::shared_ptr<const Fake::DemoToday> &today)
 {
+    const auto always = [](Answer answer) -> Fake::RouteTable::Handler {
+        return [answer = std::move(answer)](const RecordedRequest &) {
+            return answer;
+        };
+    };
     if (entry.contains("text"))
-        return Answer {entry.value("status", 200), entry.at("text").get<std::string>(),
-                       entry.at("contentType").get<std::string>()};
+        return always({entry.value("status", 200), entry.at("text").get<std::string>(),
+                       entry.at("contentType").get<std::string>()});
     if (!entry.contains("file"))
-        return Answer {entry.value("status", 204), {}, std::nullopt};
-    return Answer::json(demo.document(entry.at("file").get<std::string>()),
-                        entry.value("status", 200));
+        return always({entry.value("status", 204), {}, std::nullopt});
+    return [document = demo.document(entry.at("file").get<std::string>()),
+            status = entry.value("status", 200), today](const RecordedRequest &) {
+        return Answer::json(Fake::DemoData::placeDays(document, today->day()), status);
+    };
 }
 
-void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
+void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo,
+                   const std::shared_ptr<const Fake::DemoToday> &today)
 {
     bool anyTable = false;
     for (const auto &name : demo.documentNames()) {
@@ -164,10 +181,7 @@ void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
             try {
                 const auto &entry = table.at(index);
                 routes.add(entry.at("method").get<std::string>(),
-                           entry.at("path").get<std::string>(),
-                           [answer = demoAnswer(entry, demo)](const RecordedRequest &) {
-                               return answer;
-                           });
+                           entry.at("path").get<std::string>(), demoAnswer(entry, demo, today));
             } catch (const std::exception &error) {
                 throw std::runtime_error(name + ", entry " + std::to_string(index) + ": "
                                          + error.what());
@@ -215,13 +229,14 @@ class FakeService::Impl
 {
 public:
     Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
-         std::optional<std::chrono::sys_days> fixedToday);
+         std::optional<std::chrono::sys_days> fixedToday, Fake::DemoToday::Clock clock);
 
     void serve(const httplib::Request &request, httplib::Response &response);
     std::vector<RecordedRequest> requestsTo(std::string_view method,
                                             std::string_view pattern) const;
 
     const Fake::DemoData demo;
+    const std::shared_ptr<Fake::DemoToday> today;
     Fake::ConnectionServer server;
     int port = 0;
 
@@ -232,6 +247,7 @@ public:
     std::vector<ScriptedAnswer> scripts;
     std::vector<RecordedRequest> record;
     std::map<RequestId, Hold> holds;
+    std::atomic<std::chrono::milliseconds> everyAnswersDelay {std::chrono::milliseconds(0)};
 
 private:
     Arrival arrive(const httplib::Request &request);
@@ -241,15 +257,16 @@ private:
 };
 
 FakeService::Impl::Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
-                        std::optional<std::chrono::sys_days> fixedToday)
-    : demo(dataDirectory, fixedToday.value_or(Fake::DemoData::today()))
+                        std::optional<std::chrono::sys_days> fixedToday,
+                        Fake::DemoToday::Clock clock)
+    : demo(dataDirectory)
+    , today(std::make_shared<Fake::DemoToday>(fixedToday, std::move(clock)))
 {
-    addDemoRoutes(routes, demo);
+    addDemoRoutes(routes, demo, today);
     const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
     const auto newcomerBank = std::make_shared<std::atomic<bool>>(false);
-    Fake::DemoUser::addRoutes(routes, demo, newcomerBank,
-                              std::make_shared<Fake::DemoToday>(fixedToday), demoTransactions);
+    Fake::DemoUser::addRoutes(routes, demo, newcomerBank, today, demoTransactions);
     Fake::DemoPasskeys::addRoutes(routes);
     Fake::DemoNewcomer::addRoutes(routes, tablesOnly, newcomerBank);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
@@ -270,7 +287,7 @@ void FakeService::Impl::serve(const httplib::Request &request, httplib::Response
     const auto arrival = arrive(request);
     const auto answer = answerTo(arrival);
     const bool answering = (!answer.held || waitForRelease(arrival.request.id, connection))
-            && waitOut(answer.delay) && !answer.dropConnection;
+            && waitOut(answer.delay + everyAnswersDelay.load()) && !answer.dropConnection;
     if (answering)
         deliver(answer, request, response, connection);
     else
@@ -351,8 +368,9 @@ bool FakeService::Impl::waitOut(std::chrono::milliseconds delay)
 }
 
 FakeService::FakeService(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
-                         std::optional<std::chrono::sys_days> today)
-    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions, today))
+                         std::optional<std::chrono::sys_days> today,
+                         std::function<std::chrono::sys_seconds()> clock)
+    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions, today, std::move(clock)))
 { }
 
 FakeService::~FakeService()
@@ -389,9 +407,9 @@ std::string FakeService::baseUrl() const
     return "http://" + std::string(host) + ":" + std::to_string(m_impl->port) + "/";
 }
 
-const nlohmann::json &FakeService::demo(std::string_view fileName) const
+nlohmann::json FakeService::demo(std::string_view fileName) const
 {
-    return m_impl->demo.document(fileName);
+    return Fake::DemoData::placeDays(m_impl->demo.document(fileName), m_impl->today->day());
 }
 
 void FakeService::route(std::string method, std::string_view pattern,
@@ -407,6 +425,11 @@ void FakeService::script(std::string method, std::string_view pattern, Answer an
                              repeat};
     const std::lock_guard lock(m_impl->mutex);
     m_impl->scripts.push_back(std::move(scripted));
+}
+
+void FakeService::delayEveryAnswer(std::chrono::milliseconds delay)
+{
+    m_impl->everyAnswersDelay = delay;
 }
 
 void FakeService::forgetScripts()

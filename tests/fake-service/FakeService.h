@@ -14,11 +14,12 @@
 #include "RecordedRequest.h"
 #include "RouteTable.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,10 +43,13 @@ public:
     // instead of a year's, for measuring the application at scale. The demo worlds end on
     // `today`, a past day placing them before a month's or a year's turn; without one, on the
     // user's day as the clock reads it at each request, in the zone the application reports
-    // (PATCH auth/user/ with "timeZone"), the machine's own until it has.
+    // (PATCH auth/user/ with "timeZone"), the machine's own until it has. The documents' days
+    // (DemoData.h) count from the same day. The service reads the time from `clock`, the
+    // system's unless given.
     explicit FakeService(const std::filesystem::path &dataDirectory = sourceDataDirectory(),
                          std::size_t demoTransactions = 0,
-                         std::optional<std::chrono::sys_days> today = std::nullopt);
+                         std::optional<std::chrono::sys_days> today = std::nullopt,
+                         std::function<std::chrono::sys_seconds()> clock = {});
     // Stops the service.
     ~FakeService();
     FakeService(const FakeService &) = delete;
@@ -61,9 +65,9 @@ public:
     // "http://127.0.0.1:<port>/"
     std::string baseUrl() const;
 
-    // A document of the data directory, as the demo routes answer it.
+    // A document of the data directory, as the demo routes answer it today.
     // Throws std::out_of_range naming the file when there is no such document.
-    const nlohmann::json &demo(std::string_view fileName) const;
+    nlohmann::json demo(std::string_view fileName) const;
 
     // Patterns are relative to the base URL and may hold "{name}" segments: "bank/accounts/{id}/".
     void route(std::string method, std::string_view pattern, Fake::RouteTable::Handler handler);
@@ -71,6 +75,8 @@ public:
     // repeat stays in place and answers every later match.
     void script(std::string method, std::string_view pattern, Fake::Answer answer,
                 Repeat repeat = Repeat::Once);
+    // Holds every later answer back this long, on top of its own delay.
+    void delayEveryAnswer(std::chrono::milliseconds delay);
     // Drops every scripted answer not used yet: the routes answer again.
     void forgetScripts();
 

@@ -3,8 +3,9 @@
 #include "FakeService.h"
 
 #include <charconv>
-#include <cstddef>
+#include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -17,12 +18,14 @@ namespace {
 
 constexpr auto usage
         = "usage: pelfin-fake-service [--port N] [--data DIRECTORY] [--transactions N]\n"
+          "                           [--delay MS]\n"
           "Serves the fake of the web service on 127.0.0.1 until interrupted.\n"
           "  --port N          port to listen on, 0 for any free port (default 8000)\n"
           "  --data DIRECTORY  directory of the demo data (default: the source tree's)\n"
           "  --transactions N  about N transactions of history for the users, from 1000 to\n"
           "                    1000000, instead of a year's (for measuring at scale); the\n"
-          "                    environment's PELFIN_FAKE_TRANSACTIONS when not given\n";
+          "                    environment's PELFIN_FAKE_TRANSACTIONS when not given\n"
+          "  --delay MS        holds every answer back MS milliseconds, up to 60000\n";
 
 constexpr auto transactionsVariable = "PELFIN_FAKE_TRANSACTIONS";
 
@@ -31,6 +34,7 @@ struct Options
     int port = 8000;
     std::filesystem::path dataDirectory = FakeService::sourceDataDirectory();
     std::size_t transactions = 0;
+    std::chrono::milliseconds delay {0};
     bool help = false;
 };
 
@@ -64,7 +68,8 @@ Options parseOptions(int argc, char **argv)
             options.help = true;
             continue;
         }
-        if (option != "--port" && option != "--data" && option != "--transactions")
+        if (option != "--port" && option != "--data" && option != "--transactions"
+            && option != "--delay")
             throw std::invalid_argument("unknown option \"" + std::string(option) + "\"");
         if (index + 1 == argc)
             throw std::invalid_argument(std::string(option) + " needs a value");
@@ -73,6 +78,8 @@ Options parseOptions(int argc, char **argv)
             options.port = int(parseNumber(option, value, 0, 65535));
         else if (option == "--transactions")
             options.transactions = parseTransactions(option, value);
+        else if (option == "--delay")
+            options.delay = std::chrono::milliseconds(parseNumber(option, value, 0, 60'000));
         else
             options.dataDirectory = value;
     }
@@ -105,6 +112,7 @@ int main(int argc, char **argv)
 
     try {
         FakeService service(options.dataDirectory, options.transactions);
+        service.delayEveryAnswer(options.delay);
         service.start(options.port);
         std::cout << "The fake service listens on " << service.baseUrl() << " (demo data from "
                   << options.dataDirectory.string() << ")" << std::endl;

@@ -1,9 +1,16 @@
 #include "ViewModels/BankConnect/BankConnectState.h"
 
-BankConnectState::BankConnectState(Phase phase, const QString &errorMessage)
+#include <utility>
+
+BankConnectState::BankConnectState(Phase phase, std::optional<LocalizedText> errorMessage)
     : m_phase(phase)
-    , m_errorMessage(errorMessage)
+    , m_errorMessage(std::move(errorMessage))
 { }
+
+QString BankConnectState::errorMessage() const
+{
+    return m_errorMessage ? m_errorMessage->text() : QString();
+}
 
 BankConnectState BankConnectState::idle()
 {
@@ -12,25 +19,25 @@ BankConnectState BankConnectState::idle()
 
 BankConnectState BankConnectState::loadingLink()
 {
-    return {Phase::loadingLink, {}};
+    return {Phase::loadingLink, std::nullopt};
 }
 
 BankConnectState BankConnectState::awaitingConsent()
 {
-    return {Phase::awaitingConsent, {}};
+    return {Phase::awaitingConsent, std::nullopt};
 }
 
 BankConnectState BankConnectState::polling()
 {
-    return {Phase::polling, {}};
+    return {Phase::polling, std::nullopt};
 }
 
 BankConnectState BankConnectState::connected()
 {
-    return {Phase::connected, {}};
+    return {Phase::connected, std::nullopt};
 }
 
-BankConnectState BankConnectState::error(const QString &message)
+BankConnectState BankConnectState::error(const LocalizedText &message)
 {
     return {Phase::error, message};
 }

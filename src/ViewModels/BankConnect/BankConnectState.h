@@ -3,8 +3,12 @@
 // syncing indicator, the connected message, or an error message.
 #pragma once
 
+#include "Shared/LocalizedText.h"
+
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class BankConnectState
 {
@@ -33,18 +37,21 @@ public:
     static BankConnectState awaitingConsent();
     static BankConnectState polling();
     static BankConnectState connected();
-    static BankConnectState error(const QString &message);
+    static BankConnectState error(const LocalizedText &message);
 
     Phase phase() const { return m_phase; }
-    // Empty for every phase but error.
-    const QString &errorMessage() const { return m_errorMessage; }
+    // In the language chosen at the call; empty for every phase but error.
+    QString errorMessage() const;
 
-    // The same phase, and for errors the same message.
-    friend bool operator==(const BankConnectState &, const BankConnectState &) = default;
+    // The same phase, and for errors the same message as it reads now.
+    friend bool operator==(const BankConnectState &a, const BankConnectState &b)
+    {
+        return a.m_phase == b.m_phase && a.errorMessage() == b.errorMessage();
+    }
 
 private:
-    BankConnectState(Phase phase, const QString &errorMessage);
+    BankConnectState(Phase phase, std::optional<LocalizedText> errorMessage);
 
     Phase m_phase = Phase::idle;
-    QString m_errorMessage;
+    std::optional<LocalizedText> m_errorMessage;
 };

@@ -13,6 +13,7 @@
 #include "Services/BankConsentRelay.h"
 #include "Services/BankingService.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "ViewModels/App/AppRouting.h"
 
 #include <algorithm>
@@ -89,6 +90,12 @@ BankConnectViewModel::BankConnectViewModel(std::shared_ptr<AuthLinkServicing> au
                          if (m_state.phase() == BankConnectState::Phase::awaitingConsent)
                              handleCallback(params);
                      });
+    // A failure on show is worded again in the language switched to.
+    QObject::connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+                     [this] {
+                         if (m_state.phase() == BankConnectState::Phase::error)
+                             Q_EMIT stateChanged();
+                     });
 }
 
 void BankConnectViewModel::setState(const BankConnectState &state)
@@ -157,13 +164,14 @@ QCoro::Task<> BankConnectViewModel::connect(std::optional<QString> region,
             trackAnalyticsEvent(AnalyticsEvent::bankConnectStarted,
                                 regionAnalyticsParameters(region, suggestedRegion));
         } else {
-            failLinkRequest(AppLanguage::localized("Received an invalid consent URL."));
+            failLinkRequest(LocalizedText(
+                    [] { return AppLanguage::localized("Received an invalid consent URL."); }));
         }
-    } catch (const std::exception &failure) {
+    } catch (const std::exception &) {
         // The screen is going away and took the request with it; nothing is left to show.
         if (alive.isCancelled())
             co_return;
-        failLinkRequest(linkFailureText(failure));
+        failLinkRequest(LocalizedText::describing(std::current_exception(), &linkFailureText));
     }
     setConnectingRegion(std::nullopt);
 }
@@ -254,9 +262,11 @@ QCoro::Task<> BankConnectViewModel::pollForConnection(Async::CancellationToken w
     const auto deadline = m_clock.now() + pollingLimit;
     for (;;) {
         if (m_clock.now() >= deadline) {
-            setState(BankConnectState::error(AppLanguage::localized(
-                    "Connection is taking longer than expected. Check back shortly or try "
-                    "again.")));
+            setState(BankConnectState::error(LocalizedText([] {
+                return AppLanguage::localized(
+                        "Connection is taking longer than expected. Check back shortly or try "
+                        "again.");
+            })));
             trackAbandoned(m_callbackFailed ? u"provider_error"_s : u"session_stuck"_s);
             co_return;
         }
@@ -321,7 +331,7 @@ QCoro::Task<> BankConnectViewModel::markConnected(QList<BankConnection> connecti
         router->didConnectBank();
 }
 
-void BankConnectViewModel::failLinkRequest(const QString &message)
+void BankConnectViewModel::failLinkRequest(const LocalizedText &message)
 {
     setState(BankConnectState::error(message));
     trackAbandoned(u"provider_error"_s);

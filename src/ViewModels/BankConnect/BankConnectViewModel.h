@@ -128,7 +128,7 @@ private:
     QCoro::Task<> markConnected(QList<BankConnection> connections, QString route,
                                 Async::CancellationToken work, Async::CancellationToken session);
 
-    void failLinkRequest(const QString &message);
+    void failLinkRequest(const LocalizedText &message);
     void setConsentURL(const QUrl &url);
     void setAwaitingFirstData(bool awaiting);
     void setCallbackFailed(bool failed);

@@ -18,7 +18,6 @@ BudgetAlertsEditor::BudgetAlertsEditor(BudgetAlertSettings settings, QObject *pa
     keptByCpp(&m_chips);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
         showPoints();
-        Q_EMIT failureChanged();
         Q_EMIT summaryChanged();
     });
     showPoints();
@@ -31,11 +30,6 @@ void BudgetAlertsEditor::setNewPoint(const QString &text)
     m_newPoint = text;
     Q_EMIT newPointChanged();
     showPoints();
-}
-
-QString BudgetAlertsEditor::failureMessage() const
-{
-    return m_failure ? m_failure->message() : QString();
 }
 
 bool BudgetAlertsEditor::canAdd() const
@@ -54,10 +48,11 @@ void BudgetAlertsEditor::setPaceAlert(bool on)
 
 void BudgetAlertsEditor::add()
 {
-    const auto refusal = m_settings.addPoint(m_newPoint);
-    setFailure(refusal);
-    if (refusal)
+    if (const auto refusal = m_settings.addPoint(m_newPoint)) {
+        m_failure.set(LocalizedText([refusal = *refusal] { return refusal.message(); }));
         return;
+    }
+    m_failure.clear();
     m_newPoint.clear();
     Q_EMIT newPointChanged();
     showPoints();
@@ -68,18 +63,10 @@ void BudgetAlertsEditor::add()
 void BudgetAlertsEditor::remove(qint64 point)
 {
     m_settings.removePoint(point);
-    setFailure(std::nullopt);
+    m_failure.clear();
     showPoints();
     Q_EMIT settingsChanged();
     Q_EMIT summaryChanged();
-}
-
-void BudgetAlertsEditor::setFailure(std::optional<BudgetAlertSettings::PointFailure> failure)
-{
-    if (m_failure == failure)
-        return;
-    m_failure = failure;
-    Q_EMIT failureChanged();
 }
 
 void BudgetAlertsEditor::showPoints()

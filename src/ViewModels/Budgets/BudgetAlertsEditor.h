@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Models/BudgetAlertSettings.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QObject>
@@ -48,8 +49,8 @@ public:
     KeyedListModelBase *chips() { return &m_chips; }
     QString newPoint() const { return m_newPoint; }
     void setNewPoint(const QString &text);
-    std::optional<BudgetAlertSettings::PointFailure> failure() const { return m_failure; }
-    QString failureMessage() const;
+    // In the language chosen at the call.
+    QString failureMessage() const { return m_failure.textOrEmpty(); }
     // Fewer than four points, and something typed besides tabs and spaces.
     bool canAdd() const;
     bool paceAlert() const { return m_settings.paceAlert(); }
@@ -69,13 +70,12 @@ Q_SIGNALS:
     void summaryChanged();
 
 private:
-    void setFailure(std::optional<BudgetAlertSettings::PointFailure> failure);
     // After every change of the points; the texts also after a change of language.
     void showPoints();
 
     BudgetAlertSettings m_settings;
     QString m_newPoint;
-    std::optional<BudgetAlertSettings::PointFailure> m_failure;
+    LocalizedMessage m_failure {this, &BudgetAlertsEditor::failureChanged};
     bool m_canAdd = false;
     KeyedListModel<BudgetAlertChip, &BudgetAlertChip::point> m_chips;
 };

@@ -36,6 +36,7 @@ BudgetTransactionRows::BudgetTransactionRows(BudgetTransactionsViewModel *source
     , m_source(source)
     , m_emptyMessage(std::move(emptyMessage))
     , m_currency(CurrencyStore::shared())
+    , m_state([this] { reload(); })
 {
     keptByCpp(&m_rows);
     const auto refresh = [this] {
@@ -43,15 +44,32 @@ BudgetTransactionRows::BudgetTransactionRows(BudgetTransactionsViewModel *source
         Q_EMIT textsChanged();
     };
     connect(m_source, &BudgetTransactionsViewModel::transactionsChanged, this, refresh);
-    connect(m_source, &BudgetTransactionsViewModel::loadFailedChanged, this,
-            &BudgetTransactionRows::textsChanged);
+    for (const auto changed : {&BudgetTransactionsViewModel::isLoadingChanged,
+                               &BudgetTransactionsViewModel::hasLoadedChanged,
+                               &BudgetTransactionsViewModel::loadFailedChanged,
+                               &BudgetTransactionsViewModel::transactionsChanged})
+        connect(m_source, changed, this, &BudgetTransactionRows::updateState);
     connect(m_currency.get(), &CurrencyStore::displayCurrencyChanged, this, refresh);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, refresh);
     connect(Theme::shared(), &Theme::appearanceChanged, this, refresh);
     showRows();
+    updateState();
 }
 
 BudgetTransactionRows::~BudgetTransactionRows() = default;
+
+void BudgetTransactionRows::updateState()
+{
+    if (m_source->hasLoaded())
+        m_state.setAnswered(m_source->transactions().isEmpty());
+    else if (m_source->loadFailed() && !m_source->isLoading())
+        m_state.setFailed(LocalizedText([] {
+            return AppLanguage::localized("Could not load transactions. %1").arg(retryHint());
+        }));
+    else
+        // Nothing came for what the source now shows: a list held before was another's.
+        m_state.setAsking(ScreenState::Held::Dropped);
+}
 
 QString BudgetTransactionRows::countText() const
 {
@@ -63,13 +81,6 @@ QString BudgetTransactionRows::totalText() const
     return AppLanguage::localized("Total: %1")
             .arg(CurrencyFormatting::formatCurrency(m_source->total(),
                                                     m_currency->displayCurrency()));
-}
-
-QString BudgetTransactionRows::emptyText() const
-{
-    if (m_source->loadFailed())
-        return AppLanguage::localized("Could not load transactions. %1").arg(retryHint());
-    return m_emptyMessage();
 }
 
 void BudgetTransactionRows::reload()

@@ -1,12 +1,13 @@
 // The transactions of a budget screen as rows: what a BudgetTransactionsViewModel holds, with the
-// texts and colours each row and the list's footer show, and the line that replaces the list when
-// it is empty or its read failed. The texts follow the language, the display currency and the
-// appearance.
+// texts and colours each row and the list's footer show, the state of the list (its failed read
+// told with "Try again", never as an empty list) and the line for an empty one. The texts follow
+// the language, the display currency and the appearance.
 //
 // Main thread only; the source must outlive the rows.
 #pragma once
 
 #include "Models/Transaction.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
 
@@ -52,8 +53,10 @@ class BudgetTransactionRows
     Q_PROPERTY(QString countText READ countText NOTIFY textsChanged)
     // "Total: $42.50".
     Q_PROPERTY(QString totalText READ totalText NOTIFY textsChanged)
-    // Shown instead of the list while nothing is listed and nothing loads: the read's failure with
-    // the way to retry, else the empty message.
+    // Ready or Empty once the source's list for what it shows came; a list that came stays
+    // through a reload that fails. Another budget or period asks anew.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
+    // The empty message, for the Empty phase.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY textsChanged)
 
 public:
@@ -67,7 +70,8 @@ public:
     KeyedListModelBase *rows() { return &m_rows; }
     QString countText() const;
     QString totalText() const;
-    QString emptyText() const;
+    QString emptyText() const { return m_emptyMessage(); }
+    ScreenState *state() { return &m_state; }
 
     // Repeats the source's last load, refreshing the list in place; so does Refresh.
     Q_INVOKABLE void reload();
@@ -83,9 +87,11 @@ Q_SIGNALS:
 
 private:
     void showRows();
+    void updateState();
 
     BudgetTransactionsViewModel *const m_source;
     const std::function<QString()> m_emptyMessage;
     const std::shared_ptr<CurrencyStore> m_currency;
     KeyedListModel<BudgetTransactionRow> m_rows;
+    ScreenState m_state;
 };

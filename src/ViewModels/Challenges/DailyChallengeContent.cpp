@@ -3,38 +3,48 @@
 #include "Models/CategoryDisplayName.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/MoneyTotal.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace DailyChallengeContent {
-
-double amountOrZero(const QString &amount)
-{
-    bool reads = false;
-    const double value = amount.toDouble(&reads);
-    return reads ? value : 0;
-}
 
 QList<CategorySpend> topCategories(const QList<Transaction> &transactions,
                                    const QString &displayCurrency)
 {
-    QList<CategorySpend> totals;
+    struct Summed
+    {
+        QString name;
+        MoneyTotal total;
+    };
+    std::vector<Summed> sums;
     for (const Transaction &transaction : transactions) {
         if (transaction.isIncome)
             continue;
         const QString name = transaction.category
                 ? categoryDisplayName(*transaction.category, transaction.categoryLabel)
                 : QStringLiteral("Other");
-        auto held = std::ranges::find(totals, name, &CategorySpend::name);
-        if (held == totals.end())
-            held = totals.insert(totals.end(), CategorySpend {.name = name});
-        held->total += amountOrZero(transaction.amount);
+        auto held = std::ranges::find(sums, name, &Summed::name);
+        if (held == sums.end())
+            held = sums.insert(sums.end(), Summed {.name = name});
+        held->total += transaction.amountCountingUnreadableAsZero();
     }
-    std::ranges::stable_sort(totals, std::greater {}, &CategorySpend::total);
-    if (totals.size() > topCategoryCount)
-        totals.resize(topCategoryCount);
-    for (CategorySpend &spend : totals)
-        spend.totalText = CurrencyFormatting::formatCurrency(spend.total, displayCurrency);
+    // Exactly where both sums are figures; a sum that outgrew one is past every figure.
+    std::ranges::stable_sort(sums, [](const Summed &a, const Summed &b) {
+        if (a.total.value() && b.total.value())
+            return *a.total.value() > *b.total.value();
+        return a.total.toDouble() > b.total.toDouble();
+    });
+    if (sums.size() > std::size_t(topCategoryCount))
+        sums.resize(std::size_t(topCategoryCount));
+    QList<CategorySpend> totals;
+    for (const Summed &sum : sums) {
+        totals.append({.name = sum.name,
+                       .total = sum.total.value(),
+                       .totalText
+                       = CurrencyFormatting::formatCurrency(sum.total.value(), displayCurrency)});
+    }
     return totals;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Models/Transaction.h"
+#include "Platform/Decimal.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QList>
@@ -18,7 +19,8 @@ namespace DailyChallengeContent {
 struct CategorySpend
 {
     QString name;
-    double total = 0;
+    // None once the sum outgrew a Decimal.
+    std::optional<Decimal> total;
     // As the sheet shows it, in the display currency.
     QString totalText;
 
@@ -33,11 +35,10 @@ struct CategorySpend
 
 inline constexpr int topCategoryCount = 3;
 
-// The amount as sent, sign included; a text that is not wholly a number counts as 0.
-double amountOrZero(const QString &amount);
-// Money out summed per category name, largest total first, at most three, each total in the
-// display currency. A transaction without a category counts under "Other", which stays English
-// in every language.
+// Money out summed exactly per category name, largest total first, at most three, each total in
+// the display currency. An amount counts as sent, sign included, and one that does not read
+// counts as 0. A transaction without a category counts under "Other", which stays English in
+// every language.
 QList<CategorySpend> topCategories(const QList<Transaction> &transactions,
                                    const QString &displayCurrency);
 // The first transaction that is not income.

@@ -1,13 +1,16 @@
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 
 #include "Models/ChallengeCardPresentation.h"
+#include "Networking/APIError.h"
 #include "Services/BankingService.h"
 #include "Services/CurrencyStore.h"
 #include "Services/GamificationService.h"
+#include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Gamification/Settled.h"
+#include "ViewModels/Window/RetryHint.h"
 
 #include <utility>
 
@@ -46,6 +49,11 @@ DailyChallengeViewModel::Content contentFor(ChallengeSheetKind sheet)
     return DailyChallengeViewModel::NotTappable;
 }
 
+QString loadFailedText()
+{
+    return AppLanguage::localized("Could not load this challenge. %1").arg(retryHint());
+}
+
 } // namespace
 
 DailyChallengeViewModel::DailyChallengeViewModel(UserChallenge challenge, QObject *parent)
@@ -57,6 +65,7 @@ DailyChallengeViewModel::DailyChallengeViewModel(UserChallenge challenge, Depend
     : QObject(parent)
     , m_challenge(std::move(challenge))
     , m_dependencies(std::move(dependencies))
+    , m_state([this] { load(); })
 {
     keptByCpp(&m_topCategories);
     const ChallengeCardPresentation presentation = ChallengeCardPresentation::resolve(
@@ -92,7 +101,7 @@ QString DailyChallengeViewModel::purchaseAmount() const
     const auto purchase = DailyChallengeContent::purchase(m_transactions);
     if (!purchase)
         return {};
-    return CurrencyFormatting::formatCurrency(DailyChallengeContent::amountOrZero(purchase->amount),
+    return CurrencyFormatting::formatCurrency(purchase->amountCountingUnreadableAsZero(),
                                               CurrencyStore::shared()->displayCurrency());
 }
 
@@ -128,7 +137,9 @@ double DailyChallengeViewModel::coinsEarned() const
 QCoro::Task<> DailyChallengeViewModel::load()
 {
     setLoading(true);
+    m_state.setAsking();
     const Async::CancellationToken token = m_work.token();
+    bool answered = true;
     switch (m_content) {
     case SpendingCheck:
     case RatePurchase: {
@@ -139,11 +150,20 @@ QCoro::Task<> DailyChallengeViewModel::load()
             co_return;
         if (page)
             setTransactions(std::move(page->results));
+        answered = page.has_value();
         break;
     }
     case Trivia: {
-        auto fetching = settled(m_dependencies.gamification->fetchTriviaToday(token));
-        auto question = co_await fetching;
+        std::optional<TriviaQuestion> question;
+        try {
+            auto fetching = m_dependencies.gamification->fetchTriviaToday(token);
+            question = co_await fetching;
+        } catch (const APIError &error) {
+            // The service holds no question for today: an answer, which the content tells.
+            answered = error.kind() == APIError::Kind::notFound;
+        } catch (const std::exception &) {
+            answered = false;
+        }
         if (token.isCancelled())
             co_return;
         m_triviaQuestion = std::move(question);
@@ -156,6 +176,11 @@ QCoro::Task<> DailyChallengeViewModel::load()
         break;
     }
     setLoading(false);
+    // Each content tells an answer with nothing in it its own way.
+    if (answered)
+        m_state.setAnswered(false);
+    else
+        m_state.setFailed(LocalizedText(&loadFailedText));
 }
 
 QCoro::Task<UserChallenge> DailyChallengeViewModel::complete(QString slug)

@@ -20,6 +20,7 @@
 #include "Models/UserChallenge.h"
 #include "Platform/CancellationToken.h"
 #include "ViewModels/Challenges/DailyChallengeContent.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
@@ -44,6 +45,9 @@ class DailyChallengeViewModel : public QObject
     Q_PROPERTY(QString cardIcon READ cardIcon CONSTANT)
     Q_PROPERTY(double coinReward READ coinReward CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // What the content needs: Failed with "Try again" when the transactions or today's question
+    // could not be read, so a failure never reads as no spending, no purchase or no question.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY isSubmittingChanged)
     Q_PROPERTY(KeyedListModelBase *topCategories READ topCategories CONSTANT)
     Q_PROPERTY(bool hasPurchase READ hasPurchase NOTIFY transactionsChanged)
@@ -91,6 +95,7 @@ public:
     QString cardIcon() const { return m_cardIcon; }
     double coinReward() const { return double(m_challenge.coinReward); }
     bool isLoading() const { return m_isLoading; }
+    ScreenState *state() { return &m_state; }
     bool isSubmitting() const { return m_isSubmitting; }
     KeyedListModelBase *topCategories() { return &m_topCategories; }
     const QList<Transaction> &transactions() const { return m_transactions; }
@@ -110,8 +115,8 @@ public:
     double coinsEarned() const;
 
     // What the content needs: the first page of transactions for a spending check or a rating,
-    // today's question for trivia, nothing for the rest. Never throws; a failure keeps the
-    // transactions and leaves no question.
+    // today's question for trivia, nothing for the rest. Never throws; a failure is told by the
+    // state, keeps the transactions and leaves no question.
     QCoro::Task<> load();
     // Throws the request's error unchanged.
     QCoro::Task<UserChallenge> complete(QString slug);
@@ -157,6 +162,7 @@ private:
     std::optional<TriviaQuestion> m_triviaQuestion;
     std::optional<TriviaResult> m_triviaResult;
     int m_selectedIndex = -1;
+    ScreenState m_state;
 
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

@@ -23,8 +23,7 @@ DailyReviewRow DailyReviewRow::of(const Transaction &transaction, const QString 
             ? categoryDisplayName(*transaction.category, transaction.categoryLabel)
             : AppLanguage::localized("Uncategorised");
     const QString amount = CurrencyFormatting::formatCurrency(
-            DailyChallengeContent::amountOrZero(transaction.amount), displayCurrency,
-            transaction.currency);
+            transaction.amountCountingUnreadableAsZero(), displayCurrency, transaction.currency);
     return {.id = transaction.id,
             .title = title,
             .detailLine = AppLanguage::localized("%1 · %2").arg(category, amount),

@@ -28,7 +28,8 @@ ScreenState::ScreenState(std::function<void()> retry, QObject *parent)
 
 void ScreenState::setAsking(Held held)
 {
-    show(afterAsking(m_answer), m_isEmpty, held == Held::Covered, std::nullopt);
+    const AnswerState answer = held == Held::Dropped ? AnswerState::waiting : afterAsking(m_answer);
+    show(answer, m_isEmpty, held == Held::Covered, std::nullopt);
 }
 
 void ScreenState::setFailed(const LocalizedText &cause)

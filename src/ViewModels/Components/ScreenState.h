@@ -6,7 +6,8 @@
 //
 // Once an answer came, a later failure leaves it on screen: the phase stays, and the failure is
 // the screen's own banner to tell. A new attempt after a failure shows the loader again; one
-// after an answer keeps the answer on screen unless the screen asks for the loader over it.
+// after an answer keeps the answer on screen unless the screen asks for the loader over it, or
+// drops the answer because it asks for something else now (another period, another filter).
 //
 // Main thread only; owned by the screen whose load it tells.
 #pragma once
@@ -29,8 +30,10 @@ class ScreenState : public QObject
 public:
     enum class Phase { Loading, Failed, Empty, Ready };
     Q_ENUM(Phase)
-    // What an answer already shown does while a new attempt runs.
-    enum class Held { Shown, Covered };
+    // What an answer already shown does while a new attempt runs: it stays, the loader covers
+    // it, or it goes for good because it answers what the screen no longer asks, so that the
+    // attempt's failure shows as a first one's.
+    enum class Held { Shown, Covered, Dropped };
 
     // `retry` starts the screen's load again; "Try again" calls it through retry().
     explicit ScreenState(std::function<void()> retry, QObject *parent = nullptr);

@@ -200,9 +200,11 @@ void DashboardScreen::watch()
             &DashboardScreen::rebuildChecklist);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::sectionsChanged);
-    // Due labels and frequencies are words of the chosen language.
+    // Due labels and frequencies, and the accounts' types, are words of the chosen language.
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::rebuildRecurring);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &DashboardScreen::rebuildRows);
     for (const auto signal :
          {&DashboardViewModel::activeMissionsChanged, &DashboardViewModel::missionChanged,
           &DashboardViewModel::currentQuestChanged, &DashboardViewModel::activeChallengesChanged,

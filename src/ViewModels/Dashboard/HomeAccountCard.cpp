@@ -1,5 +1,6 @@
 #include "ViewModels/Dashboard/HomeAccountCard.h"
 
+#include "Models/AccountTypeWord.h"
 #include "Models/CapitalisedWords.h"
 #include "Shared/WireMoney.h"
 
@@ -14,7 +15,9 @@ HomeAccountCard HomeAccountCard::from(const BankAccount &account)
     card.accountName = account.accountName;
     if (account.maskedNumber && !account.maskedNumber->isEmpty())
         card.maskedTail = u"••• "_s + account.maskedNumber->right(4);
-    card.typeLabel = capitalisedWords(QString(account.accountType).replace(u'_', u' '));
+    card.typeLabel
+            = accountTypeWord(account.accountType)
+                      .value_or(capitalisedWords(QString(account.accountType).replace(u'_', u' ')));
     const auto balance = WireMoney::readAsDouble(account.balance);
     const auto original = WireMoney::readAsDouble(account.originalBalance);
     card.hasBalance = balance.has_value();

@@ -1,6 +1,7 @@
 #include "ViewModels/Gamification/ChallengesViewModel.h"
 
 #include "Models/DailyChallengeRule.h"
+#include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
 #include "ViewModels/Gamification/Settled.h"
@@ -162,6 +163,9 @@ void ChallengesViewModel::applyCompletion(const UserChallenge &challenge)
         setActive(std::move(active));
     }
     setCompletedChallenge(challenge);
+    // The reward is the service's to work out (an XP boost doubles it): the wallet reads it, and
+    // the screens that show the profile follow.
+    auto refreshing = CoinStore::shared()->refresh();
 }
 
 void ChallengesViewModel::setAvailable(QList<ChallengeDefinition> available)

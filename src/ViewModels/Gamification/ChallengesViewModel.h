@@ -79,7 +79,8 @@ public:
     // complete the challenge twice.
     QCoro::Task<> complete(QString slug);
     // A challenge completed elsewhere takes the place of the joined one with its id, when there
-    // is one, and becomes completedChallenge in any case.
+    // is one, and becomes completedChallenge in any case. Every completion refreshes the shared
+    // coin wallet.
     void applyCompletion(const UserChallenge &challenge);
 
 Q_SIGNALS:

@@ -56,7 +56,7 @@ QCoro::Task<> CreateFriendGroupForm::createWith(QString name)
 {
     const QPointer<CreateFriendGroupForm> form(this);
     const QPointer<FriendGroupsViewModel> groups(m_groups);
-    setFailure(QString());
+    m_failure.clear();
     setWorking(true);
     const bool created = co_await groups->create(name);
     if (!form)
@@ -64,16 +64,8 @@ QCoro::Task<> CreateFriendGroupForm::createWith(QString name)
     if (created)
         Q_EMIT form->created();
     else if (groups)
-        form->setFailure(groups->errorText());
+        form->m_failure.set(groups->errorCause());
     form->setWorking(false);
-}
-
-void CreateFriendGroupForm::setFailure(const QString &failure)
-{
-    if (m_failure == failure)
-        return;
-    m_failure = failure;
-    Q_EMIT failureChanged();
 }
 
 void CreateFriendGroupForm::setWorking(bool working)

@@ -5,6 +5,7 @@
 // Main thread only. The creation outlives the form: it checks that the form still stands.
 #pragma once
 
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Gamification/FriendGroupsViewModel.h"
 
 #include <QCoroTask>
@@ -33,7 +34,8 @@ public:
     void setName(const QString &typed);
     int nameLength() const;
     int nameLimit() const;
-    QString failure() const { return m_failure; }
+    // In the language chosen at the call.
+    QString failure() const { return m_failure.textOrEmpty(); }
     bool isWorking() const { return m_isWorking; }
     bool canCreate() const;
 
@@ -50,11 +52,10 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> createWith(QString name);
-    void setFailure(const QString &failure);
     void setWorking(bool working);
 
     QPointer<FriendGroupsViewModel> m_groups;
     QString m_name;
-    QString m_failure;
+    LocalizedMessage m_failure {this, &CreateFriendGroupForm::failureChanged};
     bool m_isWorking = false;
 };

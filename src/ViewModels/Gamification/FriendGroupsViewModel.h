@@ -69,6 +69,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
+    // The failure itself, for a form that shows it as its own.
+    const std::optional<LocalizedText> &errorCause() const { return m_error.cause(); }
     // Picking a group sets it and then calls loadBoard().
     const std::optional<QString> &selectedGroupId() const { return m_selectedGroupId; }
     void setSelectedGroupId(const std::optional<QString> &id);

@@ -41,13 +41,14 @@ const char *GamificationViewModel::BudgetNoLongerExists::what() const noexcept
 GamificationViewModel::GamificationViewModel(std::shared_ptr<GamificationService> service,
                                              std::shared_ptr<BudgetSuggesting> budgetService,
                                              std::shared_ptr<BudgetAlertUpdating> alertService,
-                                             std::function<QDate()> today, QObject *parent)
+                                             std::shared_ptr<DayClock> clock, QObject *parent)
     : QObject(parent)
     , m_service(std::move(service))
     , m_budgetService(budgetService ? std::move(budgetService) : m_service)
     , m_alertService(alertService ? std::move(alertService) : m_service)
-    , m_today(std::move(today))
+    , m_clock(std::move(clock))
 {
+    connect(m_clock.get(), &DayClock::dayChanged, this, &GamificationViewModel::followNewDay);
     // A level another screen read first is celebrated here with the profile that names it.
     CoinStore::shared()->mirrorLevelUp(*this,
                                        [this](const std::optional<GamificationProfile> &levelUp) {
@@ -180,10 +181,8 @@ QCoro::Task<> GamificationViewModel::runLoad()
     const qint64 coinGeneration = CoinStore::shared()->signOutGeneration();
     setError(std::nullopt);
     // A list that failed is awaited again; one received stays shown.
-    for (ListState *state : {&m_budgetsState, &m_goalsState}) {
-        if (*state == ListState::failed)
-            setListState(*state, ListState::waiting);
-    }
+    for (AnswerState *state : {&m_budgetsState, &m_goalsState})
+        setListState(*state, afterAsking(*state));
 
     auto profileFetch = settled(m_service->fetchProfile(token));
     auto budgetsFetch = settled(m_service->fetchBudgets(token));
@@ -199,8 +198,7 @@ QCoro::Task<> GamificationViewModel::runLoad()
     if (!token.isCancelled()) {
         if (budgets)
             setBudgets(*budgets);
-        if (m_budgetsState != ListState::received)
-            setListState(m_budgetsState, budgets ? ListState::received : ListState::failed);
+        setListState(m_budgetsState, afterAttempt(m_budgetsState, budgets.has_value()));
     }
     auto periods = co_await periodsFetch;
     if (periods && !token.isCancelled())
@@ -209,8 +207,7 @@ QCoro::Task<> GamificationViewModel::runLoad()
     if (!token.isCancelled()) {
         if (goals)
             setGoals(std::move(goals->results));
-        if (m_goalsState != ListState::received)
-            setListState(m_goalsState, goals ? ListState::received : ListState::failed);
+        setListState(m_goalsState, afterAttempt(m_goalsState, goals.has_value()));
     }
     auto suggestions = co_await suggestionsFetch;
     if (token.isCancelled())
@@ -236,7 +233,14 @@ QCoro::Task<> GamificationViewModel::runLoad()
     passToCoinStore(*m_profile, coinGeneration);
 }
 
-void GamificationViewModel::setListState(ListState &state, ListState value)
+void GamificationViewModel::followNewDay()
+{
+    Q_EMIT periodsChanged();
+    if (m_budgetsState == AnswerState::received)
+        refresh();
+}
+
+void GamificationViewModel::setListState(AnswerState &state, AnswerState value)
 {
     if (state == value)
         return;
@@ -315,7 +319,7 @@ std::optional<BudgetPeriod>
 GamificationViewModel::currentPeriodForBudget(const QString &budgetId) const
 {
     // The service's days are "yyyy-MM-dd", which order as text.
-    const QString today = m_today().toString(u"yyyy-MM-dd"_s);
+    const QString today = m_clock->today().toString(u"yyyy-MM-dd"_s);
     const auto found
             = std::find_if(m_periods.cbegin(), m_periods.cend(), [&](const BudgetPeriod &period) {
                   return period.budgetId == budgetId && period.periodStart <= today

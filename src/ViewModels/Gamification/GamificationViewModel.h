@@ -17,7 +17,8 @@
 // that no screen calls a list it never received empty.
 //
 // Notifications: budgets, the flags, error and pendingXPEarned only on a real change (budgets
-// compared element by element); the profile and the other lists on every assignment.
+// compared element by element); the profile and the other lists on every assignment, the periods
+// also when the day turns, since which of them runs today may then change.
 #pragma once
 
 #include "Models/BudgetPeriod.h"
@@ -29,6 +30,8 @@
 #include "Networking/Requests/BudgetAlertChanges.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/AnswerState.h"
+#include "ViewModels/Components/DayClock.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -60,9 +63,6 @@ class GamificationViewModel : public QObject
                        suggestionsLoadedChanged)
 
 public:
-    // What is known of a list: nothing yet, a failure before any answer, or an answer.
-    enum class ListState { waiting, failed, received };
-
     // Thrown by updateBudgetAlerts when the service no longer knows the budget; by then the
     // budget has left budgets().
     class BudgetNoLongerExists : public std::exception
@@ -75,7 +75,7 @@ public:
     explicit GamificationViewModel(std::shared_ptr<GamificationService> service,
                                    std::shared_ptr<BudgetSuggesting> budgetService = {},
                                    std::shared_ptr<BudgetAlertUpdating> alertService = {},
-                                   std::function<QDate()> today = &QDate::currentDate,
+                                   std::shared_ptr<DayClock> clock = DayClock::shared(),
                                    QObject *parent = nullptr);
 
     const std::optional<GamificationProfile> &profile() const { return m_profile; }
@@ -91,8 +91,8 @@ public:
     void setGoals(QList<SavingsGoal> goals);
     const QList<GoalSuggestion> &goalSuggestions() const { return m_goalSuggestions; }
     void setGoalSuggestions(QList<GoalSuggestion> goalSuggestions);
-    ListState budgetsState() const { return m_budgetsState; }
-    ListState goalsState() const { return m_goalsState; }
+    AnswerState budgetsState() const { return m_budgetsState; }
+    AnswerState goalsState() const { return m_goalsState; }
 
     bool isLoading() const { return m_isLoading; }
     void setLoading(bool loading);
@@ -133,7 +133,7 @@ public:
 
     // The budget's periods, newest first; equal starts keep their stored order.
     QList<BudgetPeriod> periodsForBudget(const QString &budgetId) const;
-    // The first of the budget's periods in stored order that contains today.
+    // The first of the budget's periods in stored order that contains the day clock's today.
     std::optional<BudgetPeriod> currentPeriodForBudget(const QString &budgetId) const;
     // The first active goal backed by the account, other than `excluding`.
     std::optional<SavingsGoal> activeGoalForAccount(const QString &accountId,
@@ -177,13 +177,17 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> runLoad();
+    // A new day may run another period of each budget, and the budgets held count their days left
+    // from the day before: both are told, and the budgets asked again.
+    void followNewDay();
     void passToCoinStore(const GamificationProfile &profile, qint64 signOutGeneration) const;
-    void setListState(ListState &state, ListState value);
+    void setListState(AnswerState &state, AnswerState value);
 
     const std::shared_ptr<GamificationService> m_service;
     const std::shared_ptr<BudgetSuggesting> m_budgetService;
     const std::shared_ptr<BudgetAlertUpdating> m_alertService;
-    const std::function<QDate()> m_today;
+    // Its today picks each budget's running period; its turn asks for the budgets again.
+    const std::shared_ptr<DayClock> m_clock;
 
     std::optional<GamificationProfile> m_profile;
     QList<CategoryBudget> m_budgets;
@@ -198,8 +202,8 @@ private:
     bool m_showLevelUp = false;
     std::optional<qint64> m_pendingXPEarned;
     bool m_suggestionsLoaded = false;
-    ListState m_budgetsState = ListState::waiting;
-    ListState m_goalsState = ListState::waiting;
+    AnswerState m_budgetsState = AnswerState::waiting;
+    AnswerState m_goalsState = AnswerState::waiting;
 
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

@@ -49,7 +49,7 @@ void JoinFriendGroupForm::setCode(const QString &typed)
     if (couldJoin != canJoin())
         Q_EMIT canJoinChanged();
     if (FriendGroupRules::isFullCode(m_code)) {
-        setFailure(QString());
+        m_failure.clear();
         askPreview(m_code);
     } else {
         setPreview(std::nullopt);
@@ -96,7 +96,7 @@ QCoro::Task<> JoinFriendGroupForm::joinWith(QString code)
     if (joined)
         Q_EMIT form->joined();
     else if (groups)
-        form->setFailure(groups->errorText());
+        form->m_failure.set(groups->errorCause());
     form->setWorking(false);
 }
 
@@ -106,14 +106,6 @@ void JoinFriendGroupForm::setPreview(std::optional<FriendGroupInvitePreview> pre
         return;
     m_preview = std::move(preview);
     Q_EMIT previewChanged();
-}
-
-void JoinFriendGroupForm::setFailure(const QString &failure)
-{
-    if (m_failure == failure)
-        return;
-    m_failure = failure;
-    Q_EMIT failureChanged();
 }
 
 void JoinFriendGroupForm::setWorking(bool working)

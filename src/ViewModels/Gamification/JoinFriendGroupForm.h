@@ -13,6 +13,7 @@
 #include "Models/FriendGroupInvitePreview.h"
 
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Gamification/FriendGroupsViewModel.h"
 
 #include <QCoroTask>
@@ -55,7 +56,8 @@ public:
     {
         return m_preview ? static_cast<int>(m_preview->maxMembers) : 0;
     }
-    QString failure() const { return m_failure; }
+    // In the language chosen at the call.
+    QString failure() const { return m_failure.textOrEmpty(); }
     bool isWorking() const { return m_isWorking; }
     bool canJoin() const;
 
@@ -77,13 +79,12 @@ private:
     QCoro::Task<> askPreview(QString code);
     QCoro::Task<> joinWith(QString code);
     void setPreview(std::optional<FriendGroupInvitePreview> preview);
-    void setFailure(const QString &failure);
     void setWorking(bool working);
 
     QPointer<FriendGroupsViewModel> m_groups;
     QString m_code;
     std::optional<FriendGroupInvitePreview> m_preview;
-    QString m_failure;
+    LocalizedMessage m_failure {this, &JoinFriendGroupForm::failureChanged};
     bool m_isWorking = false;
     // Last, so that the form going stops its preview while every other member still stands.
     Async::CancellationScope m_previewRequest;

@@ -57,6 +57,7 @@ GoalTransactionsSectionModel::GoalTransactionsSectionModel(
     : QObject(parent)
     , m_pager(std::move(pager))
     , m_currencyStore(CurrencyStore::shared())
+    , m_state([this] { load(); })
 {
     for (const auto changed :
          {&GoalTransactionsViewModel::countChanged, &GoalTransactionsViewModel::directionChanged,
@@ -65,6 +66,13 @@ GoalTransactionsSectionModel::GoalTransactionsSectionModel(
           &GoalTransactionsViewModel::hasLoadedChanged, &GoalTransactionsViewModel::errorChanged,
           &GoalTransactionsViewModel::isUnavailableChanged})
         connect(m_pager.get(), changed, this, &GoalTransactionsSectionModel::stateChanged);
+    for (const auto changed :
+         {&GoalTransactionsViewModel::isLoadingChanged,
+          &GoalTransactionsViewModel::hasLoadedChanged, &GoalTransactionsViewModel::errorChanged,
+          &GoalTransactionsViewModel::rowsChanged})
+        connect(m_pager.get(), changed, this, &GoalTransactionsSectionModel::updateState);
+    connect(&m_state, &ScreenState::phaseChanged, this,
+            &GoalTransactionsSectionModel::stateChanged);
     connect(m_pager.get(), &GoalTransactionsViewModel::rowsChanged, this,
             &GoalTransactionsSectionModel::rebuildRows);
     // The last row's divider depends on the count as well as on the rows.
@@ -86,18 +94,6 @@ bool GoalTransactionsSectionModel::showsDivider(qsizetype index, qsizetype heldC
     return index != heldCount - 1 || heldCount < totalCount;
 }
 
-GoalTransactionsSectionModel::Body GoalTransactionsSectionModel::body(bool isLoading, bool hasError,
-                                                                      bool hasLoaded, bool hasRows)
-{
-    if (isLoading)
-        return Body::Placeholder;
-    if (hasError && !hasRows)
-        return Body::ErrorOnly;
-    if (hasLoaded && !hasRows)
-        return Body::Empty;
-    return Body::List;
-}
-
 void GoalTransactionsSectionModel::setCurrency(const std::optional<QString> &currency)
 {
     if (m_currency == currency)
@@ -106,10 +102,23 @@ void GoalTransactionsSectionModel::setCurrency(const std::optional<QString> &cur
     rebuildRows();
 }
 
-GoalTransactionsSectionModel::Body GoalTransactionsSectionModel::body() const
+void GoalTransactionsSectionModel::updateState()
 {
-    return body(m_pager->isLoading(), m_pager->error().has_value(), m_pager->hasLoaded(),
-                m_pager->rowCount() > 0);
+    // The pager loads with its placeholder only while it holds no answer for the direction.
+    if (m_pager->isLoading())
+        m_state.setAsking(ScreenState::Held::Dropped);
+    else if (m_pager->hasLoaded())
+        m_state.setAnswered(m_pager->rowCount() == 0);
+    else if (const auto &failure = m_pager->errorCause())
+        m_state.setFailed(*failure);
+}
+
+QString GoalTransactionsSectionModel::errorLine() const
+{
+    const ScreenState::Phase phase = m_state.phase();
+    const bool answerShows
+            = phase == ScreenState::Phase::Ready || phase == ScreenState::Phase::Empty;
+    return answerShows ? m_pager->errorText() : QString();
 }
 
 bool GoalTransactionsSectionModel::showsMoneyIn() const

@@ -59,6 +59,7 @@ public:
     bool hasLoaded() const { return m_hasLoaded; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
+    const std::optional<LocalizedText> &errorCause() const { return m_error.cause(); }
     bool isUnavailable() const { return m_isUnavailable; }
     qint64 generation() const { return m_generation; }
     // More rows than those held exist for the filter.

@@ -31,6 +31,8 @@ AssistantScreen::AssistantScreen(Dependencies dependencies, QObject *parent)
     connect(m_model.get(), &AssistantViewModel::isSendingChanged, this,
             &AssistantScreen::canSendChanged);
     connect(m_coins.get(), &CoinStore::coinsChanged, this, &AssistantScreen::coinsChanged);
+    connect(m_coins.get(), &CoinStore::knowsBalanceChanged, this,
+            &AssistantScreen::knowsCoinsChanged);
 }
 
 AssistantScreen::~AssistantScreen() = default;
@@ -59,6 +61,11 @@ bool AssistantScreen::canSend() const
 double AssistantScreen::coins() const
 {
     return double(m_coins->coins());
+}
+
+bool AssistantScreen::knowsCoins() const
+{
+    return m_coins->knowsBalance();
 }
 
 void AssistantScreen::appear()

@@ -1,5 +1,6 @@
 // The assistant chat as its sheet draws it: the conversation's model, the draft in the input bar
-// and whether it can be sent, and the coin count of the app-wide coin store for the toolbar chip.
+// and whether it can be sent, and the coin count of the app-wide coin store for the toolbar chip,
+// which shows only once a balance was read, so a failed read never reads as no coins.
 //
 // The conversation lives as long as the screen, but a question asked outlives it: the model stays
 // alive until the answer has landed, so that the coin store still takes the balance the answer
@@ -26,6 +27,7 @@ class AssistantScreen : public QObject
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
     // Counts reach QML as its numbers, exact up to 2^53.
     Q_PROPERTY(double coins READ coins NOTIFY coinsChanged)
+    Q_PROPERTY(bool knowsCoins READ knowsCoins NOTIFY knowsCoinsChanged)
 
 public:
     struct Dependencies
@@ -52,6 +54,7 @@ public:
     void setDraft(const QString &draft);
     bool canSend() const;
     double coins() const;
+    bool knowsCoins() const;
 
     // When the sheet shows: the coin store once more, for the chip.
     Q_INVOKABLE void appear();
@@ -63,6 +66,7 @@ Q_SIGNALS:
     void draftChanged();
     void canSendChanged();
     void coinsChanged();
+    void knowsCoinsChanged();
 
 private:
     static QCoro::Task<> askKeepingAlive(std::shared_ptr<AssistantViewModel> model, QString text);

@@ -1,9 +1,20 @@
 #include "ViewModels/Insights/SafeToSpendBudgetDetail.h"
 
 #include "Services/GamificationService.h"
+#include "Shared/AppLanguage.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/Window/RetryHint.h"
 
 #include <utility>
+
+namespace {
+
+QString loadFailedText()
+{
+    return AppLanguage::localized("Could not load this budget. %1").arg(retryHint());
+}
+
+} // namespace
 
 SafeToSpendBudgetDetail::SafeToSpendBudgetDetail(QObject *parent)
     : SafeToSpendBudgetDetail(
@@ -15,22 +26,16 @@ SafeToSpendBudgetDetail::SafeToSpendBudgetDetail(std::unique_ptr<GamificationVie
                                                  QObject *parent)
     : QObject(parent)
     , m_vm(std::move(vm))
+    , m_state([this] { load(true); })
 {
     keptByCpp(m_vm.get());
     connect(m_vm.get(), &GamificationViewModel::budgetsChanged, this, [this] {
         Q_EMIT budgetChanged();
-        Q_EMIT stateChanged();
+        updateState();
     });
 }
 
 SafeToSpendBudgetDetail::~SafeToSpendBudgetDetail() = default;
-
-SafeToSpendBudgetDetail::State SafeToSpendBudgetDetail::stateFor(bool found, bool isLoading)
-{
-    if (found)
-        return State::Showing;
-    return isLoading ? State::Loading : State::Unavailable;
-}
 
 void SafeToSpendBudgetDetail::setBudgetId(const QString &id)
 {
@@ -38,7 +43,7 @@ void SafeToSpendBudgetDetail::setBudgetId(const QString &id)
         return;
     m_budgetId = id;
     Q_EMIT budgetChanged();
-    Q_EMIT stateChanged();
+    updateState();
 }
 
 const CategoryBudget *SafeToSpendBudgetDetail::found() const
@@ -56,24 +61,34 @@ QVariant SafeToSpendBudgetDetail::budget() const
     return budget ? QVariant::fromValue(*budget) : QVariant();
 }
 
-SafeToSpendBudgetDetail::State SafeToSpendBudgetDetail::state() const
+void SafeToSpendBudgetDetail::updateState()
 {
-    return stateFor(found() != nullptr, m_isLoading);
+    if (found())
+        m_state.setAnswered(false);
+    else if (m_state.phase() == ScreenState::Phase::Ready)
+        m_state.setAnswered(true);
+    else if (m_isLoading)
+        m_state.setAsking();
+    else if (m_vm->budgetsState() == AnswerState::failed)
+        m_state.setFailed(LocalizedText(&loadFailedText));
+    else
+        m_state.setAnswered(true);
 }
 
 void SafeToSpendBudgetDetail::appear()
 {
-    load();
+    load(false);
 }
 
-QCoro::Task<> SafeToSpendBudgetDetail::load()
+QCoro::Task<> SafeToSpendBudgetDetail::load(bool again)
 {
     const Async::CancellationToken token = m_work.token();
-    auto loading = m_vm->loadIfNeeded();
+    m_isLoading = true;
+    updateState();
+    auto loading = again ? m_vm->load() : m_vm->loadIfNeeded();
     co_await loading;
-    if (token.isCancelled() || !m_isLoading)
+    if (token.isCancelled())
         co_return;
     m_isLoading = false;
-    Q_EMIT isLoadingChanged();
-    Q_EMIT stateChanged();
+    updateState();
 }

@@ -8,6 +8,7 @@
 #include "Shared/WireMoney.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Transactions/TransactionSummaryBuilders.h"
+#include "ViewModels/Window/RetryHint.h"
 
 #include <QTimeZone>
 
@@ -50,6 +51,7 @@ AccountDetailModel::AccountDetailModel(std::shared_ptr<AccountTransactionsServic
     : QObject(parent)
     , m_service(std::move(service))
     , m_locale(std::move(locale))
+    , m_transactionsState([this] { reload(); })
 {
     keptByCpp(&m_rows);
     keptByCpp(&m_months);
@@ -186,6 +188,7 @@ QCoro::Task<> AccountDetailModel::load()
 {
     const Async::CancellationToken token = m_work.token();
     const quint64 generation = ++m_loadGeneration;
+    m_transactionsState.setAsking();
     std::optional<QList<Transaction>> loaded;
     try {
         auto fetching = m_service->fetchAccountTransactions(m_account.id, token);
@@ -197,18 +200,15 @@ QCoro::Task<> AccountDetailModel::load()
     // A later load was started meanwhile: its outcome is the one to show.
     if (token.isCancelled() || generation != m_loadGeneration)
         co_return;
-    if (loaded)
-        setTransactions(std::move(*loaded));
-    setLoadState(false, !loaded);
-}
-
-void AccountDetailModel::setLoadState(bool isFirstLoad, bool loadFailed)
-{
-    if (m_isFirstLoad == isFirstLoad && m_loadFailed == loadFailed)
-        return;
-    m_isFirstLoad = isFirstLoad;
-    m_loadFailed = loadFailed;
-    Q_EMIT loadStateChanged();
+    if (!loaded) {
+        m_transactionsState.setFailed(LocalizedText([] {
+            return AppLanguage::localized("We could not load transactions just now. %1")
+                    .arg(retryHint());
+        }));
+        co_return;
+    }
+    setTransactions(std::move(*loaded));
+    m_transactionsState.setAnswered(m_transactions.isEmpty());
 }
 
 void AccountDetailModel::setTransactions(QList<Transaction> transactions)

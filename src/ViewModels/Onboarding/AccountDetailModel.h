@@ -13,6 +13,7 @@
 #include "Models/BankAccount.h"
 #include "Models/Transaction.h"
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Dashboard/HomeTransactionRow.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
@@ -68,8 +69,10 @@ class AccountDetailModel
     Q_PROPERTY(QString currencyRow READ currencyRow NOTIFY accountChanged)
     Q_PROPERTY(bool isClosed READ isClosed NOTIFY accountChanged)
 
-    Q_PROPERTY(bool isFirstLoad READ isFirstLoad NOTIFY loadStateChanged)
-    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadStateChanged)
+    // The recent activity: the loader until the first list comes, Failed with "Try again" when
+    // none could be read, Empty for an account without transactions; a list that came stays
+    // through a reload that fails.
+    Q_PROPERTY(ScreenState *transactionsState READ transactionsState CONSTANT)
     // The recent-activity rows, one per loaded transaction, in the service's order.
     Q_PROPERTY(KeyedListModelBase *rows READ rowsModel CONSTANT)
     Q_PROPERTY(KeyedListModelBase *months READ monthsModel CONSTANT)
@@ -125,8 +128,7 @@ public:
     QString currencyRow() const;
     bool isClosed() const { return !m_account.isActive; }
 
-    bool isFirstLoad() const { return m_isFirstLoad; }
-    bool loadFailed() const { return m_loadFailed; }
+    ScreenState *transactionsState() { return &m_transactionsState; }
     const QList<Transaction> &transactions() const { return m_transactions; }
     KeyedListModelBase *rowsModel() { return &m_rows; }
     KeyedListModelBase *monthsModel() { return &m_months; }
@@ -139,7 +141,7 @@ public:
     QVariant dailySpends() const;
     int daysInMonth() const;
 
-    // Never throws: a failure sets loadFailed and keeps the list.
+    // Never throws: a failure is told by the state and keeps the list.
     QCoro::Task<> load();
     QCoro::Task<> refresh() override { return load(); }
     // What QML starts: appearing, a currency change, a stale mark.
@@ -151,13 +153,11 @@ public:
 
 Q_SIGNALS:
     void accountChanged();
-    void loadStateChanged();
     void transactionsChanged();
 
 private:
     void setTransactions(QList<Transaction> transactions);
     void rebuild();
-    void setLoadState(bool isFirstLoad, bool loadFailed);
     QLocale monthLocale() const;
 
     const std::shared_ptr<AccountTransactionsServicing> m_service;
@@ -167,8 +167,7 @@ private:
     QList<QDateTime> m_monthList;
     std::optional<QDateTime> m_pickedMonth;
     QList<Transaction> m_monthTransactions;
-    bool m_isFirstLoad = true;
-    bool m_loadFailed = false;
+    ScreenState m_transactionsState;
     KeyedListModel<HomeTransactionRow> m_rows;
     KeyedListModel<AccountMonthItem> m_months;
     // Bumped by every load; only the load holding the current value applies its outcome.

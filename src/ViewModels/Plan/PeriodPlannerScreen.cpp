@@ -234,11 +234,6 @@ void PeriodPlannerScreen::budgetSheetClosed()
     vm()->reload();
 }
 
-void PeriodPlannerScreen::retry()
-{
-    vm()->reload();
-}
-
 void PeriodPlannerScreen::currencyChanged()
 {
     plannerCurrencyChange(vm(), gamVM(), m_work.token());

@@ -140,8 +140,6 @@ public:
     Q_INVOKABLE void showNextPeriod();
     // Closing a create-budget sheet, however it closed, reloads the planner.
     Q_INVOKABLE void budgetSheetClosed();
-    // The failure's "Try again": the current period again.
-    Q_INVOKABLE void retry();
     // The planner again, then the game model.
     Q_INVOKABLE void currencyChanged();
     QCoro::Task<> refresh() override;

@@ -32,23 +32,34 @@ PeriodPlannerViewModel::Dependencies PeriodPlannerViewModel::sharedDependencies(
 PeriodPlannerViewModel::PeriodPlannerViewModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
+    , m_overviewState([this] { reload(); })
 {
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &PeriodPlannerViewModel::summaryChanged);
+    connect(m_dependencies.clock.get(), &DayClock::dayChanged, this,
+            &PeriodPlannerViewModel::periodStepsChanged);
     for (auto changed :
          {&PeriodPlannerViewModel::overviewChanged, &PeriodPlannerViewModel::errorChanged,
           &PeriodPlannerViewModel::budgetsChanged})
-        connect(this, changed, this, &PeriodPlannerViewModel::overviewStateChanged);
+        connect(this, changed, this, &PeriodPlannerViewModel::updateOverviewState);
+    for (auto changed :
+         {&PeriodPlannerViewModel::overviewChanged, &PeriodPlannerViewModel::isLoadingChanged})
+        connect(this, changed, this, &PeriodPlannerViewModel::isRefreshingChanged);
 }
 
-PeriodPlannerViewModel::OverviewState PeriodPlannerViewModel::overviewState() const
+void PeriodPlannerViewModel::updateOverviewState()
 {
+    // Budgets that came empty answer what a missing overview cannot: there is nothing to plan.
+    const bool hasNoBudgets = m_hasReceivedBudgets && m_budgets.isEmpty();
     if (m_overview)
-        return OverviewState::Shown;
-    if (!m_error.isShown())
-        return OverviewState::Waiting;
-    return m_hasReceivedBudgets && m_budgets.isEmpty() ? OverviewState::NoBudgets
-                                                       : OverviewState::Failed;
+        m_overviewState.setAnswered(false);
+    else if (!m_error.isShown())
+        // No overview is held: whatever was shown before answered another period.
+        m_overviewState.setAsking(ScreenState::Held::Dropped);
+    else if (hasNoBudgets)
+        m_overviewState.setAnswered(true);
+    else
+        m_overviewState.setFailed(*m_error.cause());
 }
 
 std::optional<QDate> PeriodPlannerViewModel::parsePeriodDate(const QString &text)
@@ -117,7 +128,7 @@ bool PeriodPlannerViewModel::canShowPreviousPeriod() const
     const std::optional<QDate> previous = shiftedPeriodStart(*baseDate, -1);
     if (!previous)
         return false;
-    return *previous >= OfferedMonths::earliestOfferedMonth(m_dependencies.now()).date();
+    return *previous >= OfferedMonths::earliestOfferedMonth(m_dependencies.clock->now()).date();
 }
 
 bool PeriodPlannerViewModel::canShowNextPeriod() const

@@ -16,11 +16,12 @@
 #include "Platform/CancellationToken.h"
 #include "Services/PlannerPeriod.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Plan/PlannerSummary.h"
 
 #include <QCoroTask>
 #include <QDate>
-#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -39,7 +40,13 @@ class PeriodPlannerViewModel : public QObject
     // Empty when there is none.
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged)
-    Q_PROPERTY(OverviewState overviewState READ overviewState NOTIFY overviewStateChanged)
+    // What stands where the overview goes: the loader until one comes, the overview (Ready), or
+    // after a load that brought none, the invitation to make a budget when the user has none at
+    // all (Empty), else the failure, whose "Try again" loads the current period again. Going
+    // back to the current period drops the overview shown.
+    Q_PROPERTY(ScreenState *overviewState READ overviewState CONSTANT)
+    // A step or a change of period runs over the overview shown.
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY isRefreshingChanged)
     // Empty until known.
     Q_PROPERTY(
             QString selectedPeriodType READ selectedPeriodTypeText NOTIFY selectedPeriodTypeChanged)
@@ -55,12 +62,6 @@ class PeriodPlannerViewModel : public QObject
     Q_PROPERTY(PlannerSummary summary READ summaryOrEmpty NOTIFY summaryChanged)
 
 public:
-    // What stands where the overview goes: the loader until one comes (Waiting), the overview
-    // (Shown), or after a load that brought none, the invitation to make a budget when the user
-    // has none at all (NoBudgets), else the failure with a way to try again (Failed).
-    enum class OverviewState { Waiting, Shown, Failed, NoBudgets };
-    Q_ENUM(OverviewState)
-
     using SignedInUserID
             = std::function<QCoro::Task<std::optional<QString>>(Async::CancellationToken)>;
 
@@ -69,10 +70,9 @@ public:
         std::shared_ptr<PeriodPlanning> service;
         std::shared_ptr<PlannerPeriodRemembering> periodMemory;
         SignedInUserID signedInUserID;
-        // Today, for the earliest month the planner may step back to.
-        std::function<QDateTime()> now = [] {
-            return QDateTime::currentDateTime();
-        };
+        // Today, for the earliest month the planner may step back to; its turn may move that
+        // month.
+        std::shared_ptr<DayClock> clock = DayClock::shared();
     };
 
     // A gamification service and a user service over the shared client, and the planner period
@@ -83,7 +83,8 @@ public:
 
     const std::optional<PeriodOverview> &overview() const { return m_overview; }
     bool hasOverview() const { return m_overview.has_value(); }
-    OverviewState overviewState() const;
+    ScreenState *overviewState() { return &m_overviewState; }
+    bool isRefreshing() const { return m_isLoading && m_overview; }
     const QList<CategoryBudget> &budgets() const { return m_budgets; }
     bool isLoading() const { return m_isLoading; }
     std::optional<QString> error() const { return m_error.text(); }
@@ -119,7 +120,7 @@ public:
 
 Q_SIGNALS:
     void overviewChanged();
-    void overviewStateChanged();
+    void isRefreshingChanged();
     void budgetsChanged();
     void isLoadingChanged();
     void errorChanged();
@@ -153,6 +154,7 @@ private:
     void setSelectedPeriodType(const std::optional<QString> &type);
     void setDisplayedPeriodStart(const std::optional<QString> &start);
     void setCurrentPeriodStart(const std::optional<QString> &start);
+    void updateOverviewState();
 
     const Dependencies m_dependencies;
     std::optional<PeriodOverview> m_overview;
@@ -167,6 +169,7 @@ private:
     std::optional<QString> m_userID;
     // Counts overview requests: only the latest one's answer is applied.
     qint64 m_overviewRequest = 0;
+    ScreenState m_overviewState;
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;
 };

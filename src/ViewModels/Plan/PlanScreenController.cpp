@@ -63,6 +63,8 @@ PlanScreenController::PlanScreenController(QObject *parent)
 PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
+    // Try again loads the whole model again.
+    , m_paneState([this] { vm()->load(); })
 {
     if (!m_dependencies.sleep)
         m_dependencies.sleep = Async::sleep;
@@ -102,6 +104,11 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
             &PlanScreenController::showsPaneChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::showsPaneChanged);
+    connect(this, &PlanScreenController::showsPaneChanged, this,
+            &PlanScreenController::updatePaneState);
+    connect(vm(), &GamificationViewModel::isLoadingChanged, this,
+            &PlanScreenController::updatePaneState);
+    updatePaneState();
     connect(m_dependencies.defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
         if (key == QLatin1StringView(tilesKey))
             Q_EMIT showsBudgetTilesChanged();
@@ -353,7 +360,7 @@ bool PlanScreenController::hasSuggestions() const
                                            : !vm()->suggestions().isEmpty();
 }
 
-GamificationViewModel::ListState PlanScreenController::paneListState() const
+AnswerState PlanScreenController::paneListState() const
 {
     switch (m_segment) {
     case PlanSegment::budgets:
@@ -364,32 +371,37 @@ GamificationViewModel::ListState PlanScreenController::paneListState() const
     case PlanSegment::roundups:
         break;
     }
-    return GamificationViewModel::ListState::received;
+    return AnswerState::received;
 }
 
 bool PlanScreenController::waitsForPane() const
 {
-    return !showsPane() && paneListState() == GamificationViewModel::ListState::waiting;
+    return !showsPane() && paneListState() == AnswerState::waiting;
 }
 
 bool PlanScreenController::showsLoadFailure() const
 {
-    return !showsPane() && paneListState() == GamificationViewModel::ListState::failed;
+    return !showsPane() && paneListState() == AnswerState::failed;
 }
 
-QString PlanScreenController::loadFailure() const
+void PlanScreenController::updatePaneState()
 {
-    if (!showsLoadFailure())
-        return {};
-    const QString sentence = m_segment == PlanSegment::goals
-            ? AppLanguage::localized("Could not load goals. %1")
-            : AppLanguage::localized("Could not load budgets. %1");
-    return sentence.arg(retryHint());
-}
-
-void PlanScreenController::retryLoad()
-{
-    vm()->load();
+    // The game model keeps what is known of each segment's list: the state is told it as it
+    // stands, so a segment whose list failed never shows another segment's answer.
+    if (vm()->isLoading()) {
+        m_paneState.setAsking(ScreenState::Held::Covered);
+    } else if (waitsForPane()) {
+        m_paneState.setAsking(ScreenState::Held::Dropped);
+    } else if (showsLoadFailure()) {
+        m_paneState.setAsking(ScreenState::Held::Dropped);
+        m_paneState.setFailed(LocalizedText([goals = m_segment == PlanSegment::goals] {
+            const QString sentence = goals ? AppLanguage::localized("Could not load goals. %1")
+                                           : AppLanguage::localized("Could not load budgets. %1");
+            return sentence.arg(retryHint());
+        }));
+    } else {
+        m_paneState.setAnswered(false);
+    }
 }
 
 void PlanScreenController::appear()
@@ -507,8 +519,7 @@ QCoro::Task<> PlanScreenController::runFirstTimePrompt()
     if (budgets ? !vm()->budgets().isEmpty() : !vm()->goals().isEmpty())
         co_return;
     // A list that never came may hold anything: only one received empty asks for a first one.
-    if ((budgets ? vm()->budgetsState() : vm()->goalsState())
-        != GamificationViewModel::ListState::received)
+    if ((budgets ? vm()->budgetsState() : vm()->goalsState()) != AnswerState::received)
         co_return;
     const QString key = QString::fromLatin1(budgets ? budgetPromptKey : goalPromptKey);
     if (m_dependencies.defaults->boolValue(key).value_or(false))

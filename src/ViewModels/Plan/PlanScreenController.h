@@ -12,6 +12,7 @@
 
 #include "Platform/Async.h"
 #include "ViewModels/App/InterfaceTestSwitches.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Plan/PlanSegment.h"
@@ -42,13 +43,13 @@ class PlanScreenController
     // A raw value of an offered segment; the picker writes it.
     Q_PROPERTY(QString segment READ segmentRawValue WRITE setSegmentRawValue NOTIFY segmentChanged)
     Q_PROPERTY(bool showsPane READ showsPane NOTIFY showsPaneChanged)
-    // Without entries to show, until the chosen segment's list has come the loader stands in for
-    // it, and after a load that brought none of it, its failure with "Try again": an empty
-    // invitation is only for a list received empty.
-    Q_PROPERTY(bool waitsForPane READ waitsForPane NOTIFY showsPaneChanged)
-    Q_PROPERTY(bool showsLoadFailure READ showsLoadFailure NOTIFY showsPaneChanged)
-    // The failure's sentence; empty while it does not show.
-    Q_PROPERTY(QString loadFailure READ loadFailure NOTIFY showsPaneChanged)
+    // What stands where the chosen segment's pane goes: the loader while the game model loads
+    // and, without entries to show, until the segment's list has come; after a load that brought
+    // none of it, its failure with "Try again" (an empty invitation is only for a list received
+    // empty); else the pane (Ready).
+    Q_PROPERTY(ScreenState *paneState READ paneState CONSTANT)
+    // The pane is made unless its list is awaited or failed; the loader may cover it meanwhile.
+    Q_PROPERTY(bool buildsPane READ buildsPane NOTIFY showsPaneChanged)
     Q_PROPERTY(bool showsBudgetTiles READ showsBudgetTiles WRITE setShowsBudgetTiles NOTIFY
                        showsBudgetTilesChanged)
     Q_PROPERTY(bool showCreateBudget READ showCreateBudget WRITE setShowCreateBudget NOTIFY
@@ -140,9 +141,8 @@ public:
     QString segmentRawValue() const { return PlanSegments::rawValue(m_segment); }
     void setSegmentRawValue(const QString &rawValue);
     bool showsPane() const;
-    bool waitsForPane() const;
-    bool showsLoadFailure() const;
-    QString loadFailure() const;
+    ScreenState *paneState() { return &m_paneState; }
+    bool buildsPane() const { return !waitsForPane() && !showsLoadFailure(); }
     bool showsBudgetTiles() const;
     void setShowsBudgetTiles(bool tiles);
 
@@ -220,8 +220,6 @@ public:
     // and the first-time prompt; the task ends with the prompt.
     QCoro::Task<> show();
     Q_INVOKABLE void appear();
-    // The failure's "Try again": the whole model again.
-    Q_INVOKABLE void retryLoad();
     // The Refresh command: refreshes the model and announces what it newly finds kept or
     // reached.
     QCoro::Task<> refresh() override;
@@ -260,7 +258,10 @@ private:
     // The budget the detail shows: the one selected, or the first while none is.
     QString shownBudgetID() const;
     // What is known of the chosen segment's list; a segment without one has nothing to wait for.
-    GamificationViewModel::ListState paneListState() const;
+    AnswerState paneListState() const;
+    bool waitsForPane() const;
+    bool showsLoadFailure() const;
+    void updatePaneState();
     QCoro::Task<> initialLoad();
     // Once the lists have come, `take` takes its request from the router.
     QCoro::Task<> loadThenTake(void (PlanScreenController::*take)());
@@ -276,6 +277,7 @@ private:
 
     Dependencies m_dependencies;
     PlanSegment m_segment = PlanSegment::budgets;
+    ScreenState m_paneState;
     bool m_shown = false;
     // The first load ended with a profile: only then do the prompts judge the lists.
     bool m_loaded = false;

@@ -1,10 +1,12 @@
 #include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
 
 #include "Services/RecurringExpenseStore.h"
+#include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/WireMoney.h"
 #include "ViewModels/Recurring/RecurringExpenseDetailViewModel.h"
 #include "ViewModels/Recurring/RecurringExpenseTransactionsViewModel.h"
+#include "ViewModels/Window/RetryHint.h"
 
 #include <QPointer>
 
@@ -25,6 +27,11 @@ std::unique_ptr<RecurringExpenseTransactionsViewModel> makeTransactionsModel()
     return std::make_unique<RecurringExpenseTransactionsViewModel>();
 }
 
+QString transactionsFailedText()
+{
+    return AppLanguage::localized("Could not load this charge's transactions. %1").arg(retryHint());
+}
+
 } // namespace
 
 RecurringExpenseDetailScreen::RecurringExpenseDetailScreen(QObject *parent)
@@ -37,14 +44,25 @@ RecurringExpenseDetailScreen::RecurringExpenseDetailScreen(
     : QObject(parent)
     , m_store(std::move(store))
     , m_transactionsModel(std::move(transactions))
+    , m_transactionsState([this] { appear(); })
 {
+    connect(this, &RecurringExpenseDetailScreen::expenseChanged, this,
+            &RecurringExpenseDetailScreen::showsChargeChanged);
+    connect(&m_transactionsState, &ScreenState::phaseChanged, this,
+            &RecurringExpenseDetailScreen::showsChargeChanged);
     RecurringExpenseTransactionsViewModel *model = m_transactionsModel.get();
-    connect(model, &RecurringExpenseTransactionsViewModel::isLoadingChanged, this,
-            &RecurringExpenseDetailScreen::isLoadingChanged);
+    for (const auto changed : {&RecurringExpenseTransactionsViewModel::isLoadingChanged,
+                               &RecurringExpenseTransactionsViewModel::hasLoadedChanged,
+                               &RecurringExpenseTransactionsViewModel::hasFailedChanged})
+        connect(model, changed, this, &RecurringExpenseDetailScreen::updateTransactionsState);
+    // What was spent shows once a list came.
+    connect(model, &RecurringExpenseTransactionsViewModel::hasLoadedChanged, this,
+            &RecurringExpenseDetailScreen::rebuildFigures);
     connect(model, &RecurringExpenseTransactionsViewModel::transactionsChanged, this, [this] {
         m_transactions.replace(
                 RecurringTransactionEntry::list(m_transactionsModel->transactions()));
         rebuildFigures();
+        updateTransactionsState();
     });
     connect(m_store.get(), &RecurringExpenseStore::expensesChanged, this,
             &RecurringExpenseDetailScreen::rebuild);
@@ -148,9 +166,16 @@ QString RecurringExpenseDetailScreen::error() const
     return m_detail ? m_detail->errorText() : QString();
 }
 
-bool RecurringExpenseDetailScreen::isLoading() const
+void RecurringExpenseDetailScreen::updateTransactionsState()
 {
-    return m_transactionsModel->isLoading();
+    const RecurringExpenseTransactionsViewModel &model = *m_transactionsModel;
+    if (model.hasLoaded())
+        m_transactionsState.setAnswered(model.transactions().isEmpty());
+    else if (model.hasFailed() && !model.isLoading())
+        m_transactionsState.setFailed(LocalizedText(&transactionsFailedText));
+    else
+        // Nothing came for the pattern now asked for: a list held before was another's.
+        m_transactionsState.setAsking(ScreenState::Held::Dropped);
 }
 
 void RecurringExpenseDetailScreen::appear()
@@ -228,7 +253,9 @@ void RecurringExpenseDetailScreen::rebuildFigures()
 {
     if (!m_detail)
         return;
-    m_figures.replace(RecurringDetailFigure::figures(*expense(),
-                                                     m_transactionsModel->transactions().size(),
-                                                     m_transactionsModel->totalSpent()));
+    // What was spent is stated only from an answer: none read is no sum of nothing.
+    const bool answered = m_transactionsModel->hasLoaded();
+    m_figures.replace(RecurringDetailFigure::figures(
+            *expense(), m_transactionsModel->transactions().size(),
+            answered ? m_transactionsModel->totalSpent() : std::nullopt));
 }

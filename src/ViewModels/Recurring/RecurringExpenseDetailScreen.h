@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Models/RecurringExpense.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Recurring/RecurringDetailFigure.h"
 #include "ViewModels/Recurring/RecurringReminderChoice.h"
@@ -48,8 +49,12 @@ class RecurringExpenseDetailScreen
     Q_PROPERTY(bool canRemove READ canRemove NOTIFY isUpdatingChanged)
     // Empty when there is none.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    // The first load of the transactions runs: only the loader shows.
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // The transactions of the charge: Empty for "No transactions found", Failed with "Try again"
+    // when none could be read, so a failure never reads as a charge without transactions.
+    Q_PROPERTY(ScreenState *transactionsState READ transactionsState CONSTANT)
+    // The charge shows once the first load of its transactions has ended, whatever it brought;
+    // until then only the loader does.
+    Q_PROPERTY(bool showsCharge READ showsCharge NOTIFY showsChargeChanged)
     Q_PROPERTY(KeyedListModelBase *figures READ figures CONSTANT)
     Q_PROPERTY(KeyedListModelBase *reminderChoices READ reminderChoices CONSTANT)
     Q_PROPERTY(KeyedListModelBase *transactions READ transactions CONSTANT)
@@ -85,7 +90,11 @@ public:
     bool isUpdating() const;
     bool canRemove() const { return isKnown() && !isUpdating(); }
     QString error() const;
-    bool isLoading() const;
+    ScreenState *transactionsState() { return &m_transactionsState; }
+    bool showsCharge() const
+    {
+        return isKnown() && m_transactionsState.phase() != ScreenState::Phase::Loading;
+    }
     KeyedListModelBase *figures() { return &m_figures; }
     KeyedListModelBase *reminderChoices() { return &m_reminderChoices; }
     KeyedListModelBase *transactions() { return &m_transactions; }
@@ -106,13 +115,14 @@ Q_SIGNALS:
     void expenseChanged();
     void isUpdatingChanged();
     void errorChanged();
-    void isLoadingChanged();
     void closeRequested();
+    void showsChargeChanged();
 
 private:
     QCoro::Task<> removeAndClose();
     void rebuild();
     void rebuildFigures();
+    void updateTransactionsState();
 
     const std::shared_ptr<RecurringExpenseStore> m_store;
     std::unique_ptr<RecurringExpenseTransactionsViewModel> m_transactionsModel;
@@ -121,4 +131,5 @@ private:
     KeyedListModel<RecurringDetailFigure> m_figures;
     KeyedListModel<RecurringReminderChoice> m_reminderChoices;
     KeyedListModel<RecurringTransactionEntry> m_transactions;
+    ScreenState m_transactionsState;
 };

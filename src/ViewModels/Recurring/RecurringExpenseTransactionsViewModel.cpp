@@ -37,6 +37,7 @@ QCoro::Task<> RecurringExpenseTransactionsViewModel::load(QString pattern)
         setPattern(pattern);
         setTransactions({});
         setHasLoaded(false);
+        setHasFailed(false);
     }
     if (!m_hasLoaded)
         setLoading(true);
@@ -55,16 +56,19 @@ QCoro::Task<> RecurringExpenseTransactionsViewModel::loadPass()
     if (!m_pattern)
         co_return;
     const QString asked = *m_pattern;
+    const Async::CancellationToken token = m_work.token();
     std::optional<QList<Transaction>> answer;
     try {
-        auto fetching = m_fetch(asked, m_work.token());
+        auto fetching = m_fetch(asked, token);
         answer = co_await fetching;
     } catch (const std::exception &) {
-        // The detail shows an empty list rather than a failure: the expense itself is still
-        // worth reading.
-        co_return;
+        // Told by hasFailed below; the list stays as it was.
     }
-    if (m_pattern != asked)
+    // A stopped load changes nothing: the model may be gone.
+    if (token.isCancelled() || m_pattern != asked)
+        co_return;
+    setHasFailed(!answer);
+    if (!answer)
         co_return;
     setTransactions(*answer);
     setHasLoaded(true);
@@ -98,6 +102,14 @@ void RecurringExpenseTransactionsViewModel::setHasLoaded(bool loaded)
         return;
     m_hasLoaded = loaded;
     Q_EMIT hasLoadedChanged();
+}
+
+void RecurringExpenseTransactionsViewModel::setHasFailed(bool failed)
+{
+    if (m_hasFailed == failed)
+        return;
+    m_hasFailed = failed;
+    Q_EMIT hasFailedChanged();
 }
 
 void RecurringExpenseTransactionsViewModel::setPattern(const QString &pattern)

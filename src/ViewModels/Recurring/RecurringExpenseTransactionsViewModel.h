@@ -29,6 +29,8 @@ class RecurringExpenseTransactionsViewModel : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // An answer for the current pattern has been applied.
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
+    // The last load of the current pattern ended without an answer.
+    Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY hasFailedChanged)
     // Empty before the first load.
     Q_PROPERTY(QString pattern READ patternText NOTIFY patternChanged)
 
@@ -47,6 +49,7 @@ public:
     const QList<Transaction> &transactions() const { return m_transactions; }
     bool isLoading() const { return m_isLoading; }
     bool hasLoaded() const { return m_hasLoaded; }
+    bool hasFailed() const { return m_hasFailed; }
     const std::optional<QString> &pattern() const { return m_pattern; }
     QString patternText() const { return m_pattern.value_or(QString()); }
     // The listed amounts added up exactly, as the service signs them. An amount is read as
@@ -55,8 +58,8 @@ public:
     std::optional<Decimal> totalSpent() const;
 
     // Shows the transactions of the pattern. The same pattern again keeps the list on screen
-    // while it is reloaded. Never throws: a failed request leaves the list as it was, with no
-    // text.
+    // while it is reloaded. Never throws: a failed request leaves the list as it was and says
+    // hasFailed until a later answer.
     QCoro::Task<> load(QString pattern);
     // Puts a transaction changed elsewhere in place of the listed one with its id; the list
     // notifies even when none has that id.
@@ -66,6 +69,7 @@ Q_SIGNALS:
     void transactionsChanged();
     void isLoadingChanged();
     void hasLoadedChanged();
+    void hasFailedChanged();
     void patternChanged();
 
 private:
@@ -75,12 +79,14 @@ private:
     void setTransactions(const QList<Transaction> &transactions);
     void setLoading(bool loading);
     void setHasLoaded(bool loaded);
+    void setHasFailed(bool failed);
     void setPattern(const QString &pattern);
 
     const Fetch m_fetch;
     QList<Transaction> m_transactions;
     bool m_isLoading = false;
     bool m_hasLoaded = false;
+    bool m_hasFailed = false;
     std::optional<QString> m_pattern;
     CoalescedReload m_reads;
     // Last: destroying the model stops its load while every other member still stands.

@@ -65,6 +65,10 @@ RewardsScreen::RewardsScreen(Dependencies dependencies, QObject *parent)
             &RewardsScreen::updateProfileParts);
     connect(m_dependencies.coins.get(), &CoinStore::coinsChanged, this,
             &RewardsScreen::coinsChanged);
+    // What the screens it opens earn (a challenge completed) reaches the profile held here
+    // through the wallet, which they refresh; the screen itself loads only when it has none.
+    connect(m_dependencies.coins.get(), &CoinStore::profileRefreshed, this,
+            [this](const GamificationProfile &profile) { m_model.setProfile(profile); });
     // Texts built here follow a change of language as the views' own do.
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
         updateProfileParts();

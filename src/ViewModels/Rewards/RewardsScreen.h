@@ -5,7 +5,8 @@
 // Showing the screen, and every new openBadgeID while it stands, runs the appearance: the profile
 // unless held, then, for a non-empty id, the sheet of the first badge with exactly that id, or no
 // sheet when none has it. A newer appearance stops the one before it. The coins shown are always
-// the wallet's, never the profile's own.
+// the wallet's, never the profile's own, and a profile the wallet reads anew (after a challenge
+// completed in a screen the hub opened) replaces the one held.
 //
 // Main thread only. Destroying the screen stops its work.
 #pragma once

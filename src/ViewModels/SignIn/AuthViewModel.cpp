@@ -225,7 +225,9 @@ QCoro::Task<bool> AuthViewModel::confirmPasswordReset(const QString &code)
         // A new password makes any password held for a confirmation sign-in worthless.
         m_pendingPassword.clear();
         router().setAuthPath({});
-        setNotice(AppLanguage::localized("Password updated. Sign in with your new password."));
+        m_notice.set(LocalizedText([] {
+            return AppLanguage::localized("Password updated. Sign in with your new password.");
+        }));
         router().pushAuthRoute(AuthRoute::of(AuthRoute::login));
     });
     co_return co_await running;
@@ -236,7 +238,7 @@ QCoro::Task<bool> AuthViewModel::gatedRun(std::function<QCoro::Task<>()> body)
     if (m_isLoading)
         co_return false;
     setError(std::nullopt);
-    setNotice(std::nullopt);
+    m_notice.clear();
     setLoading(true);
     std::optional<LocalizedText> failure;
     try {
@@ -278,7 +280,9 @@ void AuthViewModel::returnToSignInAfterVerification()
     router().setAuthPath({});
     if (email)
         setEmail(*email);
-    setNotice(AppLanguage::localized("Email verified. Sign in to finish setting up."));
+    m_notice.set(LocalizedText([] {
+        return AppLanguage::localized("Email verified. Sign in to finish setting up.");
+    }));
     router().pushAuthRoute(AuthRoute::of(AuthRoute::login));
 }
 
@@ -302,14 +306,6 @@ void AuthViewModel::setLoading(bool loading)
 void AuthViewModel::setError(const std::optional<LocalizedText> &error)
 {
     m_error.set(error);
-}
-
-void AuthViewModel::setNotice(const std::optional<QString> &notice)
-{
-    if (m_notice == notice)
-        return;
-    m_notice = notice;
-    Q_EMIT noticeChanged();
 }
 
 AppRouting &AuthViewModel::router()

@@ -86,8 +86,9 @@ public:
     bool isLoading() const { return m_isLoading; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
-    const std::optional<QString> &notice() const { return m_notice; }
-    QString noticeText() const { return m_notice.value_or(QString()); }
+    // In the language chosen at the call.
+    std::optional<QString> notice() const { return m_notice.text(); }
+    QString noticeText() const { return m_notice.textOrEmpty(); }
     bool passwordResetSent() const { return m_passwordResetSent; }
     // The user moved to another sign-in screen: a message meant for the last one must not show
     // on the next, so the error goes and the reset e-mail counts as not asked for.
@@ -150,7 +151,6 @@ private:
 
     void setLoading(bool loading);
     void setError(const std::optional<LocalizedText> &error);
-    void setNotice(const std::optional<QString> &notice);
     static AppRouting &router();
 
     const std::shared_ptr<AuthService> m_service;
@@ -166,7 +166,7 @@ private:
     // Also the gate of the operations: true exactly while one runs.
     bool m_isLoading = false;
     LocalizedMessage m_error {this, &AuthViewModel::errorChanged};
-    std::optional<QString> m_notice;
+    LocalizedMessage m_notice {this, &AuthViewModel::noticeChanged};
     bool m_passwordResetSent = false;
     std::optional<QString> m_pendingVerificationEmail;
     QString m_pendingPassword;

@@ -44,10 +44,10 @@ QCoro::Task<bool> PasskeySignInViewModel::signInWithPasskey()
         co_return false;
     const auto self = shared_from_this();
     setWorking(true);
-    setError(std::nullopt);
+    m_error.clear();
 
     std::optional<LoginResponse> session;
-    std::optional<QString> failure;
+    std::optional<LocalizedText> failure;
     try {
         auto fetching
                 = m_dependencies.service->fetchSignInOptions(Async::CancellationToken::never());
@@ -59,9 +59,11 @@ QCoro::Task<bool> PasskeySignInViewModel::signInWithPasskey()
         session = co_await signingIn;
     } catch (const PasskeyCeremonyError &error) {
         // None for a dismissed dialog: the user chose that, nothing to tell.
-        failure = error.message();
+        if (error.message())
+            failure = LocalizedText([error] { return *error.message(); });
     } catch (const std::exception &) {
-        failure = PasskeyRefusal::messageFor(std::current_exception());
+        failure = LocalizedText(
+                [error = std::current_exception()] { return PasskeyRefusal::messageFor(error); });
     }
 
     if (session) {
@@ -70,7 +72,7 @@ QCoro::Task<bool> PasskeySignInViewModel::signInWithPasskey()
         m_dependencies.recordDevicePasskey(session->user.id);
         m_dependencies.signIn(*session);
     } else {
-        setError(failure);
+        m_error.set(failure);
     }
     setWorking(false);
     co_return session.has_value();
@@ -82,12 +84,4 @@ void PasskeySignInViewModel::setWorking(bool working)
         return;
     m_isWorking = working;
     Q_EMIT isWorkingChanged();
-}
-
-void PasskeySignInViewModel::setError(const std::optional<QString> &error)
-{
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
 }

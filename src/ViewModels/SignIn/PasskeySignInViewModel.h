@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Models/LoginResponse.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -55,8 +56,9 @@ public:
     static void recordDevicePasskeyAction(const QString &userID);
 
     bool isWorking() const { return m_isWorking; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    // In the language chosen at the call.
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
 
     // True when the user ended up signed in; false otherwise, also when an attempt was already
     // running.
@@ -70,9 +72,8 @@ private:
     explicit PasskeySignInViewModel(Dependencies dependencies);
 
     void setWorking(bool working);
-    void setError(const std::optional<QString> &error);
 
     const Dependencies m_dependencies;
     bool m_isWorking = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &PasskeySignInViewModel::errorChanged};
 };

@@ -30,6 +30,7 @@ TagDetailScreen::TagDetailScreen(QObject *parent)
     , m_currencies(CurrencyStore::shared())
     , m_periods(this)
     , m_rows(this)
+    , m_state([this] { load(); })
 { }
 
 TagDetailScreen::TagDetailScreen(TransactionTagRef tag, TagSurface surface,
@@ -41,6 +42,7 @@ TagDetailScreen::TagDetailScreen(TransactionTagRef tag, TagSurface surface,
     , m_currencies(std::move(currencies))
     , m_periods(this)
     , m_rows(this)
+    , m_state([this] { load(); })
 {
     start(std::move(dependencies));
 }
@@ -104,6 +106,11 @@ void TagDetailScreen::start(TagDetailViewModel::Dependencies dependencies)
         connect(m_model.get(), signal, this, &TagDetailScreen::changed);
     connect(m_model.get(), &TagDetailViewModel::transactionsChanged, this,
             &TagDetailScreen::rebuildRows);
+    // Every load and further page ends by saying isLoading, its answer or failure already held;
+    // what changes before (another period empties the rows) answers nothing yet.
+    connect(m_model.get(), &TagDetailViewModel::isLoadingChanged, this,
+            &TagDetailScreen::updateState);
+    connect(&m_state, &ScreenState::phaseChanged, this, &TagDetailScreen::changed);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildRows();
         Q_EMIT changed();
@@ -156,20 +163,26 @@ QString TagDetailScreen::unconvertedNote() const
 
 QString TagDetailScreen::error() const
 {
-    return m_model ? m_model->errorText() : QString();
-}
-
-bool TagDetailScreen::showsProgress() const
-{
-    return m_model && m_model->isLoading() && m_model->transactions().isEmpty();
+    if (!m_model || m_state.phase() == ScreenState::Phase::Failed)
+        return {};
+    return m_model->errorText();
 }
 
 QString TagDetailScreen::emptyText() const
 {
-    if (!m_model || m_model->isLoading() || m_model->error() || !m_model->transactions().isEmpty())
-        return {};
-    return AppLanguage::localized("No transactions with this tag %1")
-            .arg(m_model->period().phrase());
+    return m_model ? AppLanguage::localized("No transactions with this tag %1")
+                             .arg(m_model->period().phrase())
+                   : QString();
+}
+
+void TagDetailScreen::updateState()
+{
+    if (m_model->isLoading())
+        m_state.setAsking();
+    else if (const auto &failure = m_model->errorCause())
+        m_state.setFailed(*failure);
+    else
+        m_state.setAnswered(m_model->transactions().isEmpty());
 }
 
 bool TagDetailScreen::hasMore() const
@@ -185,8 +198,11 @@ void TagDetailScreen::load()
 
 void TagDetailScreen::choosePeriod(const QString &rawValue)
 {
-    if (const auto period = TagPeriod::fromRawValue(rawValue); period && m_model)
-        m_model->setPeriod(*period);
+    const auto period = TagPeriod::fromRawValue(rawValue);
+    if (!period || !m_model || *period == m_model->period())
+        return;
+    m_state.setAsking(ScreenState::Held::Dropped);
+    m_model->setPeriod(*period);
 }
 
 void TagDetailScreen::loadMore()

@@ -8,6 +8,7 @@
 
 #include "Networking/Requests/TransactionTagRef.h"
 #include "ViewModels/Components/ChoiceOption.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Tags/TagDetailViewModel.h"
 #include "ViewModels/Tags/TagTransactionRow.h"
@@ -45,11 +46,14 @@ class TagDetailScreen
     Q_PROPERTY(QString netText READ netText NOTIFY changed)
     // Empty when every transaction was converted.
     Q_PROPERTY(QString unconvertedNote READ unconvertedNote NOTIFY changed)
-    // Empty when there is nothing to show.
+    // The transactions of the period: Empty for emptyText, Failed with "Try again" when the
+    // period's first load failed. Another period drops the answer of the one before, so its
+    // failure never reads as a period without transactions.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
+    // A failure under the answer on show; empty when there is none, and while the state tells the
+    // failure in place of the transactions.
     Q_PROPERTY(QString error READ error NOTIFY changed)
-    // Loading with no row to show.
-    Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY changed)
-    // Empty unless the period has no row, nothing loads and nothing failed.
+    // "No transactions with this tag" and the period, for the Empty phase.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY changed)
     Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)
@@ -79,8 +83,8 @@ public:
     QString inText() const;
     QString netText() const;
     QString unconvertedNote() const;
+    ScreenState *state() { return &m_state; }
     QString error() const;
-    bool showsProgress() const;
     QString emptyText() const;
     bool hasMore() const;
     KeyedListModelBase *rows() { return &m_rows; }
@@ -110,6 +114,7 @@ Q_SIGNALS:
 private:
     void start(TagDetailViewModel::Dependencies dependencies);
     void rebuildRows();
+    void updateState();
     QString magnitudeText(const QString &total) const;
 
     TransactionTagRef m_tag;
@@ -118,5 +123,6 @@ private:
     ChoiceOptionList m_periods;
     KeyedListModel<TagTransactionRow> m_rows;
     bool m_reloadScheduled = false;
+    ScreenState m_state;
     std::unique_ptr<TagDetailViewModel> m_model;
 };

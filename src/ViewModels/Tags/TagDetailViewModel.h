@@ -76,6 +76,7 @@ public:
     bool hasMore() const { return m_hasMore; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
+    const std::optional<LocalizedText> &errorCause() const { return m_error.cause(); }
     bool hasReportedOpen() const { return m_hasReportedOpen; }
     int generation() const { return m_generation; }
     // The days of the last load that succeeded; load-mores walk them.

@@ -49,6 +49,7 @@ public:
     bool hasLoaded() const { return m_hasLoaded; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
+    const std::optional<LocalizedText> &errorCause() const { return m_error.cause(); }
     int generation() const { return m_generation; }
     TagServicing &service() const { return *m_service; }
 

@@ -28,10 +28,15 @@ TagPickerScreen::TagPickerScreen(TransactionTagsScreen::Dependencies dependencie
     : QObject(parent)
     , m_list(std::move(dependencies.service), std::move(dependencies.wait))
     , m_rows(this)
+    , m_state([this] { load(); })
 {
     connect(m_list.get(), &TagListViewModel::tagsChanged, this, &TagPickerScreen::updateRows);
-    connect(m_list.get(), &TagListViewModel::hasLoadedChanged, this, &TagPickerScreen::changed);
     connect(m_list.get(), &TagListViewModel::errorChanged, this, &TagPickerScreen::changed);
+    // Not on errorChanged: a failed creation is the banner's to tell, not the list's.
+    for (const auto changed : {&TagListViewModel::isLoadingChanged,
+                               &TagListViewModel::hasLoadedChanged, &TagListViewModel::tagsChanged})
+        connect(m_list.get(), changed, this, &TagPickerScreen::updateState);
+    connect(&m_state, &ScreenState::phaseChanged, this, &TagPickerScreen::changed);
 }
 
 TagPickerScreen::~TagPickerScreen()
@@ -74,14 +79,19 @@ bool TagPickerScreen::canAdd() const
     return !BlankText::isBlankOnly(m_newName, BlankText::Blanks::spaceAndTab);
 }
 
-bool TagPickerScreen::showsEmptyText() const
+void TagPickerScreen::updateState()
 {
-    return m_list->hasLoaded() && m_list->tags().isEmpty();
+    if (m_list->hasLoaded())
+        m_state.setAnswered(m_list->tags().isEmpty());
+    else if (m_list->isLoading())
+        m_state.setAsking();
+    else if (const auto &failure = m_list->errorCause())
+        m_state.setFailed(*failure);
 }
 
 QString TagPickerScreen::error() const
 {
-    if (m_list->error())
+    if (m_list->error() && m_state.phase() != ScreenState::Phase::Failed)
         return *m_list->error();
     const TransactionTagsViewModel *transaction = transactionModel();
     return transaction ? transaction->errorText() : QString();

@@ -8,6 +8,7 @@
 // still put on the transaction.
 #pragma once
 
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Tags/TagChipRow.h"
 #include "ViewModels/Tags/TagListViewModel.h"
@@ -30,9 +31,11 @@ class TagPickerScreen : public QObject
     Q_PROPERTY(QString newName READ newName WRITE setNewName NOTIFY newNameChanged)
     // The name holds more than spaces and tabs.
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY newNameChanged)
-    // The list has loaded and holds no tag.
-    Q_PROPERTY(bool showsEmptyText READ showsEmptyText NOTIFY changed)
-    // The list's error first, else the transaction's; empty when neither has one.
+    // The list of tags: Empty for the first-tag text, Failed with "Try again" when the list
+    // could not be read before any answer, so a failure never reads as a user without tags.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
+    // The list's error first, else the transaction's; empty when neither has one, and while the
+    // state tells the list's failure in place of the list.
     Q_PROPERTY(QString error READ error NOTIFY changed)
 
 public:
@@ -47,7 +50,7 @@ public:
     QString newName() const { return m_newName; }
     void setNewName(const QString &name);
     bool canAdd() const;
-    bool showsEmptyText() const;
+    ScreenState *state() { return &m_state; }
     QString error() const;
 
     // Loads the user's tags; the sheet's going away stops it.
@@ -66,6 +69,7 @@ Q_SIGNALS:
 private:
     TransactionTagsViewModel *transactionModel() const;
     void updateRows();
+    void updateState();
 
     QPointer<TransactionTagsScreen> m_transactionTags;
     WriteOutliving<TagListViewModel, &TagListViewModel::isCreating,
@@ -73,4 +77,5 @@ private:
             m_list;
     QString m_newName;
     KeyedListModel<TagChipRow> m_rows;
+    ScreenState m_state;
 };

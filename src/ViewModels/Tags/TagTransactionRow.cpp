@@ -3,8 +3,6 @@
 #include "Models/ServerDate.h"
 #include "Shared/CurrencyFormatting.h"
 
-#include <cmath>
-
 TagTransactionRow TagTransactionRow::from(const Transaction &transaction,
                                           const QString &displayCurrency)
 {
@@ -13,11 +11,9 @@ TagTransactionRow TagTransactionRow::from(const Transaction &transaction,
     row.name = transactionName(transaction);
     row.dateText = formatServerDate(transaction.transactionDate);
     row.isDebit = transaction.transactionType == u"debit";
-    bool readable = false;
-    const double amount = transaction.amount.toDouble(&readable);
     // The direction gives the sign, so an amount sent signed never shows two.
     row.amountText = QChar(row.isDebit ? u'-' : u'+')
-            + CurrencyFormatting::formatCurrency(readable ? std::abs(amount) : 0.0,
+            + CurrencyFormatting::formatCurrency(transaction.amountCountingUnreadableAsZero().abs(),
                                                  displayCurrency);
     row.transaction = transaction;
     return row;

@@ -31,18 +31,20 @@ TaxPayEntry TaxPayEntry::editing(const std::optional<TaxPay> &pay,
             .locale = locale};
 }
 
-std::optional<QString> TaxPayEntry::amountError() const
+std::optional<LocalizedText> TaxPayEntry::amountError() const
 {
     switch (parseAmountText(amountText, locale).outcome) {
     case ParsedAmount::Outcome::amount:
         return std::nullopt;
     case ParsedAmount::Outcome::tooManyDecimals:
-        return AppLanguage::localized("Use at most two decimal places, such as %1.")
-                .arg(u"1250.50"_s.replace(u'.', decimalSeparator(locale)));
+        return LocalizedText([separator = decimalSeparator(locale)] {
+            return AppLanguage::localized("Use at most two decimal places, such as %1.")
+                    .arg(u"1250.50"_s.replace(u'.', separator));
+        });
     case ParsedAmount::Outcome::invalid:
-        return payAmountMissingText();
+        break;
     }
-    return payAmountMissingText();
+    return LocalizedText(&payAmountMissingText);
 }
 
 QString payAmountMissingText()

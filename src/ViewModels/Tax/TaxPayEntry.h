@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Models/TaxPay.h"
+#include "Shared/LocalizedText.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -25,8 +26,9 @@ struct TaxPayEntry
     static TaxPayEntry editing(const std::optional<TaxPay> &pay,
                                const std::optional<QString> &startingDay);
 
-    // Why the amount cannot be sent, in the chosen language, or none when it can.
-    std::optional<QString> amountError() const;
+    // Why the amount cannot be sent, worded in the language chosen when it is read, or none when
+    // it can.
+    std::optional<LocalizedText> amountError() const;
 
     friend bool operator==(const TaxPayEntry &, const TaxPayEntry &) = default;
 };

@@ -123,14 +123,14 @@ QCoro::Task<> TaxPayForm::runSave()
 {
     setSaving(true);
     // The last refusal goes as the pay is sent again, so that a second refusal shows as a new one.
-    setError(std::nullopt);
+    m_error.clear();
     const QPointer<TaxPayForm> self(this);
     // The save belongs to the screen: it completes even when the sheet has gone meanwhile.
     auto saving = m_screen->savePay(m_editing, m_entry);
-    const std::optional<QString> message = co_await saving;
+    const std::optional<LocalizedText> message = co_await saving;
     if (!self)
         co_return;
-    setError(message);
+    m_error.set(message);
     if (!message) {
         // A saved pay ends the form: it stays busy while its sheet closes, so a Return pressed
         // meanwhile cannot add the pay a second time.
@@ -138,14 +138,6 @@ QCoro::Task<> TaxPayForm::runSave()
         co_return;
     }
     setSaving(false);
-}
-
-void TaxPayForm::setError(const std::optional<QString> &error)
-{
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
 }
 
 void TaxPayForm::setSaving(bool saving)

@@ -5,6 +5,7 @@
 // Main thread only. Set `screen` and `payId` where the form is declared.
 #pragma once
 
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Tax/TaxPayEntry.h"
 
 #include <QCoroTask>
@@ -70,7 +71,8 @@ public:
     QString employer() const { return m_entry.employer; }
     void setEmployer(const QString &employer);
     bool isSaving() const { return m_isSaving; }
-    QString error() const { return m_error.value_or(QString()); }
+    // In the language chosen at the call.
+    QString error() const { return m_error.textOrEmpty(); }
 
     Q_INVOKABLE void chooseDate(const QDateTime &day);
     // Button and Return; nothing while a save runs.
@@ -90,7 +92,6 @@ Q_SIGNALS:
 private:
     QCoro::Task<> runSave();
     void setSaving(bool saving);
-    void setError(const std::optional<QString> &error);
 
     QPointer<TaxPaysScreen> m_screen;
     QString m_payId;
@@ -99,5 +100,5 @@ private:
     QString m_prefix;
     TaxPayEntry m_entry;
     bool m_isSaving = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &TaxPayForm::errorChanged};
 };

@@ -152,7 +152,7 @@ QCoro::Task<> TaxPaysScreen::sendChange(QString payId, TaxPayChange change)
     if (!shown)
         co_return;
     const QPointer<TaxPaysScreen> self(this);
-    auto updating = m_model->updatePay(*shown, std::move(change), payNoLongerThereText(), false);
+    auto updating = m_model->updatePay(*shown, std::move(change), &payNoLongerThereText, false);
     const auto message = co_await updating;
     if (!self)
         co_return;
@@ -219,11 +219,11 @@ std::optional<QString> TaxPaysScreen::formLatestDay() const
     return m_model->latestPayDay();
 }
 
-QCoro::Task<std::optional<QString>> TaxPaysScreen::savePay(std::optional<TaxPay> pay,
-                                                           TaxPayEntry entry)
+QCoro::Task<std::optional<LocalizedText>> TaxPaysScreen::savePay(std::optional<TaxPay> pay,
+                                                                 TaxPayEntry entry)
 {
     const QPointer<TaxPaysScreen> self(this);
-    std::optional<QString> message;
+    std::optional<LocalizedText> message;
     if (pay) {
         auto updating = m_model->update(*pay, std::move(entry));
         message = co_await updating;
@@ -231,7 +231,7 @@ QCoro::Task<std::optional<QString>> TaxPaysScreen::savePay(std::optional<TaxPay>
         const ParsedAmount amount = parseAmountText(entry.amountText, entry.locale);
         if (amount.outcome != ParsedAmount::Outcome::amount)
             co_return entry.amountError();
-        auto writing = m_model->write(paySaveFailedText(), true,
+        auto writing = m_model->write(&paySaveFailedText, true,
                                       m_model->enterPayOperation(entry, amount.text));
         message = co_await writing;
     }

@@ -9,6 +9,7 @@
 
 #include "Models/TaxPayLedger.h"
 #include "Networking/Requests/TaxPayChange.h"
+#include "Shared/LocalizedText.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Tax/TaxPayEntry.h"
 #include "ViewModels/Tax/TaxPayRow.h"
@@ -102,7 +103,7 @@ public:
     std::optional<QString> formStartingDay() const;
     std::optional<QString> formLatestDay() const;
     // Saves the form's entry for the pay, or a new pay without one; none once saved.
-    QCoro::Task<std::optional<QString>> savePay(std::optional<TaxPay> pay, TaxPayEntry entry);
+    QCoro::Task<std::optional<LocalizedText>> savePay(std::optional<TaxPay> pay, TaxPayEntry entry);
 
 Q_SIGNALS:
     void stateChanged();

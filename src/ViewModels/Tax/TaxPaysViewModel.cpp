@@ -103,7 +103,8 @@ QCoro::Task<> TaxPaysViewModel::handleLoadFailure(std::exception_ptr failure)
     }
     // Back to the year on show, so the year menu never names one whose pays are not shown.
     setSelectedFyStart(m_ledger ? std::optional(m_ledger->fyStart) : std::nullopt);
-    setError(AppLanguage::localized("Couldn't load your pays. %1").arg(retryHint()));
+    setError(LocalizedText(
+            [] { return AppLanguage::localized("Couldn't load your pays. %1").arg(retryHint()); }));
 }
 
 QCoro::Task<> TaxPaysViewModel::select(QString fyStart)
@@ -140,11 +141,11 @@ std::optional<QString> TaxPaysViewModel::latestPayDay() const
     return std::ranges::max(m_ledger->years, {}, &TaxPayYear::fyEnd).fyEnd;
 }
 
-QCoro::Task<std::optional<QString>> TaxPaysViewModel::write(QString notFoundText, bool adoptsYear,
-                                                            Operation operation)
+QCoro::Task<std::optional<LocalizedText>>
+TaxPaysViewModel::write(NotFoundText notFoundText, bool adoptsYear, Operation operation)
 {
     if (m_isSaving)
-        co_return stillSavingPayText();
+        co_return LocalizedText(&stillSavingPayText);
     const Async::CancellationToken token = m_work.token();
     setSaving(true);
     setError(std::nullopt);
@@ -171,7 +172,7 @@ QCoro::Task<std::optional<QString>> TaxPaysViewModel::write(QString notFoundText
     }
 
     const bool payGone = isAPIError(failure, APIError::Kind::notFound)
-            && notFoundText == payNoLongerThereText();
+            && notFoundText == &payNoLongerThereText;
     // No answer, or a success whose ledger did not read: the pay may have been stored all the
     // same, so the ledger is asked for again.
     const bool mayHaveLanded = isAPIError(failure, APIError::Kind::noResponse);
@@ -182,7 +183,10 @@ QCoro::Task<std::optional<QString>> TaxPaysViewModel::write(QString notFoundText
             co_return std::nullopt;
     }
     setSaving(false);
-    co_return payGone ? notFoundText : taxPayErrorMessage(failure, notFoundText);
+    if (payGone)
+        co_return LocalizedText(notFoundText);
+    co_return LocalizedText(
+            [failure, notFoundText] { return taxPayErrorMessage(failure, notFoundText()); });
 }
 
 TaxPaysViewModel::Operation TaxPaysViewModel::enterPayOperation(TaxPayEntry entry,
@@ -194,7 +198,7 @@ TaxPaysViewModel::Operation TaxPaysViewModel::enterPayOperation(TaxPayEntry entr
     };
 }
 
-QCoro::Task<std::optional<QString>> TaxPaysViewModel::update(TaxPay pay, TaxPayEntry entry)
+QCoro::Task<std::optional<LocalizedText>> TaxPaysViewModel::update(TaxPay pay, TaxPayEntry entry)
 {
     const ParsedAmount parsed = parseAmountText(entry.amountText, entry.locale);
     if (parsed.outcome != ParsedAmount::Outcome::amount)
@@ -203,14 +207,16 @@ QCoro::Task<std::optional<QString>> TaxPaysViewModel::update(TaxPay pay, TaxPayE
     change.payDate = payDay(entry.date);
     change.grossAmount = parsed.text;
     change.employer = entry.employer.trimmed();
-    auto updating = updatePay(std::move(pay), std::move(change), payNoLongerThereText(), true);
+    auto updating = updatePay(std::move(pay), std::move(change), &payNoLongerThereText, true);
     co_return co_await updating;
 }
 
-QCoro::Task<std::optional<QString>>
-TaxPaysViewModel::updatePay(TaxPay pay, TaxPayChange change, QString notFoundText, bool adoptsYear)
+QCoro::Task<std::optional<LocalizedText>> TaxPaysViewModel::updatePay(TaxPay pay,
+                                                                      TaxPayChange change,
+                                                                      NotFoundText notFoundText,
+                                                                      bool adoptsYear)
 {
-    auto writing = write(std::move(notFoundText), adoptsYear,
+    auto writing = write(notFoundText, adoptsYear,
                          [service = m_service, token = m_work.token(), id = pay.id, change] {
                              return service->updatePay(id, change, token);
                          });
@@ -222,7 +228,7 @@ QCoro::Task<bool> TaxPaysViewModel::remove(TaxPay pay)
     if (!m_ledger)
         co_return false;
     if (m_isSaving) {
-        setError(stillSavingPayText());
+        setError(LocalizedText(&stillSavingPayText));
         co_return false;
     }
     const Async::CancellationToken token = m_work.token();
@@ -251,7 +257,8 @@ QCoro::Task<bool> TaxPaysViewModel::remove(TaxPay pay)
     }
     if (selection == m_selectionVersion && placed == m_placedLedgers)
         putWrittenLedger(snapshot);
-    setError(AppLanguage::localized("Couldn't remove that pay. Please try again."));
+    setError(LocalizedText(
+            [] { return AppLanguage::localized("Couldn't remove that pay. Please try again."); }));
     setSaving(false);
     co_return false;
 }
@@ -293,14 +300,6 @@ void TaxPaysViewModel::setUnavailable(bool unavailable)
         return;
     m_unavailable = unavailable;
     Q_EMIT unavailableChanged();
-}
-
-void TaxPaysViewModel::setError(const std::optional<QString> &error)
-{
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
 }
 
 void TaxPaysViewModel::setSelectedFyStart(const std::optional<QString> &fyStart)

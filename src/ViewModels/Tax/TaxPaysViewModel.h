@@ -12,6 +12,8 @@
 #include "Models/TaxPayLedger.h"
 #include "Networking/Requests/TaxPayChange.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
+#include "Shared/LocalizedText.h"
 #include "ViewModels/Tax/TaxPayEntry.h"
 
 #include <QCoroTask>
@@ -36,6 +38,9 @@ class TaxPaysViewModel : public QObject
 public:
     // A pay write: the service's ledger after it, or the service's error.
     using Operation = std::function<QCoro::Task<TaxPayLedger>()>;
+    // What a write says when the service no longer finds what it names: payNoLongerThereText for
+    // a pay on show, paySaveFailedText for a new one.
+    using NotFoundText = QString (*)();
 
     explicit TaxPaysViewModel(std::shared_ptr<TaxEstimating> service, QObject *parent = nullptr);
     ~TaxPaysViewModel() override;
@@ -45,10 +50,11 @@ public:
     bool isSaving() const { return m_isSaving; }
     // The service keeps no ledger for this user.
     bool unavailable() const { return m_unavailable; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    // In the language chosen at the call.
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     // The screen shows what a chip's change returned here, none included.
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error) { m_error.set(error); }
     // None asks for the year the service chooses.
     const std::optional<QString> &selectedFyStart() const { return m_selectedFyStart; }
     int selectionVersion() const { return m_selectionVersion; }
@@ -70,15 +76,15 @@ public:
     // Runs one write. None when it succeeded, else the text to show; stillSavingPayText() at
     // once while another write or removal runs. adoptsYear shows the answer's year even when
     // another is selected; without it an answer for another year is dropped.
-    QCoro::Task<std::optional<QString>> write(QString notFoundText, bool adoptsYear,
-                                              Operation operation);
+    QCoro::Task<std::optional<LocalizedText>> write(NotFoundText notFoundText, bool adoptsYear,
+                                                    Operation operation);
     // Enters a new pay with an amount parseAmountText() accepted.
     Operation enterPayOperation(TaxPayEntry entry, QString amount) const;
     // Changes the pay's day, amount and employer to the entry's; an amount that does not read
     // returns the entry's amount message and sends nothing.
-    QCoro::Task<std::optional<QString>> update(TaxPay pay, TaxPayEntry entry);
-    QCoro::Task<std::optional<QString>> updatePay(TaxPay pay, TaxPayChange change,
-                                                  QString notFoundText, bool adoptsYear);
+    QCoro::Task<std::optional<LocalizedText>> update(TaxPay pay, TaxPayEntry entry);
+    QCoro::Task<std::optional<LocalizedText>> updatePay(TaxPay pay, TaxPayChange change,
+                                                        NotFoundText notFoundText, bool adoptsYear);
     // Takes the pay off the screen at once and asks the service to remove it; true when it is
     // gone. A failure puts the ledger back and says so in error.
     QCoro::Task<bool> remove(TaxPay pay);
@@ -109,7 +115,7 @@ private:
     bool m_isLoading = false;
     bool m_isSaving = false;
     bool m_unavailable = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &TaxPaysViewModel::errorChanged};
     std::optional<QString> m_selectedFyStart;
     int m_selectionVersion = 0;
     int m_writeVersion = 0;

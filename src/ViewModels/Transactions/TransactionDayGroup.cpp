@@ -1,9 +1,9 @@
 #include "ViewModels/Transactions/TransactionDayGroup.h"
 
+#include "Shared/MoneyTotal.h"
 #include "ViewModels/Transactions/TransactionDays.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <iterator>
 #include <span>
@@ -13,13 +13,17 @@ namespace {
 
 using DayRun = std::span<const DatedPosition>;
 
-// Summed in list order; std::round takes halves away from zero.
+// Summed and taken to cents exactly, so that a half cent reached by adding rounds as written.
 double netInCents(DayRun day)
 {
-    double net = 0;
+    MoneyTotal net;
     for (const DatedPosition &dated : day)
         net += dated.isCredit ? dated.amount : -dated.amount;
-    return std::round(net * 100) / 100;
+    const std::optional<Decimal> &exact = net.value();
+    // Fewer fraction digits than cents need no rounding, and appending zeros could outgrow it.
+    if (!exact || exact->scale() <= 2)
+        return net.toDouble();
+    return exact->rounded(2, RoundingMode::plain).toDouble();
 }
 
 // One day's place in the positions of every group.

@@ -15,7 +15,8 @@ struct TransactionDayGroup
     QDate id;
     // Newest first; transactions of one moment (days written without a time) in list order.
     TransactionSubset transactions;
-    // Credits added and every other type subtracted, taken to cents with halves away from zero.
+    // Credits added and every other type subtracted, exactly, then taken to cents with halves
+    // away from zero; the nearest double of that, infinite when the sum outgrew any figure.
     double net = 0;
 };
 

@@ -43,7 +43,7 @@ std::vector<DatedPosition> transactionsByDay(const QList<Transaction> &transacti
         dated.push_back({.julianDay = days.julianDayOf(*instant),
                          .instant = *instant,
                          .position = position,
-                         .amount = transaction.amountCountingUnreadableAsZero().toDouble(),
+                         .amount = transaction.amountCountingUnreadableAsZero(),
                          .isCredit = transaction.transactionType == creditType});
     }
     orderByDay(dated);

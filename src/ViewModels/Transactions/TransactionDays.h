@@ -4,6 +4,7 @@
 
 #include "Models/DaysInZone.h"
 #include "Models/Transaction.h"
+#include "Platform/Decimal.h"
 
 #include <QList>
 
@@ -18,7 +19,7 @@ struct DatedPosition
     // In the list.
     qsizetype position;
     // As WireMoney reads it; 0 when it does not read.
-    double amount;
+    Decimal amount;
     // Of type "credit", exactly.
     bool isCredit;
 };

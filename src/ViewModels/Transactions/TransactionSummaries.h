@@ -54,6 +54,7 @@ struct DailySpend
     QDate id;
     // The day of the month of that day, from 1.
     int day = 0;
+    // The nearest doubles of the exact sums.
     double income = 0;
     double expenses = 0;
 };

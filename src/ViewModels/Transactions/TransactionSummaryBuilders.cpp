@@ -228,10 +228,14 @@ QList<DailySpend> buildDailySpends(const QList<Transaction> &transactions,
     for (auto run = dated.cbegin(); run != dated.cend();) {
         const qint64 julianDay = run->julianDay;
         const QDate day = QDate::fromJulianDay(julianDay);
-        DailySpend spend {.id = day, .day = day.day()};
+        MoneyTotal income;
+        MoneyTotal expenses;
         for (; run != dated.cend() && run->julianDay == julianDay; ++run)
-            (run->isCredit ? spend.income : spend.expenses) += run->amount;
-        series.append(std::move(spend));
+            (run->isCredit ? income : expenses) += run->amount;
+        series.append({.id = day,
+                       .day = day.day(),
+                       .income = income.toDouble(),
+                       .expenses = expenses.toDouble()});
     }
     return series;
 }

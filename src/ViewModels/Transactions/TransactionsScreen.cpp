@@ -162,17 +162,15 @@ void TransactionsScreen::watch()
     });
 }
 
-TransactionsScreen::Content
-TransactionsScreen::contentFor(TransactionsViewModel::HistoryState history, bool hasNotice,
-                               bool hasTransactions, bool isWide, bool filtersActive,
-                               bool hasMatches)
+TransactionsScreen::Content TransactionsScreen::contentFor(AnswerState history, bool hasNotice,
+                                                           bool hasTransactions, bool isWide,
+                                                           bool filtersActive, bool hasMatches)
 {
-    using HistoryState = TransactionsViewModel::HistoryState;
-    if (history == HistoryState::waiting)
+    if (history == AnswerState::waiting)
         return Content::Loader;
     if (hasNotice && !hasTransactions)
         return Content::Offboarded;
-    if (history == HistoryState::failed)
+    if (history == AnswerState::failed)
         return Content::Failed;
     if (isWide)
         return Content::Wide;

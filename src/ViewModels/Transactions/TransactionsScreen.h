@@ -157,9 +157,8 @@ public:
     // Which content shows: the loader until a history is received or a first load fails, then
     // the removed-bank placeholder when nothing is held and a notice says why, then the failure,
     // then the layouts.
-    static Content contentFor(TransactionsViewModel::HistoryState history, bool hasNotice,
-                              bool hasTransactions, bool isWide, bool filtersActive,
-                              bool hasMatches);
+    static Content contentFor(AnswerState history, bool hasNotice, bool hasTransactions,
+                              bool isWide, bool filtersActive, bool hasMatches);
 
     TransactionsViewModel &model() { return *m_model; }
     TagListViewModel &tagList() { return *m_tagList; }

@@ -130,15 +130,20 @@ QCoro::Task<> TransactionsViewModel::loadNewest(std::optional<QDateTime> keptMon
         // month it opens on. The months offered are those of the moment the history came.
         const std::optional<QDateTime> opening
                 = monthToShow(OfferedMonths::offeredMonths(m_now()), keptMonth);
+        const bool isShort = history->size() <= TransactionFilterPass::inlineLimit;
         auto publishing = Async::runHereOrOnWorker(
-                history->size() <= TransactionFilterPass::inlineLimit,
-                [gathered = *history, held = m_allTransactions, zone,
+                isShort,
+                [gathered = std::move(*history), held = m_allTransactions, zone,
                  month = opening ? firstDayOfMonth(*opening, zone) : QDate()] {
                     Published made {.positionsByMonth = transactionPositionsByMonth(gathered, zone),
                                     .differs = gathered != held,
                                     .held = held,
                                     .firstDay = month};
                     made.month = Month::build(gathered, made.positionsByMonth.value(month), zone);
+                    // A history received again unchanged is the one held: the screen's lists
+                    // and the table go on sharing it, and the copy just read is freed here
+                    // rather than held beside it.
+                    made.history = made.differs ? gathered : held;
                     return made;
                 },
                 token);
@@ -166,7 +171,7 @@ QCoro::Task<> TransactionsViewModel::loadNewest(std::optional<QDateTime> keptMon
     if (published) {
         if (shown)
             chooseMonth(*shown);
-        setAllTransactions(std::move(*history), std::move(*published), zone);
+        setAllTransactions(std::move(*published), zone);
     } else if (shown) {
         setSelectedMonth(*shown);
     }
@@ -217,12 +222,11 @@ QCoro::Task<std::optional<QUrl>> TransactionsViewModel::exportTransactions()
     co_return file;
 }
 
-void TransactionsViewModel::setAllTransactions(QList<Transaction> transactions, Published published,
-                                               const QTimeZone &zone)
+void TransactionsViewModel::setAllTransactions(Published published, const QTimeZone &zone)
 {
     // A transaction replaced while the history was on its way makes the held list another one.
     const bool changed = published.differs || !published.held.isSharedWith(m_allTransactions);
-    m_allTransactions = std::move(transactions);
+    m_allTransactions = std::move(published.history);
     m_hasReceived = true;
     m_positionsByMonth = std::move(published.positionsByMonth);
     m_indexedZone = zone;
@@ -290,9 +294,9 @@ void TransactionsViewModel::setDaysInSelectedMonth(int days)
 void TransactionsViewModel::updateState()
 {
     const bool loading = m_newestRunning && !m_hasReceived;
-    const HistoryState state = m_hasReceived ? HistoryState::received
-            : m_loadFailed && !loading       ? HistoryState::failed
-                                             : HistoryState::waiting;
+    const AnswerState state = m_hasReceived ? AnswerState::received
+            : m_loadFailed && !loading      ? AnswerState::failed
+                                            : AnswerState::waiting;
     if (loading != m_isLoading) {
         m_isLoading = loading;
         Q_EMIT isLoadingChanged();

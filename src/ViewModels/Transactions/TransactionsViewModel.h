@@ -23,6 +23,7 @@
 #include "Networking/Requests/TransactionFilters.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/AnswerState.h"
 #include "ViewModels/Transactions/TransactionDayGroup.h"
 #include "ViewModels/Transactions/TransactionSummaries.h"
 
@@ -51,16 +52,11 @@ class TransactionsViewModel : public QObject
     Q_PROPERTY(int daysInSelectedMonth READ daysInSelectedMonth NOTIFY daysInSelectedMonthChanged)
     // While a load runs and no history has been received yet.
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(HistoryState historyState READ historyState NOTIFY historyStateChanged)
     Q_PROPERTY(bool isExporting READ isExporting NOTIFY isExportingChanged)
     // Empty when there is nothing to show.
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
 
 public:
-    // What is known of the history: nothing yet, a failure before any answer, or an answer.
-    enum class HistoryState { waiting, failed, received };
-    Q_ENUM(HistoryState)
-
     // Transactions asked for in one request.
     static constexpr int pageSize = 100;
 
@@ -84,7 +80,8 @@ public:
     const QList<DailySpend> &dailySpends() const { return m_dailySpends; }
     int daysInSelectedMonth() const { return m_daysInSelectedMonth; }
     bool isLoading() const { return m_isLoading; }
-    HistoryState historyState() const { return m_historyState; }
+    // What is known of the history: nothing yet, a failure before any answer, or an answer.
+    AnswerState historyState() const { return m_historyState; }
     bool isExporting() const { return m_isExporting; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
@@ -147,6 +144,8 @@ private:
         // From `held`, the list held when the history came.
         bool differs = false;
         QList<Transaction> held;
+        // The history to hold: the one received, or `held` when it brought nothing new.
+        QList<Transaction> history;
         // The month made, by its first day.
         QDate firstDay;
         Month month;
@@ -155,9 +154,8 @@ private:
     // Shows `keptMonth` afterwards while it is still offered, else the newest month offered.
     QCoro::Task<> loadNewest(std::optional<QDateTime> keptMonth);
     QCoro::Task<QList<Transaction>> fetchAllTransactions(Async::CancellationToken token);
-    // With what was made beside it in `zone`.
-    void setAllTransactions(QList<Transaction> transactions, Published published,
-                            const QTimeZone &zone);
+    // The history received, with what was made beside it in `zone`.
+    void setAllTransactions(Published published, const QTimeZone &zone);
     void indexMonths(const QTimeZone &timeZone);
     void recompute();
     // The chosen month, without building it.
@@ -183,7 +181,7 @@ private:
     QList<DailySpend> m_dailySpends;
     int m_daysInSelectedMonth = 0;
     bool m_isLoading = false;
-    HistoryState m_historyState = HistoryState::waiting;
+    AnswerState m_historyState = AnswerState::waiting;
     bool m_hasReceived = false;
     // The newest load that ended got no history.
     bool m_loadFailed = false;

@@ -21,6 +21,10 @@ Rectangle {
     })
     // The key of each pushed screen, bottom first, as the stack holds them.
     property var shownKeys: []
+    // Per screen under the top, bottom first, the control that had the keyboard when a screen
+    // came over it ({item, ring}): going back gives it the keyboard again, with its ring if the
+    // keyboard had brought it there.
+    property var openers: []
 
     objectName: "auth-flow"
     color: Theme.palette.surface
@@ -40,8 +44,15 @@ Rectangle {
             ++kept
         }
         const pushes = wanted.length - kept
-        if (stack.depth > kept + 1)
+        const pops = stack.depth > kept + 1
+        const focused = flow.Window.activeFocusItem // qmllint disable type
+        if (pops)
             stack.pop(stack.get(kept), pushes > 0 ? StackView.Immediate : StackView.PopTransition)
+        const opener = openers[kept] ?? null
+        const covering = pops ? opener : { item: focused, ring: focused === KeyboardFocus.item }
+        openers = openers.slice(0, kept).concat(pushes > 0 ? [covering] : [])
+        if (pushes === 0 && opener?.item?.visible)
+            opener.item.forceActiveFocus(opener.ring ? Qt.TabFocusReason : Qt.OtherFocusReason)
         for (let index = kept; index < wanted.length; ++index) {
             const screen = wanted[index]
             const properties = Object.assign({ authViewModel: host.authViewModel },

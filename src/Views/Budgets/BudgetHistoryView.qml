@@ -380,16 +380,21 @@ Item {
                             }
                         }
                     }
+                    LoadFailure {
+                        objectName: "budget-transactions-failure"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 24
+                        visible: view.history.transactions.state.phase === ScreenState.Failed
+                        message: view.history.transactions.state.message
+                        onRetried: view.history.transactions.state.retry()
+                    }
                     Text {
                         objectName: "budget-transactions-empty"
                         Layout.fillWidth: true
                         Layout.leftMargin: 24
                         Layout.rightMargin: 24
-                        // Only an answer, empty or failed, says there is nothing to list.
-                        visible: view.history.transactions.rows.count === 0
-                                 && !view.history.transactions.source.isLoading
-                                 && (view.history.transactions.source.hasLoaded
-                                     || view.history.transactions.source.loadFailed)
+                        visible: view.history.transactions.state.phase === ScreenState.Empty
                         text: view.history.transactions.emptyText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap

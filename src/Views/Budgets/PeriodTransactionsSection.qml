@@ -4,16 +4,14 @@ import QtQuick
 import QtQuick.Layouts
 import Pelfin
 
-// The transactions a budget screen loaded: a header with a spinner while the first load runs,
-// then the rows on one card with the count and total under it, or, with nothing listed, the
-// failed read with the way to retry or the empty message. It reloads when transaction data
-// changes; the first load is its screen's.
+// The transactions a budget screen loaded: a header with a spinner while a load runs, a spinner
+// in place of the list until the first one comes, then the rows on one card with the count and
+// total under it, the empty message, or the failed read with "Try again". It reloads when
+// transaction data changes; the first load is its screen's.
 ColumnLayout {
     id: section
 
     required property BudgetTransactionRows rows
-
-    readonly property bool isLoading: section.rows.source.isLoading
 
     objectName: "period-transactions"
     spacing: 12
@@ -43,7 +41,7 @@ ColumnLayout {
         }
         BusySpinner {
             objectName: "period-transactions-header-spinner"
-            visible: section.isLoading
+            visible: section.rows.source.isLoading
             running: visible
             implicitWidth: 16
             implicitHeight: 16
@@ -53,8 +51,18 @@ ColumnLayout {
         objectName: "period-transactions-spinner"
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 20
-        visible: section.isLoading
+        visible: section.rows.state.phase === ScreenState.Loading
         running: visible
+    }
+    LoadFailure {
+        objectName: "period-transactions-failure"
+        Layout.fillWidth: true
+        Layout.topMargin: 12
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        visible: section.rows.state.phase === ScreenState.Failed
+        message: section.rows.state.message
+        onRetried: section.rows.state.retry()
     }
     ColumnLayout {
         objectName: "period-transactions-empty"
@@ -62,7 +70,7 @@ ColumnLayout {
         Layout.topMargin: 12
         Layout.leftMargin: 24
         Layout.rightMargin: 24
-        visible: !section.isLoading && section.rows.rows.count === 0
+        visible: section.rows.state.phase === ScreenState.Empty
         spacing: 8
 
         Symbol {
@@ -88,7 +96,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 24
         Layout.rightMargin: 24
-        visible: !section.isLoading && section.rows.rows.count > 0
+        visible: section.rows.state.phase === ScreenState.Ready
         cornerRadius: 16
         implicitHeight: list.implicitHeight
 
@@ -143,7 +151,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 24
         Layout.rightMargin: 24
-        visible: !section.isLoading && section.rows.rows.count > 0
+        visible: section.rows.state.phase === ScreenState.Ready
 
         Text {
             objectName: "period-transactions-count"

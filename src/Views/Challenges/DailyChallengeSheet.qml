@@ -58,267 +58,273 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        BusySpinner {
-            anchors.centerIn: parent
-            visible: sheet.model.isLoading
-            running: visible
+        FullScreenLoader {
+            anchors.fill: parent
+            visible: sheet.model.state.phase === ScreenState.Loading
+        }
+        LoadFailure {
+            objectName: "daily-challenge-failure"
+            anchors.fill: parent
+            visible: sheet.model.state.phase === ScreenState.Failed
+            message: sheet.model.state.message
+            onRetried: sheet.model.state.retry()
         }
     }
 
-    ScrollsWhenShort {
+    // The challenge's content, once what it needs has come.
+    Item {
         anchors.fill: contentArea
-        visible: !sheet.model.isLoading
-                 && sheet.model.content === DailyChallengeViewModel.Claim
+        visible: sheet.model.state.phase === ScreenState.Ready
 
-        ColumnLayout {
-            width: parent.width
-            spacing: 32
-
-            Header {}
-            PrimaryActionButton {
-                objectName: "daily-claim"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: 32
-                text: qsTr("Claim %n coins", "", sheet.model.coinReward)
-                tint: Theme.palette.indigo
-                busy: sheet.model.isSubmitting
-                onClicked: sheet.model.finish()
-            }
-        }
-    }
-
-    ScrollsWhenShort {
-        anchors.fill: contentArea
-        visible: !sheet.model.isLoading
-                 && sheet.model.content === DailyChallengeViewModel.NotTappable
-
-        ColumnLayout {
-            width: parent.width
-            spacing: 32
-
-            Header {}
-            Text {
-                Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTr("This one completes on its own as you use the app.")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 12
-                color: Theme.palette.secondaryText
-            }
-            PrimaryActionButton {
-                objectName: "daily-done"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: 32
-                text: qsTr("Done")
-                tint: Theme.palette.indigo
-                onClicked: sheet.closeRequested()
-            }
-        }
-    }
-
-    ScrollsWhenShort {
-        anchors.fill: contentArea
-        visible: !sheet.model.isLoading
-                 && sheet.model.content === DailyChallengeViewModel.SpendingCheck
-
-        ColumnLayout {
-            width: parent.width
-            spacing: 0
+        ScrollsWhenShort {
+            anchors.fill: parent
+            visible: sheet.model.content === DailyChallengeViewModel.Claim
 
             ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 12
+                width: parent.width
+                spacing: 32
 
+                Header {}
+                PrimaryActionButton {
+                    objectName: "daily-claim"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.bottomMargin: 32
+                    text: qsTr("Claim %n coins", "", sheet.model.coinReward)
+                    tint: Theme.palette.indigo
+                    busy: sheet.model.isSubmitting
+                    onClicked: sheet.model.finish()
+                }
+            }
+        }
+
+        ScrollsWhenShort {
+            anchors.fill: parent
+            visible: sheet.model.content === DailyChallengeViewModel.NotTappable
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 32
+
+                Header {}
                 Text {
+                    Layout.fillWidth: true
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
-                    Layout.topMargin: 16
-                    text: qsTr("Your top spending categories")
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("This one completes on its own as you use the app.")
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
                     font.pixelSize: 12
                     color: Theme.palette.secondaryText
                 }
-                Text {
-                    objectName: "daily-no-spending"
-                    Layout.leftMargin: 24
-                    Layout.rightMargin: 24
-                    visible: sheet.model.topCategories.count === 0
-                    text: qsTr("No recent spending data")
-                    textFormat: Text.PlainText
-                    font.pixelSize: 12
-                    color: Theme.palette.secondaryText
+                PrimaryActionButton {
+                    objectName: "daily-done"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.bottomMargin: 32
+                    text: qsTr("Done")
+                    tint: Theme.palette.indigo
+                    onClicked: sheet.closeRequested()
                 }
-                Repeater {
-                    model: sheet.model.topCategories
+            }
+        }
 
-                    ColumnLayout {
-                        id: categoryRow
+        ScrollsWhenShort {
+            anchors.fill: parent
+            visible: sheet.model.content === DailyChallengeViewModel.SpendingCheck
 
-                        required property string name
-                        required property string totalText
+            ColumnLayout {
+                width: parent.width
+                spacing: 0
 
-                        objectName: "daily-category-" + name
-                        Layout.fillWidth: true
-                        spacing: 0
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
 
-                        RowLayout {
+                    Text {
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 24
+                        Layout.topMargin: 16
+                        text: qsTr("Your top spending categories")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: Theme.palette.secondaryText
+                    }
+                    Text {
+                        objectName: "daily-no-spending"
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 24
+                        visible: sheet.model.topCategories.count === 0
+                        text: qsTr("No recent spending data")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: Theme.palette.secondaryText
+                    }
+                    Repeater {
+                        model: sheet.model.topCategories
+
+                        ColumnLayout {
+                            id: categoryRow
+
+                            required property string name
+                            required property string totalText
+
+                            objectName: "daily-category-" + name
                             Layout.fillWidth: true
-                            Layout.margins: 24
-                            Layout.topMargin: 10
-                            Layout.bottomMargin: 10
+                            spacing: 0
 
-                            Text {
+                            RowLayout {
                                 Layout.fillWidth: true
-                                text: categoryRow.name
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.pixelSize: 13
-                                font.weight: Font.Medium
-                                color: Theme.palette.text
+                                Layout.margins: 24
+                                Layout.topMargin: 10
+                                Layout.bottomMargin: 10
+
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: categoryRow.name
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font.pixelSize: 13
+                                    font.weight: Font.Medium
+                                    color: Theme.palette.text
+                                }
+                                Text {
+                                    text: categoryRow.totalText
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 13
+                                    font.weight: Font.DemiBold
+                                    color: Theme.palette.text
+                                }
                             }
-                            Text {
-                                text: categoryRow.totalText
-                                textFormat: Text.PlainText
-                                font.pixelSize: 13
-                                font.weight: Font.DemiBold
-                                color: Theme.palette.text
+                            Rectangle {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 24
+                                Layout.preferredHeight: 1
+                                color: Theme.palette.fieldBorder
                             }
-                        }
-                        Rectangle {
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 24
-                            Layout.preferredHeight: 1
-                            color: Theme.palette.fieldBorder
                         }
                     }
                 }
-            }
-            Item {
-                Layout.fillHeight: true
-                Layout.preferredHeight: 24
-            }
-            PrimaryActionButton {
-                objectName: "daily-spending-done"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: 32
-                text: qsTr("Done")
-                tint: Theme.palette.indigo
-                busy: sheet.model.isSubmitting
-                onClicked: sheet.model.finish()
+                Item {
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: 24
+                }
+                PrimaryActionButton {
+                    objectName: "daily-spending-done"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.bottomMargin: 32
+                    text: qsTr("Done")
+                    tint: Theme.palette.indigo
+                    busy: sheet.model.isSubmitting
+                    onClicked: sheet.model.finish()
+                }
             }
         }
-    }
 
-    ScrollsWhenShort {
-        anchors.fill: contentArea
-        visible: !sheet.model.isLoading
-                 && sheet.model.content === DailyChallengeViewModel.RatePurchase
-
-        ColumnLayout {
-            width: parent.width
-            spacing: 24
+        ScrollsWhenShort {
+            anchors.fill: parent
+            visible: sheet.model.content === DailyChallengeViewModel.RatePurchase
 
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                visible: sheet.model.hasPurchase
-                spacing: 8
+                width: parent.width
+                spacing: 24
 
-                Text {
-                    objectName: "daily-purchase-title"
+                ColumnLayout {
                     Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    text: sheet.model.purchaseTitle
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 19
-                    font.bold: true
-                    color: Theme.palette.text
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    visible: sheet.model.hasPurchase
+                    spacing: 8
+
+                    Text {
+                        objectName: "daily-purchase-title"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: sheet.model.purchaseTitle
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 19
+                        font.bold: true
+                        color: Theme.palette.text
+                    }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: sheet.model.purchaseAmount
+                        textFormat: Text.PlainText
+                        font.pixelSize: 26
+                        font.weight: Font.DemiBold
+                        color: Theme.palette.text
+                    }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: sheet.model.purchaseDate
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        color: Theme.palette.secondaryText
+                    }
                 }
                 Text {
                     Layout.alignment: Qt.AlignHCenter
-                    text: sheet.model.purchaseAmount
+                    visible: sheet.model.hasPurchase
+                    text: qsTr("Was this worth it?")
                     textFormat: Text.PlainText
-                    font.pixelSize: 26
-                    font.weight: Font.DemiBold
-                    color: Theme.palette.text
-                }
-                Text {
-                    Layout.alignment: Qt.AlignHCenter
-                    text: sheet.model.purchaseDate
-                    textFormat: Text.PlainText
-                    font.pixelSize: 11
+                    font.pixelSize: 14
                     color: Theme.palette.secondaryText
                 }
-            }
-            Text {
-                Layout.alignment: Qt.AlignHCenter
-                visible: sheet.model.hasPurchase
-                text: qsTr("Was this worth it?")
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: Theme.palette.secondaryText
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                visible: sheet.model.hasPurchase
-                spacing: 16
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    visible: sheet.model.hasPurchase
+                    spacing: 16
 
-                RatingButton {
-                    objectName: "daily-worth-it"
-                    text: qsTr("Worth It 👍")
+                    RatingButton {
+                        objectName: "daily-worth-it"
+                        text: qsTr("Worth It 👍")
+                        tint: Theme.palette.indigo
+                        labelColor: Theme.palette.surface
+                    }
+                    RatingButton {
+                        objectName: "daily-regret"
+                        text: qsTr("Regret 👎")
+                        tint: Theme.palette.fieldBorder
+                        labelColor: Theme.palette.text
+                    }
+                }
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: !sheet.model.hasPurchase
+                    text: qsTr("No recent purchases found.")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Theme.palette.secondaryText
+                }
+                // Never busy: each press sends its own completion.
+                PrimaryActionButton {
+                    objectName: "daily-done-anyway"
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: !sheet.model.hasPurchase
+                    text: qsTr("Done anyway")
                     tint: Theme.palette.indigo
-                    labelColor: Theme.palette.surface
+                    onClicked: sheet.model.finish()
                 }
-                RatingButton {
-                    objectName: "daily-regret"
-                    text: qsTr("Regret 👎")
-                    tint: Theme.palette.fieldBorder
-                    labelColor: Theme.palette.text
-                }
-            }
-            Text {
-                Layout.alignment: Qt.AlignHCenter
-                visible: !sheet.model.hasPurchase
-                text: qsTr("No recent purchases found.")
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                color: Theme.palette.secondaryText
-            }
-            // Never busy: each press sends its own completion.
-            PrimaryActionButton {
-                objectName: "daily-done-anyway"
-                Layout.alignment: Qt.AlignHCenter
-                visible: !sheet.model.hasPurchase
-                text: qsTr("Done anyway")
-                tint: Theme.palette.indigo
-                onClicked: sheet.model.finish()
             }
         }
-    }
 
-    DailyReviewContent {
-        anchors.fill: contentArea
-        visible: !sheet.model.isLoading
-                 && sheet.model.content === DailyChallengeViewModel.ReviewTransactions
+        DailyReviewContent {
+            anchors.fill: parent
+            visible: sheet.model.content === DailyChallengeViewModel.ReviewTransactions
 
-        model: sheet.model
-        sheetHost: sheet.sheetHost
-    }
+            model: sheet.model
+            sheetHost: sheet.sheetHost
+        }
 
-    DailyTriviaContent {
-        anchors.fill: contentArea
-        visible: !sheet.model.isLoading
-                 && sheet.model.content === DailyChallengeViewModel.Trivia
+        DailyTriviaContent {
+            anchors.fill: parent
+            visible: sheet.model.content === DailyChallengeViewModel.Trivia
 
-        model: sheet.model
-        onCloseRequested: sheet.closeRequested()
+            model: sheet.model
+            onCloseRequested: sheet.closeRequested()
+        }
     }
 
     // The symbol, name, description and coin pill over the claim and the self-completing

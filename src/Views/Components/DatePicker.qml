@@ -62,6 +62,9 @@ FocusScope {
                 readonly property bool hasDate: picker.date instanceof Date
                 readonly property string shownDay: hasDate ? Formatting.chosen.fullDate(picker.date)
                                                            : picker.placeholder
+                readonly property string fieldName: FieldRules.accessibleName(
+                                                        picker.accessibilityName, picker.label,
+                                                        picker.placeholder)
 
                 objectName: "date-picker-field"
                 anchors.fill: parent
@@ -69,9 +72,8 @@ FocusScope {
                 rightPadding: 16
                 focus: true
                 readonly property bool speaksForContent: true
-                Accessible.name: FieldRules.accessibleName(picker.accessibilityName,
-                                                           picker.label, picker.placeholder)
-                Accessible.description: shownDay
+                // The field says the day it holds, as a combo box says its value.
+                Accessible.name: SpokenText.list([fieldName, hasDate ? shownDay : ""])
                 contentItem: RowLayout {
                     spacing: 8
 
@@ -111,7 +113,7 @@ FocusScope {
     KeyboardPopup {
         id: calendar
 
-        title: opener.Accessible.name
+        title: opener.fieldName
         y: box.y + box.height + 4
         width: 280
         padding: 12

@@ -40,6 +40,13 @@ TextField {
             Accessible.passwordEdit = false
     }
 
+    // A stack gives the keyboard to the screen it brings to the top, before the turn of the event
+    // loop on which the input takes it: the input takes it at once, so that a screen reader hears
+    // the field and not the stack first.
+    KeyboardHandoff {
+        receiver: input.autofocuses ? input : null
+    }
+
     Component.onCompleted: {
         keepAccessibleName()
         focusWhenShown()

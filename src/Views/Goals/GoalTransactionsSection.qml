@@ -55,14 +55,14 @@ ColumnLayout {
     }
 
     GoalTransactionsSkeleton {
-        visible: section.transactions.body === GoalTransactionsSectionModel.Placeholder
+        visible: section.transactions.state.phase === ScreenState.Loading
         Layout.fillWidth: true
         Layout.leftMargin: 24
         Layout.rightMargin: 24
     }
     ColumnLayout {
         objectName: "goal-transactions-empty"
-        visible: section.transactions.body === GoalTransactionsSectionModel.Empty
+        visible: section.transactions.state.phase === ScreenState.Empty
         Layout.fillWidth: true
         Layout.topMargin: 12
         Layout.leftMargin: 24
@@ -88,7 +88,7 @@ ColumnLayout {
     }
     RaisedCard {
         objectName: "goal-transactions-card"
-        visible: section.transactions.body === GoalTransactionsSectionModel.List
+        visible: section.transactions.state.phase === ScreenState.Ready
         cornerRadius: 16
         Layout.fillWidth: true
         Layout.leftMargin: 24
@@ -173,15 +173,22 @@ ColumnLayout {
             }
         }
     }
-    Text {
-        objectName: "goal-transactions-error"
-        visible: section.transactions.error.length > 0
-                 && section.transactions.body !== GoalTransactionsSectionModel.Placeholder
-                 && section.transactions.body !== GoalTransactionsSectionModel.Empty
+    LoadFailure {
+        objectName: "goal-transactions-failure"
+        visible: section.transactions.state.phase === ScreenState.Failed
         Layout.fillWidth: true
         Layout.leftMargin: 24
         Layout.rightMargin: 24
-        text: section.transactions.error
+        message: section.transactions.state.message
+        onRetried: section.transactions.state.retry()
+    }
+    Text {
+        objectName: "goal-transactions-error"
+        visible: section.transactions.errorLine.length > 0
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        text: section.transactions.errorLine
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 10
@@ -189,7 +196,7 @@ ColumnLayout {
     }
     Text {
         objectName: "goal-transactions-count"
-        visible: section.transactions.body === GoalTransactionsSectionModel.List
+        visible: section.transactions.state.phase === ScreenState.Ready
         Layout.leftMargin: 24
         Layout.rightMargin: 24
         text: section.transactions.countText

@@ -39,6 +39,7 @@ Item {
     }
     Row {
         objectName: "assistant-coins"
+        visible: screen.knowsCoins
         anchors.right: bar.right
         anchors.rightMargin: 16
         anchors.verticalCenter: bar.verticalCenter

@@ -5,7 +5,8 @@ import QtQuick.Controls
 import Pelfin
 
 // The budget a safe-to-spend line opens, by its id: its budget page once the budget is found,
-// the loader until the load ends, else that the budget is no longer available.
+// the loader until the load ends, the failure with "Try again" when the budgets could not be
+// read, else that the budget is no longer available.
 Item {
     id: view
 
@@ -25,7 +26,7 @@ Item {
 
     // The budget's page while the budget is found; a budget that goes takes its page with it.
     Repeater {
-        model: detail.state === SafeToSpendBudgetDetail.Showing ? 1 : 0
+        model: detail.state.phase === ScreenState.Ready ? 1 : 0
         delegate: BudgetHistoryView {
             width: view.width
             height: view.height
@@ -40,7 +41,7 @@ Item {
 
     Item {
         anchors.fill: parent
-        visible: detail.state !== SafeToSpendBudgetDetail.Showing
+        visible: detail.state.phase !== ScreenState.Ready
 
         PushedBar {
             id: bar
@@ -59,12 +60,19 @@ Item {
 
             FullScreenLoader {
                 anchors.fill: parent
-                visible: detail.state === SafeToSpendBudgetDetail.Loading
+                visible: detail.state.phase === ScreenState.Loading
+            }
+            LoadFailure {
+                objectName: "budget-detail-failure"
+                anchors.fill: parent
+                visible: detail.state.phase === ScreenState.Failed
+                message: detail.state.message
+                onRetried: detail.state.retry()
             }
             Text {
                 objectName: "budget-detail-unavailable"
                 anchors.centerIn: parent
-                visible: detail.state === SafeToSpendBudgetDetail.Unavailable
+                visible: detail.state.phase === ScreenState.Empty
                 text: qsTr("This budget is no longer available.")
                 textFormat: Text.PlainText
                 font.pixelSize: 12

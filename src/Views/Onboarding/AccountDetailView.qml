@@ -278,7 +278,7 @@ Item {
                         Layout.alignment: Qt.AlignHCenter
                         Layout.topMargin: 24
                         Layout.bottomMargin: 24
-                        visible: detail.isFirstLoad
+                        visible: detail.transactionsState.phase === ScreenState.Loading
                         running: visible
                         color: Theme.palette.brand
                     }
@@ -286,7 +286,7 @@ Item {
                     RaisedCard {
                         objectName: "account-transactions"
                         Layout.fillWidth: true
-                        visible: !detail.isFirstLoad && detail.rows.count > 0
+                        visible: detail.transactionsState.phase === ScreenState.Ready
                         implicitHeight: transactionRows.implicitHeight
                         cornerRadius: 16
                         ColumnLayout {
@@ -347,16 +347,22 @@ Item {
                         }
                     }
 
+                    LoadFailure {
+                        objectName: "account-activity-failure"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 12
+                        Layout.bottomMargin: 12
+                        visible: detail.transactionsState.phase === ScreenState.Failed
+                        message: detail.transactionsState.message
+                        onRetried: detail.transactionsState.retry()
+                    }
                     Text {
                         objectName: "account-activity-message"
                         Layout.fillWidth: true
                         Layout.topMargin: 12
                         Layout.bottomMargin: 12
-                        visible: !detail.isFirstLoad && detail.rows.count === 0
-                        text: detail.loadFailed
-                              ? qsTr("We could not load transactions just now. %1")
-                                .arg(WindowRules.retryHint)
-                              : qsTr("Nothing here yet. Transactions appear once this account syncs.")
+                        visible: detail.transactionsState.phase === ScreenState.Empty
+                        text: qsTr("Nothing here yet. Transactions appear once this account syncs.")
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 11

@@ -177,22 +177,22 @@ Item {
 
         FullScreenLoader {
             anchors.fill: parent
-            visible: planner.vm.overviewState === PeriodPlannerViewModel.Waiting
+            visible: planner.vm.overviewState.phase === ScreenState.Loading
         }
         LoadFailure {
             objectName: "planner-load-failure"
             anchors.fill: parent
-            visible: planner.vm.overviewState === PeriodPlannerViewModel.Failed
-            message: planner.vm.error
-            onRetried: planner.retry()
+            visible: planner.vm.overviewState.phase === ScreenState.Failed
+            message: planner.vm.overviewState.message
+            onRetried: planner.vm.overviewState.retry()
         }
 
         Flickable {
             id: scroller
             objectName: "planner-scroll"
             anchors.fill: parent
-            visible: planner.vm.overviewState === PeriodPlannerViewModel.Shown
-                     || planner.vm.overviewState === PeriodPlannerViewModel.NoBudgets
+            visible: planner.vm.overviewState.phase === ScreenState.Ready
+                     || planner.vm.overviewState.phase === ScreenState.Empty
             contentWidth: width
             contentHeight: page.implicitHeight + 56
             clip: true
@@ -268,7 +268,7 @@ Item {
 
                 ColumnLayout {
                     objectName: "planner-no-data"
-                    visible: planner.vm.overviewState === PeriodPlannerViewModel.NoBudgets
+                    visible: planner.vm.overviewState.phase === ScreenState.Empty
                     Layout.fillWidth: true
                     Layout.leftMargin: 32
                     Layout.rightMargin: 32
@@ -457,7 +457,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 16
-            visible: planner.vm.isLoading && planner.vm.hasOverview
+            visible: planner.vm.isRefreshing
             implicitWidth: 48
             implicitHeight: 48
             radius: height / 2

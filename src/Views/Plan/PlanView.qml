@@ -188,22 +188,22 @@ Item {
 
         FullScreenLoader {
             anchors.fill: parent
-            visible: screen.vm.isLoading || screen.waitsForPane
+            visible: screen.paneState.phase === ScreenState.Loading
         }
         LoadFailure {
             objectName: "plan-load-failure"
             anchors.fill: parent
-            visible: !screen.vm.isLoading && screen.showsLoadFailure
-            message: screen.loadFailure
-            onRetried: screen.retryLoad()
+            visible: screen.paneState.phase === ScreenState.Failed
+            message: screen.paneState.message
+            onRetried: screen.paneState.retry()
         }
 
         Loader {
             objectName: "plan-pane"
             anchors.fill: parent
-            visible: !screen.vm.isLoading && !screen.waitsForPane && !screen.showsLoadFailure
-            // Nothing is built behind the loader or the failure.
-            active: !screen.waitsForPane && !screen.showsLoadFailure
+            visible: screen.paneState.phase === ScreenState.Ready
+            // Nothing is built behind the wait for the list or its failure.
+            active: screen.buildsPane
             sourceComponent: screen.segment === "shared" ? sharedPane
                            : screen.showsPane ? (screen.segment === "goals" ? goalsPane : budgetsPane)
                            : emptyPane

@@ -83,16 +83,11 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        FullScreenLoader {
-            anchors.fill: parent
-            visible: screen.isLoading
-        }
-
         Flickable {
             id: scroller
             objectName: "recurring-detail-scroll"
             anchors.fill: parent
-            visible: !screen.isLoading && screen.isKnown
+            visible: screen.showsCharge
             contentWidth: width
             contentHeight: page.implicitHeight + 48
             clip: true
@@ -383,7 +378,7 @@ Item {
                 ColumnLayout {
                     objectName: "recurring-detail-transactions"
                     Layout.fillWidth: true
-                    visible: screen.transactions.count > 0
+                    visible: screen.transactionsState.phase === ScreenState.Ready
                     spacing: 12
                     Text {
                         text: qsTr("Transactions")
@@ -450,7 +445,7 @@ Item {
                     objectName: "recurring-detail-empty"
                     Layout.fillWidth: true
                     Layout.topMargin: 40
-                    visible: screen.transactions.count === 0
+                    visible: screen.transactionsState.phase === ScreenState.Empty
                     spacing: 10
                     Symbol {
                         Layout.alignment: Qt.AlignHCenter
@@ -468,7 +463,22 @@ Item {
                         color: Theme.palette.secondaryText
                     }
                 }
+
+                LoadFailure {
+                    objectName: "recurring-detail-transactions-failure"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 40
+                    visible: screen.transactionsState.phase === ScreenState.Failed
+                    message: screen.transactionsState.message
+                    onRetried: screen.transactionsState.retry()
+                }
             }
+        }
+
+        // Over the charge until its transactions first come.
+        FullScreenLoader {
+            anchors.fill: parent
+            visible: screen.transactionsState.phase === ScreenState.Loading
         }
     }
 }

@@ -77,8 +77,8 @@ Item {
                 id: failure
                 objectName: "bank-settings-failure"
                 anchors.fill: parent
-                visible: tab.profile !== null && tab.profile.state.phase === ScreenState.Failed
-                message: tab.profile ? tab.profile.state.message : ""
+                visible: tab.profile.state.phase === ScreenState.Failed
+                message: tab.profile.state.message
                 onRetried: tab.profile.state.retry()
             }
 
@@ -87,8 +87,9 @@ Item {
                 objectName: "bank-list"
                 anchors.fill: parent
                 anchors.margins: 4
+                visible: tab.profile.state.phase === ScreenState.Ready
                 clip: true
-                model: tab.profile ? tab.profile.connections : null
+                model: tab.profile.connections
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
 

@@ -44,6 +44,9 @@ Item {
         property string description
         property bool isSaving
         property bool isOn
+        // Qt 6.4's switches carry no accessible value; the state reads in the switch's description.
+        // The switch is the one control of the row a screen reader meets, named by its title.
+        readonly property string stateText: isSaving ? qsTr("Saving") : isOn ? qsTr("On") : qsTr("Off")
 
         signal flipped(bool on)
 
@@ -51,10 +54,6 @@ Item {
         implicitHeight: content.implicitHeight + 20
         radius: 8
         color: Theme.palette.fieldFill
-        Accessible.role: Accessible.CheckBox
-        Accessible.name: title
-        // Qt 6.4's switches carry no accessible value; the state reads in the description.
-        Accessible.description: isSaving ? qsTr("Saving") : isOn ? qsTr("On") : qsTr("Off")
 
         RowLayout {
             id: content
@@ -118,7 +117,7 @@ Item {
                 checked: toggleRow.isOn
                 palette.highlight: Theme.palette.brand
                 Accessible.name: toggleRow.title
-                Accessible.description: toggleRow.Accessible.description
+                Accessible.description: toggleRow.stateText
                 onToggled: {
                     toggleRow.flipped(checked)
                     checked = Qt.binding(() => toggleRow.isOn)

@@ -21,11 +21,14 @@ RowLayout {
         Layout.leftMargin: 20
         spacing: 2
         Text {
+            objectName: row.objectName + "-title"
             Layout.fillWidth: true
             text: row.title
             textFormat: Text.PlainText
             font.pixelSize: 13
             color: row.enabled ? Theme.palette.text : Theme.palette.secondaryText
+            // The switch is named by the title, so a screen reader hears it once, on the switch.
+            Accessible.ignored: true
         }
         Text {
             Layout.fillWidth: true

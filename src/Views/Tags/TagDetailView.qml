@@ -190,15 +190,24 @@ Item {
                             Layout.alignment: Qt.AlignHCenter
                             Layout.topMargin: 8
                             Layout.bottomMargin: 8
-                            visible: screen.showsProgress
+                            visible: screen.state.phase === ScreenState.Loading
                             running: visible
+                        }
+                        LoadFailure {
+                            objectName: "tag-detail-failure"
+                            Layout.fillWidth: true
+                            Layout.topMargin: 8
+                            Layout.bottomMargin: 8
+                            visible: screen.state.phase === ScreenState.Failed
+                            message: screen.state.message
+                            onRetried: screen.state.retry()
                         }
                         Text {
                             objectName: "tag-detail-empty"
                             Layout.fillWidth: true
                             Layout.topMargin: 8
                             Layout.bottomMargin: 8
-                            visible: text.length > 0
+                            visible: screen.state.phase === ScreenState.Empty
                             text: screen.emptyText
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap

@@ -105,7 +105,7 @@ Item {
                 Text {
                     objectName: "tag-picker-empty"
                     Layout.fillWidth: true
-                    visible: picker.showsEmptyText
+                    visible: picker.state.phase === ScreenState.Empty
                     text: qsTr("Make your first tag above, such as a trip or a project.")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -113,11 +113,25 @@ Item {
                     color: Theme.palette.secondaryText
                 }
 
+                BusySpinner {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: picker.state.phase === ScreenState.Loading
+                    running: visible
+                }
+
+                LoadFailure {
+                    objectName: "tag-picker-failure"
+                    Layout.fillWidth: true
+                    visible: picker.state.phase === ScreenState.Failed
+                    message: picker.state.message
+                    onRetried: picker.state.retry()
+                }
+
                 RaisedCard {
                     objectName: "tag-picker-list"
                     Layout.fillWidth: true
                     Layout.bottomMargin: 24
-                    visible: !picker.showsEmptyText
+                    visible: picker.state.phase === ScreenState.Ready
                     implicitHeight: tagColumn.implicitHeight
 
                     Column {

@@ -139,7 +139,7 @@ Item {
                 font.weight: Font.DemiBold
                 text: screen.isFiltering ? qsTr("Filters on") : qsTr("Filter")
                 readonly property bool speaksForContent: true
-                Accessible.name: qsTr("Filter")
+                Accessible.name: text
                 onClicked: screen.showFilters = true
                 background: Rectangle {
                     radius: height / 2

@@ -4,8 +4,8 @@ import Pelfin
 
 // The narrow layout's month: its figures, then its day or category sections, a view of the lines
 // in sight (a month of a long history holds a thousand transactions and more), and none at all
-// while it is hidden. A file of its own, not bound: Qt 6.4's list view cannot build a bound
-// header or footer.
+// while it is hidden. Its charts are built the first time they show. A file of its own, not bound:
+// Qt 6.4's list view cannot build a bound header or footer.
 ListView {
     id: monthList
 
@@ -45,13 +45,18 @@ ListView {
             width: parent.width - 48
             screen: monthList.screen
         }
-        TransactionChartsView {
+        Loader {
             visible: monthList.screen.hasMonths
+            active: visible || item !== null
+            asynchronous: true
             x: 24
             width: parent.width - 48
-            summary: monthList.screen.currentMonthSummary
-            dailySpends: monthList.screen.dailySpends
-            daysInMonth: monthList.screen.daysInSelectedMonth
+
+            sourceComponent: TransactionChartsView {
+                summary: monthList.screen.currentMonthSummary
+                dailySpends: monthList.screen.dailySpends
+                daysInMonth: monthList.screen.daysInSelectedMonth
+            }
         }
         GlassSegmentedPicker {
             objectName: "grouping-picker"

@@ -224,6 +224,12 @@ Item {
                 delegate: TableCell {
                     id: dateCell
 
+                    required property date moment
+                    required property var spokenCells
+                    required property string sign
+                    required property double magnitude
+                    required property var transaction
+
                     readonly property bool isCurrentRow: isSelected && !isPooled
 
                     // The keyboard stays on the table; a screen reader hears the row it moved to.
@@ -266,6 +272,9 @@ Item {
                 delegate: TableCell {
                     id: merchantCell
 
+                    required property var value
+                    required property var transaction
+
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.left: parent.left
@@ -298,6 +307,10 @@ Item {
                 delegate: TableCell {
                     id: amountCell
 
+                    required property string sign
+                    required property double magnitude
+                    required property bool isPositive
+
                     Text {
                         objectName: "transactions-table-amount"
                         anchors.verticalCenter: parent.verticalCenter
@@ -319,6 +332,8 @@ Item {
                 delegate: TableCell {
                     id: tagsCell
 
+                    required property var transaction
+
                     TransactionTagsLine {
                         anchors.verticalCenter: parent.verticalCenter
                         Accessible.ignored: true
@@ -335,6 +350,8 @@ Item {
                 delegate: TableCell {
                     id: textCell
 
+                    required property var value
+
                     CellText {
                         text: textCell.value ?? ""
                         color: Theme.palette.secondaryText
@@ -344,22 +361,16 @@ Item {
         }
     }
 
-    // What every cell of a row shares: its roles, the selection's tint, the clicks on it and its
-    // place in the row a screen reader hears.
+    // What every cell of a row shares: its place, the selection's tint, the clicks on it and its
+    // place in the row a screen reader hears. Each column's cell asks for the roles it shows
+    // and no more: a cell given another row reads every role it asks for again.
     component TableCell: Rectangle {
         id: cell
 
         required property int row
         required property int column
-        required property var value
-        required property string sign
-        required property double magnitude
-        required property bool isPositive
         required property bool isSelected
         required property string transactionId
-        required property var transaction
-        required property date moment
-        required property var spokenCells
 
         objectName: "transactions-table-cell-" + row + "-" + column
         implicitHeight: table.rowHeight

@@ -135,7 +135,6 @@ ColumnLayout {
             symbol: bar.screen.filtersActive ? "line.3.horizontal.decrease.circle.fill"
                                              : "line.3.horizontal.decrease.circle"
             tinted: bar.screen.filtersActive
-            Accessible.name: qsTr("Filter")
             onClicked: bar.screen.showFilters = true
         }
         BarButton {

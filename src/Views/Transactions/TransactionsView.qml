@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,6 +8,7 @@ import Pelfin
 // every loaded month. The filter bar stays above the content in every layout, so that the
 // search field keeps the keyboard while the layouts change under it. Every rule and flag lives
 // in the screen object; this file lays out and binds.
+// (No ComponentBehavior: Bound here: Qt 6.4's Loader refuses bound components.)
 Item {
     id: view
 
@@ -45,6 +44,8 @@ Item {
         onCurrencyChanged: transactionsScreen.currencyChanged()
     }
 
+    // From here on this file's ids, which the tools cannot resolve inside its components.
+    // qmllint disable unqualified
     // A row's detail, pushed with the transaction that was clicked.
     Component {
         id: detailScreen
@@ -209,6 +210,11 @@ Item {
                 screen: transactionsScreen
             }
 
+            // The month list and the charts are built the first time they show, in the background
+            // between frames, and kept: built at once, the month list would hold a month strip,
+            // figures and charts of its own in the wide layout, and charts put away an item
+            // nobody sees; one that comes and goes as a search is typed would be built again each
+            // time. A hidden list or table keeps none of its lines.
             // Wide: the month's figures over the table.
             ColumnLayout {
                 objectName: "transactions-wide"
@@ -233,17 +239,23 @@ Item {
                     Layout.bottomMargin: 12
                     screen: transactionsScreen
                 }
-                TransactionChartsView {
-                    visible: !transactionsScreen.filtersActive && transactionsScreen.hasMonths && transactionsScreen.chartsShown
+                Loader {
+                    visible: !transactionsScreen.filtersActive && transactionsScreen.hasMonths
+                             && transactionsScreen.chartsShown
+                    active: visible || item !== null
+                    asynchronous: true
                     Layout.fillWidth: true
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
                     Layout.bottomMargin: 12
                     Layout.maximumHeight: 280
-                    contentHeight: 160
-                    summary: transactionsScreen.currentMonthSummary
-                    dailySpends: transactionsScreen.dailySpends
-                    daysInMonth: transactionsScreen.daysInSelectedMonth
+
+                    sourceComponent: TransactionChartsView {
+                        contentHeight: 160
+                        summary: transactionsScreen.currentMonthSummary
+                        dailySpends: transactionsScreen.dailySpends
+                        daysInMonth: transactionsScreen.daysInSelectedMonth
+                    }
                 }
                 TransactionTable {
                     visible: transactionsScreen.table.count > 0
@@ -280,12 +292,17 @@ Item {
             }
 
             // Narrow, no filter: the month's figures over its sections.
-            TransactionMonthList {
+            Loader {
                 visible: transactionsScreen.content === TransactionsScreen.Narrow
+                active: visible || item !== null
+                asynchronous: true
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                screen: transactionsScreen
-                onOpened: transaction => view.openDetail(transaction)
+
+                sourceComponent: TransactionMonthList {
+                    screen: transactionsScreen
+                    onOpened: transaction => view.openDetail(transaction)
+                }
             }
 
             // Narrow, filtered: what matches in every loaded month.
@@ -362,4 +379,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

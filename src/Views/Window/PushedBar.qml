@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -38,6 +39,50 @@ Item {
 
     // Asks the screen's host to take the screen away.
     signal dismissed()
+
+    // The keyboard left on what holds the screen's controls after all (the navigation stack, as
+    // a control that had it hides, or an item around the bar), which has no name: the title
+    // takes it, so that a screen reader hears the screen by its title, as it hears a section by
+    // its name.
+    function takeKeyboardFromStack() {
+        const focused = bar.Window.activeFocusItem // qmllint disable type
+        if (!focused || !bar.visible || !WindowLayout.isPushed || !title.visible
+                || title.text.length === 0)
+            return
+        for (let at = bar.parent; at; at = at.parent) {
+            const holdsScreen = at.parent instanceof StackView
+            if (at === focused || (holdsScreen && at.parent === focused)) {
+                title.forceActiveFocus()
+                return
+            }
+            if (holdsScreen)
+                return
+        }
+    }
+    function moveIntoScreen(event: KeyEvent, forward: bool) {
+        const next = bar.toolbarSlot ? bar.nextItemInFocusChain(forward) : null
+        event.accepted = next !== null
+        next?.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
+    // Once the focus has settled: the keyboard falls to the stack as a control that had it hides.
+    function takeKeyboardFromStackLater() {
+        Qt.callLater(bar.takeKeyboardFromStack) // qmllint disable type
+    }
+    // The stack gives the keyboard to the screen it brings to the top: the title takes it before
+    // a screen reader hears of the stack.
+    KeyboardHandoff {
+        receiver: WindowLayout.isPushed && title.text.length > 0 ? title : null
+    }
+    Connections {
+        target: bar.Window.window
+        enabled: bar.visible && WindowLayout.isPushed
+        function onActiveFocusItemChanged() {
+            bar.takeKeyboardFromStackLater()
+        }
+    }
+    onVisibleChanged: takeKeyboardFromStackLater()
+    Component.onCompleted: takeKeyboardFromStackLater()
 
     // In a sheet, the screen's title names the sheet while the screen shows.
     Sheet.title: bar.title
@@ -83,6 +128,7 @@ Item {
             Layout.rightMargin: 6
         }
         Text {
+            id: title
             objectName: "pushed-bar-title"
             visible: bar.showsTitle
             text: bar.title
@@ -96,6 +142,10 @@ Item {
             Accessible.role: Accessible.Heading
             // A bar without a title of its own leaves the window's toolbar to title the screen.
             Accessible.ignored: text.length === 0
+            // Holding the keyboard for the screen (takeKeyboardFromStack) from the window's
+            // toolbar, the title sends Tab on into the screen, not to what follows the toolbar.
+            Keys.onTabPressed: event => bar.moveIntoScreen(event, true)
+            Keys.onBacktabPressed: event => bar.moveIntoScreen(event, false)
         }
         Item {
             visible: !bar.showsTitle

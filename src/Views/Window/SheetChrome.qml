@@ -78,6 +78,28 @@ FocusScope {
             chrome.forceActiveFocus()
     }
 
+    // Tab and Backtab go round the sheet before the focus moves: a screen reader hears each
+    // move, and would otherwise hear a control the sheet covers first, for the moment until the
+    // focus is brought back (keepFocus). A pop-up open in the sheet keeps its own keys.
+    function moveFocus(forward: bool) {
+        const focused = chrome.Window.activeFocusItem // qmllint disable type
+        const next = focused?.nextItemInFocusChain(forward)
+        const control = next && next !== Overlay.overlay && chrome.holds(next)
+                      ? next : forward ? chrome.firstControl() : chrome.lastControl()
+        control?.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+    Shortcut {
+        sequence: "Tab"
+        enabled: chrome.visible && model.isTopmost
+        onActivated: chrome.moveFocus(true)
+    }
+    Shortcut {
+        // A keyboard's Shift+Tab comes as Backtab with Shift held.
+        sequences: ["Backtab", "Shift+Backtab"]
+        enabled: chrome.visible && model.isTopmost
+        onActivated: chrome.moveFocus(false)
+    }
+
     Connections {
         target: chrome.Window.window
         // Once the move that took the focus away has ended: one made inside it does not hold.

@@ -7,7 +7,8 @@ import QtQuick.Window
 import PelfinControls
 
 // Every widget of the bundle in each of its sizes, drawn from the sample, to place on the
-// desktop.
+// desktop; above them the widgets already placed, each a way for the keyboard to its window,
+// which the desktop's window switcher leaves out.
 Window {
     id: gallery
 
@@ -20,6 +21,7 @@ Window {
     })
 
     signal configureRequested(string widgetId)
+    signal widgetRequested(string widgetId)
 
     objectName: "widget-gallery"
     title: qsTr("Orvanta Widgets")
@@ -62,6 +64,53 @@ Window {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: gallery.host.palette.secondaryText
+            }
+
+            ColumnLayout {
+                objectName: "placed-widgets"
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                visible: placed.count > 0
+                spacing: 6
+
+                Text {
+                    text: qsTr("On the desktop")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 17
+                    font.weight: Font.DemiBold
+                    color: gallery.host.palette.text
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Repeater {
+                    id: placed
+
+                    model: gallery.host.placedWidgets
+                    delegate: RowLayout {
+                        id: row
+
+                        required property string widgetId
+                        required property string displayName
+                        required property string family
+                        readonly property string label: row.displayName + ", "
+                                                        + gallery.sizeNames[row.family]
+
+                        spacing: 12
+                        Text {
+                            Layout.fillWidth: true
+                            text: row.label
+                            textFormat: Text.PlainText
+                            color: gallery.host.palette.text
+                        }
+                        PlainButton {
+                            objectName: "show-" + row.widgetId
+                            text: qsTr("Show")
+                            Accessible.name: text + ", " + row.label
+                            onClicked: gallery.widgetRequested(row.widgetId)
+                        }
+                    }
+                }
             }
 
             Repeater {

@@ -1,5 +1,6 @@
 #include "Widgets/Host/WidgetHost.h"
 
+#include "Widgets/Host/PlacedWidgetList.h"
 #include "Widgets/Host/WidgetPlacement.h"
 #include "Widgets/Host/WidgetRenderer.h"
 #include "Widgets/WidgetLinks.h"
@@ -16,6 +17,7 @@ WidgetHost::WidgetHost(QList<WidgetDescriptor> descriptors, PlacedWidgetStore st
     , m_descriptors(std::move(descriptors))
     , m_store(std::move(store))
     , m_open(std::move(open))
+    , m_placedWidgets(new PlacedWidgetList(*this, this))
 { }
 
 void WidgetHost::start()

@@ -6,6 +6,7 @@
 #include "Widgets/Host/PlacedWidgetView.h"
 #include "Widgets/WidgetDescriptor.h"
 
+#include <QAbstractItemModel>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,6 +27,8 @@ class WidgetHost : public QObject
     Q_PROPERTY(QString storeError READ storeError NOTIFY storeErrorChanged)
     // The budgets widget's choices, from what is stored: [{id, name}], "Most at risk" first.
     // They change when a placed widget's timeline brings (and stores) a new summary.
+    // The placed widgets, for the gallery to list (PlacedWidgetList).
+    Q_PROPERTY(QAbstractItemModel *placedWidgets READ placedWidgets CONSTANT)
     Q_PROPERTY(QVariantList budgetChoices READ budgetChoices NOTIFY budgetChoicesChanged)
     // Whether another widget may be placed: the placed widgets' file holds a bounded number.
     Q_PROPERTY(bool canPlace READ canPlace NOTIFY canPlaceChanged)
@@ -46,6 +49,7 @@ public:
     const QList<WidgetDescriptor> &descriptors() const { return m_descriptors; }
     const QList<PlacedWidgetView *> &placedViews() const { return m_views; }
     PlacedWidgetView *view(const QString &widgetId) const;
+    QAbstractItemModel *placedWidgets() const { return m_placedWidgets; }
 
     QVariantList gallery() const;
     QVariant palette() const;
@@ -97,6 +101,7 @@ private:
     PlacedWidgetStore m_store;
     Opener m_open;
     QList<PlacedWidgetView *> m_views;
+    QAbstractItemModel *m_placedWidgets;
     // Placed widgets of a kind or size this bundle does not offer: kept in the file, not shown.
     QList<PlacedWidget> m_unshown;
     PlacedWidgetView::Drawing m_drawing;

@@ -90,13 +90,23 @@ void WidgetHostWindows::showGallery()
 {
     if (!m_gallery) {
         m_gallery = make("WidgetGallery.qml", {{u"host"_s, QVariant::fromValue(&m_host)}});
-        if (m_gallery)
+        if (m_gallery) {
             connect(m_gallery, SIGNAL(configureRequested(QString)), this, SLOT(configure(QString)));
+            connect(m_gallery, SIGNAL(widgetRequested(QString)), this, SLOT(bringForward(QString)));
+        }
     }
     if (m_gallery) {
         m_gallery->show();
         m_gallery->raise();
         m_gallery->requestActivate();
+    }
+}
+
+void WidgetHostWindows::bringForward(const QString &widgetId)
+{
+    if (QQuickWindow *window = m_widgets.value(widgetId)) {
+        window->raise();
+        window->requestActivate();
     }
 }
 

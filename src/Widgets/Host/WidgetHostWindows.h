@@ -40,6 +40,8 @@ public:
 public Q_SLOTS:
     void showGallery();
     void configure(const QString &widgetId);
+    // Raises a placed widget's window and gives it the keyboard, which lands on its face.
+    void bringForward(const QString &widgetId);
 
 private Q_SLOTS:
     // For a widget's window whose hover buttons come or go.

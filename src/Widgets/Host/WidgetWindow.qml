@@ -109,23 +109,38 @@ Window {
             id: buttons
             anchors.centerIn: parent
             spacing: 2
-            PlainToolButton {
+            StripButton {
                 id: configureButton
                 objectName: "configure-widget"
                 visible: window.view.configurable
                 text: qsTr("Configure…")
                 Accessible.name: [text, window.view.displayName].join(", ")
-                font.pixelSize: 11
                 onClicked: window.configureRequested(window.view.widgetId)
             }
-            PlainToolButton {
+            StripButton {
                 id: removeButton
                 objectName: "remove-widget"
                 text: qsTr("Remove")
                 Accessible.name: [text, window.view.displayName].join(", ")
-                font.pixelSize: 11
                 onClicked: window.host.remove(window.view.widgetId)
             }
+        }
+    }
+
+    // A button of the strip, in the widget's colours: the style's own are light in a dark
+    // appearance, where its text vanished in the dark strip and its focus box stood out of it.
+    // The keyboard's ring is the widget's, round the button.
+    component StripButton: PlainToolButton {
+        id: stripButton
+
+        font.pixelSize: 11
+        palette.buttonText: window.view.palette.text
+        palette.highlight: window.view.palette.brand
+        background: Rectangle {
+            radius: height / 2
+            color: "transparent"
+            border.width: stripButton.visualFocus ? 2 : 0
+            border.color: window.view.palette.brand
         }
     }
 

@@ -444,7 +444,9 @@ TEST_F(BankConnectViewModelTest, AConsentLinkThatIsNotASecureWebAddressIsRefused
         SCOPED_TRACE(link);
         m_fake.script("POST", authLinkPath, Fake::Answer::json({{"authLink", link}}));
         runTask(m_model->connect(u"AU"_s));
-        EXPECT_EQ(m_model->state(), BankConnectState::error(u"Received an invalid consent URL."_s));
+        EXPECT_EQ(m_model->state(),
+                  BankConnectState::error(
+                          LocalizedText::fixed(u"Received an invalid consent URL."_s)));
         EXPECT_EQ(m_model->consentURL(), QUrl(u"https://consent.bank.example/earlier"_s));
         EXPECT_FALSE(m_model->showConsentSheet());
         EXPECT_TRUE(m_model->connectingRegion().isEmpty());
@@ -476,7 +478,8 @@ TEST_F(BankConnectViewModelTest, AFailedLinkRequestShowsTheFailureSentence)
         SCOPED_TRACE(testCase.name);
         m_fake.script("POST", authLinkPath, testCase.answer);
         runTask(m_model->connect(u"AU"_s));
-        EXPECT_EQ(m_model->state(), BankConnectState::error(testCase.message));
+        EXPECT_EQ(m_model->state(),
+                  BankConnectState::error(LocalizedText::fixed(testCase.message)));
         EXPECT_TRUE(m_model->connectingRegion().isEmpty());
         EXPECT_FALSE(m_model->showConsentSheet());
         EXPECT_EQ(lastEvent(u"bank_connect_abandoned"_s),

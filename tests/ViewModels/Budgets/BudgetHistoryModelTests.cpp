@@ -5,6 +5,7 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
@@ -20,6 +22,7 @@ using TestSupport::runUntil;
 
 namespace {
 
+constexpr auto budgetHistoryBudgetsPath = "user/budgets/";
 constexpr auto budgetHistoryBudgetPath = "user/budgets/{id}/";
 constexpr auto budgetHistoryTransactionsPath = "user/budgets/{id}/transactions/";
 
@@ -69,9 +72,9 @@ protected:
     TestSupport::ScopedPreferences m_preferences;
     TestSupport::RecordingWidgetCenter m_widgets;
     GameServiceOverFake m_game;
-    GamificationViewModel m_vm {m_game.service, {}, {}, [] {
-                                    return QDate(2025, 6, 18);
-                                }};
+    QDateTime m_now {QDate(2025, 6, 18), QTime(12, 0)};
+    const std::shared_ptr<DayClock> m_clock = std::make_shared<DayClock>([this] { return m_now; });
+    GamificationViewModel m_vm {m_game.service, {}, {}, m_clock};
     std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
 };
 
@@ -107,6 +110,54 @@ TEST_F(BudgetHistoryModelTest, ClosedPeriodsLeaveOutPendingOnesAndTheRunningPeri
     EXPECT_EQ(budgetHistoryEntryIds(*idle), QStringList {});
     EXPECT_FALSE(idle->loader().identity()) << "no load was started";
     EXPECT_EQ(m_game.sent("GET", budgetHistoryTransactionsPath), before);
+}
+
+TEST_F(BudgetHistoryModelTest, ThePeriodRunningTodayIsTheNextOneAfterMidnight)
+{
+    m_vm.setPeriods(
+            {budgetHistoryPeriod(u"this"_s, u"2025-06-16"_s, u"2025-06-22"_s, u"pending"_s),
+             budgetHistoryPeriod(u"next"_s, u"2025-06-23"_s, u"2025-06-29"_s, u"pending"_s)});
+    m_now = QDateTime(QDate(2025, 6, 22), QTime(23, 59));
+    m_clock->check();
+    const auto history = makeHistory(u"budget-dining"_s);
+    EXPECT_EQ(history->periodDates(), u"Jun 16 – Jun 22"_s);
+    QSignalSpy periodChanged(history.get(), &BudgetHistoryModel::currentPeriodChanged);
+
+    m_now = QDateTime(QDate(2025, 6, 23), QTime(0, 0, 1));
+    m_clock->check();
+    EXPECT_GE(periodChanged.count(), 1);
+    EXPECT_EQ(history->periodDates(), u"Jun 23 – Jun 29"_s);
+    ASSERT_TRUE(runUntil([&] { return history->loader().hasLoaded(); }));
+    EXPECT_EQ(history->loader().identityText(), u"budget|budget-dining|2025-06-23"_s)
+            << "the new period's transactions are asked for";
+}
+
+TEST_F(BudgetHistoryModelTest, TheDaysLeftAreAskedForAgainWhenTheDayTurns)
+{
+    const auto budgetsLeaving = [](int daysLeft) {
+        return nlohmann::json::array({{{"id", "budget-dining"},
+                                       {"category", "Dining"},
+                                       {"amount", "250.00"},
+                                       {"periodType", "weekly"},
+                                       {"isActive", true},
+                                       {"status", "on_track"},
+                                       {"daysLeft", daysLeft}}});
+    };
+    const auto history = makeHistory(u"budget-dining"_s);
+    m_now = QDateTime(QDate(2025, 6, 17), QTime(12, 0));
+    m_clock->check();
+    EXPECT_EQ(m_game.sent("GET", budgetHistoryBudgetsPath), 0u)
+            << "nothing held, nothing asked for again";
+
+    m_game.answer("GET", budgetHistoryBudgetsPath, budgetsLeaving(2));
+    TestSupport::runTask(m_vm.load());
+    EXPECT_EQ(history->periodLabel(), u"On track · 2 days left"_s);
+
+    m_game.answer("GET", budgetHistoryBudgetsPath, budgetsLeaving(1));
+    m_now = QDateTime(QDate(2025, 6, 18), QTime(0, 0, 1));
+    m_clock->check();
+    EXPECT_TRUE(runUntil([&] { return history->periodLabel() == u"On track · 1 day left"_s; }))
+            << history->periodLabel().toStdString();
 }
 
 TEST_F(BudgetHistoryModelTest, ThePeriodCardFollowsTheListedBudgetsStatus)

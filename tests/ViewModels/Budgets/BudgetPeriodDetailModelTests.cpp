@@ -115,22 +115,35 @@ TEST_F(BudgetPeriodDetailModelTest, TheHeadlineIsTheRecordedSpendUntilAWholeList
         nlohmann::json page;
         int status;
         QString headline;
+        // What stands in place of the list, when something does.
+        QString failure;
         QString emptyText;
     } cases[] = {
             {"a whole list",
              periodDetailPage({periodDetailTransaction("a", "20.00", false),
                                periodDetailTransaction("b", "5.50", true)},
                               2),
-             200, u"$25.50"_s, u""_s},
+             200,
+             u"$25.50"_s,
+             {},
+             {}},
             {"a list the service cut short",
-             periodDetailPage({periodDetailTransaction("a", "20.00", false)}, 501), 200,
-             u"$130.00"_s, u""_s},
+             periodDetailPage({periodDetailTransaction("a", "20.00", false)}, 501),
+             200,
+             u"$130.00"_s,
+             {},
+             {}},
             {"a failed read",
              {{"detail", "down"}},
              500,
              u"$130.00"_s,
-             u"Could not load transactions. Press Ctrl-R to try again."_s},
-            {"an empty list", periodDetailPage(nlohmann::json::array(), 0), 200, u"$0.00"_s,
+             u"Could not load transactions. Press Ctrl-R to try again."_s,
+             {}},
+            {"an empty list",
+             periodDetailPage(nlohmann::json::array(), 0),
+             200,
+             u"$0.00"_s,
+             {},
              u"No dining transactions found in this period."_s},
     };
     for (const auto &test : cases) {
@@ -142,7 +155,13 @@ TEST_F(BudgetPeriodDetailModelTest, TheHeadlineIsTheRecordedSpendUntilAWholeList
         detail->load();
         ASSERT_TRUE(runUntil([&] { return !detail->loader().isLoading(); }));
         EXPECT_EQ(detail->spentText(), test.headline);
+        const ScreenState &list = *detail->transactions()->state();
+        if (!test.failure.isEmpty()) {
+            EXPECT_EQ(list.phase(), ScreenState::Phase::Failed);
+            EXPECT_EQ(list.message(), test.failure);
+        }
         if (!test.emptyText.isEmpty()) {
+            EXPECT_EQ(list.phase(), ScreenState::Phase::Empty);
             EXPECT_EQ(detail->transactions()->emptyText(), test.emptyText);
         }
     }

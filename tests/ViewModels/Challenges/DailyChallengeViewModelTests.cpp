@@ -111,9 +111,10 @@ TEST(DailyChallengeContentTest, TopCategoriesSumMoneyOutPerNameLargestFirst)
     const auto names = [](const QList<Transaction> &transactions) {
         QStringList made;
         for (const auto &spend : DailyChallengeContent::topCategories(transactions, u"AUD"_s))
-            made << spend.name + u'=' + QString::number(spend.total);
+            made << spend.name + u'=' + (spend.total ? spend.total->toString() : u"none"_s);
         return made;
     };
+    const char *tooLarge = "99999999999999999999999999999999999999";
     const struct
     {
         const char *what;
@@ -137,6 +138,12 @@ TEST(DailyChallengeContentTest, TopCategoriesSumMoneyOutPerNameLargestFirst)
             {"signs are summed as sent",
              {spent("-10", "refund"), spent("4", "refund")},
              {u"refund=-6"_s}},
+            {"cents are summed exactly",
+             {spent("0.1", "fees"), spent("0.2", "fees")},
+             {u"fees=0.3"_s}},
+            {"a sum past any figure is no figure and comes first",
+             {spent("5", "small"), spent(tooLarge, "large"), spent(tooLarge, "large")},
+             {u"large=none"_s, u"small=5"_s}},
     };
     for (const auto &item : cases) {
         SCOPED_TRACE(item.what);

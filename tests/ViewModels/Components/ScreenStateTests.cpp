@@ -24,6 +24,9 @@ struct Step
 const auto asking = [](ScreenState &state) { state.setAsking(); };
 const auto askingCovered
         = [](ScreenState &state) { state.setAsking(ScreenState::Held::Covered); };
+const auto askingAnew = [](ScreenState &state) {
+    state.setAsking(ScreenState::Held::Dropped);
+};
 const auto failing
         = [](ScreenState &state) { state.setFailed(LocalizedText::fixed(u"Could not load."_s)); };
 const auto answeringEmpty = [](ScreenState &state) { state.setAnswered(true); };
@@ -53,6 +56,12 @@ TEST(ScreenStateTest, AFailureShowsOnlyWhileNoAnswerCameAndAnAnswerOutlivesLater
              {{answering, Phase::Ready, {}},
               {askingCovered, Phase::Loading, {}},
               {failing, Phase::Ready, {}}}},
+            {"a dropped answer no longer outlives a failure",
+             {{answering, Phase::Ready, {}},
+              {askingAnew, Phase::Loading, {}},
+              {failing, Phase::Failed, u"Could not load."_s},
+              {askingAnew, Phase::Loading, {}},
+              {answeringEmpty, Phase::Empty, {}}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,8 @@
 #include "ViewModels/Components/Theme.h"
 
-#include "Platform/DesktopAppearance.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/AppColorScheme.h"
+#include "TestSupport/FakeDesktopAppearance.h"
 #include "TestSupport/ScopedPreferences.h"
 
 #include <QGuiApplication>
@@ -14,21 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The desktop, told by the test what it prefers.
-class FakeDesktopAppearance final : public DesktopAppearance
-{
-public:
-    bool prefersDark() const override { return m_prefersDark; }
-    void setPrefersDark(bool prefersDark)
-    {
-        m_prefersDark = prefersDark;
-        Q_EMIT prefersDarkChanged();
-    }
-
-private:
-    bool m_prefersDark = false;
-};
 
 // Preferences of the test's own, and the application's palette, which every Theme sets, as it
 // was before.
@@ -67,7 +52,7 @@ TEST_F(ThemeTest, theStoredChoiceOverridesTheDesktopAndAnyOtherTextFollowsIt)
     for (const auto &[stored, desktopPrefersDark, expected] : cases) {
         SCOPED_TRACE(stored.toStdString());
         useScheme(stored);
-        FakeDesktopAppearance desktop;
+        TestSupport::FakeDesktopAppearance desktop;
         desktop.setPrefersDark(desktopPrefersDark);
         Theme theme;
         theme.followDesktop(&desktop);
@@ -79,7 +64,7 @@ TEST_F(ThemeTest, theStoredChoiceOverridesTheDesktopAndAnyOtherTextFollowsIt)
 TEST_F(ThemeTest, repaintsWhenTheDesktopChangesOnlyWhileFollowingIt)
 {
     useScheme(u"system");
-    FakeDesktopAppearance desktop;
+    TestSupport::FakeDesktopAppearance desktop;
     Theme theme;
     theme.followDesktop(&desktop);
     QSignalSpy repaints(&theme, &Theme::appearanceChanged);

@@ -9,6 +9,7 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
 
 #include <QSignalSpy>
@@ -159,7 +160,7 @@ TEST_F(GamificationViewModelTest, AFirstLoadThatFailsStaysEmptyWithItsMessage)
 // through later failures.
 TEST_F(GamificationViewModelTest, AListThatNeverCameIsNotAnEmptyOne)
 {
-    using State = GamificationViewModel::ListState;
+    using State = AnswerState;
     EXPECT_EQ(m_model->budgetsState(), State::waiting);
     EXPECT_EQ(m_model->goalsState(), State::waiting);
 
@@ -471,7 +472,9 @@ TEST_F(GamificationViewModelTest, ReadsPickPeriodsAndGoals)
             listed << each.id;
         return listed;
     };
-    GamificationViewModel model(m_service, {}, {}, [] { return QDate(2025, 3, 31); });
+    GamificationViewModel model(m_service, {}, {}, std::make_shared<DayClock>([] {
+                                    return QDateTime(QDate(2025, 3, 31), QTime(12, 0));
+                                }));
     model.setPeriods({period("feb", "b", "2025-02-01", "2025-02-28"),
                       period("other", "c", "2025-03-01", "2025-03-31"),
                       period("mar", "b", "2025-03-01", "2025-03-31"),

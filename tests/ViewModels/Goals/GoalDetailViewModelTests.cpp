@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -218,14 +219,14 @@ TEST(GoalTransactionsSection, TheLastRowKeepsItsDividerWhileMoreAreToCome)
     EXPECT_EQ(section.countText(), u"0 transactions"_s);
 
     section.load();
-    EXPECT_EQ(section.body(), GoalTransactionsSectionModel::Body::Placeholder);
+    EXPECT_EQ(section.state()->phase(), ScreenState::Phase::Loading);
     PaginatedResponse<GoalTransaction> page;
     page.count = 120;
     for (int index = 0; index < 50; ++index)
         page.results.append(sectionRow(index));
     service->answers.answer(0, page);
     ASSERT_TRUE(runUntil([&] { return section.rows()->count() == 50; }));
-    EXPECT_EQ(section.body(), GoalTransactionsSectionModel::Body::List);
+    EXPECT_EQ(section.state()->phase(), ScreenState::Phase::Ready);
     EXPECT_TRUE(section.showsMore());
     EXPECT_TRUE(section.rows()->get(49)[u"showsDivider"_s].toBool());
     EXPECT_EQ(section.countText(), u"120 transactions"_s);
@@ -298,24 +299,71 @@ TEST(GoalTransactionsSection, TheTypeAloneChoosesTheSignAndTheSecondLineTheFirst
     }
 }
 
-TEST(GoalTransactionsSection, TheBodyIsTheFirstCaseThatApplies)
+TEST(GoalTransactionsSection, AFailureIsToldInPlaceOfTheListOnlyUntilAnAnswerForTheDirection)
 {
-    using Body = GoalTransactionsSectionModel::Body;
+    using Phase = ScreenState::Phase;
+    TestSupport::OfflineClient offline;
+    const auto service = std::make_shared<SectionGoalTransactions>();
+    GoalTransactionsSectionModel section(
+            std::make_shared<GoalTransactionsViewModel>(u"goal-1"_s, service));
+    const QString failed = u"Could not load this goal's transactions."_s;
+    PaginatedResponse<GoalTransaction> none;
+    none.count = 0;
+    PaginatedResponse<GoalTransaction> two;
+    two.count = 2;
+    two.results = {sectionRow(1), sectionRow(2)};
+    const auto answer = [&](int call, const PaginatedResponse<GoalTransaction> &page) {
+        service->answers.answer(call, page);
+    };
+    const auto fail = [&](int call) {
+        service->answers.fail(call);
+    };
     const struct
     {
-        bool isLoading, hasError, hasLoaded, hasRows;
-        Body body;
-    } cases[] = {
-            {true, true, true, true, Body::Placeholder},
-            {false, true, true, false, Body::ErrorOnly},
-            {false, false, true, false, Body::Empty},
-            {false, true, true, true, Body::List},
-            {false, false, false, false, Body::List},
+        const char *step;
+        std::function<void()> act;
+        std::function<void(int call)> end;
+        Phase phase;
+        QString message;
+        QString errorLine;
+    } steps[] = {
+            {"a first load that fails", [&] { section.load(); }, fail, Phase::Failed, failed, {}},
+            {"Try again, answered empty",
+             [&] { section.state()->retry(); },
+             [&](int call) { answer(call, none); },
+             Phase::Empty,
+             {},
+             {}},
+            {"a reload that fails keeps the empty answer",
+             [&] { section.load(); },
+             fail,
+             Phase::Empty,
+             {},
+             failed},
+            {"a reload with rows",
+             [&] { section.load(); },
+             [&](int call) { answer(call, two); },
+             Phase::Ready,
+             {},
+             {}},
+            {"another direction that fails is no empty list",
+             [&] { section.showMoneyIn(false); },
+             fail,
+             Phase::Failed,
+             failed,
+             {}},
     };
-    for (const auto &test : cases)
-        EXPECT_EQ(GoalTransactionsSectionModel::body(test.isLoading, test.hasError, test.hasLoaded,
-                                                     test.hasRows),
-                  test.body);
+    for (int call = 0; const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        ASSERT_EQ(service->answers.count(), call + 1);
+        step.end(call++);
+        EXPECT_TRUE(runUntil([&] {
+            return section.state()->phase() == step.phase && section.errorLine() == step.errorLine;
+        })) << int(section.state()->phase())
+            << " " << section.errorLine().toStdString();
+        EXPECT_EQ(section.state()->message(), step.message);
+    }
 }
 
 } // namespace GoalDetailViewModelTests

@@ -14,26 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using DetailState = SafeToSpendBudgetDetail::State;
-
-TEST(SafeToSpendBudgetDetailStates, AFoundBudgetShowsEvenWhileLoading)
-{
-    const struct
-    {
-        bool found;
-        bool isLoading;
-        DetailState state;
-    } cases[] = {
-            {true, true, DetailState::Showing},
-            {true, false, DetailState::Showing},
-            {false, true, DetailState::Loading},
-            {false, false, DetailState::Unavailable},
-    };
-    for (const auto &test : cases) {
-        SCOPED_TRACE(std::to_string(test.found) + std::to_string(test.isLoading));
-        EXPECT_EQ(SafeToSpendBudgetDetail::stateFor(test.found, test.isLoading), test.state);
-    }
-}
+using Phase = ScreenState::Phase;
 
 class SafeToSpendBudgetDetailTest : public LanguageTest
 {
@@ -57,18 +38,18 @@ protected:
     ClientOverFake &m_over = m_game.over;
 };
 
-TEST_F(SafeToSpendBudgetDetailTest, TheLoaderGivesWayToTheBudgetOrToItsAbsence)
+TEST_F(SafeToSpendBudgetDetailTest, TheLoaderGivesWayToTheBudgetItsAbsenceOrTheFailure)
 {
     const struct
     {
         const char *name;
         bool known;
         bool budgetsFail;
-        DetailState state;
+        Phase phase;
     } cases[] = {
-            {"a budget of the user", true, false, DetailState::Showing},
-            {"an id of no budget", false, false, DetailState::Unavailable},
-            {"a failed load", true, true, DetailState::Unavailable},
+            {"a budget of the user", true, false, Phase::Ready},
+            {"an id of no budget", false, false, Phase::Empty},
+            {"a failed load is no budget that went", true, true, Phase::Failed},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
@@ -76,11 +57,17 @@ TEST_F(SafeToSpendBudgetDetailTest, TheLoaderGivesWayToTheBudgetOrToItsAbsence)
         if (test.budgetsFail)
             m_over.fake.script("GET", "user/budgets/", Fake::Answer {.status = 500});
         const auto detail = makeDetail(id);
-        EXPECT_EQ(detail->state(), DetailState::Loading);
+        EXPECT_EQ(detail->state()->phase(), Phase::Loading);
         detail->appear();
         ASSERT_TRUE(TestSupport::runUntil([&] { return !detail->isLoading(); }));
-        EXPECT_EQ(detail->state(), test.state);
-        EXPECT_EQ(detail->budget().isValid(), test.state == DetailState::Showing);
+        EXPECT_EQ(detail->state()->phase(), test.phase);
+        EXPECT_EQ(detail->budget().isValid(), test.phase == Phase::Ready);
+        if (test.phase != Phase::Failed)
+            continue;
+        detail->state()->retry();
+        EXPECT_EQ(detail->state()->phase(), Phase::Loading);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !detail->isLoading(); }));
+        EXPECT_EQ(detail->state()->phase(), Phase::Ready) << "Try again asks the service again";
     }
 }
 
@@ -94,8 +81,9 @@ TEST_F(SafeToSpendBudgetDetailTest, TheFirstOfTwoBudgetsWithTheIdShowsUntilItGoe
     second.category = u"rent"_s;
     detail->vm()->setBudgets({first, second});
     EXPECT_EQ(detail->budget().value<CategoryBudget>().category, u"food"_s);
+    EXPECT_EQ(detail->state()->phase(), Phase::Ready);
     detail->vm()->setBudgets({});
-    EXPECT_EQ(detail->state(), DetailState::Loading);
+    EXPECT_EQ(detail->state()->phase(), Phase::Empty) << "a budget shown that leaves has gone";
 }
 
 } // namespace

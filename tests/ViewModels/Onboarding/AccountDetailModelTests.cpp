@@ -144,21 +144,24 @@ TEST_F(AccountDetailModelTest, AFailingFirstLoadEndsInTheFailureAndAFailedReload
 {
     auto loading = model.load();
     EXPECT_EQ(service->askedFor, QStringList {u"acc-1"_s});
-    EXPECT_TRUE(model.isFirstLoad());
+    const ScreenState &state = *model.transactionsState();
+    EXPECT_EQ(state.phase(), ScreenState::Phase::Loading);
     service->pages.fail(0);
     runTask(std::move(loading));
-    EXPECT_FALSE(model.isFirstLoad());
-    EXPECT_TRUE(model.loadFailed());
+    EXPECT_EQ(state.phase(), ScreenState::Phase::Failed);
+    EXPECT_EQ(state.message(),
+              u"We could not load transactions just now. Press Ctrl-R to try again."_s);
     EXPECT_EQ(model.rowsModel()->rowCount(), 0);
 
     auto second = model.load();
+    EXPECT_EQ(state.phase(), ScreenState::Phase::Loading) << "trying again shows the loader";
     service->pages.answer(1, pageOf({u"2026-03-02T10:00:00Z"_s}));
     runTask(std::move(second));
-    EXPECT_FALSE(model.loadFailed());
+    EXPECT_EQ(state.phase(), ScreenState::Phase::Ready);
     auto third = model.load();
     service->pages.fail(2);
     runTask(std::move(third));
-    EXPECT_TRUE(model.loadFailed());
+    EXPECT_EQ(state.phase(), ScreenState::Phase::Ready);
     EXPECT_EQ(model.rowsModel()->rowCount(), 1);
 }
 

@@ -6,6 +6,7 @@
 #include "Services/PlannerPeriodRemembering.h"
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/QtPrinters.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Plan/PeriodPlannerViewModel.h"
 
@@ -84,9 +85,8 @@ protected:
                 [](Async::CancellationToken) -> QCoro::Task<std::optional<QString>> {
                     co_return u"42"_s;
                 },
-                [] {
-                    return QDateTime(QDate(2025, 6, 15), QTime(10, 0));
-                }};
+                std::make_shared<DayClock>(
+                        [] { return QDateTime(QDate(2025, 6, 15), QTime(10, 0)); })};
         return std::make_unique<PeriodPlannerScreen>(PeriodPlannerScreen::Dependencies {
                 std::make_unique<PeriodPlannerViewModel>(std::move(planner)),
                 std::make_unique<GamificationViewModel>(std::make_shared<GamificationService>()),

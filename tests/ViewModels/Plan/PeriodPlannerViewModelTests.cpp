@@ -7,6 +7,7 @@
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Components/DayClock.h"
 
 #include <QHash>
 #include <QSignalSpy>
@@ -95,9 +96,7 @@ protected:
                 [](Async::CancellationToken) -> QCoro::Task<std::optional<QString>> {
                     co_return u"42"_s;
                 },
-                [] {
-                    return QDateTime(QDate(2025, 6, 15), QTime(10, 0));
-                }});
+                m_clock});
     }
 
     // The first load of a fresh model, answered with the overview.
@@ -123,6 +122,8 @@ protected:
 
     std::shared_ptr<PendingPeriodPlanning> m_service = std::make_shared<PendingPeriodPlanning>();
     std::shared_ptr<PlannerPeriodsInMemory> m_memory = std::make_shared<PlannerPeriodsInMemory>();
+    QDateTime m_now {QDate(2025, 6, 15), QTime(10, 0)};
+    const std::shared_ptr<DayClock> m_clock = std::make_shared<DayClock>([this] { return m_now; });
 };
 
 TEST_F(PeriodPlannerTest, TheFirstLoadAsksWithTheRememberedPeriodOrNone)
@@ -197,6 +198,18 @@ TEST_F(PeriodPlannerTest, SteppingBackStaysWithinTheOfferedMonths)
         if (test.canStepBack)
             answerStep(*model, std::move(step));
     }
+}
+
+TEST_F(PeriodPlannerTest, TheFirstOfAMonthAtMidnightTakesTheOldestMonthOutOfReach)
+{
+    auto model = loaded(plannerOverview(u"2024-07-08"_s, {}, u"weekly"_s));
+    ASSERT_TRUE(model->canShowPreviousPeriod());
+    QSignalSpy stepsChanged(model.get(), &PeriodPlannerViewModel::periodStepsChanged);
+
+    m_now = QDateTime(QDate(2025, 7, 1), QTime(0, 0, 1));
+    m_clock->check();
+    EXPECT_GE(stepsChanged.count(), 1);
+    EXPECT_FALSE(model->canShowPreviousPeriod()) << "July 2024 is no longer offered";
 }
 
 TEST_F(PeriodPlannerTest, OnePeriodPastTheCurrentOneIsProjected)
@@ -284,7 +297,7 @@ TEST_F(PeriodPlannerTest, AFailureOnShowIsWordedAgainWhenTheLanguageChanges)
 // has none yet, and a load that brings none tells a failure from a user without any budget.
 TEST_F(PeriodPlannerTest, TheOverviewStateTellsWaitingFromFailedFromNoBudgets)
 {
-    using State = PeriodPlannerViewModel::OverviewState;
+    using State = ScreenState::Phase;
     const struct
     {
         const char *name;
@@ -294,29 +307,29 @@ TEST_F(PeriodPlannerTest, TheOverviewStateTellsWaitingFromFailedFromNoBudgets)
     } cases[] = {
             {"budgets unknown", false, {}, State::Failed},
             {"budgets held", true, {CategoryBudget {}}, State::Failed},
-            {"no budget at all", true, {}, State::NoBudgets},
+            {"no budget at all", true, {}, State::Empty},
     };
     int call = 0;
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         auto model = makeModel();
-        EXPECT_EQ(model->overviewState(), State::Waiting);
+        EXPECT_EQ(model->overviewState()->phase(), State::Loading);
         auto loading = model->load();
-        EXPECT_EQ(model->overviewState(), State::Waiting);
+        EXPECT_EQ(model->overviewState()->phase(), State::Loading);
         if (test.budgetsAnswer)
             m_service->budgets.answer(call, test.budgets);
         else
             m_service->budgets.fail(call);
         m_service->overviews.fail(call);
         runTask(std::move(loading));
-        EXPECT_EQ(model->overviewState(), test.expected);
+        EXPECT_EQ(model->overviewState()->phase(), test.expected);
 
         auto reloading = model->reload();
-        EXPECT_EQ(model->overviewState(), State::Waiting) << "trying again waits again";
+        EXPECT_EQ(model->overviewState()->phase(), State::Loading) << "trying again waits again";
         m_service->overviews.answer(call + 1, plannerOverview(u"2025-06-09"_s, {}, u"weekly"_s));
         m_service->budgets.answer(call + 1, test.budgets);
         runTask(std::move(reloading));
-        EXPECT_EQ(model->overviewState(), State::Shown);
+        EXPECT_EQ(model->overviewState()->phase(), State::Ready);
         call += 2;
     }
 }

@@ -82,7 +82,7 @@ TEST_F(RecurringTransactionsTest, AnotherPatternEmptiesTheListAndOnlyItsAnswerIs
     EXPECT_EQ(loading.size(), 2);
 }
 
-TEST_F(RecurringTransactionsTest, AFailedRequestLeavesAnEmptyListWithoutText)
+TEST_F(RecurringTransactionsTest, AFailedRequestIsToldUntilAnAnswerAndKeepsTheListAsItWas)
 {
     for (const int attempt : {0, 1}) {
         SCOPED_TRACE(attempt ? "the same pattern again" : "a new pattern");
@@ -93,7 +93,24 @@ TEST_F(RecurringTransactionsTest, AFailedRequestLeavesAnEmptyListWithoutText)
         EXPECT_TRUE(model.transactions().isEmpty());
         EXPECT_FALSE(model.hasLoaded());
         EXPECT_FALSE(model.isLoading());
+        EXPECT_TRUE(model.hasFailed());
     }
+
+    const QList<Transaction> listed {spending(u"s1"_s, u"-9.99"_s)};
+    auto answered = model.load(u"Streaming"_s);
+    answers.answer(2, listed);
+    runTask(std::move(answered));
+    EXPECT_FALSE(model.hasFailed());
+    auto failingAgain = model.load(u"Streaming"_s);
+    answers.fail(3);
+    runTask(std::move(failingAgain));
+    EXPECT_TRUE(model.hasFailed());
+    EXPECT_EQ(model.transactions(), listed) << "a failure after an answer keeps it";
+
+    auto other = model.load(u"Gym"_s);
+    EXPECT_FALSE(model.hasFailed()) << "another pattern starts without the earlier failure";
+    answers.fail(4);
+    runTask(std::move(other));
 }
 
 TEST_F(RecurringTransactionsTest, ReplacingKeepsTheRowsAndTheirOrder)

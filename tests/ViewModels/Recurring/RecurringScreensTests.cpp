@@ -480,9 +480,10 @@ TEST_F(RecurringDetailScreenTest, TheTransactionsLoadByTheLabelElseTheMerchant)
     for (const auto &expense : {labelled, emptyLabel, water}) {
         auto screen = open(expense);
         screen->appear();
-        EXPECT_TRUE(screen->isLoading());
+        EXPECT_EQ(screen->transactionsState()->phase(), ScreenState::Phase::Loading);
         fetches.answer(fetches.count() - 1, {});
-        ASSERT_TRUE(runUntil([&] { return !screen->isLoading(); }));
+        ASSERT_TRUE(runUntil(
+                [&] { return screen->transactionsState()->phase() == ScreenState::Phase::Empty; }));
     }
     EXPECT_EQ(patterns, (QStringList {u"PUREGYM"_s, u"Gym"_s, u"City Water"_s}));
 }

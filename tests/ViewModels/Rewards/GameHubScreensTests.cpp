@@ -1,4 +1,5 @@
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Gamification/ChallengesViewModel.h"
 #include "ViewModels/Rewards/LeaderboardScreen.h"
 #include "ViewModels/Rewards/LevelUpCelebration.h"
 #include "ViewModels/Rewards/RewardsScreen.h"
@@ -265,6 +266,42 @@ TEST_F(RewardsScreenTest, AFailedFirstLoadLeavesOnlyTheErrorAndOpensNoBadge)
     EXPECT_FALSE(m_screen.hasProfile());
     EXPECT_FALSE(m_screen.badgeOpen());
     EXPECT_FALSE(m_screen.hasNextUnlock());
+}
+
+// What a screen the hub opened completes counts in the hub at once, whether the screen's model
+// completed it or a sheet of the screen did: the wallet reads the service's reward, and the hub
+// takes the profile it read instead of loading again.
+TEST_F(RewardsScreenTest, AChallengeCompletedInAScreenItOpenedCountsInTheHub)
+{
+    m_screen.appear();
+    ASSERT_TRUE(runUntil([this] { return m_screen.hasProfile(); }));
+    ChallengesViewModel challenges(m_game.service);
+    const struct
+    {
+        const char *name;
+        std::function<void()> complete;
+    } cases[] = {
+            {"by the screen's model",
+             [&] {
+                 TestSupport::runTask(challenges.complete(u"takeaway_cap"_s));
+             }},
+            {"by a sheet of the screen",
+             [&] {
+                 challenges.applyCompletion(TestSupport::runTask(m_game.service->completeChallenge(
+                         u"daily_trivia"_s, Async::CancellationToken::never())));
+             }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const double before = m_screen.score();
+        c.complete();
+        ASSERT_TRUE(runUntil([&] { return m_screen.score() != before; }));
+        const auto profile = nlohmann::json::parse(
+                m_game.over.fake.routeAnswer("GET", profilePath).value().body);
+        EXPECT_EQ(m_screen.score(), profile.at("score").get<double>());
+        EXPECT_EQ(m_screen.coins(), profile.at("coins").get<double>());
+        EXPECT_EQ(m_screen.levelName(), QString::fromStdString(profile.at("levelName")));
+    }
 }
 
 GamificationProfile celebratedProfile(QString levelName, QList<Badge> badges)

@@ -7,6 +7,7 @@
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Tags/TagTransactionRow.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -97,16 +98,39 @@ TEST_F(TagDetailScreenTest, TheNetIsSignedByItsDirection)
     EXPECT_EQ(m_screen.outText(), aud(7)) << "out shows its magnitude";
 }
 
+TEST(TagTransactionRowTest, TheAmountIsTheWholeTextAsANumberElseZeroSignedByItsType)
+{
+    const struct
+    {
+        QString amount;
+        QString type;
+        QString shown;
+    } cases[] = {
+            {u"12.50"_s, u"debit"_s, u"-"_s + aud(12.50)},
+            {u"-12.50"_s, u"credit"_s, u"+"_s + aud(12.50)},
+            {u"1.25e1"_s, u"debit"_s, u"-"_s + aud(12.50)},
+            {u" 12.50"_s, u"debit"_s, u"-"_s + aud(0)},
+            {u"12,50"_s, u"debit"_s, u"-"_s + aud(0)},
+            {u"abc"_s, u"credit"_s, u"+"_s + aud(0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount.toStdString());
+        Transaction transaction = tagScreenRow(u"a"_s, c.type);
+        transaction.amount = c.amount;
+        EXPECT_EQ(TagTransactionRow::from(transaction, u"AUD"_s).amountText, c.shown);
+    }
+}
+
 TEST_F(TagDetailScreenTest, RowsAndStatesFollowTheModel)
 {
     EXPECT_EQ(m_screen.name(), u"Trip"_s);
     m_screen.load();
-    EXPECT_TRUE(m_screen.showsProgress());
+    EXPECT_EQ(m_screen.state()->phase(), ScreenState::Phase::Loading);
     EXPECT_FALSE(m_screen.showsTotals());
     Transaction unnamed = tagScreenRow(u"b"_s, u"credit"_s);
     unnamed.merchantName.reset();
     answer({tagScreenRow(u"a"_s), unnamed}, {u"AUD"_s, std::nullopt, std::nullopt, {}});
-    EXPECT_FALSE(m_screen.showsProgress());
+    EXPECT_EQ(m_screen.state()->phase(), ScreenState::Phase::Ready);
     EXPECT_FALSE(m_screen.showsTotals()) << "a summary without the tag shows no totals";
     ASSERT_EQ(m_screen.rows()->rowCount(), 2);
     auto *rows = m_screen.rows();
@@ -120,6 +144,7 @@ TEST_F(TagDetailScreenTest, RowsAndStatesFollowTheModel)
     m_screen.choosePeriod(u"Last month"_s);
     EXPECT_EQ(m_screen.rows()->rowCount(), 0) << "a new period clears the rows at once";
     answer({}, tagScreenSummary(u"0"_s, u"0"_s));
+    EXPECT_EQ(m_screen.state()->phase(), ScreenState::Phase::Empty);
     EXPECT_EQ(m_screen.emptyText(), u"No transactions with this tag last month"_s);
     QStringList titles;
     for (int row = 0; row < m_screen.periods()->rowCount(); ++row)
@@ -127,6 +152,36 @@ TEST_F(TagDetailScreenTest, RowsAndStatesFollowTheModel)
                           ->data(m_screen.periods()->index(row), Qt::UserRole + 2)
                           .toString();
     EXPECT_EQ(titles, (QStringList {u"This month"_s, u"Last month"_s, u"90 days"_s}));
+}
+
+TEST_F(TagDetailScreenTest, AFailureIsToldInPlaceOfTheRowsUntilAnAnswerForThePeriod)
+{
+    using Phase = ScreenState::Phase;
+    const auto failLoad = [this] {
+        m_transactions->pages.fail(m_transactions->pages.count() - 1);
+        return TestSupport::runUntil([this] { return !m_screen.model()->isLoading(); });
+    };
+    m_screen.load();
+    ASSERT_TRUE(failLoad());
+    EXPECT_EQ(m_screen.state()->phase(), Phase::Failed);
+    EXPECT_FALSE(m_screen.state()->message().isEmpty());
+    EXPECT_EQ(m_screen.error(), QString()) << "told once, in place of the rows";
+
+    m_screen.state()->retry();
+    EXPECT_EQ(m_screen.state()->phase(), Phase::Loading);
+    answer({tagScreenRow(u"a"_s)}, tagScreenSummary(u"1"_s, u"0"_s));
+    EXPECT_EQ(m_screen.state()->phase(), Phase::Ready);
+
+    m_screen.load();
+    ASSERT_TRUE(failLoad());
+    EXPECT_EQ(m_screen.state()->phase(), Phase::Ready) << "a failed reload keeps the rows";
+    EXPECT_FALSE(m_screen.error().isEmpty());
+
+    m_screen.choosePeriod(u"Last month"_s);
+    EXPECT_EQ(m_screen.state()->phase(), Phase::Loading);
+    ASSERT_TRUE(failLoad());
+    EXPECT_EQ(m_screen.state()->phase(), Phase::Failed)
+            << "this month's rows are no answer for last month";
 }
 
 TEST_F(TagDetailScreenTest, AChangedTransactionTakesItsRowsPlaceWithoutARequest)

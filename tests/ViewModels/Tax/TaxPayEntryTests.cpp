@@ -2,6 +2,7 @@
 #include "ViewModels/Tax/TaxPayEntry.h"
 
 #include "Shared/LanguageTest.h"
+#include "TestSupport/Worded.h"
 
 #include <QTimeZone>
 
@@ -128,7 +129,8 @@ TEST_F(TaxPayEntryTest, TheAmountMessageNamesTheProblemInTheEntrysSeparators)
     };
     for (const auto &testCase : cases) {
         entry.amountText = testCase.typed;
-        EXPECT_EQ(entry.amountError(), testCase.message) << testCase.typed.toStdString();
+        EXPECT_EQ(TestSupport::worded(entry.amountError()), testCase.message)
+                << testCase.typed.toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Models/TaxPayErrorMessage.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/Worded.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
+using TestSupport::worded;
 
 namespace {
 
@@ -76,14 +78,14 @@ TEST_F(TaxPaysViewModelTest, ALoadBegunBeforeAWriteNeverReplacesTheWritesLedger)
 {
     showYearA();
     auto loading = m_model.load();
-    auto saving = m_model.write(paySaveFailedText(), true, [this] {
+    auto saving = m_model.write(&paySaveFailedText, true, [this] {
         return m_service->enterPay(u"2024-06-01"_s, u"10.00"_s, {}, {});
     });
     m_service->writtenLedgers.answer(0, taxPaysLedger(yearA, u"1010"_s));
     m_service->ledgers.answer(1, taxPaysLedger(yearA, u"1000"_s));
 
     ASSERT_TRUE(saving.isReady());
-    EXPECT_EQ(runTask(std::move(saving)), std::nullopt);
+    EXPECT_EQ(worded(runTask(std::move(saving))), std::nullopt);
     EXPECT_EQ(m_model.ledger()->total, u"1010"_s);
     EXPECT_FALSE(m_model.isLoading());
 }
@@ -93,13 +95,13 @@ TEST_F(TaxPaysViewModelTest, AWriteWhileAnotherRunsIsRefusedAndTheFirstCarriesOn
     showYearA();
     const TaxPay shown = m_model.ledger()->pays.first();
     auto first = m_model.updatePay(shown, {.reasons = QStringList {u"super"_s}},
-                                   payNoLongerThereText(), false);
+                                   &payNoLongerThereText, false);
     auto second
-            = m_model.updatePay(shown, {.reasons = QStringList()}, payNoLongerThereText(), false);
+            = m_model.updatePay(shown, {.reasons = QStringList()}, &payNoLongerThereText, false);
     auto removal = m_model.remove(shown);
 
     ASSERT_TRUE(second.isReady());
-    EXPECT_EQ(runTask(std::move(second)),
+    EXPECT_EQ(worded(runTask(std::move(second))),
               u"Still saving your last change. Please try again in a moment."_s);
     ASSERT_TRUE(removal.isReady());
     EXPECT_FALSE(runTask(std::move(removal)));
@@ -108,26 +110,26 @@ TEST_F(TaxPaysViewModelTest, AWriteWhileAnotherRunsIsRefusedAndTheFirstCarriesOn
 
     m_service->writtenLedgers.answer(0, taxPaysLedger(yearA, u"1000"_s));
     ASSERT_TRUE(first.isReady());
-    EXPECT_EQ(runTask(std::move(first)), std::nullopt);
+    EXPECT_EQ(worded(runTask(std::move(first))), std::nullopt);
     EXPECT_FALSE(m_model.isSaving());
 }
 
 TEST_F(TaxPaysViewModelTest, AnAnswerForAnotherYearIsShownOnlyByWritesThatAdoptIt)
 {
     showYearA();
-    auto entered = m_model.write(paySaveFailedText(), true, [this] {
+    auto entered = m_model.write(&paySaveFailedText, true, [this] {
         return m_service->enterPay(u"2023-01-10"_s, u"10.00"_s, {}, {});
     });
     m_service->writtenLedgers.answer(0, taxPaysLedger(yearB));
-    EXPECT_EQ(runTask(std::move(entered)), std::nullopt);
+    EXPECT_EQ(worded(runTask(std::move(entered))), std::nullopt);
     EXPECT_EQ(m_model.ledger()->fyStart, yearB);
     EXPECT_EQ(m_model.selectedFyStart(), yearB);
 
     const TaxPay shown = m_model.ledger()->pays.first();
     auto reason = m_model.updatePay(shown, {.reasons = QStringList {u"super"_s}},
-                                    payNoLongerThereText(), false);
+                                    &payNoLongerThereText, false);
     m_service->writtenLedgers.answer(1, taxPaysLedger(yearA));
-    EXPECT_EQ(runTask(std::move(reason)), std::nullopt);
+    EXPECT_EQ(worded(runTask(std::move(reason))), std::nullopt);
     EXPECT_EQ(m_model.ledger()->fyStart, yearB) << "another year's answer is dropped";
     EXPECT_FALSE(m_model.isSaving());
 }
@@ -149,21 +151,21 @@ TEST_F(TaxPaysViewModelTest, AWriteThatMayHaveLandedReloadsTheLedger)
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         const int loads = m_service->ledgers.count();
-        auto saving = m_model.updatePay(shown, {.employer = u"Harbour"_s}, payNoLongerThereText(),
-                                        true);
+        auto saving
+                = m_model.updatePay(shown, {.employer = u"Harbour"_s}, &payNoLongerThereText, true);
         m_service->writtenLedgers.fail(m_service->writtenLedgers.count() - 1, testCase.error);
         ASSERT_EQ(m_service->ledgers.count(), loads + 1);
         EXPECT_TRUE(m_model.isSaving()) << "until the reload ends";
         m_service->ledgers.answer(loads, taxPaysLedger(yearA, u"1250.50"_s));
-        EXPECT_EQ(runTask(std::move(saving)), testCase.text);
+        EXPECT_EQ(worded(runTask(std::move(saving))), testCase.text);
         EXPECT_EQ(m_model.ledger()->total, u"1250.50"_s);
         EXPECT_FALSE(m_model.isSaving());
     }
 
     auto refused
-            = m_model.updatePay(shown, {.employer = u"Harbour"_s}, payNoLongerThereText(), true);
+            = m_model.updatePay(shown, {.employer = u"Harbour"_s}, &payNoLongerThereText, true);
     m_service->writtenLedgers.fail(2, APIError::serverError(409, u"duplicate_pay"_s));
-    EXPECT_EQ(runTask(std::move(refused)),
+    EXPECT_EQ(worded(runTask(std::move(refused))),
               u"You already have a pay with that date, amount and employer."_s);
     EXPECT_EQ(m_service->ledgers.count(), 3) << "a refusal stored nothing";
 }
@@ -210,7 +212,8 @@ TEST_F(TaxPaysViewModelTest, NothingIsRemovedOrSentWithoutALedgerOrAReadableAmou
     TaxPayEntry entry = TaxPayEntry::editing(std::nullopt, u"2024-05-01"_s);
     entry.amountText = u"12.345"_s;
     auto update = m_model.update(pay(u"pay-1"_s, u"1"_s), entry);
-    EXPECT_EQ(runTask(std::move(update)), u"Use at most two decimal places, such as 1250.50."_s);
+    EXPECT_EQ(worded(runTask(std::move(update))),
+              u"Use at most two decimal places, such as 1250.50."_s);
     EXPECT_TRUE(m_service->writes.isEmpty());
 
     entry.amountText = u"1,250.5"_s;

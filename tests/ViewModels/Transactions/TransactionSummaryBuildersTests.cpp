@@ -98,20 +98,25 @@ TEST_F(TransactionSummaryBuilders, AmountsReadTheWireWayOrAddNothing)
 TEST_F(TransactionSummaryBuilders, TotalsAreTheExactSumOfTheAmounts)
 {
     const QString tooLarge = u"9"_s.repeated(Decimal::maxDigits);
+    const double infinity = std::numeric_limits<double>::infinity();
+    // Every amount is spent on one day: the month, its category, the day's bar and the day's net
+    // (which subtracts what is spent, to the cent) all add the same amounts.
     const struct
     {
         const char *name;
         QStringList amounts;
-        double expected;
+        double spent;
+        double dayNet;
     } cases[] {
-            {"cents", {u"0.1"_s, u"0.2"_s}, 0.3},
-            {"many cents", QStringList(10, u"0.10"_s), 1},
-            {"a sum past any real figure",
-             {tooLarge, tooLarge},
-             std::numeric_limits<double>::infinity()},
+            {"cents", {u"0.1"_s, u"0.2"_s}, 0.3, -0.3},
+            {"many cents", QStringList(10, u"0.10"_s), 1, -1},
+            {"a half cent reached by adding", {u"1.001"_s, u"0.004"_s}, 1.005, -1.01},
+            {"a half cent as sent", {u"0.145"_s}, 0.145, -0.15},
+            {"a sum past any real figure", {tooLarge, tooLarge}, infinity, -infinity},
             {"one past any real figure below zero",
              {u"-"_s + tooLarge, u"-"_s + tooLarge},
-             -std::numeric_limits<double>::infinity()},
+             -infinity,
+             infinity},
     };
     for (const auto &item : cases) {
         SCOPED_TRACE(item.name);
@@ -120,9 +125,15 @@ TEST_F(TransactionSummaryBuilders, TotalsAreTheExactSumOfTheAmounts)
             list << transactionSummaryBuildersTransaction(QString::number(list.size()),
                                                           u"2025-03-10T12:00:00Z"_s, amount);
         const MonthSummary summary = summarizeMonth(list);
-        EXPECT_EQ(summary.totalExpenses, item.expected);
+        EXPECT_EQ(summary.totalExpenses, item.spent);
         ASSERT_EQ(summary.categoryGroups.size(), 1);
-        EXPECT_EQ(summary.categoryGroups[0].total, item.expected);
+        EXPECT_EQ(summary.categoryGroups[0].total, item.spent);
+        const QList<DailySpend> series = buildDailySpends(list, zone);
+        ASSERT_EQ(series.size(), 1);
+        EXPECT_EQ(series[0].expenses, item.spent);
+        const QList<TransactionDayGroup> days = groupTransactionsByDay(list, zone);
+        ASSERT_EQ(days.size(), 1);
+        EXPECT_EQ(days[0].net, item.dayNet);
     }
 }
 

@@ -194,7 +194,7 @@ protected:
 TEST(TransactionsScreenContent, FollowsTheHistoryNoticeWidthAndFilters)
 {
     using Content = TransactionsScreen::Content;
-    using History = TransactionsViewModel::HistoryState;
+    using History = AnswerState;
     struct Case
     {
         const char *name;

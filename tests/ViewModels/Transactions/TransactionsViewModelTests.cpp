@@ -133,35 +133,48 @@ TEST_F(TransactionsViewModelTest, TheFirstLoadReadsTheWholeHistoryInPagesOfAHund
 
 TEST_F(TransactionsViewModelTest, AFailedPageKeepsWhatWasLoadedAndSaysHowToTryAgain)
 {
-    runTask(m_model.load());
-    m_model.setSelectedMonth(transactionsNewYork(2025, 2, 1));
-    const std::vector<nlohmann::json> newer = history("new-");
-    serve(newer);
-    m_client.fake.script("GET", "bank/transactions/",
-                         Fake::Answer::json(TransactionPages::page(
-                                 {newer.begin(), newer.begin() + 100}, std::size_t(100))));
-    m_client.fake.script("GET", "bank/transactions/",
-                         Fake::Answer::json({{"detail", "Try later."}}, 503));
+    const struct
+    {
+        const char *name;
+        Fake::Answer failure;
+    } cases[] = {
+            {"a server error", Fake::Answer::json({{"detail", "Try later."}}, 503)},
+            {"a page whose Brotli does not inflate",
+             Fake::Answer {.body = std::string(64, '\xff'),
+                           .headers = {{"Content-Encoding", "br"}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        serve(history());
+        runTask(m_model.load());
+        m_model.setSelectedMonth(transactionsNewYork(2025, 2, 1));
+        const std::vector<nlohmann::json> newer = history("new-");
+        serve(newer);
+        m_client.fake.script("GET", "bank/transactions/",
+                             Fake::Answer::json(TransactionPages::page(
+                                     {newer.begin(), newer.begin() + 100}, std::size_t(100))));
+        m_client.fake.script("GET", "bank/transactions/", c.failure);
 
-    runTask(m_model.load());
+        runTask(m_model.load());
 
-    EXPECT_EQ(m_model.error(), u"Could not load transactions. Press Ctrl-R to try again."_s);
-    EXPECT_EQ(transactionsIds(m_model.allTransactions()).first(), u"t-0"_s);
-    EXPECT_EQ(m_model.allTransactions().size(), 250);
-    EXPECT_EQ(m_model.selectedMonth(), transactionsNewYork(2025, 3, 1));
-    EXPECT_EQ(m_model.availableMonths().size(), 12);
+        EXPECT_EQ(m_model.error(), u"Could not load transactions. Press Ctrl-R to try again."_s);
+        EXPECT_EQ(transactionsIds(m_model.allTransactions()).first(), u"t-0"_s);
+        EXPECT_EQ(m_model.allTransactions().size(), 250);
+        EXPECT_EQ(m_model.selectedMonth(), transactionsNewYork(2025, 3, 1));
+        EXPECT_EQ(m_model.availableMonths().size(), 12);
 
-    // The next load clears it.
-    runTask(m_model.load());
-    EXPECT_EQ(m_model.error(), std::nullopt);
-    EXPECT_EQ(transactionsIds(m_model.allTransactions()).first(), u"new-0"_s);
+        // The next load clears it.
+        runTask(m_model.load());
+        EXPECT_EQ(m_model.error(), std::nullopt);
+        EXPECT_EQ(transactionsIds(m_model.allTransactions()).first(), u"new-0"_s);
+    }
 }
 
 // Only a received history states figures: a load that hangs or fails leaves nothing to show but
 // the wait or the failure, and a failure after a received history keeps it.
 TEST_F(TransactionsViewModelTest, NothingIsStatedBeforeAHistoryIsReceived)
 {
-    using State = TransactionsViewModel::HistoryState;
+    using State = AnswerState;
     struct Case
     {
         const char *name;
@@ -223,7 +236,7 @@ TEST_F(TransactionsViewModelTest, NothingIsStatedBeforeAHistoryIsReceived)
 // still hangs, and that load's late answer changes nothing.
 TEST_F(TransactionsViewModelTest, TheNewestLoadsFailureShowsWhileAnOlderOneHangs)
 {
-    using State = TransactionsViewModel::HistoryState;
+    using State = AnswerState;
     Fake::Answer late = Fake::Answer::json(TransactionPages::page(history(), std::nullopt));
     late.held = true;
     m_client.fake.script("GET", "bank/transactions/", late);
@@ -349,13 +362,16 @@ TEST_F(TransactionsViewModelTest, ALongHistoryOpensOnTheMonthAsARebuildWouldShow
         QDateTime expectedMonth;
         qsizetype expectedInMonth;
         qsizetype expectedAnnouncements;
+        // The history held before is held still: the copy received again is let go rather than
+        // held beside the one every list of the screen shares.
+        bool keepsTheHeldList;
     };
     const Step steps[] {
-            {"first load", std::nullopt, "1.00", transactionsNewYork(2025, 3, 1), 700, 1},
+            {"first load", std::nullopt, "1.00", transactionsNewYork(2025, 3, 1), 700, 1, false},
             {"refresh of the same history", transactionsNewYork(2025, 2, 1), "1.00",
-             transactionsNewYork(2025, 2, 1), 600, 0},
+             transactionsNewYork(2025, 2, 1), 600, 0, true},
             {"refresh of a changed history", transactionsNewYork(2025, 2, 1), "2.50",
-             transactionsNewYork(2025, 2, 1), 600, 1},
+             transactionsNewYork(2025, 2, 1), 600, 1, false},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
@@ -365,9 +381,11 @@ TEST_F(TransactionsViewModelTest, ALongHistoryOpensOnTheMonthAsARebuildWouldShow
             m_model.setSelectedMonth(*step.chosenBefore);
         QSignalSpy announced(&m_model, &TransactionsViewModel::allTransactionsChanged);
         QSignalSpy rebuilt(&m_model, &TransactionsViewModel::dayGroupsChanged);
+        const QList<Transaction> heldBefore = m_model.allTransactions();
 
         runTask(step.chosenBefore ? m_model.refresh() : m_model.load());
 
+        EXPECT_EQ(m_model.allTransactions().isSharedWith(heldBefore), step.keepsTheHeldList);
         EXPECT_EQ(m_model.allTransactions().size(), 1300);
         EXPECT_EQ(m_model.selectedMonth(), step.expectedMonth);
         EXPECT_EQ(m_model.monthTransactions().size(), step.expectedInMonth);

@@ -1,8 +1,16 @@
 #include "Views/ViewTest.h"
 
+#include "Models/BankAccount.h"
+#include "Networking/Requests/TransactionTagRef.h"
 #include "Services/ClientOverFake.h"
+#include "Services/GamificationService.h"
+#include "Services/RecurringExpenseStore.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "ViewModels/Account/ProfileViewModel.h"
+#include "ViewModels/Challenges/DailyChallengeViewModel.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QQuickItem>
@@ -12,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -28,6 +37,10 @@ namespace FailingServiceTests {
 // Most screens tell a failure before any answer in place of their content, with "Try again".
 // `toldBy` names the item of a screen that tells it above what it keeps showing instead; `shown`
 // is then an item that stays beside the failure.
+//
+// A screen opened over what another screen loaded has it loaded by `opening` before the outage;
+// the QML reads each value it gives as a property of `opened`, and objects it makes live under
+// `owner`.
 struct LoadingScreen
 {
     const char *name;
@@ -35,7 +48,78 @@ struct LoadingScreen
     QString shown;
     QStringList empty;
     QString toldBy = {};
+    QVariantMap (*opening)(QObject &owner) = nullptr;
+    // What the presenter starts as it opens the screen, once the service fails.
+    void (*presenting)(const QVariantMap &opened) = nullptr;
 };
+
+// The settings window's profile, which the window loads as it opens its tabs.
+QVariantMap windowProfile(QObject &owner)
+{
+    return {{u"profile"_s, QVariant::fromValue(new ProfileViewModel(&owner))}};
+}
+
+void loadingTheProfile(const QVariantMap &opened)
+{
+    auto loading = opened.value(u"profile"_s).value<ProfileViewModel *>()->load();
+}
+
+// The goals of the screen a goal's detail is opened from.
+QVariantMap loadedGoals(QObject &owner)
+{
+    auto *goals = new GoalsHost(GoalsHost::Dependencies::standard(), &owner);
+    TestSupport::runTask(goals->model().load());
+    return {{u"goals"_s, QVariant::fromValue(goals)}};
+}
+
+// The budgets of the screen a budget's page is opened from, and the first of them.
+QVariantMap loadedBudgets(QObject &owner)
+{
+    auto *game = new GamificationViewModel(std::make_shared<GamificationService>(), {}, {},
+                                           DayClock::shared(), &owner);
+    TestSupport::runTask(game->load());
+    return {{u"game"_s, QVariant::fromValue(game)},
+            {u"budget"_s, QVariant::fromValue(game->budgets().value(0))}};
+}
+
+// An account of the user, as the list it is opened from holds it.
+QVariantMap everydayAccount(QObject &)
+{
+    BankAccount account;
+    account.id = u"0b7e2c64-93f1-4d2a-8c5e-6a1f3b9d4e27"_s;
+    account.institutionName = u"Harbour Bank"_s;
+    account.accountName = u"Everyday Account"_s;
+    account.accountType = u"transaction"_s;
+    account.balance = u"1250.00"_s;
+    account.currency = u"AUD"_s;
+    account.isActive = true;
+    return {{u"account"_s, QVariant::fromValue(account)}};
+}
+
+// Today's spending check, as the challenge list that opens its sheet holds it.
+QVariantMap spendingCheck(QObject &owner)
+{
+    UserChallenge challenge;
+    challenge.id = u"daily"_s;
+    challenge.challengeName = u"Spending check"_s;
+    challenge.challengeSlug = u"spending_check"_s;
+    challenge.challengeType = u"spending"_s;
+    challenge.interaction = u"view_spending"_s;
+    challenge.coinReward = 5;
+    return {{u"challenge"_s, QVariant::fromValue(new DailyChallengeViewModel(challenge, &owner))}};
+}
+
+// The tag a tag's detail is opened for, as a transaction lists it.
+QVariantMap workLunchTag(QObject &)
+{
+    return {{u"tagRef"_s, QVariant::fromValue(TransactionTagRef {u"tag-2"_s, u"Work lunches"_s})}};
+}
+
+QVariantMap loadedRecurringExpenses(QObject &)
+{
+    TestSupport::runTask(RecurringExpenseStore::shared()->load());
+    return {};
+}
 
 const LoadingScreen loadingScreens[] = {
         {"home",
@@ -111,6 +195,48 @@ const LoadingScreen loadingScreens[] = {
          "ProfileView { sheetHost: host }",
          u"profile-bank-a6c1e9f4-2d7b-4e83-9b5a-0f8d3c6e1a27"_s,
          {u"profile-no-banks"_s}},
+        {.name = "bank settings",
+         .view = "BankSettings { profile: opened.profile; sheetHost: host }",
+         .shown = u"bank-list"_s,
+         .empty = {u"no-connected-banks"_s},
+         .opening = windowProfile,
+         .presenting = loadingTheProfile},
+        {"budget detail",
+         "SafeToSpendBudgetDetailView { budgetId: \"budget-groceries\"; navigation: stack }",
+         u"budget-history-scroll"_s,
+         {u"budget-detail-unavailable"_s}},
+        {"tag picker", "TagPickerSheet {}", u"tag-picker-list"_s, {u"tag-picker-empty"_s}},
+        {.name = "recurring detail",
+         .view
+         = "RecurringExpenseDetailView { expenseId: \"8d5a3f71-e6c2-4b9d-a4f8-7e2b5c0d9a63\" }",
+         .shown = u"recurring-detail-transactions"_s,
+         .empty = {u"recurring-detail-empty"_s},
+         .opening = loadedRecurringExpenses},
+        {.name = "goal detail",
+         .view = "GoalDetailView { host: opened.goals; goalId: \"goal-3f2a\" }",
+         .shown = u"goal-transactions-card"_s,
+         .empty = {u"goal-transactions-empty"_s},
+         .opening = loadedGoals},
+        {.name = "budget page",
+         .view = "BudgetHistoryView { budget: opened.budget; vm: opened.game; navigation: stack }",
+         .shown = u"budget-transaction-row"_s,
+         .empty = {u"budget-transactions-empty"_s},
+         .opening = loadedBudgets},
+        {.name = "account detail",
+         .view = "AccountDetailView { account: opened.account }",
+         .shown = u"account-transactions"_s,
+         .empty = {u"account-activity-message"_s},
+         .opening = everydayAccount},
+        {.name = "daily challenge",
+         .view = "DailyChallengeSheet { model: opened.challenge }",
+         .shown = u"daily-spending-done"_s,
+         .empty = {u"daily-no-spending"_s},
+         .opening = spendingCheck},
+        {.name = "tag detail",
+         .view = "TagDetailView { tag: opened.tagRef; surface: \"insights\" }",
+         .shown = u"tag-detail-totals"_s,
+         .empty = {u"tag-detail-empty"_s},
+         .opening = workLunchTag},
 };
 
 // The ways the service fails a screen: it errs, or it answers what is not its document.
@@ -167,25 +293,33 @@ protected:
         }
     }
 
-    bool place(const LoadingScreen &screen)
+    bool place(const LoadingScreen &screen, const QVariantMap &opened)
     {
+        QByteArray openedProperties;
+        for (const QString &name : opened.keys())
+            openedProperties += "property var " + name.toUtf8() + "\n";
         const QByteArray source = R"(
             import QtQuick
             import QtQuick.Controls
             import Pelfin
             Item {
+                id: opened
                 anchors.fill: parent
+                )"
+                + openedProperties + R"(
                 property PresentedSheets sheets
                 WindowLayout.presentedSheets: sheets
                 StackView {
                     id: stack
                     anchors.fill: parent
-                    initialItem: )" + QByteArray(screen.view) + R"(
+                    initialItem: )"
+                + QByteArray(screen.view) + R"(
                 }
                 SheetHost { id: host; anchors.fill: parent }
             })";
-        return m_view.loadSource(source, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
-                                 QSize(900, 900));
+        QVariantMap context = opened;
+        context.insert(u"sheets"_s, QVariant::fromValue(&m_sheets));
+        return m_view.loadSource(source, context, QSize(900, 900));
     }
 
     // The shown "Try again" of the failure standing in for the screen; null while none shows.
@@ -208,6 +342,8 @@ protected:
 
     ClientOverFake m_server;
     PresentedSheets m_sheets;
+    // Holds what a screen was opened over; gone with the fixture, after the view.
+    QObject m_opened;
 
 private:
     static bool isRetry(const QQuickItem *item)
@@ -243,8 +379,11 @@ private:
 TEST_P(FailingServiceTest, TheScreenTellsItsFailureNeverItsEmptyStateOrAZero)
 {
     const LoadingScreen &screen = std::get<LoadingScreen>(GetParam());
+    const QVariantMap opened = screen.opening ? screen.opening(m_opened) : QVariantMap();
     failEveryRead(std::get<Fault>(GetParam()).answer);
-    ASSERT_TRUE(place(screen));
+    if (screen.presenting)
+        screen.presenting(opened);
+    ASSERT_TRUE(place(screen, opened));
     const auto expectNoEmptyStateOrZero = [&] {
         for (const QString &empty : screen.empty)
             EXPECT_FALSE(m_view.isShown(empty)) << empty.toStdString();

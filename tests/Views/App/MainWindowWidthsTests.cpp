@@ -379,19 +379,20 @@ TEST_P(EverySheetAtTwoWidths, ReadsWholeWithEveryControlReachableInBothLanguages
     ASSERT_TRUE(resize(1440));
     ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
     openSection(sheet.selection);
-    if (sheet.segment) {
-        ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(sheet.segment)));
-        m_view.click(QString::fromLatin1(sheet.segment));
-    }
-    QQuickItem *opener = m_view.waitFor(QString::fromLatin1(sheet.opener));
-    ASSERT_TRUE(opener);
-    // Some openers wait for what the section loads.
-    ASSERT_TRUE(runUntil([&] { return opener->isEnabled(); }));
     // What home brings over the window by itself (a level reached, the day's prompt) may come
-    // as the opener is clicked and take the click: it is put away and the opener clicked again.
+    // as the segment or the opener is clicked and take the click: it is put away and both are
+    // clicked again.
     const QString shown = QString::fromLatin1(sheet.shown);
-    for (int click = 0; click < 3 && !m_view.isShown(shown); ++click) {
+    for (int attempt = 0; attempt < 3 && !m_view.isShown(shown); ++attempt) {
         closeSheets();
+        if (sheet.segment) {
+            ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(sheet.segment)));
+            m_view.click(QString::fromLatin1(sheet.segment));
+        }
+        QQuickItem *opener = m_view.waitFor(QString::fromLatin1(sheet.opener));
+        ASSERT_TRUE(opener);
+        // Some openers wait for what the section loads.
+        ASSERT_TRUE(runUntil([&] { return opener->isEnabled(); }));
         m_view.click(opener);
         runUntil([&] { return m_view.isShown(shown); });
     }

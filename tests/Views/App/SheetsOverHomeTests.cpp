@@ -10,6 +10,7 @@
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -360,6 +361,52 @@ TEST_F(SheetsOverHomeTest, EverySheetIsHeardAsADialogNamedByItsTitleWithEachCont
         closeEverySheet();
     }
     useLanguage(u"en"_s);
+}
+
+// A screen reader follows the keyboard: each Tab, in a section and inside a sheet, is heard once,
+// as the focus going to the control it reached, by that control's name, and a sheet is announced
+// as it opens.
+TEST_F(SheetsOverHomeTest, EachTabIsHeardAsTheFocusGoingToTheControlByItsName)
+{
+    m_view.activate();
+    QQuickWindow *window = m_root->window();
+    // Shift+Tab as a keyboard sends it: Backtab with Shift held.
+    const auto expectEachTabHeard = [&](const QQuickItem *within, Qt::Key key = Qt::Key_Tab,
+                                        Qt::KeyboardModifiers modifiers = {}) {
+        for (int press = 0; press < 6; ++press) {
+            m_view.screenReader().forget();
+            QTest::keyClick(window, key, modifiers);
+            m_view.settle();
+            QQuickItem *focused = window->activeFocusItem();
+            ASSERT_TRUE(focused);
+            ASSERT_TRUE(within->isAncestorOf(focused)) << describe(focused).toStdString();
+            const QString name
+                    = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+            SCOPED_TRACE(describe(focused).toStdString() + ", " + name.toStdString());
+            EXPECT_FALSE(name.trimmed().isEmpty());
+            const QStringList heard
+                    = m_view.screenReader().said().filter(QRegularExpression(u"^focus "_s));
+            // Once, where it went: never first by the name of a control the sheet covers.
+            ASSERT_EQ(heard.size(), 1) << heard.join(u'\n').toStdString();
+            EXPECT_TRUE(heard.first().endsWith(u": "_s + name)) << heard.first().toStdString();
+        }
+    };
+    expectEachTabHeard(contentLayer());
+
+    m_view.screenReader().forget();
+    m_view.click(u"dashboard-store"_s);
+    ASSERT_TRUE(m_view.waitFor(u"store"_s));
+    EXPECT_TRUE(m_view.screenReader().said().contains(u"dialog: Store"_s))
+            << m_view.screenReader().said().join(u'\n').toStdString();
+    // Its cards, not only its close button, once the store has loaded them.
+    ASSERT_TRUE(m_view.waitFor(u"store-card-price"_s));
+    const QQuickItem *panel = m_view.find(u"store"_s);
+    while (panel && panel->objectName() != u"sheet-panel"_s)
+        panel = panel->parentItem();
+    ASSERT_TRUE(panel);
+    expectEachTabHeard(panel);
+    expectEachTabHeard(panel, Qt::Key_Backtab, Qt::ShiftModifier);
+    closeEverySheet();
 }
 
 // A section chosen by a command is said as it comes, by the title the window gives it, and a

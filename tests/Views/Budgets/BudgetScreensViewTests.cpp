@@ -8,6 +8,7 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
 #include <QQuickItem>
@@ -81,7 +82,8 @@ protected:
         CoinStore::setShared(nullptr);
         m_vm = std::make_unique<GamificationViewModel>(
                 std::make_shared<GamificationService>(APIClient::shared()), nullptr, nullptr,
-                [] { return QDate(2025, 6, 18); });
+                std::make_shared<DayClock>(
+                        [] { return QDateTime(QDate(2025, 6, 18), QTime(12, 0)); }));
         m_vm->setBudgets({diningBudget()});
         m_vm->setPeriods(
                 {diningPeriod(u"now"_s, u"2025-06-16"_s, u"2025-06-22"_s, u"pending"_s,
@@ -436,16 +438,11 @@ TEST_F(BudgetScreensViewTest, EachSheetOfTheBudgetsPageIsANamedDialogWithEveryCo
     ASSERT_TRUE(loadBudgetPage());
     m_view.settle();
     m_view.activate();
-    const auto click = [this](const QString &control) {
-        return [=, this] {
-            m_view.click(control);
-        };
-    };
     expectEachSheetHeardAsANamedDialog({
-            {"replan", click(u"budget-replan"_s), u"budget-form-sheet"_s, u"Replan Budget"_s},
-            {"alerts", click(u"budget.alertsRow"_s), u"budget-alerts-edit-sheet"_s,
+            {"replan", clicking(u"budget-replan"_s), u"budget-form-sheet"_s, u"Replan Budget"_s},
+            {"alerts", clicking(u"budget.alertsRow"_s), u"budget-alerts-edit-sheet"_s,
              u"Dining alerts"_s},
-            {"delete", click(u"budget-delete"_s), u"budget-delete-confirm-title"_s,
+            {"delete", clicking(u"budget-delete"_s), u"budget-delete-confirm-title"_s,
              u"Delete Dining budget?"_s},
     });
 }

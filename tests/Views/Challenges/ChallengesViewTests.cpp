@@ -118,8 +118,8 @@ protected:
     std::shared_ptr<GamificationService> m_service
             = std::make_shared<GamificationService>(m_fake.client());
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
-    std::shared_ptr<DayClock> m_clock = std::make_shared<DayClock>(
-            [] { return QDateTime(QDate(2030, 4, 28), QTime(12, 0)); });
+    QDateTime m_now {QDate(2030, 4, 28), QTime(12, 0)};
+    std::shared_ptr<DayClock> m_clock = std::make_shared<DayClock>([this] { return m_now; });
     PresentedSheets m_sheets;
 };
 
@@ -181,6 +181,37 @@ TEST_F(ChallengesViewTest, LoadingFailureAndEmptyListsEachSaySo)
     ASSERT_TRUE(settledUntil([this] { return !screen()->error().isEmpty(); }));
     EXPECT_EQ(screen()->error(), u"Could not enroll in challenge."_s);
     screenshotAll(u"challenges-error"_s);
+}
+
+TEST_F(ChallengesViewTest, AJoinedChallengesCountdownIsNamedAgainAtMidnight)
+{
+    const QDateTime tomorrowNoon(m_now.date().addDays(1), QTime(12, 0));
+    const nlohmann::json joined
+            = {{"id", "weekly"},
+               {"challengeName", "No takeaway week"},
+               {"challengeDescription", ""},
+               {"challengeType", "spending"},
+               {"challengeSlug", "no_takeaway"},
+               {"progress", "0"},
+               {"targetValue", "1"},
+               {"status", "active"},
+               {"enrolledAt", "2030-04-22T00:00:00Z"},
+               {"expiresAt", tomorrowNoon.toUTC().toString(Qt::ISODate).toStdString()},
+               {"xpReward", 5},
+               {"coinReward", 1},
+               {"isDaily", false}};
+    m_fake.fake.script("GET", challengesActivePath,
+                       Fake::Answer::json(nlohmann::json::array({joined})));
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(settledUntil([this] { return screen()->joined()->rowCount() == 1; }));
+    const auto countdown = [this] {
+        return screen()->joined()->get(0)[u"countdown"_s].toString();
+    };
+    EXPECT_EQ(countdown(), u"Ends tomorrow"_s);
+
+    m_now = m_now.date().addDays(1).startOfDay().addSecs(1);
+    m_clock->check();
+    EXPECT_EQ(countdown(), u"Ends today"_s);
 }
 
 TEST_F(ChallengesViewTest, AJoinIsAnnouncedByNameUntilItsBannerGoesByItself)

@@ -150,11 +150,25 @@ TEST_F(DailyChallengeSheetTest, EachContentShowsItsOwnWay)
                        FakeService::Repeat::Always);
     ASSERT_TRUE(show(dailySheetChallenge("rate_a_purchase", "action", "rate_purchase")));
     EXPECT_TRUE(m_view.isShown(u"daily-done-anyway"_s));
-    m_fake.fake.script("GET", "user/challenges/trivia/today/",
-                       Fake::Answer::json({{"detail", "down"}}, 500));
-    ASSERT_TRUE(show(dailySheetChallenge("daily_trivia", "trivia", "trivia")));
-    EXPECT_TRUE(m_view.isShown(u"daily-trivia-skip"_s));
-    screenshotAll(u"daily-trivia-none"_s);
+    // No question today is an answer; a failed read is told with "Try again", never as none.
+    const struct
+    {
+        const char *name;
+        int status;
+        const char *shown;
+    } trivia[] = {{"none today", 404, "daily-trivia-skip"},
+                  {"failed", 500, "daily-challenge-failure-retry"}};
+    for (const auto &answer : trivia) {
+        SCOPED_TRACE(answer.name);
+        m_fake.fake.script("GET", "user/challenges/trivia/today/",
+                           Fake::Answer::json({{"detail", "down"}}, answer.status));
+        ASSERT_TRUE(show(dailySheetChallenge("daily_trivia", "trivia", "trivia")));
+        EXPECT_TRUE(m_view.isShown(QString::fromLatin1(answer.shown)));
+    }
+    screenshotAll(u"daily-trivia-failed"_s);
+
+    m_view.click(u"daily-challenge-failure-retry"_s);
+    EXPECT_TRUE(settledUntil([this] { return m_view.isShown(u"daily-trivia-question"_s); }));
 }
 
 TEST_F(DailyChallengeSheetTest, AWrongAnswerShowsItsCardAndTheOptionsStopAnswering)

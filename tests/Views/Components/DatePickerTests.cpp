@@ -242,8 +242,13 @@ TEST_F(DatePickerTest, EscapeClosesTheCalendarAndTheKeyboardGoesBackToTheField)
     EXPECT_TRUE(fieldHasRing());
 }
 
-TEST_F(DatePickerTest, aScreenReaderHearsTheCalendarNamedByItsField)
+// The field says the day it holds after its name, as a combo box says its value; its calendar is
+// named by the field alone.
+TEST_F(DatePickerTest, aScreenReaderHearsTheFieldWithItsDayAndTheCalendarNamedByTheField)
 {
+    EXPECT_EQ(m_view.accessibleName(u"date-picker-field"_s),
+              u"Due date, "_s + m_view.text(u"date-picker-day"_s));
+    EXPECT_TRUE(m_view.text(u"date-picker-day"_s).contains(u"2025"_s));
     openWithKeyboard();
     QQuickItem *calendar = m_view.find(u"date-picker-grid"_s);
     while (calendar && !calendar->inherits("QQuickPopupItem"))

@@ -411,6 +411,34 @@ TEST_F(DashboardViewTest, AccountsAndTransactionsShowAsTheirCardsAndRowsSayThem)
     screenshotAll(u"DashboardView-rows"_s);
 }
 
+// A type the application knows is a word of the chosen language, worded again on a switch; any
+// other stays the service's word, capitalised.
+TEST_F(DashboardViewTest, AnAccountsTypeIsAWordOfTheChosenLanguage)
+{
+    const auto account = [](const char *id, const char *type) {
+        return nlohmann::json {{"id", id},          {"institution", "Harbour Bank"},
+                               {"accountName", id}, {"accountType", type},
+                               {"balance", "10"},   {"currency", "USD"},
+                               {"isActive", true}};
+    };
+    answer(accountsPath,
+           {{"count", 2},
+            {"next", nullptr},
+            {"previous", nullptr},
+            {"results", {account("a1", "credit_card"), account("a2", "CHECKING_ACCT")}}});
+    useLanguage(u"es"_s);
+    ASSERT_TRUE(show());
+    const auto chips = [&] {
+        QStringList labels;
+        for (QQuickItem *chip : itemsIn(m_view.find(u"accounts-row"_s), u"account-type-chip"_s))
+            labels << chip->property("label").toString();
+        return labels;
+    };
+    EXPECT_EQ(chips(), (QStringList {u"Tarjeta de crédito"_s, u"Checking Acct"_s}));
+    useLanguage(u"en"_s);
+    EXPECT_EQ(chips(), (QStringList {u"Credit Card"_s, u"Checking Acct"_s}));
+}
+
 TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)
 {
     TestSupport::RecordingAnalyticsClient::Installation analytics;

@@ -228,8 +228,9 @@ TEST_F(GoalScreensViewTest, TheDetailShowsItsTransactionsLoadingEmptyAndFailed)
 
     m_game.fail("GET", transactionsPath);
     ASSERT_TRUE(showDetail());
-    ASSERT_TRUE(runUntil([this] { return shows(u"goal-transactions-error"_s); }));
+    ASSERT_TRUE(runUntil([this] { return shows(u"goal-transactions-failure"_s); }));
     EXPECT_FALSE(shows(u"goal-transactions-card"_s));
+    EXPECT_FALSE(shows(u"goal-transactions-count"_s)) << "no count of transactions never read";
     screenshotAll(u"goal-detail-failed"_s);
     m_view.clear();
 

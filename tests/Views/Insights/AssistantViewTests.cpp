@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
+using TestSupport::runTask;
 using TestSupport::runUntil;
 
 namespace AssistantViewTests {
@@ -88,6 +89,24 @@ TEST_F(AssistantViewTest, ASuggestionShowsItsBubbleAndTheTypingRowThenTheAnswerA
     EXPECT_FALSE(m_view.isShown(u"assistant-typing"_s));
     ASSERT_TRUE(settledUntil([&] { return m_view.text(u"assistant-coins-count"_s) == u"145"_s; }));
     screenshotAll(u"AssistantView-answered"_s);
+}
+
+TEST_F(AssistantViewTest, ABalanceThatCouldNotBeReadShowsNoCoinsUntilOneIs)
+{
+    m_server.fake.script("GET", "user/gamification/", Fake::Answer::json({{"detail", "down"}}, 503),
+                         FakeService::Repeat::Always);
+    ASSERT_TRUE(m_view.load(u"AssistantView"_s, {}, assistantSize));
+    // A read that fails as the screen's own did, awaited to its end.
+    runTask(CoinStore::shared()->refresh());
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"assistant-coins"_s))
+            << "no zero stands in for a balance never read";
+    EXPECT_TRUE(m_view.isShown(u"assistant-input"_s)) << "the chat goes on without it";
+
+    m_server.fake.forgetScripts();
+    runTask(CoinStore::shared()->refresh());
+    EXPECT_TRUE(settledUntil([&] { return m_view.text(u"assistant-coins-count"_s) == u"85"_s; }));
+    EXPECT_TRUE(m_view.isShown(u"assistant-coins"_s));
 }
 
 TEST_F(AssistantViewTest, TheInputGrowsFromOneLineToFourThenScrolls)

@@ -591,22 +591,16 @@ TEST_F(InsightsViewTest, EachSheetOfTheInsightsIsANamedDialogWithEveryControlNam
     runTask(m_flags->refresh());
     m_view.settle();
     m_view.activate();
-    const auto click = [this](const QString &control) {
-        return [=, this] {
-            m_view.scrollTo(m_view.find(control));
-            m_view.click(control);
-        };
-    };
     expectEachSheetHeardAsANamedDialog({
-            {"the card's settings", click(u"safe-to-spend-settings-button"_s),
+            {"the card's settings", clicking(u"safe-to-spend-settings-button"_s),
              u"safe-to-spend-settings"_s, u"Safe to Spend"_s},
-            {"the breakdown", click(u"safe-to-spend-figure"_s), u"safe-to-spend-breakdown"_s,
+            {"the breakdown", clicking(u"safe-to-spend-figure"_s), u"safe-to-spend-breakdown"_s,
              u"How this is worked out"_s,
              [this] {
                  m_view.click(u"breakdown-done"_s);
              }},
-            {"the store", click(u"locked-feature-unlock"_s), u"store"_s, u"Store"_s},
-            {"the assistant", click(u"ask-orvanta"_s), u"assistant"_s, u"Ask Orvanta"_s},
+            {"the store", clicking(u"locked-feature-unlock"_s), u"store"_s, u"Store"_s},
+            {"the assistant", clicking(u"ask-orvanta"_s), u"assistant"_s, u"Ask Orvanta"_s},
     });
 }
 

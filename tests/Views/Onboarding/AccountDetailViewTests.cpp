@@ -102,11 +102,15 @@ TEST_F(AccountDetailViewTest, AnEmptyOrFailedFirstLoadSaysSo)
     {
         const char *name;
         Fake::Answer answer;
+        // The text that says so.
+        QString tellsIt;
         QString message;
     } cases[] = {
             {"empty", Fake::Answer::json({{"count", 0}, {"results", nlohmann::json::array()}}),
+             u"account-activity-message"_s,
              u"Nothing here yet. Transactions appear once this account syncs."_s},
             {"failed", Fake::Answer::json({{"detail", "Server error"}}, 500),
+             u"account-activity-failure-message"_s,
              u"We could not load transactions just now. Press Ctrl-R to try again."_s},
     };
     for (const auto &c : cases) {
@@ -114,7 +118,8 @@ TEST_F(AccountDetailViewTest, AnEmptyOrFailedFirstLoadSaysSo)
         m_client.fake.script("GET", "bank/transactions/", c.answer);
         ASSERT_TRUE(show());
         ASSERT_TRUE(loaded());
-        EXPECT_EQ(m_view.text(u"account-activity-message"_s), c.message);
+        EXPECT_TRUE(m_view.isShown(c.tellsIt));
+        EXPECT_EQ(m_view.text(c.tellsIt), c.message);
         EXPECT_FALSE(m_view.isShown(u"account-spending"_s));
         screenshotBothSchemes(u"AccountDetail-"_s + QLatin1StringView(c.name));
         useScheme(u"light");

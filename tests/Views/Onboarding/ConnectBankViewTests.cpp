@@ -207,7 +207,8 @@ TEST_F(ConnectBankViewTest, WithoutARegionListOneButtonConnectsAndAfterAnErrorTr
     EXPECT_EQ(m_view.text(u"connect-bank-connect"_s), u"Connect Bank"_s);
     EXPECT_FALSE(m_view.find(u"connect-bank-error"_s)->isVisible());
 
-    m_model->flow()->setState(BankConnectState::error(u"Received an invalid consent URL."_s));
+    m_model->flow()->setState(
+            BankConnectState::error(LocalizedText::fixed(u"Received an invalid consent URL."_s)));
     m_view.settle();
     EXPECT_EQ(m_view.text(u"connect-bank-connect"_s), u"Try Again"_s);
     QQuickItem *banner = m_view.find(u"connect-bank-error"_s);
@@ -245,7 +246,7 @@ TEST_F(ConnectBankViewTest, TheSyncingOverlayCoversTheScreenUntilTheFlowLeavesIt
     QQuickItem *newRing = m_view.find(u"syncing-ring"_s);
     EXPECT_NE(newRing, ring) << "a new ring, starting again from the top";
 
-    m_model->flow()->setState(BankConnectState::error(u"Try later."_s));
+    m_model->flow()->setState(BankConnectState::error(LocalizedText::fixed(u"Try later."_s)));
     EXPECT_TRUE(runUntil([&] { return !overlay->isVisible(); }));
 }
 

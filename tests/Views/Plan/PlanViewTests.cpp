@@ -677,12 +677,6 @@ TEST_F(PlanViewTest, EachSheetOfThePlanIsANamedDialogWithEveryControlNamed)
             open();
         };
     };
-    const auto click = [this](const QString &control) {
-        return [=, this] {
-            m_view.scrollTo(m_view.find(control));
-            m_view.click(control);
-        };
-    };
     // The entries are named by their titles, in the language of the moment.
     const auto menu = [this](const char *entry) {
         return [=, this] {
@@ -690,19 +684,19 @@ TEST_F(PlanViewTest, EachSheetOfThePlanIsANamedDialogWithEveryControlNamed)
         };
     };
     expectEachSheetHeardAsANamedDialog({
-            {"a new budget", in(u"budgets"_s, click(u"plan-add-button"_s)), u"budget-form-sheet"_s,
-             u"New Budget"_s},
+            {"a new budget", in(u"budgets"_s, clicking(u"plan-add-button"_s)),
+             u"budget-form-sheet"_s, u"New Budget"_s},
             {"a budget's Edit", in(u"budgets"_s, menu("Edit")), u"budget-form-sheet"_s,
              u"Replan Budget"_s},
-            {"a budget suggestion", in(u"budgets"_s, click(u"budget-suggestion-row"_s)),
+            {"a budget suggestion", in(u"budgets"_s, clicking(u"budget-suggestion-row"_s)),
              u"budget-form-sheet"_s, u"New Budget"_s},
             {"a budget's Delete", in(u"budgets"_s, menu("Delete")),
              u"plan-budget-delete-confirm-title"_s, u"Delete this budget?"_s},
-            {"a new goal", in(u"goals"_s, click(u"plan-add-button"_s)), u"goal-form"_s,
+            {"a new goal", in(u"goals"_s, clicking(u"plan-add-button"_s)), u"goal-form"_s,
              u"New Goal"_s},
             {"a goal's Edit", in(u"goals"_s, menu("Edit")), u"goal-form"_s, u"Edit Goal"_s},
-            {"a goal suggestion", in(u"goals"_s, click(u"goal-suggestion-row"_s)), u"goal-form"_s,
-             u"New Goal"_s},
+            {"a goal suggestion", in(u"goals"_s, clicking(u"goal-suggestion-row"_s)),
+             u"goal-form"_s, u"New Goal"_s},
             {"a goal's Delete", in(u"goals"_s, menu("Delete")), u"plan-goal-delete-confirm-title"_s,
              u"Delete this goal?"_s},
             {"the goal suggestions offered", [this] { screen()->setShowGoalSuggestions(true); },

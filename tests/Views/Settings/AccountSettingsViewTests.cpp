@@ -262,16 +262,11 @@ TEST_F(AccountSettingsViewTest, EachSheetOfTheAccountIsANamedDialogWithEveryCont
     ASSERT_TRUE(load());
     ASSERT_TRUE(shows(u"account-edit-name"_s));
     m_view.activate();
-    const auto click = [this](const QString &button) {
-        return [=, this] {
-            m_view.click(button);
-        };
-    };
     expectEachSheetHeardAsANamedDialog({
-            {"edit the name", click(u"account-edit-name"_s), u"edit-name"_s, u"Edit Name"_s},
-            {"change the password", click(u"account-change-password"_s), u"change-password"_s,
+            {"edit the name", clicking(u"account-edit-name"_s), u"edit-name"_s, u"Edit Name"_s},
+            {"change the password", clicking(u"account-change-password"_s), u"change-password"_s,
              u"Change Password"_s},
-            {"manage the passkeys", click(u"settings-passkeys"_s), u"passkeys"_s, u"Passkeys"_s},
+            {"manage the passkeys", clicking(u"settings-passkeys"_s), u"passkeys"_s, u"Passkeys"_s},
     });
 }
 

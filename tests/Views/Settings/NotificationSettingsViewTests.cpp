@@ -90,6 +90,27 @@ TEST_F(NotificationSettingsViewTest, TheFirstLoadShowsDisabledSwitchesThenItsFai
     screenshotAll(u"NotificationSettings-load-failed"_s);
 }
 
+// Each switch is named by the title beside it, and a screen reader hears the title once: on the
+// switch, not again as a text before it.
+TEST_F(NotificationSettingsViewTest, EachSwitchIsHeardByItsTitleOnce)
+{
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return m_view.find(u"email-summary-switch-toggle"_s)->isEnabled();
+    }));
+    for (const QString &row :
+         {u"push-switch-spending_alert"_s, u"push-switch-shared_budget_alert"_s,
+          u"push-switch-recurring_expense_reminder"_s, u"push-switch-weekly_digest"_s,
+          u"push-switch-badge_earned"_s, u"email-summary-switch"_s}) {
+        SCOPED_TRACE(row.toStdString());
+        const QString title = m_view.text(row + u"-title"_s);
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_EQ(m_view.heardName(row + u"-toggle"_s), title);
+        EXPECT_EQ(m_view.heardName(row + u"-title"_s), std::nullopt);
+    }
+}
+
 TEST_F(NotificationSettingsViewTest, ASaveErrorSurvivesAReloadAndGoesAfterASuccessfulSave)
 {
     m_server.fake.script("PATCH", "notifications/preferences/{id}/",

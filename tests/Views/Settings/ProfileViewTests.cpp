@@ -290,19 +290,13 @@ TEST_F(ProfileViewTest, EachSheetOfTheProfileIsANamedDialogWithEveryControlNamed
     ASSERT_TRUE(load());
     ASSERT_TRUE(shows(u"profile-add-bank"_s));
     m_view.activate();
-    const auto click = [this](const QString &row) {
-        return [=, this] {
-            m_view.scrollTo(m_view.find(row));
-            m_view.click(row);
-        };
-    };
     expectEachSheetHeardAsANamedDialog({
-            {"add a bank", click(u"profile-add-bank"_s), u"connect-bank-view"_s,
+            {"add a bank", clicking(u"profile-add-bank"_s), u"connect-bank-view"_s,
              u"Connect your bank."_s,
              [this] {
                  m_view.click(u"connect-bank-not-now"_s);
              }},
-            {"send feedback", click(u"profile-feedback"_s), u"feedback-form"_s, u"Feedback"_s},
+            {"send feedback", clicking(u"profile-feedback"_s), u"feedback-form"_s, u"Feedback"_s},
     });
 }
 
@@ -379,6 +373,30 @@ TEST_F(ProfileViewTest, TheLanguageRowValueSaysSystemDefaultForAnUnknownChoice)
         )",
                                   {}, {200, 40}));
     EXPECT_EQ(m_view.text(u"language-row-value"_s), u"System default"_s);
+}
+
+// Each card of the notification screen is met by a screen reader once, as its switch named by
+// the card's title; the card itself is no second control of the same name.
+TEST_F(ProfileViewTest, EachNotificationCardIsHeardOnceAsItsSwitch)
+{
+    ASSERT_TRUE(load("NotificationPrefsView { anchors.fill: parent }"));
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        QQuickItem *toggle = m_view.find(u"email-summary-switch-toggle"_s);
+        return toggle && toggle->isEnabled();
+    }));
+    for (const QString &card :
+         {u"push-switch-spending_alert"_s, u"push-switch-shared_budget_alert"_s,
+          u"push-switch-recurring_expense_reminder"_s, u"push-switch-weekly_digest"_s,
+          u"push-switch-badge_earned"_s, u"email-summary-switch"_s}) {
+        SCOPED_TRACE(card.toStdString());
+        QQuickItem *item = m_view.find(card);
+        ASSERT_TRUE(item);
+        const QString title = item->property("title").toString();
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_EQ(m_view.heardName(card + u"-toggle"_s), title);
+        EXPECT_EQ(m_view.heardName(card), std::nullopt);
+    }
 }
 
 TEST_F(ProfileViewTest, TheNotificationScreenShowsDisabledCardsWhileLoadingThenTheFailure)

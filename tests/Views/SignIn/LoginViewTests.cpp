@@ -7,6 +7,7 @@
 #include "ViewModels/App/AppRouter.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -185,6 +186,21 @@ protected:
         ASSERT_TRUE(loadFlow({520, 860}));
     }
 
+    // The landing's "I already have an account", reached with Tab as a keyboard user does; null
+    // when Tab never reaches it.
+    QQuickItem *tabToTheLandingsSignIn()
+    {
+        if (!showsOnTop(u"landing-view"_s))
+            return nullptr;
+        m_view.activate();
+        const QQuickWindow &window = m_view.window();
+        QQuickItem *signIn = m_view.find(u"landing-sign-in"_s);
+        for (int presses = 0; signIn && window.activeFocusItem() != signIn && presses < 12;
+             ++presses)
+            m_view.press(Qt::Key_Tab);
+        return signIn && window.activeFocusItem() == signIn ? signIn : nullptr;
+    }
+
     QQuickItem *backButtonOf(const QString &screen) const
     {
         const QQuickItem *view = m_view.find(screen);
@@ -204,6 +220,46 @@ TEST_F(SignInFlowTest, TheBackKeysGoBackOneScreenAtATime)
     // On the landing screen there is nowhere further back.
     m_view.press(Qt::Key_Escape);
     EXPECT_TRUE(m_appRouter->authPath().isEmpty());
+}
+
+// Going back gives the keyboard, with its ring, to the control that opened the screen, and a
+// screen reader hears it there: the focus is not left on the unnamed stack.
+TEST_F(SignInFlowTest, GoingBackGivesTheKeyboardToTheControlThatOpenedTheScreen)
+{
+    QQuickItem *signIn = tabToTheLandingsSignIn();
+    ASSERT_TRUE(signIn);
+    const QQuickWindow &window = m_view.window();
+    m_view.press(Qt::Key_Space);
+    ASSERT_TRUE(showsOnTop(u"login-view"_s));
+
+    m_view.screenReader().forget();
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(showsOnTop(u"landing-view"_s));
+    EXPECT_EQ(window.activeFocusItem(), signIn);
+    EXPECT_TRUE(signIn->property("visualFocus").toBool()) << "with its ring";
+    const QStringList heard = m_view.screenReader().said().filter(QRegularExpression(u"^focus "_s));
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.last(), u"focus Button: I already have an account"_s);
+}
+
+// Opening the sign-in screen gives the keyboard to its e-mail field, and a screen reader hears it
+// there and nothing on the way: not the stack that brings the screen.
+TEST_F(SignInFlowTest, OpeningTheSignInScreenIsHeardAtItsEmailFieldAlone)
+{
+    QQuickItem *signIn = tabToTheLandingsSignIn();
+    ASSERT_TRUE(signIn);
+    const QQuickWindow &window = m_view.window();
+
+    m_view.screenReader().forget();
+    m_view.press(Qt::Key_Space);
+    ASSERT_TRUE(showsOnTop(u"login-view"_s));
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        const QQuickItem *focused = window.activeFocusItem();
+        return focused && m_view.find(u"login-email"_s)->isAncestorOf(focused);
+    }));
+    EXPECT_EQ(m_view.screenReader().said().filter(QRegularExpression(u"^focus "_s)),
+              QStringList {u"focus EditableText: Email"_s});
 }
 
 // A screen reader walks the screen on top alone: those under it leave the tree while covered and

@@ -184,7 +184,9 @@ TEST_F(TagScreensViewTest, TheDetailShowsItsEmptyAndErrorStates)
     m_changes->setTagTotalsStaleCount(m_changes->tagTotalsStaleCount() + 1);
     ASSERT_TRUE(m_view.waitFor(u"tag-detail-error"_s));
     m_view.settle();
-    EXPECT_FALSE(m_view.isShown(u"tag-detail-empty"_s));
+    EXPECT_TRUE(m_view.isShown(u"tag-detail-empty"_s))
+            << "the answer stays under its reload's error";
+    EXPECT_FALSE(m_view.isShown(u"tag-detail-failure"_s));
     screenshotAll(u"tag-detail-error"_s);
 }
 

@@ -364,6 +364,7 @@ TEST_F(TaxViewsTest, ThePickScreenListsTheDemoSpendingAndMarksTheSelection)
     pick->setFilter(int(TaxPickViewModel::Filter::notPicked));
     ASSERT_TRUE(open(u"tax-pick-filter"_s, u"tax-pick-show"_s, false));
     EXPECT_EQ(m_view.text(u"tax-pick-filter"_s), u"Filters on"_s);
+    EXPECT_EQ(m_view.accessibleName(u"tax-pick-filter"_s), u"Filters on"_s) << "heard as it shows";
     screenshotAll(u"TaxPickView-filters"_s);
     m_view.click(u"clear-filters"_s);
     EXPECT_EQ(pick->filter(), int(TaxPickViewModel::Filter::all));

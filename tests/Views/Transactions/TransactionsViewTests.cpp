@@ -188,6 +188,20 @@ protected:
         return screen;
     }
 
+    // How many items of that name the window holds, shown or not.
+    int itemsNamed(const QString &name)
+    {
+        int count = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                count += child->objectName() == name;
+                walk(child);
+            }
+        };
+        walk(m_view.window().contentItem());
+        return count;
+    }
+
     ClientOverFake m_client;
     TestSupport::TemporaryExportFolder m_exports;
     PresentedSheets m_sheets;
@@ -484,17 +498,7 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
         busyMonth.push_back(entry("t" + std::to_string(row), date, "9.50",
                                   row % 2 ? "Groceries" : "Dining", "Shop " + std::to_string(row)));
     }
-    const auto made = [this](const QString &name) {
-        int count = 0;
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            for (QQuickItem *child : item->childItems()) {
-                count += child->objectName() == name;
-                walk(child);
-            }
-        };
-        walk(m_view.window().contentItem());
-        return count;
-    };
+    const auto made = [this](const QString &name) { return itemsNamed(name); };
     for (const int width : {1000, 320}) {
         SCOPED_TRACE(width);
         m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(busyMonth)));
@@ -510,6 +514,52 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
             EXPECT_LT(made(u"transaction-row"_s), 60) << "a screenful, not the month";
             EXPECT_EQ(made(u"transactions-table-merchant"_s), 0) << "the hidden table makes none";
         }
+        m_view.clear();
+    }
+}
+
+// Opening the wide layout builds nothing of the narrow month list, which would hold a month strip,
+// figures, charts and a picker of its own, and charts put away are not built at all. What has
+// shown once is kept, so that a search typed and cleared builds nothing again. (The narrow layout
+// still holds the wide one's strip, figures and table, the table without a cell.)
+TEST_F(TransactionsViewTest, OnlyTheShownLayoutAndTheChartsShownAreBuilt)
+{
+    struct Case
+    {
+        const char *name;
+        int width;
+        bool chartsShown;
+        QString search;
+        // month-chips, summary-pills, transaction-charts, grouping-picker, transactions-table,
+        // transactions-month-list, filtered-transaction
+        std::vector<int> expected;
+    };
+    const QStringList names {u"month-chips"_s,        u"summary-pills"_s,
+                             u"transaction-charts"_s, u"grouping-picker"_s,
+                             u"transactions-table"_s, u"transactions-month-list"_s,
+                             u"filtered-transaction"_s};
+    const std::vector<Case> cases {
+            {"wide, charts shown", 1000, true, {}, {1, 1, 1, 0, 1, 0, 0}},
+            {"wide, charts put away", 1000, false, {}, {1, 1, 0, 0, 1, 0, 0}},
+            {"wide, then a search", 1000, true, u"bistro"_s, {1, 1, 1, 0, 1, 0, 0}},
+            {"narrow", 320, true, {}, {2, 2, 1, 1, 1, 1, 0}},
+            {"narrow, then a search", 320, true, u"bistro"_s, {2, 2, 1, 1, 1, 1, 1}},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        UserDefaults::standard()->set(QString::fromLatin1(TransactionsScreen::chartsShownKey),
+                                      test.chartsShown);
+        TransactionsScreen *screen = show(test.width);
+        ASSERT_TRUE(screen);
+        if (!test.search.isEmpty()) {
+            m_view.type(u"transactions-search"_s, test.search);
+            ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 1; }));
+        }
+        m_view.settle();
+        std::vector<int> built;
+        for (const QString &name : names)
+            built.push_back(itemsNamed(name));
+        EXPECT_EQ(built, test.expected) << names.join(u", "_s).toStdString();
         m_view.clear();
     }
 }
@@ -541,6 +591,7 @@ TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
     ASSERT_TRUE(m_view.waitFor(u"filtered-transaction"_s));
     EXPECT_TRUE(m_view.isShown(u"transactions-filtered"_s));
     EXPECT_EQ(m_view.text(u"filter-button"_s), u"Filters on"_s);
+    EXPECT_EQ(m_view.accessibleName(u"filter-button"_s), u"Filters on"_s) << "heard as it shows";
     EXPECT_TRUE(m_view.isShown(u"tag-these"_s));
     EXPECT_TRUE(m_view.isShown(u"share-these"_s));
     screenshotAll(u"transactions-filtered"_s);

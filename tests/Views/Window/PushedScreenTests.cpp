@@ -8,6 +8,7 @@
 #include "ViewModels/Window/SidebarState.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,9 +60,15 @@ constexpr auto windowSource = R"(
             signal closeRequested()
             objectName: name
             PushedBar {
+                id: bar
                 width: parent.width
                 title: shown.name
                 onDismissed: shown.closeRequested()
+            }
+            Button {
+                objectName: shown.name + "-action"
+                y: bar.height
+                text: "Act"
             }
         }
         Component {
@@ -208,6 +215,34 @@ protected:
     TestSupport::ViewHarness m_view;
     QQuickItem *m_root = nullptr;
 };
+
+// The control that pushed a screen goes with the screen beneath, or the keyboard stood on the
+// stack already: the screen's title takes it, heard by the screen's name with nothing unnamed
+// heard on the way, and Tab goes on from it into the screen.
+TEST_F(PushedScreenTest, theKeyboardLeftOnTheStackGoesToThePushedScreensTitle)
+{
+    for (const QString &before : {u"root-action"_s, u"stack"_s}) {
+        SCOPED_TRACE(before.toStdString());
+        m_view.find(before)->forceActiveFocus();
+        settle();
+        m_view.screenReader().forget();
+        call("push", u"first"_s);
+        ASSERT_TRUE(TestSupport::runUntil([&] {
+            const QQuickItem *focused = m_view.window().activeFocusItem();
+            return focused && focused->objectName() == u"pushed-bar-title"_s;
+        }));
+        const QStringList heard
+                = m_view.screenReader().said().filter(QRegularExpression(u"^focus "_s));
+        EXPECT_EQ(heard, QStringList {u"focus Heading: first"_s});
+        // Tab goes on into the screen: its way back, then its controls.
+        for (const QString &next : {u"pushed-bar-back"_s, u"first-action"_s}) {
+            m_view.press(Qt::Key_Tab);
+            const QQuickItem *focused = m_view.window().activeFocusItem();
+            EXPECT_EQ(focused ? focused->objectName() : QString(), next);
+        }
+        goBack(backWays[0]);
+    }
+}
 
 TEST_F(PushedScreenTest, aScreenBroughtOverAnotherShowsItsWayBackAndTheRootNone)
 {
