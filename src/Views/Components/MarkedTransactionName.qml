@@ -19,10 +19,13 @@ RowLayout {
     property alias wrapMode: nameText.wrapMode
     property alias maximumLineCount: nameText.maximumLineCount
     property alias elide: nameText.elide
+    readonly property alias lineCount: nameText.lineCount
 
     spacing: 3
     Accessible.role: Accessible.StaticText
     Accessible.name: marking.accessibleName
+    // Heard as a text is: once, by the row around it when that row says what it shows.
+    Accessible.ignored: SpokenText.isSpokenFor(label, parent)
 
     Text {
         id: nameText

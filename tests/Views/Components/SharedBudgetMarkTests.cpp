@@ -3,8 +3,10 @@
 #include "Models/Transaction.h"
 #include "TestSupport/QtPrinters.h"
 
+#include <QColor>
 #include <QFontMetricsF>
 #include <QQuickItem>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -122,29 +124,84 @@ TEST_F(SharedBudgetMarkTest, theMarkedNameShowsTheNameVerbatimWithTheMarkRightAf
     }
 }
 
-// A row lines up with its neighbours only when the mark leaves it as tall as a plain one, for a
-// short name and for one elided at the row's width.
+// Each row that shows a transaction's name, with what it needs besides the name and the
+// transaction.
+struct NameRow
+{
+    const char *type;
+    const char *nameProperty;
+    const char *transactionProperty;
+    QVariantMap properties;
+};
+
+// A row lines up with its neighbours only when the mark leaves it as tall as a plain one: every
+// row that shows a name, at the width of a narrow window, for a short name, one that fills the
+// row and one longer than the row, in both languages.
 TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOne)
 {
-    const auto rowHeight = [this](const QString &name, const std::optional<QString> &sharedBudget) {
-        const QQuickItem *row = m_view.load(
-                u"CompactTransactionRow"_s,
-                {{u"name"_s, name}, {u"hasName"_s, true}, {u"date"_s, u"Mar 3"_s},
-                 {u"sign"_s, u"-"_s}, {u"magnitude"_s, 12.5}, {u"width"_s, 360},
-                 {u"transaction"_s, QVariant::fromValue(purchase(sharedBudget))}},
-                {360, 200});
-        if (!row)
-            return -1.0;
-        EXPECT_EQ(m_view.find(u"transaction-name-text"_s)->property("lineCount").toInt(), 1)
-                << "a name the row has room for";
-        return row->height();
+    const NameRow rows[] {
+            {"CompactTransactionRow", "name", "transaction",
+             {{u"hasName"_s, true}, {u"date"_s, u"Mar 3"_s}, {u"sign"_s, u"-"_s},
+              {u"magnitude"_s, 12.5}}},
+            {"TransactionRow", "name", "transaction",
+             {{u"hasName"_s, true}, {u"date"_s, u"Mar 3"_s}, {u"sign"_s, u"-"_s},
+              {u"magnitude"_s, 12.5}, {u"isDebit"_s, true}, {u"hasOriginal"_s, false},
+              {u"originalMagnitude"_s, 0.0}, {u"originalCurrency"_s, QString()},
+              {u"symbol"_s, u"cart.fill"_s}, {u"tintLight"_s, QColor(Qt::darkGreen)},
+              {u"tintDark"_s, QColor(Qt::green)}, {u"isIncome"_s, false}}},
+            {"BudgetTransactionRow", nullptr, "tx", {}},
+            {"GoalTransactionRow", "name", "transaction",
+             {{u"date"_s, u"Mar 3"_s}, {u"isDebit"_s, true}, {u"amount"_s, u"-$12.50"_s},
+              {u"secondLine"_s, u"$400.00"_s}}},
+            {"PeriodTransactionRow", "title", "transaction",
+             {{u"date"_s, u"Mar 3"_s}, {u"amount"_s, u"-$12.50"_s}, {u"isIncome"_s, false},
+              {u"symbolName"_s, u"cart.fill"_s}, {u"tint"_s, QColor(Qt::darkGreen)}}},
+            {"CategoryTransactionRow", "name", "transaction",
+             {{u"date"_s, u"Mar 3"_s}, {u"amount"_s, u"-$12.50"_s}}},
+            {"RecurringTransactionRow", "name", "transaction",
+             {{u"hasName"_s, true}, {u"date"_s, u"Mar 3"_s}, {u"magnitude"_s, 12.5},
+              {u"symbol"_s, u"cart.fill"_s}}},
     };
-    for (const QString &name :
-         {u"Coles"_s, u"Harbour Fresh Produce Wholesale Markets"_s}) {
-        SCOPED_TRACE(name.toStdString());
-        const qreal plain = rowHeight(name, std::nullopt);
-        ASSERT_GT(plain, 0);
-        EXPECT_EQ(rowHeight(name, u"sb-1"_s), plain);
+    const auto show = [this](const NameRow &row, const QString &name,
+                             const std::optional<QString> &sharedBudget) {
+        Transaction transaction = purchase(sharedBudget);
+        transaction.merchantName = name;
+        QVariantMap properties = row.properties;
+        if (row.nameProperty)
+            properties.insert(QString::fromLatin1(row.nameProperty), name);
+        properties.insert(QString::fromLatin1(row.transactionProperty),
+                          QVariant::fromValue(transaction));
+        properties.insert(u"width"_s, 360);
+        QQuickItem *shown = m_view.load(QString::fromLatin1(row.type), properties, {360, 200});
+        return shown ? shown->height() : -1.0;
+    };
+    // The lines the name of the row shown last takes.
+    const auto nameLines = [this] {
+        const QQuickItem *text = m_view.find(u"transaction-name-text"_s);
+        return text ? text->property("lineCount").toInt() : 0;
+    };
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        useLanguage(language);
+        for (const NameRow &row : rows) {
+            const struct
+            {
+                QString name;
+                bool fitsOneLine;
+            } names[] {{u"Coles"_s, true},
+                       {u"Harbour Fresh Produce Markets"_s, true},
+                       {u"Harbour Fresh Produce Wholesale Markets of Parramatta and the Western "
+                        "Suburbs"_s,
+                        false}};
+            for (const auto &[name, fitsOneLine] : names) {
+                SCOPED_TRACE(QString(language + u' ' + QString::fromLatin1(row.type) + u' ' + name)
+                                     .toStdString());
+                const qreal plain = show(row, name, std::nullopt);
+                ASSERT_GT(plain, 0);
+                EXPECT_EQ(show(row, name, u"sb-1"_s), plain);
+                if (fitsOneLine)
+                    EXPECT_EQ(nameLines(), 1) << "a name the row has room for";
+            }
+        }
     }
 }
 
