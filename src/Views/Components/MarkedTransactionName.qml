@@ -20,10 +20,13 @@ RowLayout {
     property alias maximumLineCount: nameText.maximumLineCount
     property alias elide: nameText.elide
     readonly property alias lineCount: nameText.lineCount
+    // The name as a screen reader says it: with the mark's description after it when marked. A
+    // row that says its texts as one label says the name as this.
+    readonly property alias spokenName: marking.accessibleName
 
     spacing: 3
     Accessible.role: Accessible.StaticText
-    Accessible.name: marking.accessibleName
+    Accessible.name: label.spokenName
     // Heard as a text is: once, by the row around it when that row says what it shows.
     Accessible.ignored: SpokenText.isSpokenFor(label, parent)
 
@@ -42,7 +45,8 @@ RowLayout {
         color: Theme.palette.text
         Accessible.ignored: true
     }
-    // The name on one line, never shown: the widest the name needs, in the whole pixels a layout gives.
+    // The name on one line, never shown: the widest the name needs, in the whole pixels a
+    // layout gives.
     Text {
         id: unwrappedName
 

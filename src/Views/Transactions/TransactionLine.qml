@@ -156,10 +156,12 @@ Item {
                 AbstractButton {
                     objectName: "transaction-row"
                     Layout.fillWidth: true
-                    Accessible.name: line.row.hasName ? line.row.name : qsTr("Transaction")
+                    Accessible.name: compactRow.spokenName
                     onClicked: line.opened(line.row.transaction)
                     background: null
                     contentItem: CompactTransactionRow {
+                        id: compactRow
+
                         name: line.row.name
                         hasName: line.row.hasName
                         date: line.row.date

@@ -3,13 +3,16 @@
 #include "Models/Transaction.h"
 #include "TestSupport/QtPrinters.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QFontMetricsF>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -124,6 +127,23 @@ TEST_F(SharedBudgetMarkTest, theMarkedNameShowsTheNameVerbatimWithTheMarkRightAf
     }
 }
 
+// How many names a screen reader hears in the window say that a transaction is in a shared
+// budget.
+int namesSayingTheMark(QQuickWindow &window)
+{
+    int count = 0;
+    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (!node || node->state().invisible)
+            return;
+        if (node->text(QAccessible::Name).contains(u"In a shared budget"_s))
+            ++count;
+        for (int index = 0; index < node->childCount(); ++index)
+            walk(node->child(index));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window));
+    return count;
+}
+
 // Each row that shows a transaction's name, with what it needs besides the name and the
 // transaction.
 struct NameRow
@@ -136,8 +156,9 @@ struct NameRow
 
 // A row lines up with its neighbours only when the mark leaves it as tall as a plain one: every
 // row that shows a name, at the width of a narrow window, for a short name, one that fills the
-// row and one longer than the row, in both languages.
-TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOne)
+// row and one longer than the row, in both languages. A screen reader hears the mark with the
+// name, once.
+TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOneAndHeardOnceWithTheMark)
 {
     const NameRow rows[] {
             {"CompactTransactionRow", "name", "transaction",
@@ -198,6 +219,11 @@ TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOne)
                 const qreal plain = show(row, name, std::nullopt);
                 ASSERT_GT(plain, 0);
                 EXPECT_EQ(show(row, name, u"sb-1"_s), plain);
+                // Heard once, with the mark, whether the row or the name says it.
+                if (language == u"en"_s) {
+                    EXPECT_EQ(namesSayingTheMark(m_view.window()), 1);
+                    EXPECT_EQ(m_view.heardTwice(), QStringList());
+                }
                 if (fitsOneLine)
                     EXPECT_EQ(nameLines(), 1) << "a name the row has room for";
             }
