@@ -52,7 +52,6 @@ RaisedCard {
                 Layout.maximumHeight: implicitHeight
             }
             TransactionTagsLine {
-                Layout.maximumWidth: parent.width
                 transaction: row.tx
             }
             Text {

@@ -64,7 +64,6 @@ Item {
                 Layout.maximumHeight: implicitHeight
             }
             TransactionTagsLine {
-                Layout.maximumWidth: parent.width
                 transaction: row.transaction
             }
             Text {

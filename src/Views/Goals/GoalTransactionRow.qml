@@ -59,7 +59,6 @@ Item {
                 font.weight: Font.Medium
             }
             TransactionTagsLine {
-                Layout.maximumWidth: parent.width
                 transaction: row.transaction
             }
             Text {

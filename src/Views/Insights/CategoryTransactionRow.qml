@@ -57,7 +57,6 @@ Item {
                 color: Theme.palette.secondaryText
             }
             TransactionTagsLine {
-                Layout.maximumWidth: parent.width
                 transaction: row.transaction
             }
         }

@@ -155,9 +155,10 @@ struct NameRow
 };
 
 // A row lines up with its neighbours only when the mark leaves it as tall as a plain one: every
-// row that shows a name, at the width of a narrow window, for a short name, one that fills the
-// row and one longer than the row, in both languages. A screen reader hears the mark with the
-// name, once.
+// row that shows a name, at the width of a narrow window, for a short name, a longer one the row
+// still has room for and one longer than the row, in both languages, each with a tag under it. The name
+// and the tag read whole (a tag under a short name stood cut to a few letters), and a screen
+// reader hears the mark with the name, once.
 TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOneAndHeardOnceWithTheMark)
 {
     const NameRow rows[] {
@@ -187,6 +188,7 @@ TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOneAndHeardOnceWithTheMar
                              const std::optional<QString> &sharedBudget) {
         Transaction transaction = purchase(sharedBudget);
         transaction.merchantName = name;
+        transaction.tags = QList<TransactionTagRef> {{u"t1"_s, u"Work lunches"_s}};
         QVariantMap properties = row.properties;
         if (row.nameProperty)
             properties.insert(QString::fromLatin1(row.nameProperty), name);
@@ -209,7 +211,7 @@ TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOneAndHeardOnceWithTheMar
                 QString name;
                 bool fitsOneLine;
             } names[] {{u"Coles"_s, true},
-                       {u"Harbour Fresh Produce Markets"_s, true},
+                       {u"Harbour Fresh Produce"_s, true},
                        {u"Harbour Fresh Produce Wholesale Markets of Parramatta and the Western "
                         "Suburbs"_s,
                         false}};
@@ -219,6 +221,7 @@ TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOneAndHeardOnceWithTheMar
                 const qreal plain = show(row, name, std::nullopt);
                 ASSERT_GT(plain, 0);
                 EXPECT_EQ(show(row, name, u"sb-1"_s), plain);
+                EXPECT_EQ(m_view.unreadableTexts(), QStringList());
                 // Heard once, with the mark, whether the row or the name says it.
                 if (language == u"en"_s) {
                     EXPECT_EQ(namesSayingTheMark(m_view.window()), 1);
