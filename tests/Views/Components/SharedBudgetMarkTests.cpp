@@ -156,9 +156,9 @@ struct NameRow
 
 // A row lines up with its neighbours only when the mark leaves it as tall as a plain one: every
 // row that shows a name, at the width of a narrow window, for a short name, a longer one the row
-// still has room for and one longer than the row, in both languages, each with a tag under it. The name
-// and the tag read whole (a tag under a short name stood cut to a few letters), and a screen
-// reader hears the mark with the name, once.
+// still has room for and one longer than the row, in both languages, each with a tag under it.
+// The name and the tag read whole (a tag under a short name stood cut to a few letters), and a
+// screen reader hears the mark with the name, once.
 TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOneAndHeardOnceWithTheMark)
 {
     const NameRow rows[] {
