@@ -13,8 +13,6 @@ Item {
     required property string sign
     required property double magnitude
     required property var transaction
-    // The name as a screen reader says it, with the shared-budget mark.
-    readonly property alias spokenName: nameLabel.spokenName
 
     implicitWidth: content.implicitWidth + 28
     implicitHeight: content.implicitHeight + 20
@@ -35,8 +33,6 @@ Item {
             Layout.fillWidth: true
             spacing: 2
             MarkedTransactionName {
-                id: nameLabel
-
                 objectName: "transaction-name"
                 Layout.fillWidth: true
                 name: row.hasName ? row.name : qsTr("Transaction")

@@ -156,12 +156,15 @@ Item {
                 AbstractButton {
                     objectName: "transaction-row"
                     Layout.fillWidth: true
-                    Accessible.name: compactRow.spokenName
+                    Accessible.name: rowMarking.accessibleName
                     onClicked: line.opened(line.row.transaction)
                     background: null
+                    SharedBudgetMarking {
+                        id: rowMarking
+                        name: line.row.hasName ? line.row.name : qsTr("Transaction")
+                        transaction: line.row.transaction
+                    }
                     contentItem: CompactTransactionRow {
-                        id: compactRow
-
                         name: line.row.name
                         hasName: line.row.hasName
                         date: line.row.date
