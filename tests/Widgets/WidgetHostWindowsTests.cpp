@@ -6,6 +6,7 @@
 #include "TestSupport/ShownAsWritten.h"
 #include "WidgetTestBench.h"
 #include "Platform/UserDefaults.h"
+#include "Shared/Palette.h"
 #include "Widgets/Host/WidgetHost.h"
 #include "Widgets/Host/WidgetHostBus.h"
 #include "Widgets/PelfinWidgetsBundle.h"
@@ -204,6 +205,38 @@ TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
 
 // The host starts at every log-in: the gallery must not greet, at each one, someone who chose to
 // place nothing.
+// The host gives the application the palette of the chosen appearance, as the host's start
+// does: the gallery's buttons draw in it, light or dark, as its faces and texts do.
+TEST_F(WidgetHostWindowsTests, TheGallerysButtonsTakeTheChosenAppearance)
+{
+    const QPalette before = QGuiApplication::palette();
+    WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)), [](const QUrl &) {});
+    host.start();
+    WidgetHostWindows windows(host, engine);
+    windows.showGallery();
+    ASSERT_TRUE(windows.gallery());
+    QQuickItem *add
+            = itemNamed(windows.gallery()->contentItem(), u"add-SafeToSpendWidget-small"_s);
+    ASSERT_TRUE(add);
+    for (const Palette::ColorScheme scheme :
+         {Palette::ColorScheme::dark, Palette::ColorScheme::light}) {
+        SCOPED_TRACE(int(scheme));
+        const Palette colours = Palette::forScheme(scheme);
+        QGuiApplication::setPalette(colours.controlPalette());
+        host.setColorScheme(scheme);
+        QCoreApplication::processEvents();
+        const QObject *palette = add->property("palette").value<QObject *>();
+        ASSERT_TRUE(palette);
+        for (const auto &[role, colour] :
+             {std::pair {"base", colours.fieldFill}, std::pair {"button", colours.fieldBorder},
+              std::pair {"buttonText", colours.text}, std::pair {"highlight", colours.brand}})
+            EXPECT_EQ(palette->property(role).value<QColor>(), colour) << role;
+        keep(windows.gallery(), u"gallery-"_s + QString::number(int(scheme)));
+    }
+    QGuiApplication::setPalette(before);
+}
+
 TEST_F(WidgetHostWindowsTests, TheGalleryOpensUnaskedOnlyAtTheFirstRunWithNothingPlaced)
 {
     const std::unique_ptr<UserDefaults> preferences = UserDefaults::open(u"widget-host-runs"_s);

@@ -10,6 +10,18 @@ Button {
 
     readonly property bool filled: control.checked || control.highlighted
 
+    // The style keeps a palette of its own for buttons, which does not follow the
+    // application's: the button takes the application's colours, so that it is light or dark
+    // with the window around it, and a caller still tints one with a palette role of its own.
+    SystemPalette {
+        id: application
+    }
+    palette.base: application.base
+    palette.button: application.button
+    palette.buttonText: application.buttonText
+    palette.highlight: application.highlight
+    palette.highlightedText: application.highlightedText
+
     horizontalPadding: 12
     verticalPadding: 5
 

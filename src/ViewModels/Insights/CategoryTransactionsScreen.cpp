@@ -55,19 +55,14 @@ CategoryTransactionRow CategoryTransactionRow::of(const Transaction &transaction
     for (const TransactionTagRef &tag : transaction.tags.value_or(QList<TransactionTagRef>()))
         tagNames.append(tag.name);
     const Decimal amount = WireMoney::readCountingUnreadableAsZero(transaction.amount);
-    CategoryTransactionRow row {.id = transaction.id,
-                                .name = displayName(transaction),
-                                .date = formatServerDate(transaction.transactionDate),
-                                .amount
-                                = CurrencyFormatting::formatCurrency(amount, displayCurrency),
-                                .tags = tagNames.join(u" · "),
-                                .showsDivider = true,
-                                .spokenLabel = {},
-                                .transaction = QVariant::fromValue(transaction)};
-    QStringList parts {row.name, row.date, row.tags, row.amount};
-    parts.removeAll(QString());
-    row.spokenLabel = parts.join(u", ");
-    return row;
+    return CategoryTransactionRow {.id = transaction.id,
+                                   .name = displayName(transaction),
+                                   .date = formatServerDate(transaction.transactionDate),
+                                   .amount
+                                   = CurrencyFormatting::formatCurrency(amount, displayCurrency),
+                                   .tags = tagNames.join(u" · "),
+                                   .showsDivider = true,
+                                   .transaction = QVariant::fromValue(transaction)};
 }
 
 QString CategoryTransactionRow::displayName(const Transaction &transaction)
@@ -86,7 +81,7 @@ std::array<ListRole<CategoryTransactionRow>, 7> CategoryTransactionRow::roles()
             listRole<&CategoryTransactionRow::date>("date"),
             listRole<&CategoryTransactionRow::amount>("amount"),
             listRole<&CategoryTransactionRow::showsDivider>("showsDivider"),
-            listRole<&CategoryTransactionRow::spokenLabel>("spokenLabel"),
+            listRole<&CategoryTransactionRow::tags>("tags"),
             listRole<&CategoryTransactionRow::transaction>("transaction")};
 }
 

@@ -38,11 +38,9 @@ struct CategoryTransactionRow
     QString date;
     // Signed as the service sent it; an amount that does not read is 0.
     QString amount;
-    // The transaction's tag names on one line, for the spoken label; empty without tags.
+    // The transaction's tag names on one line, for the row's spoken label; empty without tags.
     QString tags;
     bool showsDivider = true;
-    // Name, date, tags and amount, those there are.
-    QString spokenLabel;
     // The Transaction, for the name's shared-budget mark.
     QVariant transaction;
 

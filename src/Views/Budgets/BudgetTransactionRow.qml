@@ -16,7 +16,7 @@ RaisedCard {
     implicitHeight: content.implicitHeight + 20
     readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
-    Accessible.name: texts.title + ", " + texts.date + ", " + texts.amount
+    Accessible.name: nameLabel.spokenName + ", " + texts.date + ", " + texts.amount
 
     BudgetTransactionText {
         id: texts
@@ -36,6 +36,8 @@ RaisedCard {
             spacing: 2
 
             MarkedTransactionName {
+                id: nameLabel
+
                 objectName: "budget-transaction-title"
                 Layout.fillWidth: true
                 name: texts.title
@@ -50,7 +52,6 @@ RaisedCard {
                 Layout.maximumHeight: implicitHeight
             }
             TransactionTagsLine {
-                Layout.maximumWidth: parent.width
                 transaction: row.tx
             }
             Text {

@@ -21,7 +21,7 @@ Item {
     implicitHeight: content.implicitHeight + 24
     readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
-    Accessible.name: title + ", " + (date !== "" ? date + ", " : "") + amount
+    Accessible.name: nameLabel.spokenName + ", " + (date !== "" ? date + ", " : "") + amount
 
     RowLayout {
         id: content
@@ -49,6 +49,8 @@ Item {
             spacing: 2
 
             MarkedTransactionName {
+                id: nameLabel
+
                 objectName: "period-transaction-title"
                 Layout.fillWidth: true
                 name: row.title
@@ -62,7 +64,6 @@ Item {
                 Layout.maximumHeight: implicitHeight
             }
             TransactionTagsLine {
-                Layout.maximumWidth: parent.width
                 transaction: row.transaction
             }
             Text {

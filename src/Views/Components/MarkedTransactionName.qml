@@ -1,22 +1,71 @@
 import QtQuick
+import QtQuick.Layouts
 import Pelfin
 
 // A transaction's name with the shared-budget mark after it when the transaction belongs to a
-// shared budget, and the name alone otherwise. Style it like any text (font, colour, line
-// limit): the mark keeps its own small size and secondary colour.
-Text {
+// shared budget, and the name alone otherwise. Style the name like any text (font, colour, line
+// limit): the mark keeps its own small size and secondary colour. The name is plain text with
+// the mark as an item of its own beside it, so a marked row is as tall as a plain one: a layout
+// keeps a rich text at the height it wrapped to before the layout gave it its width.
+RowLayout {
     id: label
 
     // The name to show, looked up by the caller, and the transaction it names.
     property string name
     property var transaction: null
+    readonly property alias text: nameText.text
+    property alias font: nameText.font
+    property alias color: nameText.color
+    property alias wrapMode: nameText.wrapMode
+    property alias maximumLineCount: nameText.maximumLineCount
+    property alias elide: nameText.elide
+    readonly property alias lineCount: nameText.lineCount
+    // The name as a screen reader says it: with the mark's description after it when marked. A
+    // row that says its texts as one label says the name as this.
+    readonly property alias spokenName: marking.accessibleName
 
-    text: marking.isMarked ? marking.markedName : name
-    textFormat: marking.isMarked ? Text.RichText : Text.PlainText
-    color: Theme.palette.text
+    spacing: 3
     Accessible.role: Accessible.StaticText
-    Accessible.name: marking.accessibleName
+    Accessible.name: label.spokenName
+    // Heard as a text is: once, by the row around it when that row says what it shows.
+    Accessible.ignored: SpokenText.isSpokenFor(label, parent)
 
+    Text {
+        id: nameText
+
+        objectName: "transaction-name-text"
+        // As wide as the name, so the mark follows its last letter; narrower when the name and
+        // the mark do not fit. Measured apart: a wrapping text's own implicit width narrows with
+        // the width it is given, and would shrink the name to its longest word.
+        Layout.fillWidth: true
+        Layout.maximumWidth: Math.ceil(unwrappedName.implicitWidth)
+        Layout.alignment: Qt.AlignBaseline
+        text: label.name
+        textFormat: Text.PlainText
+        color: Theme.palette.text
+        Accessible.ignored: true
+    }
+    // The name on one line, never shown: the widest the name needs, in the whole pixels a
+    // layout gives.
+    Text {
+        id: unwrappedName
+
+        visible: false
+        text: label.name
+        textFormat: Text.PlainText
+        font: nameText.font
+    }
+    SharedBudgetMark {
+        objectName: "shared-budget-mark"
+        Layout.alignment: Qt.AlignBaseline
+        transaction: label.transaction
+        // Heard as part of the name.
+        Accessible.ignored: true
+    }
+    // Takes the width the caller gives beyond the name and the mark, which stay at the start.
+    Item {
+        Layout.fillWidth: true
+    }
     SharedBudgetMarking {
         id: marking
         name: label.name

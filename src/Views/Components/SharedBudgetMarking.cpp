@@ -2,35 +2,15 @@
 
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
-#include "ViewModels/Components/Theme.h"
 #include "ViewModels/QmlRecord.h"
-#include "Views/Components/Symbols.h"
-
-#include <QColor>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The size of the smallest caption, which the symbol keeps whatever size the name is drawn in.
-constexpr int markPixelSize = 10;
-
-QString cssColor(const QColor &color)
-{
-    return u"rgba(%1, %2, %3, %4)"_s.arg(color.red())
-            .arg(color.green())
-            .arg(color.blue())
-            .arg(color.alpha());
-}
-
-} // namespace
 
 SharedBudgetMarking::SharedBudgetMarking(QObject *parent)
     : QObject(parent)
 {
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &SharedBudgetMarking::textsChanged);
-    connect(Theme::shared(), &Theme::appearanceChanged, this, &SharedBudgetMarking::textsChanged);
 }
 
 bool SharedBudgetMarking::isInSharedBudget(const Transaction &transaction)
@@ -68,16 +48,6 @@ void SharedBudgetMarking::setName(const QString &name)
 bool SharedBudgetMarking::isMarked() const
 {
     return m_transaction && isInSharedBudget(*m_transaction);
-}
-
-QString SharedBudgetMarking::markedName() const
-{
-    // pre-wrap keeps the name's own spaces, which rich text would otherwise fold into one.
-    return u"<span style=\"white-space: pre-wrap\">%1</span>&nbsp;"
-           "<span style=\"font-family: '%2'; font-size: %3px; color: %4\">%5</span>"_s.arg(
-                   m_name.toHtmlEscaped(), Symbols::fontFamily(), QString::number(markPixelSize),
-                   cssColor(Theme::shared()->palette().secondaryText),
-                   Symbols::glyph(u"person.2.fill"_s));
 }
 
 QString SharedBudgetMarking::markDescription()

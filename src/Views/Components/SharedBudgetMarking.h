@@ -1,10 +1,6 @@
 // Marks a transaction that belongs to a shared budget with a small two-person symbol after its
 // name, so the user sees at a glance which purchases are split with others. A transaction
 // belongs to one when its sharedBudgetId is present and not empty; nothing else is consulted.
-//
-// The marked name is rich text only so that the symbol can keep its own font, size and colour
-// inside the caller's text; the name itself is escaped and shown verbatim, and a no-break space
-// keeps the symbol on the line of the name's last word.
 #pragma once
 
 #include "Models/Transaction.h"
@@ -26,8 +22,6 @@ class SharedBudgetMarking : public QObject
     // The name the caller shows for the transaction (its merchant or its description).
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(bool isMarked READ isMarked NOTIFY transactionChanged)
-    // The name and the symbol as rich text; meant for a marked transaction only.
-    Q_PROPERTY(QString markedName READ markedName NOTIFY textsChanged)
     // "In a shared budget" in the chosen language: what the symbol is read as.
     Q_PROPERTY(QString markDescription READ markDescription NOTIFY textsChanged)
     // The name, and for a marked transaction ", " and the mark's description after it.
@@ -44,7 +38,6 @@ public:
     void setName(const QString &name);
 
     bool isMarked() const;
-    QString markedName() const;
     static QString markDescription();
     QString accessibleName() const;
 

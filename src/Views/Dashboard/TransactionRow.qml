@@ -79,7 +79,6 @@ Item {
             TransactionTagsLine {
                 id: tagsLine
 
-                Layout.maximumWidth: parent.width
                 Accessible.ignored: true
                 transaction: row.transaction
             }

@@ -14,6 +14,8 @@ Item {
     required property string secondLine
     // A Transaction, for the name's shared-budget mark.
     required property var transaction
+    // The name as a screen reader says it, with the shared-budget mark.
+    readonly property alias spokenName: nameLabel.spokenName
 
     readonly property color tone: isDebit ? Theme.palette.secondaryText : Theme.palette.brand
 
@@ -47,6 +49,8 @@ Item {
             spacing: 2
 
             MarkedTransactionName {
+                id: nameLabel
+
                 Layout.fillWidth: true
                 name: row.name
                 transaction: row.transaction
@@ -55,7 +59,6 @@ Item {
                 font.weight: Font.Medium
             }
             TransactionTagsLine {
-                Layout.maximumWidth: parent.width
                 transaction: row.transaction
             }
             Text {

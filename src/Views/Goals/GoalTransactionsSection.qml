@@ -120,10 +120,13 @@ ColumnLayout {
                         objectName: "goal-transaction-row"
                         Layout.fillWidth: true
                         transaction: entry.transaction
-                        Accessible.name: entry.name + ", " + entry.date + ", " + entry.amount
+                        Accessible.name: goalRow.spokenName + ", " + entry.date + ", "
+                                         + entry.amount
                         Accessible.description: qsTr("Opens this transaction")
 
                         GoalTransactionRow {
+                            id: goalRow
+
                             name: entry.name
                             date: entry.date
                             isDebit: entry.isDebit

@@ -12,14 +12,15 @@ Item {
     property string amount
     // The Transaction, for the name's mark and its tags.
     property var transaction: null
-    property string spokenLabel
+    // The tag names on one line, as the row's label says them.
+    property string tags
 
     objectName: "category-transaction-row"
     implicitWidth: content.implicitWidth + 32
     implicitHeight: content.implicitHeight + 32
     readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
-    Accessible.name: row.spokenLabel
+    Accessible.name: SpokenText.list([nameLabel.spokenName, row.date, row.tags, row.amount])
 
     RowLayout {
         id: content
@@ -34,6 +35,8 @@ Item {
             spacing: 3
 
             MarkedTransactionName {
+                id: nameLabel
+
                 objectName: "category-transaction-name"
                 Layout.fillWidth: true
                 name: row.name
@@ -54,7 +57,6 @@ Item {
                 color: Theme.palette.secondaryText
             }
             TransactionTagsLine {
-                Layout.maximumWidth: parent.width
                 transaction: row.transaction
             }
         }

@@ -151,7 +151,7 @@ Item {
                                 required property string date
                                 required property string amount
                                 required property bool showsDivider
-                                required property string spokenLabel
+                                required property string tags
                                 required property var transaction
 
                                 Layout.fillWidth: true
@@ -163,7 +163,7 @@ Item {
                                     date: entry.date
                                     amount: entry.amount
                                     transaction: entry.transaction
-                                    spokenLabel: entry.spokenLabel
+                                    tags: entry.tags
                                 }
                                 Rectangle {
                                     objectName: "category-transactions-divider"

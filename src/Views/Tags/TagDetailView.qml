@@ -242,8 +242,8 @@ Item {
                                     Layout.fillWidth: true
                                     transaction: entry.transaction
                                     readonly property bool speaksForContent: true
-                                    Accessible.name: entry.name + ", " + entry.dateText + ", "
-                                                     + entry.amountText
+                                    Accessible.name: tagRowName.spokenName + ", "
+                                                     + entry.dateText + ", " + entry.amountText
 
                                     RowLayout {
                                         spacing: 8
@@ -255,6 +255,8 @@ Item {
                                             Layout.bottomMargin: 8
                                             spacing: 2
                                             MarkedTransactionName {
+                                                id: tagRowName
+
                                                 Layout.fillWidth: true
                                                 name: entry.name
                                                 transaction: entry.transaction

@@ -12,9 +12,13 @@ RowLayout {
     // A Transaction as the models hand it over.
     property var transaction: null
     // The width the line may take: a chip that would not stand whole in it is counted instead.
-    property real room: line.Layout.maximumWidth
+    property real room: line.width
 
     objectName: "transaction-tags-line"
+    // In a layout, as wide as the column it stands in, the chips at its start. A line held to
+    // its column's width by a binding kept the width the column had before it widened, with a
+    // chip cut to a few letters in a row with room to spare.
+    Layout.fillWidth: true
     visible: texts.names.length > 0
     spacing: 4
     readonly property bool speaksForContent: true

@@ -44,7 +44,6 @@ Item {
                 elide: Text.ElideRight
             }
             TransactionTagsLine {
-                Layout.maximumWidth: parent.width
                 transaction: row.transaction
             }
             Text {

@@ -156,9 +156,14 @@ Item {
                 AbstractButton {
                     objectName: "transaction-row"
                     Layout.fillWidth: true
-                    Accessible.name: line.row.hasName ? line.row.name : qsTr("Transaction")
+                    Accessible.name: rowMarking.accessibleName
                     onClicked: line.opened(line.row.transaction)
                     background: null
+                    SharedBudgetMarking {
+                        id: rowMarking
+                        name: line.row.hasName ? line.row.name : qsTr("Transaction")
+                        transaction: line.row.transaction
+                    }
                     contentItem: CompactTransactionRow {
                         name: line.row.name
                         hasName: line.row.hasName

@@ -6,6 +6,7 @@
 #include "DemoNewcomer.h"
 #include "Models/CapitalisedWords.h"
 #include "Models/LocalCache.h"
+#include "Models/Transaction.h"
 #include "Models/TransactionChanges.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
@@ -484,6 +485,84 @@ TEST_F(MainWindowWidthsTest, TheRecurringSummaryKeepsTheNextChargesNameThroughAL
         EXPECT_EQ(name->width(), width) << "the name keeps the room it had";
         EXPECT_EQ(name->property("lineCount").toInt(), 1);
         EXPECT_EQ(settledUnreadableTexts(), QStringList());
+    }
+}
+
+// Every item named `name` that shows, wherever it stands in the window.
+QList<QQuickItem *> shownItemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(shownItemsNamed(child, name));
+    }
+    return found;
+}
+
+// The rows of a section that open a transaction, and the name each shows.
+struct TransactionRows
+{
+    int selection;
+    const char *row;
+    const char *name;
+};
+
+// The transactions of home and of the budgets as the demo user has them, some in a shared budget
+// and some not: a row whose name carries the mark stands exactly as tall as one whose name does
+// not, at every width and in both languages. Rows whose tags or name take another line are
+// compared with their likes only.
+TEST_F(MainWindowWidthsTest, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidthInBothLanguages)
+{
+    ASSERT_TRUE(loadWindow());
+    ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
+    for (const TransactionRows &rows :
+         {TransactionRows {0, "recent-transaction", "transaction-row-name"},
+          TransactionRows {1, "budget-transaction-row", "budget-transaction-title"}}) {
+        openSection(rows.selection);
+        ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(rows.row)));
+        for (const QString &language : {u"en"_s, u"es"_s}) {
+            useLanguage(language);
+            for (const int width : {760, 1024, 1440, 2560}) {
+                ASSERT_TRUE(resize(width));
+                SCOPED_TRACE(QString(QString::fromLatin1(rows.row) + u' ' + language + u' '
+                                     + QString::number(width))
+                                     .toStdString());
+                // The heights of the marked and the plain rows, by the lines of their name and
+                // whether a tags line shows under it.
+                QHash<QPair<int, bool>, QList<qreal>> marked;
+                QHash<QPair<int, bool>, QList<qreal>> plain;
+                for (QQuickItem *row : shownItemsNamed(m_view.window().contentItem(),
+                                                       QString::fromLatin1(rows.row))) {
+                    const QQuickItem *name = m_view.findIn(row, QString::fromLatin1(rows.name));
+                    ASSERT_TRUE(name);
+                    const QPair<int, bool> kind {
+                            name->property("lineCount").toInt(),
+                            !shownItemsNamed(row, u"transaction-tags-line"_s).isEmpty()};
+                    const QVariant transaction = row->property("transaction");
+                    ASSERT_TRUE(transaction.canConvert<Transaction>());
+                    const bool isMarked = !transaction.value<Transaction>()
+                                                   .sharedBudgetId.value_or(QString())
+                                                   .isEmpty();
+                    (isMarked ? marked : plain)[kind].append(row->height());
+                }
+                ASSERT_FALSE(marked.isEmpty()) << "no row with the mark to compare";
+                int compared = 0;
+                for (auto kind = marked.cbegin(); kind != marked.cend(); ++kind) {
+                    if (!plain.contains(kind.key()))
+                        continue;
+                    ++compared;
+                    const qreal plainHeight = plain.value(kind.key()).first();
+                    for (const qreal height : kind.value())
+                        EXPECT_EQ(height, plainHeight)
+                                << kind.key().first << " line(s), tags " << kind.key().second;
+                }
+                EXPECT_GT(compared, 0) << "no plain row like a marked one";
+            }
+        }
+        useLanguage(u"en"_s);
     }
 }
 

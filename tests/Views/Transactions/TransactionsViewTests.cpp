@@ -779,7 +779,8 @@ TEST_F(TransactionsViewTest, ANameIsShownAsWritten)
                                                         name.toStdString())})));
     ASSERT_TRUE(show(320));
     ASSERT_TRUE(m_view.waitFor(u"transaction-name"_s));
-    EXPECT_TRUE(TestSupport::shownAsWritten(m_view.find(u"transaction-name"_s), name));
+    EXPECT_TRUE(TestSupport::shownAsWritten(
+            m_view.findIn(m_view.find(u"transaction-name"_s), u"transaction-name-text"_s), name));
 }
 
 TEST_F(TransactionsViewTest, TheFiltersSheetAndTheExportPreview)
