@@ -28,6 +28,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -562,6 +563,89 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutAndTheChartsShownAreBuilt)
         EXPECT_EQ(built, test.expected) << names.join(u", "_s).toStdString();
         m_view.clear();
     }
+}
+
+// A search hides the month's figures, which stand over the table's top: the table keeps its
+// place and size, and lays its first row just under its column headers with and without them.
+// So typing a search, clearing it and typing it again reuses the cells the table holds, and makes
+// none (a table view moved or resized drops the cells it keeps for reuse).
+TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHeaders)
+{
+    std::vector<nlohmann::json> month;
+    const QDate today = QDate::currentDate();
+    for (int row = 0; row < 40; ++row) {
+        const std::string date = today.toString(Qt::ISODate).toStdString() + "T12:00:00Z";
+        const std::string merchant = (row % 8 ? "Shop " : "Market ") + std::to_string(row);
+        month.push_back(entry("t" + std::to_string(row), date, "9.50", "Dining", merchant));
+    }
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(month)));
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+    ASSERT_TRUE(rows);
+    const QRectF place = rows->mapRectToScene(rows->boundingRect());
+
+    // Every cell the table holds, in sight or put aside; one that goes is no longer held.
+    const QString cellName = u"transactions-table-cell-"_s;
+    QSet<QObject *> held;
+    int made = 0;
+    const auto countCells = [&] {
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName().startsWith(cellName) && !held.contains(child)) {
+                    held.insert(child);
+                    ++made;
+                    QObject::connect(child, &QObject::destroyed, rows,
+                                     [&held, child] { held.remove(child); });
+                }
+                walk(child);
+            }
+        };
+        walk(m_view.window().contentItem());
+    };
+    const auto firstRowUnderTheHeaders = [&] {
+        const QQuickItem *cell = m_view.find(cellName + u"0-1"_s);
+        const QQuickItem *headers = m_view.find(u"transactions-table-header"_s);
+        if (!cell || !headers || !cell->isVisible())
+            return ::testing::AssertionFailure() << "no first row";
+        const double rowTop = cell->mapToScene({0, 0}).y();
+        // The header's rule stands between them.
+        const double headersBottom = headers->mapToScene({0, headers->height()}).y() + 1;
+        if (rowTop != headersBottom)
+            return ::testing::AssertionFailure()
+                    << "the first row at " << rowTop << ", the headers end at " << headersBottom;
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(firstRowUnderTheHeaders());
+    countCells();
+    ASSERT_GT(made, 0);
+    made = 0;
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const QString &key : {u"m"_s, u"a"_s, u"r"_s}) {
+            m_view.type(u"transactions-search"_s, key);
+            countCells();
+        }
+        ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 5; }));
+        m_view.settle();
+        countCells();
+        EXPECT_FALSE(m_view.isShown(u"month-chips"_s));
+        EXPECT_TRUE(firstRowUnderTheHeaders());
+        EXPECT_EQ(m_view.find(cellName + u"0-1"_s)
+                          ->findChild<QQuickItem *>(u"transactions-table-merchant"_s)
+                          ->property("text"),
+                  u"Market 0"_s);
+
+        m_view.click(u"clear-search"_s);
+        ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 40; }));
+        m_view.settle();
+        countCells();
+        EXPECT_TRUE(m_view.isShown(u"month-chips"_s));
+        EXPECT_TRUE(firstRowUnderTheHeaders());
+    }
+    EXPECT_EQ(made, 0) << "cells made while a search was typed and cleared";
+    EXPECT_EQ(rows->mapRectToScene(rows->boundingRect()), place);
 }
 
 TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
