@@ -276,6 +276,16 @@ Item {
             }
         }
 
+        // Under the rows, scrolling with them: the software renderer repaints what lies under
+        // rows scrolled up beneath the headers only where something moved, and would leave the
+        // texts of the rows that stood there before.
+        Rectangle {
+            z: -1
+            width: grid.contentWidth
+            height: grid.contentHeight
+            color: Theme.palette.surface
+        }
+
         // Each column's cells make only what that column shows.
         delegate: DelegateChooser {
             DelegateChoice {
