@@ -38,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -79,6 +80,42 @@ nlohmann::json page(const std::vector<nlohmann::json> &results)
             {"previous", nullptr},
             {"results", results}};
 }
+
+// The items of a window whose names start with a prefix that it makes: each count adds those
+// not counted before, and forgets one that goes, so that another made in its place counts.
+class ItemsMade
+{
+public:
+    ItemsMade(QQuickWindow &window, QString prefix)
+        : m_window(window)
+        , m_prefix(std::move(prefix))
+    { }
+
+    // How many have been made since the count before.
+    int count()
+    {
+        int made = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName().startsWith(m_prefix) && !m_held.contains(child)) {
+                    m_held.insert(child);
+                    ++made;
+                    QObject::connect(child, &QObject::destroyed, &m_forgetting,
+                                     [this, child] { m_held.remove(child); });
+                }
+                walk(child);
+            }
+        };
+        walk(m_window.contentItem());
+        return made;
+    }
+
+private:
+    QQuickWindow &m_window;
+    const QString m_prefix;
+    QSet<QObject *> m_held;
+    QObject m_forgetting;
+};
 
 // The screen as the window's section, the root of the window's stack; or pushed from home over
 // it, when `pushFromHome` opens it.
@@ -189,19 +226,21 @@ protected:
         return screen;
     }
 
-    // How many items of that name the window holds, shown or not.
-    int itemsNamed(const QString &name)
+    // The items of that name the window holds, shown or not.
+    QList<QQuickItem *> allNamed(const QString &name)
     {
-        int count = 0;
+        QList<QQuickItem *> named;
         const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
             for (QQuickItem *child : item->childItems()) {
-                count += child->objectName() == name;
+                if (child->objectName() == name)
+                    named.append(child);
                 walk(child);
             }
         };
         walk(m_view.window().contentItem());
-        return count;
+        return named;
     }
+    int itemsNamed(const QString &name) { return int(allNamed(name).size()); }
 
     ClientOverFake m_client;
     TestSupport::TemporaryExportFolder m_exports;
@@ -585,23 +624,11 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
     ASSERT_TRUE(rows);
     const QRectF place = rows->mapRectToScene(rows->boundingRect());
 
-    // Every cell the table holds, in sight or put aside; one that goes is no longer held.
     const QString cellName = u"transactions-table-cell-"_s;
-    QSet<QObject *> held;
+    ItemsMade cells(m_view.window(), cellName);
     int made = 0;
     const auto countCells = [&] {
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            for (QQuickItem *child : item->childItems()) {
-                if (child->objectName().startsWith(cellName) && !held.contains(child)) {
-                    held.insert(child);
-                    ++made;
-                    QObject::connect(child, &QObject::destroyed, rows,
-                                     [&held, child] { held.remove(child); });
-                }
-                walk(child);
-            }
-        };
-        walk(m_view.window().contentItem());
+        made += cells.count();
     };
     const auto firstRowUnderTheHeaders = [&] {
         const QQuickItem *cell = m_view.find(cellName + u"0-1"_s);
@@ -617,9 +644,7 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
         return ::testing::AssertionSuccess();
     };
     EXPECT_TRUE(firstRowUnderTheHeaders());
-    countCells();
-    ASSERT_GT(made, 0);
-    made = 0;
+    ASSERT_GT(cells.count(), 0);
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -646,6 +671,35 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
     }
     EXPECT_EQ(made, 0) << "cells made while a search was typed and cleared";
     EXPECT_EQ(rows->mapRectToScene(rows->boundingRect()), place);
+}
+
+// The narrow list of matches gives the lines of one search's rows to the next: a key that
+// narrows the matches puts lines aside, unheard, and one that widens them again takes those back.
+TEST_F(TransactionsViewTest, TheNarrowMatchesReuseTheirLinesAsASearchIsTyped)
+{
+    TransactionsScreen *screen = show(320);
+    ASSERT_TRUE(screen);
+    m_view.type(u"transactions-search"_s, u"c"_s);
+    ASSERT_TRUE(m_view.waitFor(u"filtered-transaction"_s));
+    const int matches = screen->table()->rowCount();
+    ItemsMade lines(m_view.window(), u"filtered-transaction"_s);
+    EXPECT_EQ(lines.count(), matches);
+
+    const auto heardLines = [&] {
+        int heard = 0;
+        for (QQuickItem *line : allNamed(u"filtered-transaction"_s))
+            heard += m_view.heardName(line).has_value();
+        return heard;
+    };
+    m_view.type(u"transactions-search"_s, u"o"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() < matches; }));
+    m_view.settle();
+    EXPECT_EQ(heardLines(), screen->table()->rowCount()) << "a line put aside is heard";
+    m_view.press(Qt::Key_Backspace);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == matches; }));
+    m_view.settle();
+    EXPECT_EQ(lines.count(), 0) << "lines made as the matches came back";
+    EXPECT_EQ(heardLines(), matches);
 }
 
 TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
