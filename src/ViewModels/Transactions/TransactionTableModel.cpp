@@ -525,6 +525,17 @@ double TransactionTableModel::columnWidth(int column, double tableWidth, int sho
     return columnWidths(tableWidth, shownOptional)[column];
 }
 
+double TransactionTableModel::contentYShowingRow(int row, double rowHeight, double contentY,
+                                                 double topMargin, double viewHeight)
+{
+    const double top = row * rowHeight;
+    if (top < contentY + topMargin)
+        return top - topMargin;
+    if (top + rowHeight > contentY + viewHeight)
+        return std::min(top + rowHeight - viewHeight, top - topMargin);
+    return contentY;
+}
+
 bool TransactionTableModel::isColumnSortable(int column) const
 {
     return column >= 0 && column < columnTotal && columns()[column].isSortable;

@@ -136,6 +136,9 @@ public:
     // A row for each transaction at `positions` of the list (each position once), so that a
     // part of a large list is shown without copying it.
     void setTransactions(const QList<Transaction> &transactions, QList<qsizetype> positions);
+    // Whether a list given is still being built, on a worker: the rows are still those of the
+    // list before it.
+    bool isBuilding() const { return m_pending.has_value(); }
 
     QString selectedId() const { return m_selectedId; }
     void setSelectedId(const QString &id);
@@ -160,6 +163,12 @@ public:
     // so that a binding follows it.
     Q_INVOKABLE double columnWidth(int column, double tableWidth, int shownOptional) const;
     Q_INVOKABLE bool isColumnSortable(int column) const;
+    // Where a view of rows `rowHeight` tall, scrolled to `contentY`, `viewHeight` tall with
+    // its top `topMargin` under headers, scrolls to bring `row` wholly into sight between the
+    // headers and its bottom: where it is when the row shows already, else the least move that
+    // shows it, its top first when it is taller than the room.
+    Q_INVOKABLE static double contentYShowingRow(int row, double rowHeight, double contentY,
+                                                 double topMargin, double viewHeight);
 
     // The first row in display order whose transaction id is among `ids`; -1 when none is.
     Q_INVOKABLE int firstDesignatedRow(const QStringList &ids) const;

@@ -155,6 +155,8 @@ void TransactionsScreen::watch()
             &TransactionsScreen::inspectorChanged);
     connect(m_tagList.get(), &TagListViewModel::tagsChanged, this,
             &TransactionsScreen::rebuildTagChips);
+    connect(&m_table, &TransactionTableModel::transactionsChanged, this,
+            &TransactionsScreen::tableRowsLanded);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildMonths();
         rebuildSections();
@@ -588,12 +590,24 @@ void TransactionsScreen::rebuildSections()
 
 void TransactionsScreen::rebuildTableRows()
 {
-    if (!filtersActive())
+    m_tableListsMonth = !filtersActive();
+    if (m_tableListsMonth)
         m_table.setTransactions(m_model->monthTransactions());
     else if (m_prepared)
         m_table.setTransactions(m_prepared->transactions(), m_matches);
     else
         m_table.setTransactions({});
+    // A list the table holds already, or one it took at once, is shown now.
+    if (!m_table.isBuilding())
+        tableRowsLanded();
+}
+
+void TransactionsScreen::tableRowsLanded()
+{
+    if (m_showsMonthFigures == m_tableListsMonth)
+        return;
+    m_showsMonthFigures = m_tableListsMonth;
+    Q_EMIT showsMonthFiguresChanged();
 }
 
 void TransactionsScreen::rebuildTagChips()

@@ -98,6 +98,11 @@ class TransactionsScreen
     // list, in the model's order; one model for both.
     Q_PROPERTY(TransactionTableModel *table READ table CONSTANT)
     Q_PROPERTY(QString tableEmptyTitle READ tableEmptyTitle NOTIFY filtersChanged)
+    // Whether the wide layout shows the month's strip, figures and charts over the table: while
+    // the table's rows are the chosen month's. They go as the rows of a search land in the table
+    // and come back with the month's, not as the filters change ahead of the rows, so that the
+    // table lays out each list once, in the room it then has.
+    Q_PROPERTY(bool showsMonthFigures READ showsMonthFigures NOTIFY showsMonthFiguresChanged)
     Q_PROPERTY(QString selectedTransactionID READ selectedTransactionID WRITE
                        setSelectedTransactionID NOTIFY selectedTransactionIDChanged)
 
@@ -196,6 +201,7 @@ public:
 
     TransactionTableModel *table() { return &m_table; }
     QString tableEmptyTitle() const;
+    bool showsMonthFigures() const { return m_showsMonthFigures; }
     QString selectedTransactionID() const { return m_selectedTransactionID; }
     void setSelectedTransactionID(const QString &id);
 
@@ -266,6 +272,7 @@ Q_SIGNALS:
     void showBulkLinkChanged();
     void recategorisingChanged();
     void exportedFileChanged();
+    void showsMonthFiguresChanged();
 
 private:
     void watch();
@@ -277,6 +284,7 @@ private:
     void rebuildMonths();
     void rebuildSections();
     void rebuildTableRows();
+    void tableRowsLanded();
     void rebuildTagChips();
     void setExportedFile(const QUrl &file);
     QCoro::Task<> exportAndPreview();
@@ -292,6 +300,9 @@ private:
     // Category sections the user closed; forgotten with the month or the grouping.
     QSet<QString> m_collapsed;
     TransactionTableModel m_table;
+    // Whether the list the table was last given is the month's, and whether its rows are.
+    bool m_tableListsMonth = true;
+    bool m_showsMonthFigures = true;
     KeyedListModel<TagChipRow> m_tagChips;
     QString m_selectedTransactionID;
     QString m_inspectedID;

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick as Quick
 import QtQuick.Controls
 import Qt.labs.qmlmodels
 import Pelfin
@@ -20,6 +21,11 @@ Item {
     required property TransactionTableModel rows
     // The selected transaction's id; empty for none.
     property string selectedId: ""
+    // How much of the table's top the host lays a header of its own over. The column headers
+    // stand below it and the rows below them, scrolling up under both; the table itself keeps
+    // its place and size whatever the header's height, for a table view moved or resized lets go
+    // of the cells it keeps for reuse.
+    property real topInset: 0
 
     signal selectRequested(string id)
     signal activated(string id)
@@ -62,7 +68,9 @@ Item {
         function onShownOptionalColumnsChanged() { grid.forceLayout() }
         function onSelectedRowChanged() {
             if (table.visible && table.rows.selectedRow >= 0)
-                grid.positionViewAtRow(table.rows.selectedRow, TableView.Contain)
+                grid.contentY = table.rows.contentYShowingRow(table.rows.selectedRow,
+                                                              table.rowHeight, grid.contentY,
+                                                              grid.topMargin, grid.height)
         }
     }
 
@@ -77,9 +85,25 @@ Item {
                                        fromKeyboard)
     }
 
+    // Opaque, and taking the clicks that reach it: the rows scrolled up pass under it.
+    Rectangle {
+        y: table.topInset
+        z: 1
+        width: table.width
+        height: table.headerHeight + 1
+        color: Theme.palette.surface
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
+    }
+
     Row {
         id: header
         objectName: "transactions-table-header"
+        y: table.topInset
+        z: 1
         anchors.left: parent.left
         anchors.right: parent.right
         height: table.headerHeight
@@ -168,6 +192,7 @@ Item {
 
     Rectangle {
         id: headerRule
+        z: 1
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -178,10 +203,10 @@ Item {
     TableView {
         id: grid
         objectName: "transactions-table-rows"
-        anchors.top: headerRule.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.fill: parent
+        topMargin: headerRule.y + headerRule.height
+        // The first row stays under the headers as they move.
+        onTopMarginChanged: contentY = -topMargin
         clip: true
         focus: true
         // The table a screen reader hears as the keyboard reaches it, its rows inside.
@@ -195,7 +220,41 @@ Item {
         columnWidthProvider: column => table.rows.columnWidth(column, grid.width,
                                                         table.rows.shownOptionalColumns)
         rowHeightProvider: () => table.rowHeight
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: rowsScrollBar
+
+        // The cell under `position` in `handler`'s item; null where no row is.
+        function cellAt(handler: TapHandler, position: point): Item {
+            const inRows = contentItem.mapFromItem(handler.parent, position)
+            return contentItem.childAt(inRows.x, inRows.y)
+        }
+        // The clicks on the rows, taken once for all cells.
+        TapHandler {
+            id: primaryTaps
+            acceptedButtons: Qt.LeftButton
+            onTapped: eventPoint => {
+                const cell = grid.cellAt(primaryTaps, eventPoint.position)
+                if (!cell)
+                    return
+                grid.forceActiveFocus()
+                table.selectRequested(cell.transactionId)
+            }
+            onDoubleTapped: eventPoint => {
+                const cell = grid.cellAt(primaryTaps, eventPoint.position)
+                if (cell)
+                    table.open(table.rows.firstDesignatedRow([cell.transactionId]))
+            }
+        }
+        TapHandler {
+            id: secondaryTaps
+            acceptedButtons: Qt.RightButton
+            onTapped: eventPoint => {
+                const cell = grid.cellAt(secondaryTaps, eventPoint.position)
+                if (cell)
+                    table.showMenu(table.rows.firstDesignatedRow([cell.transactionId]), cell,
+                                   cell.mapFromItem(secondaryTaps.parent, eventPoint.position),
+                                   false)
+            }
+        }
 
         Keys.onUpPressed: table.selectRequested(
                               table.rows.transactionIdAt(Math.max(0, table.rows.selectedRow - 1)))
@@ -216,6 +275,16 @@ Item {
             }
         }
 
+        // Under the rows, scrolling with them: the software renderer repaints what lies under
+        // rows scrolled up beneath the headers only where something moved, and would leave the
+        // texts of the rows that stood there before.
+        Rectangle {
+            z: -1
+            width: grid.contentWidth
+            height: grid.contentHeight
+            color: Theme.palette.surface
+        }
+
         // Each column's cells make only what that column shows.
         delegate: DelegateChooser {
             DelegateChoice {
@@ -229,6 +298,10 @@ Item {
                     required property double magnitude
                     required property var transaction
 
+                    // Kept aside for another row to use: no row of the table meanwhile.
+                    property bool isPooled: false
+                    TableView.onPooled: isPooled = true
+                    TableView.onReused: isPooled = false
                     readonly property bool isCurrentRow: isSelected && !isPooled
 
                     // The keyboard stays on the table; a screen reader hears the row it moved to.
@@ -243,6 +316,7 @@ Item {
                     // column order; the other cells of the row would only repeat a part of it.
                     // The columns that show are read from the table itself, which a row's own
                     // copy of its cells may lag behind.
+                    Accessible.role: Accessible.Row
                     Accessible.ignored: isPooled
                     Accessible.name: SpokenText.list(
                         spokenCells.slice(0, TransactionTableModel.Category
@@ -280,7 +354,7 @@ Item {
                         anchors.leftMargin: 8
                         width: parent.width - 16
                         spacing: 4
-                        Text {
+                        Quick.Text {
                             id: merchantName
                             objectName: "transactions-table-merchant"
                             width: Math.min(implicitWidth, parent.width - mark.width - 4)
@@ -310,7 +384,7 @@ Item {
                     required property double magnitude
                     required property bool isPositive
 
-                    Text {
+                    Quick.Text {
                         objectName: "transactions-table-amount"
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.right: parent.right
@@ -360,12 +434,12 @@ Item {
         }
     }
 
-    // What every cell of a row shares: its place, the selection's tint, the clicks on it and its
-    // place in the row a screen reader hears. Each column's cell asks for the roles it shows
-    // and no more: a cell given another row reads every role it asks for again.
+    // What every cell of a row shares: its place and the selection's tint. Each column's cell
+    // asks for the roles it shows and no more: a cell given another row reads every role it asks
+    // for again. The row is heard as one label on its first cell, so the cells' texts are Qt
+    // Quick's own, left out of what a screen reader walks; the clicks are the table's, once for
+    // all its cells.
     component TableCell: Rectangle {
-        id: cell
-
         required property int row
         required property int column
         required property bool isSelected
@@ -374,36 +448,13 @@ Item {
         objectName: "transactions-table-cell-" + row + "-" + column
         implicitHeight: table.rowHeight
         readonly property bool speaksForContent: true
-        // Kept aside for another row to use: no row of the table meanwhile.
-        property bool isPooled: false
-        TableView.onPooled: isPooled = true
-        TableView.onReused: isPooled = false
-
-        // The row is heard on its first cell (the date's).
-        Accessible.role: Accessible.Row
-        Accessible.ignored: true
         color: isSelected ? Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
                                     Theme.palette.brand.b, 0.18)
                           : "transparent"
-
-        TapHandler {
-            acceptedButtons: Qt.LeftButton
-            onTapped: {
-                grid.forceActiveFocus()
-                table.selectRequested(cell.transactionId)
-            }
-            onDoubleTapped: table.open(table.rows.firstDesignatedRow([cell.transactionId]))
-        }
-        TapHandler {
-            acceptedButtons: Qt.RightButton
-            onTapped: eventPoint => table.showMenu(
-                          table.rows.firstDesignatedRow([cell.transactionId]), cell,
-                          eventPoint.position, false)
-        }
     }
 
     // The one line of a date or text cell.
-    component CellText: Text {
+    component CellText: Quick.Text {
         objectName: "transactions-table-text"
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
@@ -416,12 +467,24 @@ Item {
         elide: Text.ElideRight
     }
 
+    // Beside the rows, clear of the headers.
+    ScrollBar {
+        id: rowsScrollBar
+        anchors.top: headerRule.bottom
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+
     // Where the keyboard is, before a row is chosen and after: over the rows, which scroll under
     // it.
-    FocusRing {
+    Item {
         anchors.fill: grid
-        shown: grid.activeFocus && KeyboardFocus.item === grid
-        cornerRadius: 4
-        outset: -1
+        anchors.topMargin: grid.topMargin
+
+        FocusRing {
+            shown: grid.activeFocus && KeyboardFocus.item === grid
+            cornerRadius: 4
+            outset: -1
+        }
     }
 }

@@ -224,59 +224,85 @@ Item {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
 
-                // Wide: the month's figures over the table.
+                // Wide: the month's figures over the table. They are laid over the table's top,
+                // which the table leaves clear for them, so that it keeps its place and size as a
+                // search hides them: a table moved or resized lets go of the cells it keeps for
+                // reuse, and would make new ones for the rows of each search.
                 Loader {
                     anchors.fill: parent
                     visible: transactionsScreen.content === TransactionsScreen.Wide
                     active: visible || item !== null
                     asynchronous: true
 
-                    sourceComponent: ColumnLayout {
+                    sourceComponent: Item {
                         objectName: "transactions-wide"
-                        spacing: 0
 
-                        MonthChipStrip {
-                            visible: !transactionsScreen.filtersActive
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 24
-                            Layout.rightMargin: 24
-                            Layout.bottomMargin: 12
-                            screen: transactionsScreen
-                        }
-                        SummaryPills {
-                            visible: !transactionsScreen.filtersActive
-                                     && transactionsScreen.hasMonths
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 24
-                            Layout.rightMargin: 24
-                            Layout.bottomMargin: 12
-                            screen: transactionsScreen
-                        }
-                        Loader {
-                            visible: !transactionsScreen.filtersActive
-                                     && transactionsScreen.hasMonths
-                                     && transactionsScreen.chartsShown
-                            active: visible || item !== null
-                            asynchronous: true
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 24
-                            Layout.rightMargin: 24
-                            Layout.bottomMargin: 12
-                            Layout.maximumHeight: 280
+                        // Opaque, and taking the clicks that reach it: the rows scrolled up pass
+                        // under it. It goes whole as the table takes a search's rows, its figures
+                        // laid out as they were, so that the table knows the room it has before it
+                        // lays out those rows.
+                        Rectangle {
+                            id: monthFigures
+                            visible: transactionsScreen.showsMonthFigures
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: visible ? figures.implicitHeight : 0
+                            z: 1
+                            color: Theme.palette.surface
 
-                            sourceComponent: TransactionChartsView {
-                                contentHeight: 160
-                                summary: transactionsScreen.currentMonthSummary
-                                dailySpends: transactionsScreen.dailySpends
-                                daysInMonth: transactionsScreen.daysInSelectedMonth
+                            MouseArea {
+                                anchors.fill: parent
+                                acceptedButtons: Qt.AllButtons
+                            }
+                            ColumnLayout {
+                                id: figures
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                spacing: 0
+
+                                MonthChipStrip {
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 24
+                                    Layout.rightMargin: 24
+                                    Layout.bottomMargin: 12
+                                    screen: transactionsScreen
+                                }
+                                SummaryPills {
+                                    visible: transactionsScreen.hasMonths
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 24
+                                    Layout.rightMargin: 24
+                                    Layout.bottomMargin: 12
+                                    screen: transactionsScreen
+                                }
+                                Loader {
+                                    visible: transactionsScreen.hasMonths
+                                             && transactionsScreen.chartsShown
+                                    active: visible || item !== null
+                                    asynchronous: true
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 24
+                                    Layout.rightMargin: 24
+                                    Layout.bottomMargin: 12
+                                    Layout.maximumHeight: 280
+
+                                    sourceComponent: TransactionChartsView {
+                                        contentHeight: 160
+                                        summary: transactionsScreen.currentMonthSummary
+                                        dailySpends: transactionsScreen.dailySpends
+                                        daysInMonth: transactionsScreen.daysInSelectedMonth
+                                    }
+                                }
                             }
                         }
                         TransactionTable {
                             visible: transactionsScreen.table.count > 0
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            Layout.leftMargin: 12
-                            Layout.rightMargin: 12
+                            anchors.fill: parent
+                            anchors.leftMargin: 12
+                            anchors.rightMargin: 12
+                            topInset: monthFigures.height
                             rows: transactionsScreen.table
                             selectedId: transactionsScreen.selectedTransactionID
                             onSelectRequested: id => transactionsScreen.selectedTransactionID = id
@@ -299,8 +325,10 @@ Item {
                         }
                         TransactionsEmptyState {
                             visible: transactionsScreen.table.count === 0
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
+                            anchors.top: monthFigures.bottom
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
                             topPadding: 40
                             title: transactionsScreen.tableEmptyTitle
                         }
@@ -327,6 +355,8 @@ Item {
                     anchors.fill: parent
                     clip: true
                     model: visible ? transactionsScreen.table : null
+                    // Each search's rows take the lines of the one before.
+                    reuseItems: true
                     ScrollBar.vertical: ScrollBar {}
 
                     delegate: AbstractButton {
@@ -335,8 +365,14 @@ Item {
                         // HomeTransactionRow's roles, made for the rows drawn.
                         required property var listRow
 
+                        // Kept aside for another match to use: unheard meanwhile.
+                        property bool isPooled: false
+                        ListView.onPooled: isPooled = true
+                        ListView.onReused: isPooled = false
+
                         objectName: "filtered-transaction"
                         width: ListView.view.width
+                        Accessible.ignored: isPooled
                         Accessible.name: filteredRow.listRow.hasName ? filteredRow.listRow.name
                                                                      : qsTr("Transaction")
                         onClicked: view.openDetail(filteredRow.listRow.transaction)

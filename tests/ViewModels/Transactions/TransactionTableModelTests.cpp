@@ -504,4 +504,32 @@ TEST(TransactionTableColumnsTest, WidthsFillTheTableAndNeverGoBelowTheirMinimums
         EXPECT_GE(narrow[column], TransactionTableModel::columns()[column].minimumWidth);
 }
 
+// Rows of 30 in a view 200 tall whose top 100 lies under headers: 100 of room, three rows and a
+// bit.
+TEST(TransactionTableColumnsTest, AChosenRowIsScrolledWhollyIntoSightBetweenTheHeadersAndTheBottom)
+{
+    const struct
+    {
+        const char *name;
+        int row;
+        double rowHeight;
+        double contentY;
+        double expected;
+    } cases[] = {
+            {"in sight stays", 2, 30, -100, -100},
+            {"in sight, scrolled", 5, 30, 50, 50},
+            {"below comes up to the bottom", 3, 30, -100, -80},
+            {"far below", 40, 30, -100, 1030},
+            {"partly under the headers comes down", 1, 30, -60, -70},
+            {"above comes down under the headers", 0, 30, 500, -100},
+            {"taller than the room shows its top", 2, 150, -100, 200},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(
+                TransactionTableModel::contentYShowingRow(c.row, c.rowHeight, c.contentY, 100, 200),
+                c.expected);
+    }
+}
+
 } // namespace TransactionTableModelTests

@@ -293,6 +293,39 @@ TEST_F(TransactionsScreenTest, SearchesEveryLoadedMonthOnTheDevice)
     EXPECT_EQ(ids(screen.table()), (QStringList {u"m1"_s, u"m2"_s, u"m3"_s}));
 }
 
+// The wide layout's month figures go as a search's rows land in the table and come back with the
+// month's: a list this long is built on a worker, and until it lands the table shows the rows
+// before it, with the figures that went with them.
+TEST_F(TransactionsScreenTest, TheMonthsFiguresGoAndComeBackWithTheTablesRows)
+{
+    std::vector<nlohmann::json> busyMarch = history();
+    for (int row = 0; row < 1'200; ++row)
+        busyMarch.push_back(purchase("b" + std::to_string(row), "2025-03-12T15:00:00Z", "5.00",
+                                     "Groceries", row % 2 ? "Corner Shop" : "Farm Market"));
+    m_client.fake.route("GET", "bank/transactions/",
+                        [busyMarch](const Fake::RecordedRequest &request) {
+                            return TransactionPages::answer(busyMarch, request);
+                        });
+    m_sidebar->apply(1200);
+    TransactionsScreen &screen = appeared();
+    const TransactionTableModel *table = screen.table();
+    ASSERT_TRUE(runUntil([&] { return table->rowCount() == 1'203 && !table->isBuilding(); }));
+    EXPECT_TRUE(screen.showsMonthFigures());
+    // The rows the table shows as the figures go or come back.
+    QList<int> rowsAtEachChange;
+    QObject::connect(&screen, &TransactionsScreen::showsMonthFiguresChanged, &screen,
+                     [&] { rowsAtEachChange.append(table->rowCount()); });
+
+    screen.setSearch(u"market"_s);
+    EXPECT_TRUE(screen.filtersActive());
+    EXPECT_TRUE(screen.showsMonthFigures()) << "the search's rows have not landed";
+    ASSERT_TRUE(runUntil([&] { return !screen.showsMonthFigures(); }));
+    screen.clearSearch();
+    EXPECT_FALSE(screen.showsMonthFigures()) << "the month's rows have not landed";
+    ASSERT_TRUE(runUntil([&] { return screen.showsMonthFigures(); }));
+    EXPECT_EQ(rowsAtEachChange, (QList<int> {600, 1'203}));
+}
+
 TEST_F(TransactionsScreenTest, TagChipsPutAFilteredTagBeyondTheSixFirstAndATapAgainClearsIt)
 {
     serveTags(tags(10));

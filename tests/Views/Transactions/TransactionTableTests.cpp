@@ -50,14 +50,16 @@ protected:
         ViewTest::TearDown();
     }
 
-    QQuickItem *load(double windowWidth)
+    // The table 760 by 200, `topInset` of its top under a header of its host's.
+    QQuickItem *load(double windowWidth, double topInset = 0)
     {
         m_sidebar->apply(windowWidth);
         m_rows.setTransactions(m_transactions);
         QQuickItem *table = m_view.load(u"TransactionTable"_s,
                                         {{u"rows"_s, QVariant::fromValue(&m_rows)},
                                          {u"width"_s, 760},
-                                         {u"height"_s, 200}},
+                                         {u"height"_s, 200},
+                                         {u"topInset"_s, topInset}},
                                         {760, 200});
         m_view.settle();
         return table;
@@ -228,6 +230,54 @@ TEST_F(TransactionTableTest, TheKeyboardSortsByAHeaderAndShowsWhereItIsInTheRows
     m_view.press(Qt::Key_Backtab);
     EXPECT_EQ(m_view.ringedControls(), QStringList {u"transactions-table-header-0"_s})
             << "Backtab comes back to the header the keyboard left";
+}
+
+// A host lays a header of its own over the table's top: the column headers stand below it, the
+// first row below them, and each row the arrows choose is scrolled wholly into sight between the
+// column headers and the table's bottom (there is room for two rows and a bit).
+TEST_F(TransactionTableTest, RowsChosenWithTheArrowsStandInSightBelowAHeaderLaidOverTheTable)
+{
+    constexpr double inset = 100;
+    QQuickItem *table = load(1200, inset);
+    ASSERT_TRUE(table);
+    const QQuickItem *headers = m_view.find(u"transactions-table-header"_s);
+    ASSERT_TRUE(headers);
+    EXPECT_EQ(headers->mapToItem(table, QPointF()).y(), inset);
+    const double rowsTop = inset + headers->height() + 1;
+    const auto inSight = [&](int row) -> ::testing::AssertionResult {
+        const QQuickItem *cell
+                = m_view.find(u"transactions-table-cell-"_s + QString::number(row) + u"-0"_s);
+        if (!cell)
+            return ::testing::AssertionFailure() << "row " << row << " has no cell";
+        const QRectF place = cell->mapRectToItem(table, cell->boundingRect());
+        if (place.top() < rowsTop || place.bottom() > table->height())
+            return ::testing::AssertionFailure()
+                    << "row " << row << " from " << place.top() << " to " << place.bottom()
+                    << ", the rows from " << rowsTop << " to " << table->height();
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(inSight(0));
+    EXPECT_EQ(m_view.find(u"transactions-table-cell-0-0"_s)->mapToItem(table, QPointF()).y(),
+              rowsTop);
+
+    // The screen owns the selection: it takes each row asked for.
+    QSignalSpy selections(table, SIGNAL(selectRequested(QString)));
+    m_view.activate();
+    m_view.find(u"transactions-table-rows"_s)->forceActiveFocus(Qt::TabFocusReason);
+    const std::pair<Qt::Key, int> steps[] {
+            {Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2},
+            {Qt::Key_Up, 1},   {Qt::Key_Up, 0},
+    };
+    for (const auto &[key, row] : steps) {
+        SCOPED_TRACE(row);
+        selections.clear();
+        m_view.press(key);
+        ASSERT_EQ(selections.size(), 1);
+        table->setProperty("selectedId", selections.front().front());
+        m_view.settle();
+        ASSERT_EQ(m_rows.selectedRow(), row);
+        EXPECT_TRUE(inSight(row));
+    }
 }
 
 TEST_F(TransactionTableTest, ADoubleClickOpensItsRowAndASecondaryClickOrTheMenuKeyAsksForItsMenu)

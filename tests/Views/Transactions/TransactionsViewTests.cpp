@@ -29,6 +29,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +82,42 @@ nlohmann::json page(const std::vector<nlohmann::json> &results)
             {"previous", nullptr},
             {"results", results}};
 }
+
+// The items of a window whose names start with a prefix that it makes: each count adds those
+// not counted before, and forgets one that goes, so that another made in its place counts.
+class ItemsMade
+{
+public:
+    ItemsMade(QQuickWindow &window, QString prefix)
+        : m_window(window)
+        , m_prefix(std::move(prefix))
+    { }
+
+    // How many have been made since the count before.
+    int count()
+    {
+        int made = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName().startsWith(m_prefix) && !m_held.contains(child)) {
+                    m_held.insert(child);
+                    ++made;
+                    QObject::connect(child, &QObject::destroyed, &m_forgetting,
+                                     [this, child] { m_held.remove(child); });
+                }
+                walk(child);
+            }
+        };
+        walk(m_window.contentItem());
+        return made;
+    }
+
+private:
+    QQuickWindow &m_window;
+    const QString m_prefix;
+    QSet<QObject *> m_held;
+    QObject m_forgetting;
+};
 
 // The screen as the window's section, the root of the window's stack; or pushed from home over
 // it, when `pushFromHome` opens it.
@@ -190,19 +228,21 @@ protected:
         return screen;
     }
 
-    // How many items of that name the window holds, shown or not.
-    int itemsNamed(const QString &name)
+    // The items of that name the window holds, shown or not.
+    QList<QQuickItem *> allNamed(const QString &name)
     {
-        int count = 0;
+        QList<QQuickItem *> named;
         const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
             for (QQuickItem *child : item->childItems()) {
-                count += child->objectName() == name;
+                if (child->objectName() == name)
+                    named.append(child);
                 walk(child);
             }
         };
         walk(m_view.window().contentItem());
-        return count;
+        return named;
     }
+    int itemsNamed(const QString &name) { return int(allNamed(name).size()); }
 
     ClientOverFake m_client;
     TestSupport::TemporaryExportFolder m_exports;
@@ -651,6 +691,104 @@ TEST_F(TransactionsViewTest, SwitchingLayoutsKeepsTheSearchAndTheChosenRowWhole)
     expectNarrow(false);
     resize(1000);
     expectWide(false);
+}
+
+// A search hides the month's figures, which stand over the table's top: the table keeps its
+// place and size, and lays its first row just under its column headers with and without them.
+// So typing a search, clearing it and typing it again reuses the cells the table holds, and makes
+// none (a table view moved or resized drops the cells it keeps for reuse).
+TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHeaders)
+{
+    std::vector<nlohmann::json> month;
+    const QDate today = QDate::currentDate();
+    for (int row = 0; row < 40; ++row) {
+        const std::string date = today.toString(Qt::ISODate).toStdString() + "T12:00:00Z";
+        const std::string merchant = (row % 8 ? "Shop " : "Market ") + std::to_string(row);
+        month.push_back(entry("t" + std::to_string(row), date, "9.50", "Dining", merchant));
+    }
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(month)));
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+    ASSERT_TRUE(rows);
+    const QRectF place = rows->mapRectToScene(rows->boundingRect());
+
+    const QString cellName = u"transactions-table-cell-"_s;
+    ItemsMade cells(m_view.window(), cellName);
+    int made = 0;
+    const auto countCells = [&] {
+        made += cells.count();
+    };
+    const auto firstRowUnderTheHeaders = [&] {
+        const QQuickItem *cell = m_view.find(cellName + u"0-1"_s);
+        const QQuickItem *headers = m_view.find(u"transactions-table-header"_s);
+        if (!cell || !headers || !cell->isVisible())
+            return ::testing::AssertionFailure() << "no first row";
+        const double rowTop = cell->mapToScene({0, 0}).y();
+        // The header's rule stands between them.
+        const double headersBottom = headers->mapToScene({0, headers->height()}).y() + 1;
+        if (rowTop != headersBottom)
+            return ::testing::AssertionFailure()
+                    << "the first row at " << rowTop << ", the headers end at " << headersBottom;
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(firstRowUnderTheHeaders());
+    ASSERT_GT(cells.count(), 0);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const QString &key : {u"m"_s, u"a"_s, u"r"_s}) {
+            m_view.type(u"transactions-search"_s, key);
+            countCells();
+        }
+        ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 5; }));
+        m_view.settle();
+        countCells();
+        EXPECT_FALSE(m_view.isShown(u"month-chips"_s));
+        EXPECT_TRUE(firstRowUnderTheHeaders());
+        EXPECT_EQ(m_view.find(cellName + u"0-1"_s)
+                          ->findChild<QQuickItem *>(u"transactions-table-merchant"_s)
+                          ->property("text"),
+                  u"Market 0"_s);
+
+        m_view.click(u"clear-search"_s);
+        ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 40; }));
+        m_view.settle();
+        countCells();
+        EXPECT_TRUE(m_view.isShown(u"month-chips"_s));
+        EXPECT_TRUE(firstRowUnderTheHeaders());
+    }
+    EXPECT_EQ(made, 0) << "cells made while a search was typed and cleared";
+    EXPECT_EQ(rows->mapRectToScene(rows->boundingRect()), place);
+}
+
+// The narrow list of matches gives the lines of one search's rows to the next: a key that
+// narrows the matches puts lines aside, unheard, and one that widens them again takes those back.
+TEST_F(TransactionsViewTest, TheNarrowMatchesReuseTheirLinesAsASearchIsTyped)
+{
+    TransactionsScreen *screen = show(320);
+    ASSERT_TRUE(screen);
+    m_view.type(u"transactions-search"_s, u"c"_s);
+    ASSERT_TRUE(m_view.waitFor(u"filtered-transaction"_s));
+    const int matches = screen->table()->rowCount();
+    ItemsMade lines(m_view.window(), u"filtered-transaction"_s);
+    EXPECT_EQ(lines.count(), matches);
+
+    const auto heardLines = [&] {
+        int heard = 0;
+        for (QQuickItem *line : allNamed(u"filtered-transaction"_s))
+            heard += m_view.heardName(line).has_value();
+        return heard;
+    };
+    m_view.type(u"transactions-search"_s, u"o"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() < matches; }));
+    m_view.settle();
+    EXPECT_EQ(heardLines(), screen->table()->rowCount()) << "a line put aside is heard";
+    m_view.press(Qt::Key_Backspace);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == matches; }));
+    m_view.settle();
+    EXPECT_EQ(lines.count(), 0) << "lines made as the matches came back";
+    EXPECT_EQ(heardLines(), matches);
 }
 
 TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
