@@ -4,9 +4,63 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// Merchant names and descriptions are nearly all ASCII, which lower-cases unit by unit here
+// without a copy; a text with anything else is lower-cased whole by QString::toLower(), since a
+// unit there may lower-case into two or belong to a surrogate pair.
+void appendLowerCased(QString &run, const QString &text)
+{
+    const std::u16string_view units(QStringView(text).utf16(), std::size_t(text.size()));
+    // Whether any unit is beyond ASCII, without a branch for each.
+    char16_t everyBit = 0;
+    for (const char16_t unit : units)
+        everyBit |= unit;
+    if (everyBit >= 0x80) {
+        run.append(text.toLower());
+        return;
+    }
+    const qsizetype start = run.size();
+    run.resize(start + text.size());
+    std::transform(units.begin(), units.end(), run.begin() + start, [](char16_t unit) {
+        return QChar(unsigned(unit) - u'A' < 26u ? char16_t(unit + (u'a' - u'A')) : unit);
+    });
+}
+
+// Numbers the distinct texts as they are met, while a list is prepared.
+class SearchedTexts
+{
+public:
+    SearchedTexts(QString &run, std::vector<qsizetype> &starts)
+        : m_run(run)
+        , m_starts(starts)
+    { }
+
+    int code(const OptionalText &text)
+    {
+        static const QString absent;
+        const QString &key = text ? *text : absent;
+        if (const auto known = m_codes.constFind(key); known != m_codes.cend())
+            return *known;
+        const int next = int(m_codes.size());
+        m_codes.insert(key, next);
+        appendLowerCased(m_run, key);
+        m_starts.push_back(m_run.size());
+        return next;
+    }
+
+private:
+    QString &m_run;
+    std::vector<qsizetype> &m_starts;
+    QHash<QString, int> m_codes;
+};
+
+} // namespace
 
 struct FilterableTransactions::Columns
 {
@@ -22,11 +76,14 @@ struct FilterableTransactions::Columns
     std::vector<bool> tagLists;
     std::vector<std::optional<qint64>> instants;
     std::vector<std::optional<Decimal>> amounts;
-    // Each row's merchant name then its description, lower-cased, an absent one as an empty text.
+    // The distinct merchant names and descriptions lower-cased, end to end in the order they
+    // were met; an absent one is the empty text. A long history repeats a few hundred of them in
+    // all its rows.
     QString searchedText;
-    // Where text k begins in searchedText: row r's merchant name is text 2r and its description
-    // text 2r + 1; one more entry marks the end.
-    std::vector<qsizetype> textStarts;
+    // Where text k begins in searchedText; one more entry marks the end.
+    std::vector<qsizetype> textStarts {0};
+    // Each row's merchant name and description, as numbers of their texts.
+    std::vector<std::array<int, 2>> rowTexts;
 
     int code(const QString &text)
     {
@@ -37,33 +94,6 @@ struct FilterableTransactions::Columns
         return next;
     }
 };
-
-namespace {
-
-// Merchant names and descriptions are nearly all ASCII, which lower-cases unit by unit here
-// without a copy; a text with anything else is lower-cased whole by QString::toLower(), since a
-// unit there may lower-case into two or belong to a surrogate pair.
-void appendLowerCased(QString &run, const std::optional<QString> &text)
-{
-    if (!text)
-        return;
-    const std::u16string_view units(QStringView(*text).utf16(), std::size_t(text->size()));
-    // Whether any unit is beyond ASCII, without a branch for each.
-    char16_t everyBit = 0;
-    for (const char16_t unit : units)
-        everyBit |= unit;
-    if (everyBit >= 0x80) {
-        run.append(text->toLower());
-        return;
-    }
-    const qsizetype start = run.size();
-    run.resize(start + text->size());
-    std::transform(units.begin(), units.end(), run.begin() + start, [](char16_t unit) {
-        return QChar(unsigned(unit) - u'A' < 26u ? char16_t(unit + (u'a' - u'A')) : unit);
-    });
-}
-
-} // namespace
 
 FilterableTransactions::FilterableTransactions()
     : FilterableTransactions(QList<Transaction>())
@@ -79,7 +109,8 @@ FilterableTransactions::FilterableTransactions(QList<Transaction> transactions)
     columns->tagLists.reserve(count);
     columns->instants.reserve(count);
     columns->amounts.reserve(count);
-    columns->textStarts.reserve(2 * count + 1);
+    columns->rowTexts.reserve(count);
+    SearchedTexts searched(columns->searchedText, columns->textStarts);
 
     for (const Transaction &transaction : std::as_const(transactions)) {
         columns->types.push_back(columns->code(transaction.transactionType));
@@ -93,15 +124,13 @@ FilterableTransactions::FilterableTransactions(QList<Transaction> transactions)
                 columns->tagIds.push_back(columns->code(tag.id));
         }
         columns->instants.push_back(transaction.msecsSinceEpoch());
-        columns->amounts.push_back(WireMoney::read(
-                transaction.originalAmount ? *transaction.originalAmount : transaction.amount));
-        columns->textStarts.push_back(columns->searchedText.size());
-        appendLowerCased(columns->searchedText, transaction.merchantName);
-        columns->textStarts.push_back(columns->searchedText.size());
-        appendLowerCased(columns->searchedText, transaction.description);
+        columns->amounts.push_back(transaction.originalAmount
+                                           ? WireMoney::read(*transaction.originalAmount)
+                                           : transaction.amountValue());
+        columns->rowTexts.push_back(
+                {searched.code(transaction.merchantName), searched.code(transaction.description)});
     }
     columns->tagStarts.push_back(qsizetype(columns->tagIds.size()));
-    columns->textStarts.push_back(columns->searchedText.size());
     // Kept as long as the list, so without the room it grew into.
     columns->searchedText.squeeze();
     columns->transactions = std::move(transactions);
@@ -155,22 +184,32 @@ const std::optional<Decimal> &FilterableTransactions::amount(qsizetype row) cons
     return m_columns->amounts[std::size_t(row)];
 }
 
-qsizetype FilterableTransactions::nextRowContaining(QStringView lowerCasedQuery,
-                                                    qsizetype row) const
+FilterableTransactions::TextMatches
+FilterableTransactions::textsContaining(QStringView lowerCasedQuery) const
 {
     const QStringView text(m_columns->searchedText);
     const std::vector<qsizetype> &starts = m_columns->textStarts;
-    std::size_t textIndex = 2 * std::size_t(row);
-    qsizetype from = starts[textIndex];
-    for (;;) {
+    TextMatches matches(starts.size() - 1, false);
+    std::size_t textIndex = 0;
+    for (qsizetype from = 0;;) {
         const qsizetype match = text.indexOf(lowerCasedQuery, from);
         if (match < 0)
-            return size();
+            return matches;
         while (starts[textIndex + 1] <= match)
             ++textIndex;
-        if (match + lowerCasedQuery.size() <= starts[textIndex + 1])
-            return qsizetype(textIndex / 2);
-        // The match runs on into the next text.
-        from = match + 1;
+        if (match + lowerCasedQuery.size() <= starts[textIndex + 1]) {
+            matches[textIndex] = true;
+            // The text matches once, however often it holds the query.
+            from = starts[textIndex + 1];
+        } else {
+            // The match runs on into the next text.
+            from = match + 1;
+        }
     }
+}
+
+bool FilterableTransactions::rowContains(const TextMatches &matches, qsizetype row) const
+{
+    const auto [merchantName, description] = m_columns->rowTexts[std::size_t(row)];
+    return matches[std::size_t(merchantName)] || matches[std::size_t(description)];
 }

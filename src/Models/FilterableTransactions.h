@@ -1,8 +1,9 @@
 // A transaction list as filter passes read it. What the filters compare is derived from every
 // transaction once, when the list arrives, not again in every pass: the instant its date names,
 // its amount (the original amount when there is one) read as a decimal, its type, category and
-// tag ids as small codes, and its merchant name and description lower-cased, laid end to end in
-// one text. A pass then compares numbers and searches one run of memory rather than visiting
+// tag ids as small codes, and its merchant name and description as codes of the list's distinct
+// texts, which are lower-cased once each and laid end to end in one text. A pass then compares
+// numbers and searches one run of memory, no longer than the distinct texts, rather than visiting
 // several separate strings of every transaction; bench/TransactionFilterBench.cpp prints what the
 // preparation costs beside what a pass costs.
 #pragma once
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Never changes once made; copies share the list and what was derived from it, so a pass on a
 // worker reads them while the main thread keeps its copy.
@@ -42,10 +44,13 @@ public:
     // The row's original amount when it has one, else its amount, read as a decimal unchanged;
     // none when it does not read.
     const std::optional<Decimal> &amount(qsizetype row) const;
-    // The first row from `row` on whose merchant name or description, lower-cased as
-    // QString::toLower() lower-cases it, contains `lowerCasedQuery` (not empty); size() when no
-    // row does. A match runs within one text, never from one into the next.
-    qsizetype nextRowContaining(QStringView lowerCasedQuery, qsizetype row) const;
+    // Which of the list's distinct merchant names and descriptions, lower-cased as
+    // QString::toLower() lower-cases them, contain `lowerCasedQuery` (not empty). A match runs
+    // within one text, never from one into the next.
+    using TextMatches = std::vector<bool>;
+    TextMatches textsContaining(QStringView lowerCasedQuery) const;
+    // Whether the row's merchant name or description is among the matches.
+    bool rowContains(const TextMatches &matches, qsizetype row) const;
 
 private:
     struct Columns;

@@ -32,15 +32,19 @@ bool PreparedTransactionFilter::matches(const Transaction &transaction)
     return !passingPositions(FilterableTransactions({transaction})).isEmpty();
 }
 
-// The search picks the rows the other tests see; the outcome does not depend on the order.
+// The search looks through the list's distinct texts once, and each row then tests the numbers
+// of its two texts; the outcome does not depend on the order.
 QList<qsizetype>
 PreparedTransactionFilter::passingPositions(const FilterableTransactions &transactions)
 {
     const Codes codes = codesIn(transactions);
+    const std::optional<FilterableTransactions::TextMatches> searched = m_lowerCasedSearch.isEmpty()
+            ? std::nullopt
+            : std::optional(transactions.textsContaining(m_lowerCasedSearch));
     QList<qsizetype> positions;
-    for (qsizetype row = nextSearchedRow(transactions, 0); row < transactions.size();
-         row = nextSearchedRow(transactions, row + 1)) {
-        if (passesAllButTheSearch(transactions, codes, row))
+    for (qsizetype row = 0; row < transactions.size(); ++row) {
+        if ((!searched || transactions.rowContains(*searched, row))
+            && passesAllButTheSearch(transactions, codes, row))
             positions.append(row);
     }
     return positions;
@@ -53,13 +57,6 @@ PreparedTransactionFilter::codesIn(const FilterableTransactions &transactions) c
         return text ? std::optional(transactions.codeOf(*text)) : std::nullopt;
     };
     return {codeOf(m_type), codeOf(m_category), codeOf(m_tagId)};
-}
-
-qsizetype PreparedTransactionFilter::nextSearchedRow(const FilterableTransactions &transactions,
-                                                     qsizetype row) const
-{
-    return m_lowerCasedSearch.isEmpty() ? row
-                                        : transactions.nextRowContaining(m_lowerCasedSearch, row);
 }
 
 // The cheap tests go first.

@@ -44,7 +44,6 @@ private:
     };
 
     Codes codesIn(const FilterableTransactions &transactions) const;
-    qsizetype nextSearchedRow(const FilterableTransactions &transactions, qsizetype row) const;
     bool passesAllButTheSearch(const FilterableTransactions &transactions, const Codes &codes,
                                qsizetype row);
     bool daysMatch(std::optional<qint64> msecsSinceEpoch);

@@ -4,6 +4,7 @@
 // recategorisation, a tag change or a shared-budget link confirm; the rest is the service's.
 #pragma once
 
+#include "Models/OptionalText.h"
 #include "Models/ServerDate.h"
 #include "Models/TransactionRoundup.h"
 #include "Networking/Requests/TransactionTagRef.h"
@@ -24,28 +25,28 @@ struct Transaction
     QString transactionDate;
     // Decimal text such as "-12.50"; a JSON number here fails the decode.
     QString amount;
-    std::optional<QString> currency;
-    std::optional<QString> originalAmount;
-    std::optional<QString> originalCurrency;
+    OptionalText currency;
+    OptionalText originalAmount;
+    OptionalText originalCurrency;
     // "credit" (incoming) or "debit" (outgoing); any other text is kept as it came.
     QString transactionType;
-    std::optional<QString> description;
-    std::optional<QString> merchantName;
+    OptionalText description;
+    OptionalText merchantName;
     // A category key of the category catalogue, not read into BudgetCategory.
-    std::optional<QString> category;
-    std::optional<QString> categoryLabel;
+    OptionalText category;
+    OptionalText categoryLabel;
     bool isIncome = false;
-    std::optional<QString> accountId;
-    std::optional<QString> accountName;
-    std::optional<QString> institution;
+    OptionalText accountId;
+    OptionalText accountName;
+    OptionalText institution;
     std::optional<TransactionRoundup> roundup;
     // The category before the user changed it.
-    std::optional<QString> originalCategory;
+    OptionalText originalCategory;
     std::optional<bool> isRecategorised;
     // Absent and empty differ: absent means the service sent no tag list at all.
     std::optional<QList<TransactionTagRef>> tags;
     // The shared budget the transaction is linked to.
-    std::optional<QString> sharedBudgetId;
+    OptionalText sharedBudgetId;
 
     // transactionDate and amount as the passes over a whole history read them: read once when
     // the transaction is decoded, and again by readTexts() after either text changes. They follow

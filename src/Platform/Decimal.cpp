@@ -457,20 +457,20 @@ std::optional<Decimal> Decimal::fromString(QStringView text, DecimalParseOptions
 
 QString Decimal::toString() const
 {
-    const auto text = DecimalText(magnitudeOf(m_coefficient), isNegative(), m_scale).view();
+    const auto text = DecimalText(magnitudeOf(coefficient()), isNegative(), m_scale).view();
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string Decimal::toStdString() const
 {
-    return std::string(DecimalText(magnitudeOf(m_coefficient), isNegative(), m_scale).view());
+    return std::string(DecimalText(magnitudeOf(coefficient()), isNegative(), m_scale).view());
 }
 
 double Decimal::toDouble() const
 {
     // Reading the exact text back gives the correctly rounded double; dividing the coefficient by
     // a power of ten would round twice.
-    const auto text = DecimalText(magnitudeOf(m_coefficient), isNegative(), m_scale).view();
+    const auto text = DecimalText(magnitudeOf(coefficient()), isNegative(), m_scale).view();
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
@@ -478,20 +478,20 @@ double Decimal::toDouble() const
 
 Decimal Decimal::normalized() const
 {
-    Coefficient coefficient = m_coefficient;
+    Coefficient digits = coefficient();
     int scale = m_scale;
-    while (scale > 0 && coefficient % 10 == 0) {
-        coefficient /= 10;
+    while (scale > 0 && digits % 10 == 0) {
+        digits /= 10;
         --scale;
     }
-    return Decimal(coefficient, scale);
+    return Decimal(digits, scale);
 }
 
 Decimal Decimal::rounded(int scale, RoundingMode mode) const
 {
     requireScale(scale);
     const UInt128 magnitude
-            = rescaled(magnitudeOf(m_coefficient), m_scale, scale, isNegative(), mode);
+            = rescaled(magnitudeOf(coefficient()), m_scale, scale, isNegative(), mode);
     return Decimal(signedCoefficient(magnitude, isNegative()), scale);
 }
 
@@ -501,8 +501,8 @@ Decimal Decimal::divided(Decimal divisor, int scale, RoundingMode mode) const
     if (divisor.isZero())
         throw DecimalOverflow(DecimalOverflow::Cause::divisionByZero);
     const bool negative = isNegative() != divisor.isNegative();
-    const UInt128 dividendMagnitude = magnitudeOf(m_coefficient);
-    const UInt128 divisorMagnitude = magnitudeOf(divisor.m_coefficient);
+    const UInt128 dividendMagnitude = magnitudeOf(coefficient());
+    const UInt128 divisorMagnitude = magnitudeOf(divisor.coefficient());
     // The quotient of the coefficients at the result's scale is
     // dividend * 10^(scale + divisor's scale - dividend's scale) / divisor.
     const int exponent = scale + divisor.m_scale - m_scale;
@@ -518,7 +518,7 @@ Decimal operator+(Decimal left, Decimal right)
     // A saturated term cannot cancel down to a coefficient: the other one is too small for that.
     const auto aligned = [scale](Decimal term) {
         return SignedMagnitude {
-                scaledUpSaturating(magnitudeOf(term.m_coefficient), scale - term.m_scale),
+                scaledUpSaturating(magnitudeOf(term.coefficient()), scale - term.m_scale),
                 term.isNegative()};
     };
     const SignedMagnitude total = sum(aligned(left), aligned(right));
@@ -535,7 +535,7 @@ Decimal operator*(Decimal left, Decimal right)
     UInt128 product;
     const int scale = left.m_scale + right.m_scale;
     if (scale > Decimal::maxScale
-        || __builtin_mul_overflow(magnitudeOf(left.m_coefficient), magnitudeOf(right.m_coefficient),
+        || __builtin_mul_overflow(magnitudeOf(left.coefficient()), magnitudeOf(right.coefficient()),
                                   &product)) {
         throw DecimalOverflow(DecimalOverflow::Cause::tooManyDigits);
     }
@@ -565,8 +565,8 @@ std::weak_ordering operator<=>(Decimal left, Decimal right)
     };
     if (const auto bySign = signum(left) <=> signum(right); bySign != 0)
         return bySign;
-    const auto byMagnitude = compareMagnitudes(magnitudeOf(left.m_coefficient), left.m_scale,
-                                               magnitudeOf(right.m_coefficient), right.m_scale);
+    const auto byMagnitude = compareMagnitudes(magnitudeOf(left.coefficient()), left.m_scale,
+                                               magnitudeOf(right.coefficient()), right.m_scale);
     return left.isNegative() ? 0 <=> byMagnitude : byMagnitude;
 }
 
@@ -574,7 +574,7 @@ std::size_t qHash(Decimal value, std::size_t seed) noexcept
 {
     // Equal values share their normalized form.
     const Decimal normal = value.normalized();
-    const auto bits = static_cast<UInt128>(normal.m_coefficient);
+    const auto bits = static_cast<UInt128>(normal.coefficient());
     return qHashMulti(seed, static_cast<quint64>(bits >> 64), static_cast<quint64>(bits),
                       normal.m_scale);
 }

@@ -89,8 +89,8 @@ public:
     double toDouble() const;
 
     constexpr int scale() const { return m_scale; }
-    constexpr bool isZero() const { return m_coefficient == 0; }
-    constexpr bool isNegative() const { return m_coefficient < 0; }
+    constexpr bool isZero() const { return coefficient() == 0; }
+    constexpr bool isNegative() const { return coefficient() < 0; }
     [[nodiscard]] constexpr Decimal abs() const { return isNegative() ? -*this : *this; }
 
     // The same value with the trailing fraction zeros dropped: 250.00 becomes 250.
@@ -104,7 +104,7 @@ public:
     // Throws DecimalOverflow on division by zero or when the quotient does not fit.
     [[nodiscard]] Decimal divided(Decimal divisor, int scale, RoundingMode mode) const;
 
-    constexpr Decimal operator-() const { return Decimal(-m_coefficient, m_scale); }
+    constexpr Decimal operator-() const { return Decimal(-coefficient(), m_scale); }
 
     // Exact, or DecimalOverflow. A sum has the larger of the two scales, a product their sum.
     friend Decimal operator+(Decimal left, Decimal right);
@@ -121,10 +121,20 @@ public:
 
 private:
     constexpr Decimal(Coefficient coefficient, int scale)
-        : m_coefficient(coefficient)
+        : m_lowBits(static_cast<std::uint64_t>(coefficient))
+        , m_highBits(static_cast<std::int64_t>(coefficient >> 64))
         , m_scale(static_cast<std::uint8_t>(scale))
     { }
 
-    Coefficient m_coefficient = 0;
+    constexpr Coefficient coefficient() const
+    {
+        return static_cast<Coefficient>(m_highBits) * (Coefficient(1) << 64) + m_lowBits;
+    }
+
+    // The coefficient in two halves, so that a Decimal aligns as a 64-bit integer does: a whole
+    // 128-bit one would align it to 16 bytes and pad it to 32, and long lists hold a Decimal in
+    // every row.
+    std::uint64_t m_lowBits = 0;
+    std::int64_t m_highBits = 0;
     std::uint8_t m_scale = 0;
 };

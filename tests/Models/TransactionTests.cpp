@@ -132,6 +132,9 @@ TEST(Transaction, DecodeCases)
             {"an empty tag list stays an empty list",
              with(transactionEveryMember(), "tags", nlohmann::json::array()),
              withEveryMember([](Transaction &t) { t.tags = QList<TransactionTagRef> {}; })},
+            {"an empty merchant name is kept, apart from none",
+             with(transactionEveryMember(), "merchantName", ""),
+             withEveryMember([](Transaction &t) { t.merchantName = u""_s; })},
             {"a type other than credit and debit is kept",
              with(transactionEveryMember(), "transactionType", "refund"),
              withEveryMember([](Transaction &t) { t.transactionType = u"refund"_s; })},
@@ -217,19 +220,23 @@ TEST(Transaction, EqualityComparesEveryMember)
     }
 }
 
-// What a long history repeats is held once, and the date and amount are read as the texts read,
-// once, whatever a copy does with them afterwards.
+// What a long history repeats is held once, texts that differ however little stay apart, and the
+// date and amount are read as the texts read, once, whatever a copy does with them afterwards.
 TEST(Transaction, DecodedTransactionsShareRepeatedTextsAndReadTheirDateAndAmountOnce)
 {
     nlohmann::json other = transactionEveryMember();
     other["id"] = "tx-3";
     other["transactionDate"] = "2026-03-02";
     other["amount"] = "not a number";
+    other["category"] = "Dining out";
+    other["institution"] = "Harbour bank";
     const Transaction first = transactionDecode(transactionEveryMember());
     const Transaction second = transactionDecode(other);
     EXPECT_EQ(first.accountName->constData(), second.accountName->constData());
     EXPECT_EQ(first.merchantName->constData(), second.merchantName->constData());
     EXPECT_EQ(first.transactionType.constData(), second.transactionType.constData());
+    EXPECT_EQ(*second.category, u"Dining out"_s) << "a longer text is not its prefix's";
+    EXPECT_EQ(*second.institution, u"Harbour bank"_s) << "texts apart only in case stay apart";
 
     const QTimeZone zone("America/New_York");
     for (const Transaction &transaction : {first, second}) {
