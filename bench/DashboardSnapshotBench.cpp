@@ -71,8 +71,7 @@ void refreshHomeSnapshot(benchmark::State &state)
     QTemporaryDir storage;
     UserDefaults::setStorageRoot(storage.path());
     UserDefaults::resetShared();
-    NoWidgetHost widgets;
-    WidgetCenter::setShared(&widgets);
+    WidgetCenter::setShared(std::make_shared<NoWidgetHost>());
     LocalCache::setContainer(LocalCache::open(storage.filePath(QStringLiteral("cache"))));
 
     refreshAgainAndAgain(state);

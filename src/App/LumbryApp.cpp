@@ -344,7 +344,7 @@ void LumbryApp::installTrayIcon()
     m_quitAction = m_trayMenu->addAction(QString());
     connect(m_quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
     retranslateTrayMenu();
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &LumbryApp::retranslateTrayMenu);
 
     m_trayIcon = new QSystemTrayIcon(QGuiApplication::windowIcon(), this);

@@ -155,7 +155,7 @@ void TransactionsScreen::watch()
             &TransactionsScreen::inspectorChanged);
     connect(m_tagList.get(), &TagListViewModel::tagsChanged, this,
             &TransactionsScreen::rebuildTagChips);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildMonths();
         rebuildSections();
         Q_EMIT filtersChanged();

@@ -28,9 +28,10 @@ QString cssColor(const QColor &color)
 SharedBudgetMarking::SharedBudgetMarking(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &SharedBudgetMarking::textsChanged);
-    connect(Theme::shared(), &Theme::appearanceChanged, this, &SharedBudgetMarking::textsChanged);
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this,
+            &SharedBudgetMarking::textsChanged);
 }
 
 bool SharedBudgetMarking::isInSharedBudget(const Transaction &transaction)
