@@ -1,12 +1,17 @@
 #include "App/Composition.h"
 
+#include "App/PasskeyOfferWatcher.h"
 #include "Networking/APIClient.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/AppUpdateStore.h"
 #include "Services/KeychainSessionTokens.h"
+#include "Services/PasskeyPromptStore.h"
+#include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
+#include "Services/WhatsNewStore.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
+#include "ViewModels/Window/PresentedSheets.h"
 
 #include <QUrl>
 
@@ -39,4 +44,11 @@ void composeApplication(const QUrl &baseURL)
         router->resetOnboardingFlags();
         router->signOut();
     });
+    // The prompts of the main window, before its views load: the main tabs keep the stores they
+    // find when they are built. The review prompt takes its turn after what's new, and only over
+    // an uncovered window; the passkey offer only once the window is free of everything else.
+    ReviewPromptStore::setShared(ReviewPromptStore::createForWindow([] {
+        return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
+    }));
+    PasskeyPromptStore::setShared(PasskeyOfferWatcher::makeMainWindowStore());
 }

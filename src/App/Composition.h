@@ -6,7 +6,8 @@
 // wiped and the window returns to the sign-in flow. Recovery ends a session only for the request
 // that clears its tokens, so requests failing together sign out once. A must-update verdict a
 // failed answer carries reaches the update store, and a deleted account signs out as well. The
-// home screen's model is made over that client.
+// home screen's model is made over that client, and so are the main window's review and passkey
+// prompt stores.
 //
 // Main thread only: the router it signs out lives there, and so does recovery.
 #pragma once

@@ -17,9 +17,7 @@
 #include "Platform/Logging.h"
 #include "Platform/SingleInstance.h"
 #include "Services/CrashReporting.h"
-#include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
-#include "Services/WhatsNewStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/LinkParser.h"
@@ -28,7 +26,6 @@
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/RootViewModel.h"
 #include "ViewModels/App/SettingsRouter.h"
-#include "ViewModels/Window/PresentedSheets.h"
 #include "Views/App/MainWindow.h"
 #include "Views/ViewEngine.h"
 
@@ -234,13 +231,7 @@ int LumbryApp::forwardToRunningInstance(const QString &channelPath, const QStrin
 
 bool LumbryApp::loadMainWindowView()
 {
-    // The review prompt takes its turn after what's new, and only over an uncovered window.
-    // Installed before the views load: the main tabs keep the store they find when they are
-    // built.
-    ReviewPromptStore::setShared(ReviewPromptStore::createForWindow([] {
-        return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
-    }));
-    // The passkey offer likewise, and only once the window is free of everything else.
+    // The passkey offer waits until the window is free of everything else.
     PasskeyOfferWatcher::watchMainWindow(this);
     m_engine = std::make_unique<QQmlEngine>();
     ViewEngine::configure(*m_engine);
