@@ -110,8 +110,10 @@ LumbryApp::LumbryApp(QObject *parent)
 
 LumbryApp::~LumbryApp()
 {
-    // The window state outlives the application object.
-    MacAppState::shared()->setMainWindowOpener({});
+    // The window state outlives the application object. A launch that handed its links to the
+    // running instance composed nothing and opened no window.
+    if (m_mainWindow)
+        MacAppState::shared()->setMainWindowOpener({});
 }
 
 int LumbryApp::run()
