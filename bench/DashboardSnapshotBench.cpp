@@ -13,6 +13,7 @@
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ScreenStates.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 
 #include <QTemporaryDir>
@@ -64,19 +65,20 @@ void refreshAgainAndAgain(benchmark::State &state)
     }
 }
 
-// With preferences, a local cache and a widget host of the run's own.
+// With preferences, a local cache, a widget host and shared screen states of the run's own.
 void refreshHomeSnapshot(benchmark::State &state)
 {
     Bench::ensureApplication();
     QTemporaryDir storage;
     UserDefaults::setStorageRoot(storage.path());
     UserDefaults::resetShared();
-    NoWidgetHost widgets;
-    WidgetCenter::setShared(&widgets);
+    WidgetCenter::setShared(std::make_shared<NoWidgetHost>());
     LocalCache::setContainer(LocalCache::open(storage.filePath(QStringLiteral("cache"))));
+    TestSupport::installScreenStates();
 
     refreshAgainAndAgain(state);
 
+    TestSupport::uninstallScreenStates();
     LocalCache::setContainer(nullptr);
     WidgetCenter::setShared(nullptr);
     UserDefaults::resetShared();

@@ -1,5 +1,5 @@
 // The transactions screen's collaborators over a client signed in to the fake service, in
-// preferences of their own, for the scale benchmarks.
+// preferences of their own and beside fresh shared screen states, for the scale benchmarks.
 #pragma once
 
 #include "Networking/APIClient.h"
@@ -9,6 +9,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/TagService.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/ScreenStates.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Transactions/TransactionsScreen.h"
@@ -30,6 +31,7 @@ struct TransactionScreenWorld
                                                         QStringLiteral("refresh")),
                   []() -> QCoro::Task<> { co_return; }, baseUrl})
     {
+        TestSupport::installScreenStates();
         UserDefaults::setStorageRoot(preferences.path());
         defaults = UserDefaults::open(QStringLiteral("bench.transactionsScreen"));
         offboarded = OffboardedStore::create(std::make_shared<BankingService>(client),
@@ -46,6 +48,7 @@ struct TransactionScreenWorld
     {
         UserDefaults::resetShared();
         UserDefaults::setStorageRoot({});
+        TestSupport::uninstallScreenStates();
     }
 
     TransactionsScreen::Dependencies dependencies()

@@ -37,7 +37,7 @@ void AppDelegate::finishLaunching()
     // for it.
     QThreadPool::globalInstance()->start([] {
         SignalStack::ensureForCurrentThread();
-        AttributionTokenStore::shared().prefetch();
+        AttributionTokenStore::shared()->prefetch();
     });
 }
 

@@ -17,9 +17,7 @@
 #include "Platform/Logging.h"
 #include "Platform/SingleInstance.h"
 #include "Services/CrashReporting.h"
-#include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
-#include "Services/WhatsNewStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/LinkParser.h"
@@ -28,7 +26,6 @@
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/RootViewModel.h"
 #include "ViewModels/App/SettingsRouter.h"
-#include "ViewModels/Window/PresentedSheets.h"
 #include "Views/App/MainWindow.h"
 #include "Views/ViewEngine.h"
 
@@ -113,8 +110,10 @@ LumbryApp::LumbryApp(QObject *parent)
 
 LumbryApp::~LumbryApp()
 {
-    // The window state outlives the application object.
-    MacAppState::shared()->setMainWindowOpener({});
+    // The window state outlives the application object. A launch that handed its links to the
+    // running instance composed nothing and opened no window.
+    if (m_mainWindow)
+        MacAppState::shared()->setMainWindowOpener({});
 }
 
 int LumbryApp::run()
@@ -234,13 +233,7 @@ int LumbryApp::forwardToRunningInstance(const QString &channelPath, const QStrin
 
 bool LumbryApp::loadMainWindowView()
 {
-    // The review prompt takes its turn after what's new, and only over an uncovered window.
-    // Installed before the views load: the main tabs keep the store they find when they are
-    // built.
-    ReviewPromptStore::setShared(ReviewPromptStore::createForWindow([] {
-        return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
-    }));
-    // The passkey offer likewise, and only once the window is free of everything else.
+    // The passkey offer waits until the window is free of everything else.
     PasskeyOfferWatcher::watchMainWindow(this);
     m_engine = std::make_unique<QQmlEngine>();
     ViewEngine::configure(*m_engine);
@@ -344,7 +337,7 @@ void LumbryApp::installTrayIcon()
     m_quitAction = m_trayMenu->addAction(QString());
     connect(m_quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
     retranslateTrayMenu();
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &LumbryApp::retranslateTrayMenu);
 
     m_trayIcon = new QSystemTrayIcon(QGuiApplication::windowIcon(), this);

@@ -30,10 +30,10 @@ PasskeyOfferWatcher::PasskeyOfferWatcher(std::shared_ptr<PasskeyPromptStore> sto
             &PasskeyOfferWatcher::reconsider);
 }
 
-PasskeyOfferWatcher *PasskeyOfferWatcher::watchMainWindow(QObject *parent)
+std::shared_ptr<PasskeyPromptStore> PasskeyOfferWatcher::makeMainWindowStore()
 {
     const auto users = std::make_shared<UserService>();
-    auto store = PasskeyPromptStore::create({
+    return PasskeyPromptStore::create({
             .history = PasskeyPromptHistoryStore(),
             .policy = PasskeyPromptPolicy(),
             .service = std::make_shared<PasskeyService>(),
@@ -43,8 +43,12 @@ PasskeyOfferWatcher *PasskeyOfferWatcher::watchMainWindow(QObject *parent)
             .isOffered = [] { return true; },
             .now = &QDateTime::currentDateTimeUtc,
     });
-    PasskeyPromptStore::setShared(store);
-    auto *watcher = new PasskeyOfferWatcher(std::move(store), &mainWindowIsClear, parent);
+}
+
+PasskeyOfferWatcher *PasskeyOfferWatcher::watchMainWindow(QObject *parent)
+{
+    auto *watcher
+            = new PasskeyOfferWatcher(PasskeyPromptStore::shared(), &mainWindowIsClear, parent);
     const auto reconsider = [watcher] {
         watcher->reconsider();
     };

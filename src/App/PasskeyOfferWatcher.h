@@ -25,11 +25,12 @@ public:
     PasskeyOfferWatcher(std::shared_ptr<PasskeyPromptStore> store, std::function<bool()> isClear,
                         QObject *parent = nullptr);
 
-    // Installs the shared prompt store with the main window's check of the screen (the
-    // what's-new and review sheets, the window's own sheets and the onboarding steps) and
-    // watches all of it, from now on. Installed before the main window loads: the main tabs keep
-    // the store they find when they are built.
+    // Watches, from now on, what the shared prompt store's check of the main window reads (the
+    // what's-new and review sheets, the window's own sheets and the onboarding steps).
     static PasskeyOfferWatcher *watchMainWindow(QObject *parent);
+
+    // The prompt store of the main window: it offers a passkey only while the window is clear.
+    static std::shared_ptr<PasskeyPromptStore> makeMainWindowStore();
 
     // Takes the trigger again; settles when it changed to owed and clear.
     void reconsider();

@@ -3,31 +3,11 @@
 #include "Platform/Async.h"
 #include "Platform/Logging.h"
 #include "Platform/MainThread.h"
-#include "Platform/SharedInstance.h"
-#include "Services/FeatureFlagStore.h"
 #include "Services/PushPayload.h"
 
 #include <exception>
 
 namespace {
-
-SharedInstance<PushNotificationHandler> &sharedHandler()
-{
-    static SharedInstance<PushNotificationHandler> shared([] {
-        return std::make_shared<PushNotificationHandler>(PushNotificationHandler::Dependencies {
-                .tabRouter = TabRouter::shared(),
-                .reopenMainWindow = {},
-                .flagsLoaded = [] { return FeatureFlagStore::shared()->loaded(); },
-                .refreshFlags = []() -> QCoro::Task<> {
-                    // Held for the whole refresh, in case the shared store is replaced meanwhile.
-                    const auto store = FeatureFlagStore::shared();
-                    auto refreshing = store->refresh();
-                    co_await refreshing;
-                },
-        });
-    });
-    return shared;
-}
 
 // Free of the handler, so that a handler replaced or destroyed meanwhile leaves the navigation
 // whole.
@@ -56,16 +36,6 @@ PushNotificationHandler::PushNotificationHandler(Dependencies dependencies, QObj
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
 { }
-
-std::shared_ptr<PushNotificationHandler> PushNotificationHandler::shared()
-{
-    return sharedHandler().get();
-}
-
-void PushNotificationHandler::setShared(std::shared_ptr<PushNotificationHandler> handler)
-{
-    sharedHandler().set(std::move(handler));
-}
 
 PushNotificationHandler::PresentationOptions PushNotificationHandler::willPresent()
 {

@@ -45,12 +45,6 @@ public:
 
     explicit PushNotificationHandler(Dependencies dependencies, QObject *parent = nullptr);
 
-    // Made on first use over the shared navigation state and feature flags, without a window to
-    // bring back: the application entry installs its own with the main window's.
-    static std::shared_ptr<PushNotificationHandler> shared();
-    // The application entry and tests; none makes the default again on the next shared().
-    static void setShared(std::shared_ptr<PushNotificationHandler> handler);
-
     // A notification arrives while the application is in front: announces it with
     // didReceivePushWhileOpen and answers how to show it.
     PresentationOptions willPresent();

@@ -7,5 +7,5 @@ QString categoryDisplayName(const QString &category, const std::optional<QString
 {
     if (categoryLabel && !BlankText::isBlankOnly(*categoryLabel))
         return *categoryLabel;
-    return CategoryName::ListedNames::shared().name(category).value_or(category);
+    return CategoryName::ListedNames::shared()->name(category).value_or(category);
 }

@@ -67,7 +67,7 @@ SafeToSpendBreakdown::CommittableBillGroup::decode(const Decoder &decoder)
 
 QString SafeToSpendBreakdown::BudgetLine::categoryName() const
 {
-    return CategoryName::ListedNames::shared().displayName(category, categoryLabel);
+    return CategoryName::ListedNames::shared()->displayName(category, categoryLabel);
 }
 
 SafeToSpendBreakdown::BudgetLine SafeToSpendBreakdown::BudgetLine::decode(const Decoder &decoder)

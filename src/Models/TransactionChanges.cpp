@@ -7,8 +7,7 @@ namespace {
 
 SharedInstance<TransactionChanges> &sharedChanges()
 {
-    static SharedInstance<TransactionChanges> shared(
-            [] { return std::make_shared<TransactionChanges>(); });
+    static SharedInstance<TransactionChanges> shared("TransactionChanges");
     return shared;
 }
 

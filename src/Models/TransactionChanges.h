@@ -52,9 +52,10 @@ public:
     // Everything none and every counter 0.
     explicit TransactionChanges(QObject *parent = nullptr);
 
-    // The instance of the process, made on first use.
+    // The application's instance, installed at start-up; tests install their own. Asked for
+    // before one is installed, it stops the program.
     static std::shared_ptr<TransactionChanges> shared();
-    // Tests install their own; none makes a new one on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<TransactionChanges> changes);
 
     // Every setter notifies only when the value changes; `updated` compares by transaction

@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::unique_ptr<APIClient> &sharedClient()
+std::shared_ptr<APIClient> &sharedClient()
 {
-    static std::unique_ptr<APIClient> client;
+    static std::shared_ptr<APIClient> client;
     return client;
 }
 
@@ -55,14 +55,14 @@ APIClient::APIClient(Dependencies dependencies)
 
 APIClient::~APIClient() = default;
 
-APIClient &APIClient::shared()
+std::shared_ptr<APIClient> APIClient::shared()
 {
     // Never made here: a client this layer made could not sign the application out when the
     // service ends the session.
     auto &client = sharedClient();
     if (!client)
         qFatal("APIClient::shared() was asked for before a client was installed");
-    return *client;
+    return client;
 }
 
 bool APIClient::hasShared()
@@ -70,7 +70,7 @@ bool APIClient::hasShared()
     return sharedClient() != nullptr;
 }
 
-void APIClient::setShared(std::unique_ptr<APIClient> client)
+void APIClient::setShared(std::shared_ptr<APIClient> client)
 {
     sharedClient() = std::move(client);
 }

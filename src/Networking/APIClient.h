@@ -67,9 +67,9 @@ public:
 
     // The client the application installs at start-up, with its sign-out hook (tests install
     // their own). Asking before one is installed stops the program.
-    static APIClient &shared();
+    static std::shared_ptr<APIClient> shared();
     static bool hasShared();
-    static void setShared(std::unique_ptr<APIClient> client);
+    static void setShared(std::shared_ptr<APIClient> client);
 
     // Called with every must-update verdict a failed answer carries, on any thread; must return at
     // once. The application's client hands the verdict to its update store; unset, none is told.

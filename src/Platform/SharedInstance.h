@@ -1,7 +1,14 @@
-// The process-wide instance behind a type's shared(): made on first use by its factory,
-// replaceable (tests, start-up wiring), and safe to reach from any thread. Holders of an
+// The process-wide instance behind a type's shared(), safe to reach from any thread. Holders of an
 // instance that gets replaced may go on using it.
+//
+// An installed-only instance is put in place by the application's composition root at start-up,
+// or by a test in its place, and never made here: asking for it before anything was installed
+// stops the program, naming the type, so a start-up or a test that forgot it fails at once and
+// where it forgot it, instead of running on a default made over whatever was around first. Types
+// whose instances are not installed by the composition root yet make a default on first use.
 #pragma once
+
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
@@ -10,6 +17,12 @@
 template<typename T> class SharedInstance
 {
 public:
+    // Installed only.
+    explicit SharedInstance(const char *typeName)
+        : m_typeName(typeName)
+    { }
+
+    // Made by `makeDefault` on first use.
     explicit SharedInstance(std::function<std::shared_ptr<T>()> makeDefault)
         : m_makeDefault(std::move(makeDefault))
     { }
@@ -17,12 +30,15 @@ public:
     std::shared_ptr<T> get()
     {
         const std::scoped_lock lock(m_mutex);
-        if (!m_instance)
+        if (!m_instance) {
+            if (!m_makeDefault)
+                qFatal("%s::shared() was asked for before one was installed", m_typeName);
             m_instance = m_makeDefault();
+        }
         return m_instance;
     }
 
-    // None makes the default again on the next get().
+    // None uninstalls: the next get() refuses, or makes the default again.
     void set(std::shared_ptr<T> instance)
     {
         const std::scoped_lock lock(m_mutex);
@@ -31,6 +47,7 @@ public:
 
 private:
     std::mutex m_mutex;
+    const char *m_typeName = nullptr;
     std::function<std::shared_ptr<T>()> m_makeDefault;
     std::shared_ptr<T> m_instance;
 };

@@ -1,11 +1,11 @@
 #include "Platform/WidgetCenter.h"
 
+#include "Platform/SharedInstance.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QString>
-
-#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -34,19 +34,21 @@ public:
     }
 };
 
-std::atomic<WidgetCenter *> installed {nullptr};
+SharedInstance<WidgetCenter> &installedCenter()
+{
+    static SharedInstance<WidgetCenter> instance(
+            [] { return std::make_shared<DBusWidgetCenter>(); });
+    return instance;
+}
 
 } // namespace
 
-WidgetCenter &WidgetCenter::shared()
+std::shared_ptr<WidgetCenter> WidgetCenter::shared()
 {
-    if (auto *center = installed.load())
-        return *center;
-    static DBusWidgetCenter client;
-    return client;
+    return installedCenter().get();
 }
 
-void WidgetCenter::setShared(WidgetCenter *center)
+void WidgetCenter::setShared(std::shared_ptr<WidgetCenter> center)
 {
-    installed.store(center);
+    installedCenter().set(std::move(center));
 }

@@ -1,6 +1,8 @@
 // Asks the desktop widget host to redraw every widget from fresh data.
 #pragma once
 
+#include <memory>
+
 class WidgetCenter
 {
 public:
@@ -10,7 +12,7 @@ public:
     virtual void reloadAllTimelines() = 0;
 
     // The D-Bus client of the widget host unless a test installed another one.
-    static WidgetCenter &shared();
+    static std::shared_ptr<WidgetCenter> shared();
     // nullptr restores the D-Bus client.
-    static void setShared(WidgetCenter *center);
+    static void setShared(std::shared_ptr<WidgetCenter> center);
 };

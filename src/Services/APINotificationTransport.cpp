@@ -8,7 +8,7 @@ APINotificationTransport::APINotificationTransport(APIClient &client)
 { }
 
 APINotificationTransport::APINotificationTransport()
-    : APINotificationTransport(APIClient::shared())
+    : APINotificationTransport(*APIClient::shared())
 { }
 
 QCoro::Task<NotificationPage>

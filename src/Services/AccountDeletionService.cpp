@@ -29,7 +29,7 @@ AccountDeletionService::AccountDeletionService(APIClient &client)
 { }
 
 AccountDeletionService::AccountDeletionService()
-    : AccountDeletionService(APIClient::shared())
+    : AccountDeletionService(*APIClient::shared())
 { }
 
 QCoro::Task<std::optional<PendingDeletion>>

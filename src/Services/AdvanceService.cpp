@@ -10,7 +10,7 @@ AdvanceService::AdvanceService(APIClient &client)
 { }
 
 AdvanceService::AdvanceService()
-    : AdvanceService(APIClient::shared())
+    : AdvanceService(*APIClient::shared())
 { }
 
 QCoro::Task<AdvanceOffer> AdvanceService::fetchOffer(Async::CancellationToken token) const

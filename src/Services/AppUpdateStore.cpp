@@ -9,15 +9,15 @@
 
 namespace {
 
-std::unique_ptr<AppUpdateStore> &sharedAppUpdateStore()
+std::shared_ptr<AppUpdateStore> &sharedAppUpdateStore()
 {
-    static std::unique_ptr<AppUpdateStore> store;
+    static std::shared_ptr<AppUpdateStore> store;
     return store;
 }
 
 QCoro::Task<AppVersionVerdict> checkWithSharedClient()
 {
-    auto requesting = APIClient::shared().request<SystemRouter, AppVersionVerdict>(
+    auto requesting = APIClient::shared()->request<SystemRouter, AppVersionVerdict>(
             SystemRouter::appVersion(), Async::CancellationToken::never());
     co_return co_await requesting;
 }
@@ -34,15 +34,15 @@ AppUpdateStore::AppUpdateStore(QObject *parent)
     : AppUpdateStore(&checkWithSharedClient, DismissedUpdateStore(), parent)
 { }
 
-AppUpdateStore &AppUpdateStore::shared()
+std::shared_ptr<AppUpdateStore> AppUpdateStore::shared()
 {
     auto &store = sharedAppUpdateStore();
     if (!store)
-        store = std::make_unique<AppUpdateStore>();
-    return *store;
+        store = std::make_shared<AppUpdateStore>();
+    return store;
 }
 
-void AppUpdateStore::setShared(std::unique_ptr<AppUpdateStore> store)
+void AppUpdateStore::setShared(std::shared_ptr<AppUpdateStore> store)
 {
     sharedAppUpdateStore() = std::move(store);
 }
@@ -87,7 +87,7 @@ void AppUpdateStore::apply(const AppVersionVerdict &verdict)
 void AppUpdateStore::applyRequiredToShared(const AppVersionVerdict &verdict)
 {
     QMetaObject::invokeMethod(
-            &shared(), [verdict] { shared().applyRequired(verdict); }, Qt::QueuedConnection);
+            shared().get(), [verdict] { shared()->applyRequired(verdict); }, Qt::QueuedConnection);
 }
 
 void AppUpdateStore::applyRequired(const AppVersionVerdict &verdict)

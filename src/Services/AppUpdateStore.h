@@ -32,9 +32,9 @@ public:
     explicit AppUpdateStore(QObject *parent = nullptr);
 
     // Made on first use with the defaults above.
-    static AppUpdateStore &shared();
+    static std::shared_ptr<AppUpdateStore> shared();
     // Tests; none makes the default again on the next shared().
-    static void setShared(std::unique_ptr<AppUpdateStore> store);
+    static void setShared(std::shared_ptr<AppUpdateStore> store);
 
     const std::optional<AppVersionVerdict> &required() const { return m_required; }
     const std::optional<AppVersionVerdict> &recommended() const { return m_recommended; }

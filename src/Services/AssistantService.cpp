@@ -21,7 +21,7 @@ AssistantService::AssistantService(APIClient &client)
 { }
 
 AssistantService::AssistantService()
-    : AssistantService(APIClient::shared())
+    : AssistantService(*APIClient::shared())
 { }
 
 QCoro::Task<AssistantReply> AssistantService::chat(QString message, QList<AssistantMessage> history,

@@ -19,9 +19,9 @@ AttributionTokenStore::AttributionTokenStore(UserDefaults *defaults, Fetch fetch
     , m_now(std::move(now))
 { }
 
-AttributionTokenStore &AttributionTokenStore::shared()
+std::shared_ptr<AttributionTokenStore> AttributionTokenStore::shared()
 {
-    static AttributionTokenStore store;
+    static const auto store = std::make_shared<AttributionTokenStore>();
     return store;
 }
 

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AttributionTokenStore
@@ -39,7 +40,7 @@ public:
                                    Fetch fetch = attributionTokenFromSystem,
                                    Clock now = &QDateTime::currentDateTimeUtc);
 
-    static AttributionTokenStore &shared();
+    static std::shared_ptr<AttributionTokenStore> shared();
 
     // The cached token while it is younger than `validity` (one from the future counts as
     // fresh), else a fresh one; an expired token whose refresh fails gives none.

@@ -65,7 +65,7 @@ bool isSuccess(int status)
 } // namespace
 
 AuthService::AuthService()
-    : AuthService(APIClient::shared(), [] { return computerName(); })
+    : AuthService(*APIClient::shared(), [] { return computerName(); })
 { }
 
 AuthService::AuthService(APIClient &client, ComputerNameSource computerNameSource)

@@ -6,8 +6,7 @@ namespace {
 
 SharedInstance<BankConsentRelay> &sharedRelay()
 {
-    static SharedInstance<BankConsentRelay> shared(
-            [] { return std::make_shared<BankConsentRelay>(); });
+    static SharedInstance<BankConsentRelay> shared("BankConsentRelay");
     return shared;
 }
 

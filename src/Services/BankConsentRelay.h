@@ -15,10 +15,11 @@ class BankConsentRelay : public QObject
     Q_OBJECT
 
 public:
-    // The link handler delivers here and every live connect-bank model listens; tests install
-    // their own.
+    // The link handler delivers here and every live connect-bank model listens. The application's
+    // instance, installed at start-up; tests install their own. Asked for before one is
+    // installed, it stops the program.
     static std::shared_ptr<BankConsentRelay> shared();
-    // None makes a new one on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<BankConsentRelay> relay);
 
     // The link's query items, name to value (empty when the link had none). Only a connect flow

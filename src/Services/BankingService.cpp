@@ -12,7 +12,7 @@ BankingService::BankingService(APIClient &client)
 { }
 
 BankingService::BankingService()
-    : BankingService(APIClient::shared())
+    : BankingService(*APIClient::shared())
 { }
 
 QCoro::Task<AuthLinkResponse> BankingService::fetchAuthLink(std::optional<QString> region,

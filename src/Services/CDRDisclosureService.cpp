@@ -12,7 +12,7 @@ CDRDisclosureService::CDRDisclosureService(APIClient &client)
 { }
 
 CDRDisclosureService::CDRDisclosureService()
-    : CDRDisclosureService(APIClient::shared())
+    : CDRDisclosureService(*APIClient::shared())
 { }
 
 QCoro::Task<CDRDisclosureState> CDRDisclosureService::fetchState(Async::CancellationToken token)

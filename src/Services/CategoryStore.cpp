@@ -131,7 +131,7 @@ void CategoryStore::publishListedNames() const
     QHash<QString, QString> names;
     for (const CategoryOption &option : m_catalog.categories())
         names.insert(option.value, option.label);
-    CategoryName::ListedNames::shared().replace(names);
+    CategoryName::ListedNames::shared()->replace(names);
 }
 
 std::optional<CategoryCatalog> CategoryStore::rememberedCatalog(const QString &languageCode) const

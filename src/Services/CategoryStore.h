@@ -40,7 +40,7 @@ public:
         UserDefaults *defaults = nullptr;
         // The language code catalogues are fetched and remembered for.
         std::function<QString()> currentLanguageCode;
-        // Whether the catalogue is published to CategoryName::ListedNames::shared().
+        // Whether the catalogue is published to CategoryName::ListedNames::shared()->
         bool publishesListedNames = false;
     };
 

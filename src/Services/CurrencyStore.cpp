@@ -122,7 +122,7 @@ QCoro::Task<bool> CurrencyStore::update(QString code)
     setDisplayCurrency(profile->displayCurrency.value_or(defaultCurrency()));
     setLoaded(true);
     m_lastError.clear();
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
     announceCurrencyChange();
     setUpdating(false);
     co_return true;

@@ -8,7 +8,7 @@ FeatureFlagService::FeatureFlagService(APIClient &client)
 { }
 
 FeatureFlagService::FeatureFlagService()
-    : FeatureFlagService(APIClient::shared())
+    : FeatureFlagService(*APIClient::shared())
 { }
 
 QCoro::Task<QMap<QString, bool>>

@@ -8,7 +8,7 @@ FeedbackService::FeedbackService(APIClient &client)
 { }
 
 FeedbackService::FeedbackService()
-    : FeedbackService(APIClient::shared())
+    : FeedbackService(*APIClient::shared())
 { }
 
 QCoro::Task<> FeedbackService::sendFeedback(QString message, FeedbackSource source,

@@ -32,7 +32,7 @@ GamificationService::GamificationService(APIClient &client)
 { }
 
 GamificationService::GamificationService()
-    : GamificationService(APIClient::shared())
+    : GamificationService(*APIClient::shared())
 { }
 
 QCoro::Task<QList<BudgetSuggestion>>

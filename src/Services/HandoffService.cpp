@@ -7,7 +7,7 @@ HandoffService::HandoffService(APIClient &client)
 { }
 
 HandoffService::HandoffService()
-    : HandoffService(APIClient::shared())
+    : HandoffService(*APIClient::shared())
 { }
 
 QCoro::Task<StatusAndBody> HandoffService::redeem(QString code, Async::CancellationToken token)

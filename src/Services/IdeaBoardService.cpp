@@ -23,7 +23,7 @@ IdeaBoardService::IdeaBoardService(APIClient &client)
 { }
 
 IdeaBoardService::IdeaBoardService()
-    : IdeaBoardService(APIClient::shared())
+    : IdeaBoardService(*APIClient::shared())
 { }
 
 QCoro::Task<bool> IdeaBoardService::fetchAvailability(Async::CancellationToken token)

@@ -91,7 +91,7 @@ void LanguageSync::setShared(std::shared_ptr<LanguageSync> sync)
 void LanguageSync::choose(AppLanguage language)
 {
     AppLanguage::apply(language, {UserDefaults::standard(), SharedIdentifiers::sharedDefaults()});
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
     // Not awaited: the sync keeps itself alive and runs on by itself.
     shared()->sync(language);
 }

@@ -22,7 +22,7 @@ NotificationPreferenceService::NotificationPreferenceService(APIClient &client)
 { }
 
 NotificationPreferenceService::NotificationPreferenceService()
-    : NotificationPreferenceService(APIClient::shared())
+    : NotificationPreferenceService(*APIClient::shared())
 { }
 
 QCoro::Task<QList<NotificationPreference>>

@@ -32,7 +32,7 @@ PasskeyService::PasskeyService(APIClient &client)
 { }
 
 PasskeyService::PasskeyService()
-    : PasskeyService(APIClient::shared())
+    : PasskeyService(*APIClient::shared())
 { }
 
 QCoro::Task<PasskeyCreationResponse>

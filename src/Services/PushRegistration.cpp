@@ -58,8 +58,8 @@ QCoro::Task<> sendAndRemember(PushRegistration::Send send, SentRegistration regi
 
 QCoro::Task<> sendWithSharedClient(const QString &token, const QString &bundleID)
 {
-    auto sending = APIClient::shared().send(NotificationRouter::registerDevice(token, bundleID),
-                                            Async::CancellationToken::never());
+    auto sending = APIClient::shared()->send(NotificationRouter::registerDevice(token, bundleID),
+                                             Async::CancellationToken::never());
     co_await sending;
 }
 
@@ -74,9 +74,9 @@ PushRegistration::PushRegistration(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
 { }
 
-PushRegistration &PushRegistration::shared()
+std::shared_ptr<PushRegistration> PushRegistration::shared()
 {
-    static PushRegistration registration({
+    static const auto registration = std::make_shared<PushRegistration>(Dependencies {
             .platform = nullptr,
             .send = sendWithSharedClient,
             .bundleIdentifier = QString::fromUtf8(BuildInfo::bundleIdentifier),

@@ -43,7 +43,7 @@ public:
     explicit PushRegistration(Dependencies dependencies);
 
     // Over the shared client and this build's bundle identifier, without a push service.
-    static PushRegistration &shared();
+    static std::shared_ptr<PushRegistration> shared();
 
     bool hasPushEntitlement() const;
 

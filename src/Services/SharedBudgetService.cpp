@@ -11,7 +11,7 @@ SharedBudgetService::SharedBudgetService(APIClient &client)
 { }
 
 SharedBudgetService::SharedBudgetService()
-    : SharedBudgetService(APIClient::shared())
+    : SharedBudgetService(*APIClient::shared())
 { }
 
 QCoro::Task<> SharedBudgetService::setConsent(bool granted, Async::CancellationToken token)

@@ -33,7 +33,7 @@ TagService::TagService(APIClient &client)
 { }
 
 TagService::TagService()
-    : TagService(APIClient::shared())
+    : TagService(*APIClient::shared())
 { }
 
 QCoro::Task<Tag> TagService::create(QString name, Async::CancellationToken token)

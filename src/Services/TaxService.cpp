@@ -28,7 +28,7 @@ TaxService::TaxService(APIClient &client)
 { }
 
 TaxService::TaxService()
-    : TaxService(APIClient::shared())
+    : TaxService(*APIClient::shared())
 { }
 
 QCoro::Task<TaxStatus> TaxService::fetchStatus(Async::CancellationToken token)

@@ -70,7 +70,7 @@ UserService::UserService(APIClient &client)
 { }
 
 UserService::UserService()
-    : UserService(APIClient::shared())
+    : UserService(*APIClient::shared())
 { }
 
 QCoro::Task<UserProfile> UserService::fetchProfile(Async::CancellationToken token)

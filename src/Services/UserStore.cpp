@@ -7,7 +7,7 @@ namespace {
 
 SharedInstance<UserStore> &sharedUserStore()
 {
-    static SharedInstance<UserStore> shared([] { return std::make_shared<UserStore>(); });
+    static SharedInstance<UserStore> shared("UserStore");
     return shared;
 }
 

@@ -23,9 +23,10 @@ class UserStore : public QObject
 public:
     explicit UserStore(QObject *parent = nullptr);
 
-    // The instance of the process, made on first use.
+    // The application's instance, installed at start-up; tests install their own. Asked for
+    // before one is installed, it stops the program.
     static std::shared_ptr<UserStore> shared();
-    // Tests install their own; none makes a new one on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<UserStore> store);
 
     const std::optional<UserProfile> &user() const { return m_user; }

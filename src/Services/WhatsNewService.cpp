@@ -11,7 +11,7 @@ WhatsNewService::WhatsNewService(APIClient &client)
 { }
 
 WhatsNewService::WhatsNewService()
-    : WhatsNewService(APIClient::shared())
+    : WhatsNewService(*APIClient::shared())
 { }
 
 QCoro::Task<QList<WhatsNewItem>> WhatsNewService::fetchWhatsNew(bool includeSeen,

@@ -16,5 +16,5 @@ void WidgetStore::clearForSignOut()
     KeychainWidgetCredentials credentials;
     WidgetSync::deleteCredentialAtSignOut(credentials);
     WidgetSnapshotStore(shared).clear();
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
 }

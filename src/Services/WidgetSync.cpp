@@ -159,20 +159,20 @@ SyncDependencies defaultDependencies()
             .widgetsAvailable = secretServiceAnswersForSharedGroup,
             .issue =
                     [](const QString &deviceId) {
-                        return APIClient::shared().request<AuthRouter, WidgetTokenResponse>(
+                        return APIClient::shared()->request<AuthRouter, WidgetTokenResponse>(
                                 AuthRouter::widgetToken(deviceId),
                                 Async::CancellationToken::never());
                     },
             .revoke =
                     [](const QString &deviceId) {
-                        return APIClient::shared().send(AuthRouter::revokeWidgetToken(deviceId),
-                                                        Async::CancellationToken::never());
+                        return APIClient::shared()->send(AuthRouter::revokeWidgetToken(deviceId),
+                                                         Async::CancellationToken::never());
                     },
-            .reload = [] { WidgetCenter::shared().reloadAllTimelines(); },
+            .reload = [] { WidgetCenter::shared()->reloadAllTimelines(); },
             // Where the token is issued, which is the production service in every release
             // build: a development build talking to another service must not hand the widget
             // host that service's token with the production address.
-            .baseURL = [] { return APIClient::shared().baseURL(); },
+            .baseURL = [] { return APIClient::shared()->baseURL(); },
             .deviceID = widgetDeviceID};
 }
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-std::unique_ptr<AppTranslator> &sharedInstance()
+std::shared_ptr<AppTranslator> &sharedInstance()
 {
-    static std::unique_ptr<AppTranslator> instance;
+    static std::shared_ptr<AppTranslator> instance;
     return instance;
 }
 
@@ -31,15 +31,15 @@ AppTranslator::AppTranslator(QObject *parent)
 // The translators remove themselves from the application when they are deleted.
 AppTranslator::~AppTranslator() = default;
 
-AppTranslator *AppTranslator::shared()
+std::shared_ptr<AppTranslator> AppTranslator::shared()
 {
-    std::unique_ptr<AppTranslator> &instance = sharedInstance();
+    std::shared_ptr<AppTranslator> &instance = sharedInstance();
     if (!instance)
-        instance = std::make_unique<AppTranslator>();
-    return instance.get();
+        instance = std::make_shared<AppTranslator>();
+    return instance;
 }
 
-void AppTranslator::setShared(std::unique_ptr<AppTranslator> translator)
+void AppTranslator::setShared(std::shared_ptr<AppTranslator> translator)
 {
     sharedInstance() = std::move(translator);
 }

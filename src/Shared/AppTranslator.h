@@ -28,9 +28,9 @@ public:
     ~AppTranslator() override;
 
     // The instance of the process, created on first use.
-    static AppTranslator *shared();
+    static std::shared_ptr<AppTranslator> shared();
     // Replaces the instance of the process, deleting the one it replaces.
-    static void setShared(std::unique_ptr<AppTranslator> translator);
+    static void setShared(std::shared_ptr<AppTranslator> translator);
 
     int languageRevision() const;
 

@@ -9,14 +9,14 @@ ListedNames::ListedNames(QObject *parent)
     : QObject(parent)
 { }
 
-ListedNames &ListedNames::shared()
+std::shared_ptr<ListedNames> ListedNames::shared()
 {
     // The first lookup may come from any thread, but views bind to the table on the main thread.
-    static ListedNames *const names = [] {
-        auto *created = new ListedNames;
+    static const auto *const names = [] {
+        auto created = std::make_shared<ListedNames>();
         if (const QCoreApplication *application = QCoreApplication::instance())
             created->moveToThread(application->thread());
-        return created;
+        return new std::shared_ptr<ListedNames>(std::move(created));
     }();
     return *names;
 }

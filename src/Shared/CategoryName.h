@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 
 namespace CategoryName {
@@ -27,7 +28,7 @@ public:
 
     // The table of the process, created on first use and kept for its life. Tests reset it with
     // replace({}).
-    static ListedNames &shared();
+    static std::shared_ptr<ListedNames> shared();
 
     // The label the catalogue lists for a value, or none.
     std::optional<QString> name(const QString &value) const;

@@ -5,7 +5,7 @@
 LocalizedMessage::LocalizedMessage(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         if (m_cause)
             Q_EMIT changed();
     });

@@ -36,5 +36,5 @@ JsonBody WidgetBudget::toJson() const
 
 QString WidgetBudget::displayName() const
 {
-    return CategoryName::ListedNames::shared().displayName(category, categoryLabel);
+    return CategoryName::ListedNames::shared()->displayName(category, categoryLabel);
 }

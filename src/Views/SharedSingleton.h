@@ -6,9 +6,9 @@
 
 #include <memory>
 
-// What a QML singleton's create() returns for a type with one shared instance, whether shared()
-// hands out a plain or a shared pointer: that instance, which the engine never deletes.
+// What a QML singleton's create() returns for a type with one shared instance: that instance,
+// which the engine never deletes.
 template<typename Object> Object *sharedSingleton()
 {
-    return keptByCpp(std::to_address(Object::shared()));
+    return keptByCpp(Object::shared().get());
 }

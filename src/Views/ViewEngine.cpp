@@ -43,8 +43,8 @@ void configure(QQmlEngine &engine)
 {
     // Qt 6.4 does not yet look for modules under the resource prefix they are built with.
     engine.addImportPath(u"qrc:/qt/qml"_s);
-    QObject::connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, &engine,
-                     &QQmlEngine::retranslate);
+    QObject::connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged,
+                     &engine, &QQmlEngine::retranslate);
 }
 
 } // namespace ViewEngine

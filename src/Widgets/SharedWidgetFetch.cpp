@@ -53,9 +53,10 @@ bool isTransportError(QNetworkReply::NetworkError error)
 
 } // namespace
 
-SharedWidgetFetch &SharedWidgetFetch::shared()
+std::shared_ptr<SharedWidgetFetch> SharedWidgetFetch::shared()
 {
-    static auto *const instance = new SharedWidgetFetch;
+    static const auto *const instance
+            = new std::shared_ptr<SharedWidgetFetch>(std::make_shared<SharedWidgetFetch>());
     return *instance;
 }
 

@@ -27,7 +27,7 @@ public:
     static constexpr int timeoutMilliseconds = 60'000;
 
     // Made on first use and never destroyed, like the network manager it sends on.
-    static SharedWidgetFetch &shared();
+    static std::shared_ptr<SharedWidgetFetch> shared();
 
     SharedWidgetFetch() = default;
     SharedWidgetFetch(const SharedWidgetFetch &) = delete;

@@ -19,7 +19,7 @@ WidgetLoader::WidgetLoader(std::shared_ptr<WidgetCredentialStoring> credentials,
 
 QCoro::Task<WidgetFetchOutcome> WidgetLoader::defaultFetch(const WidgetCredential &credential)
 {
-    return SharedWidgetFetch::shared().run(credential.token, [credential] {
+    return SharedWidgetFetch::shared()->run(credential.token, [credential] {
         return SharedWidgetFetch::fetchSummary(credential, SharedWidgetFetch::network(),
                                                ClientHeaders::buildVersion(),
                                                BuildInfo::isReleaseBuild);

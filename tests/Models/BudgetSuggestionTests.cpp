@@ -133,13 +133,13 @@ TEST(BudgetSuggestionTest, TheAmountOfAPeriodIsItsPlainDecimalOrNothing)
 
 TEST(BudgetSuggestionTest, NamesItsCategoryByTheBudgetRule)
 {
-    CategoryName::ListedNames::shared().replace({{u"entertainment"_s, u"Fun & leisure"_s}});
+    CategoryName::ListedNames::shared()->replace({{u"entertainment"_s, u"Fun & leisure"_s}});
     BudgetSuggestion suggestion = suggestionWith({});
     suggestion.categoryLabel = u" \t"_s;
     EXPECT_EQ(suggestion.categoryName(), u"Fun & leisure"_s);
     suggestion.categoryLabel = u" Going out "_s;
     EXPECT_EQ(suggestion.categoryName(), u" Going out "_s);
-    CategoryName::ListedNames::shared().replace({});
+    CategoryName::ListedNames::shared()->replace({});
     suggestion.categoryLabel.reset();
     EXPECT_EQ(suggestion.categoryName(), u"entertainment"_s);
 }

@@ -190,10 +190,10 @@ class CategoryBudgetNameTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CategoryName::ListedNames::shared().replace({{u"groceries"_s, u"Groceries & food"_s}});
+        CategoryName::ListedNames::shared()->replace({{u"groceries"_s, u"Groceries & food"_s}});
     }
 
-    void TearDown() override { CategoryName::ListedNames::shared().replace({}); }
+    void TearDown() override { CategoryName::ListedNames::shared()->replace({}); }
 };
 
 TEST_F(CategoryBudgetNameTest, PrefersTheServicesLabelThenTheListedNameThenTheKey)
@@ -233,7 +233,7 @@ TEST_F(CategoryBudgetNameTest, FollowsTheListedNamesWhenTheyChange)
     CategoryBudget budget = groceriesBudget;
     budget.categoryLabel.reset();
     EXPECT_EQ(budget.categoryName(), u"Groceries & food"_s);
-    CategoryName::ListedNames::shared().replace({{u"groceries"_s, u"Supermercado"_s}});
+    CategoryName::ListedNames::shared()->replace({{u"groceries"_s, u"Supermercado"_s}});
     EXPECT_EQ(budget.categoryName(), u"Supermercado"_s);
 }
 

@@ -218,14 +218,14 @@ class PeriodOverviewTextsTest : public LanguageTest
 protected:
     void TearDown() override
     {
-        CategoryName::ListedNames::shared().replace({});
+        CategoryName::ListedNames::shared()->replace({});
         LanguageTest::TearDown();
     }
 };
 
 TEST_F(PeriodOverviewTextsTest, ABudgetLineNamesItsCategoryByTheBudgetRule)
 {
-    CategoryName::ListedNames::shared().replace({{u"groceries"_s, u"Groceries & food"_s}});
+    CategoryName::ListedNames::shared()->replace({{u"groceries"_s, u"Groceries & food"_s}});
     const struct
     {
         const char *name;

@@ -52,10 +52,10 @@ class SafeToSpendBudgetLineNameTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CategoryName::ListedNames::shared().replace({{u"groceries"_s, u"Groceries & food"_s}});
+        CategoryName::ListedNames::shared()->replace({{u"groceries"_s, u"Groceries & food"_s}});
     }
 
-    void TearDown() override { CategoryName::ListedNames::shared().replace({}); }
+    void TearDown() override { CategoryName::ListedNames::shared()->replace({}); }
 };
 
 TEST_F(SafeToSpendBudgetLineNameTest, prefersTheServicesLabelThenTheListedNameThenTheKey)

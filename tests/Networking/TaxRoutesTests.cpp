@@ -142,15 +142,15 @@ QString taxRoutesEncodedQuery(const TaxRouter &router)
 class TaxJurisdiction : public ::testing::Test
 {
 protected:
-    void TearDown() override { TaxCountrySelection::shared().setChosen(m_saved); }
+    void TearDown() override { TaxCountrySelection::shared()->setChosen(m_saved); }
 
     static void choose(const std::optional<QString> &code)
     {
-        TaxCountrySelection::shared().setChosen(code);
+        TaxCountrySelection::shared()->setChosen(code);
     }
 
 private:
-    const std::optional<QString> m_saved = TaxCountrySelection::shared().chosen();
+    const std::optional<QString> m_saved = TaxCountrySelection::shared()->chosen();
 };
 
 TEST_F(TaxJurisdiction, EveryCaseButStatusEndsItsQueryWithTheChosenCode)

@@ -112,7 +112,7 @@ TEST_F(WidgetCenterTest, AsksTheRunningHostWithoutWaitingForIt)
 
     QElapsedTimer elapsed;
     elapsed.start();
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
     // A blocking call would wait for this thread's host until the bus's own 25-second time-out.
     EXPECT_LT(elapsed.elapsed(), 12'000);
     EXPECT_EQ(m_host.reloads, 0) << "the request is on its way, not awaited";
@@ -120,10 +120,10 @@ TEST_F(WidgetCenterTest, AsksTheRunningHostWithoutWaitingForIt)
 
     {
         TestSupport::RecordingWidgetCenter recorder;
-        WidgetCenter::shared().reloadAllTimelines();
+        WidgetCenter::shared()->reloadAllTimelines();
         EXPECT_EQ(recorder.reloads, 1);
     }
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
     ASSERT_TRUE(runUntil([&] { return m_host.reloads == 2; }))
             << "removing the recorder brings the bus client back";
 }
@@ -131,7 +131,7 @@ TEST_F(WidgetCenterTest, AsksTheRunningHostWithoutWaitingForIt)
 TEST_F(WidgetCenterTest, WithoutAHostOnTheBusNothingHappensAndNothingIsLogged)
 {
     TestSupport::WarningCapture warnings;
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
     awaitEarlierAnswers();
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.all();
 }

@@ -228,8 +228,8 @@ TEST(AppUpdateStore, TheClientsHookReachesTheSharedStoreAfterReturning)
     TestSupport::ScopedPreferences preferences;
     AppUpdateStore::setShared(std::make_unique<AppUpdateStore>());
     AppUpdateStore::applyRequiredToShared(verdict(AppUpdateStatus::required, {}, u"Too old."_s));
-    EXPECT_FALSE(AppUpdateStore::shared().isUpdateRequired()) << "the hook returns at once";
-    EXPECT_TRUE(TestSupport::runUntil([] { return AppUpdateStore::shared().isUpdateRequired(); }));
+    EXPECT_FALSE(AppUpdateStore::shared()->isUpdateRequired()) << "the hook returns at once";
+    EXPECT_TRUE(TestSupport::runUntil([] { return AppUpdateStore::shared()->isUpdateRequired(); }));
     AppUpdateStore::setShared(nullptr);
 }
 

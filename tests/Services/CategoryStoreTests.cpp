@@ -53,7 +53,7 @@ protected:
     void TearDown() override
     {
         CategoryStore::setShared(nullptr);
-        CategoryName::ListedNames::shared().replace({});
+        CategoryName::ListedNames::shared()->replace({});
         LanguageTest::TearDown();
     }
 
@@ -80,7 +80,7 @@ protected:
 
     static std::optional<QString> listedName(const QString &value)
     {
-        return CategoryName::ListedNames::shared().name(value);
+        return CategoryName::ListedNames::shared()->name(value);
     }
 
     std::shared_ptr<FakeCategoryService> m_service = std::make_shared<FakeCategoryService>();

@@ -29,7 +29,7 @@ class TaxServiceTest : public ::testing::Test
 protected:
     TaxServiceTest()
     {
-        TaxCountrySelection::shared().setChosen(std::nullopt);
+        TaxCountrySelection::shared()->setChosen(std::nullopt);
         const auto answer
                 = [this](const char *method, std::string_view path, const nlohmann::json &body) {
                       m_fake.fake.route(method, path, [body](const Fake::RecordedRequest &) {
@@ -64,7 +64,7 @@ protected:
             return Fake::Answer {.status = 204, .body = {}, .contentType = std::nullopt};
         });
     }
-    ~TaxServiceTest() override { TaxCountrySelection::shared().setChosen(std::nullopt); }
+    ~TaxServiceTest() override { TaxCountrySelection::shared()->setChosen(std::nullopt); }
 
     ServiceOverFake<TaxService> m_fake;
     TaxEstimating &m_service = m_fake.service();
@@ -74,7 +74,7 @@ using taxRoute = ServiceOverFake<TaxService>::Route<TaxEstimating>;
 
 TEST_F(TaxServiceTest, EveryRequestButTheStatusEndsWithTheChosenJurisdiction)
 {
-    TaxCountrySelection::shared().setChosen(u"XX"_s);
+    TaxCountrySelection::shared()->setChosen(u"XX"_s);
     TransactionFilters filters;
     filters.search = u"a+b"_s;
     const taxRoute routes[] = {
@@ -197,8 +197,8 @@ TEST_F(TaxServiceTest, WritesReadA404AsNotFoundAndAnUnreadableAnswerAsNoResponse
 class TaxServiceOverDemoTest : public ::testing::Test
 {
 protected:
-    TaxServiceOverDemoTest() { TaxCountrySelection::shared().setChosen(std::nullopt); }
-    ~TaxServiceOverDemoTest() override { TaxCountrySelection::shared().setChosen(std::nullopt); }
+    TaxServiceOverDemoTest() { TaxCountrySelection::shared()->setChosen(std::nullopt); }
+    ~TaxServiceOverDemoTest() override { TaxCountrySelection::shared()->setChosen(std::nullopt); }
 
     // The service's message of the refusal the call ends in; none when it succeeds.
     template<typename T> std::optional<QString> refusal(QCoro::Task<T> call)
@@ -311,7 +311,7 @@ TEST_F(TaxServiceOverDemoTest, TheLedgerSpansTwoYearsAndRefusesAsTheServiceDoes)
 
 TEST_F(TaxServiceOverDemoTest, TheWorldwideEstimateHasNoIncomeToAddUpInTheMarket)
 {
-    TaxCountrySelection::shared().setChosen(u"AU"_s);
+    TaxCountrySelection::shared()->setChosen(u"AU"_s);
     try {
         runTask(m_service.fetchWorldwideEstimate(std::nullopt, false, {}));
         ADD_FAILURE() << "answered for the market";
@@ -319,7 +319,7 @@ TEST_F(TaxServiceOverDemoTest, TheWorldwideEstimateHasNoIncomeToAddUpInTheMarket
         EXPECT_EQ(error.kind(), APIError::Kind::serverError);
         EXPECT_EQ(error.statusCode(), 409);
     }
-    TaxCountrySelection::shared().setChosen(u"US"_s);
+    TaxCountrySelection::shared()->setChosen(u"US"_s);
     const auto estimate = runTask(m_service.fetchWorldwideEstimate(u"12.50"_s, true, {}));
     EXPECT_EQ(estimate.homeTaxPaid, u"12.50"_s);
     EXPECT_EQ(estimate.homeTaxSource, u"entered"_s);

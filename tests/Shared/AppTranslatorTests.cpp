@@ -143,7 +143,7 @@ TEST_F(AppTranslatorTest, theSharedInstanceCanBeReplaced)
     auto replacement = std::make_unique<AppTranslator>();
     AppTranslator *expected = replacement.get();
     AppTranslator::setShared(std::move(replacement));
-    EXPECT_EQ(AppTranslator::shared(), expected);
+    EXPECT_EQ(AppTranslator::shared().get(), expected);
     AppTranslator::setShared(nullptr);
 }
 

@@ -132,10 +132,10 @@ TEST(CategoryNameTest, readersOnOtherThreadsSeeOneCatalogueOrTheOther)
 TEST(CategoryNameTest, theSharedTableBelongsToTheMainThreadWhicheverThreadLooksFirst)
 {
     ListedNames *fromWorker = nullptr;
-    std::thread worker([&] { fromWorker = &ListedNames::shared(); });
+    std::thread worker([&] { fromWorker = ListedNames::shared().get(); });
     worker.join();
 
-    EXPECT_EQ(fromWorker, &ListedNames::shared());
+    EXPECT_EQ(fromWorker, ListedNames::shared().get());
     EXPECT_EQ(fromWorker->thread(), QCoreApplication::instance()->thread());
 }
 

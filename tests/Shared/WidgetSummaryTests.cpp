@@ -287,7 +287,7 @@ TEST(BudgetSelection, IsEqualOnlyForTheSameChoice)
 
 TEST(WidgetBudget, IsNamedByTheServiceLabelElseTheListedNameElseTheCategory)
 {
-    CategoryName::ListedNames::shared().replace({{u"Dining"_s, u"Dining out"_s}});
+    CategoryName::ListedNames::shared()->replace({{u"Dining"_s, u"Dining out"_s}});
     const struct
     {
         const char *name;
@@ -308,7 +308,7 @@ TEST(WidgetBudget, IsNamedByTheServiceLabelElseTheListedNameElseTheCategory)
         budget.categoryLabel = testCase.label;
         EXPECT_EQ(budget.displayName(), testCase.expected);
     }
-    CategoryName::ListedNames::shared().replace({});
+    CategoryName::ListedNames::shared()->replace({});
 }
 
 TEST(WidgetBill, ReadsOnlyPlainDecimalAmounts)

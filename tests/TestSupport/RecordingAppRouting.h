@@ -2,6 +2,7 @@
 // its lifetime.
 #pragma once
 
+#include "TestSupport/Unowned.h"
 #include "ViewModels/App/AppRouting.h"
 
 #include <QList>
@@ -13,7 +14,7 @@ namespace TestSupport {
 class RecordingAppRouting final : public AppRouting
 {
 public:
-    RecordingAppRouting() { AppRouting::setShared(this); }
+    RecordingAppRouting() { AppRouting::setShared(unowned<AppRouting>(*this)); }
     ~RecordingAppRouting() override { AppRouting::setShared(nullptr); }
     RecordingAppRouting(const RecordingAppRouting &) = delete;
     RecordingAppRouting &operator=(const RecordingAppRouting &) = delete;

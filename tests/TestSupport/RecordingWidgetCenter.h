@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/WidgetCenter.h"
+#include "TestSupport/Unowned.h"
 
 #include <atomic>
 
@@ -11,7 +12,7 @@ namespace TestSupport {
 class RecordingWidgetCenter final : public WidgetCenter
 {
 public:
-    RecordingWidgetCenter() { WidgetCenter::setShared(this); }
+    RecordingWidgetCenter() { WidgetCenter::setShared(unowned<WidgetCenter>(*this)); }
     ~RecordingWidgetCenter() override { WidgetCenter::setShared(nullptr); }
     RecordingWidgetCenter(const RecordingWidgetCenter &) = delete;
     RecordingWidgetCenter &operator=(const RecordingWidgetCenter &) = delete;

@@ -23,7 +23,7 @@ inline void forgetSignOutStores()
 {
     AppLock::setShared(nullptr);
     FeatureFlagStore::setShared(nullptr);
-    UserStore::setShared(nullptr);
+    UserStore::setShared(std::make_shared<UserStore>());
     LocalCache::setContainer(nullptr);
     CoinStore::setShared(nullptr);
     CurrencyStore::setShared(nullptr);

@@ -24,7 +24,7 @@ inline void shareSignedInClient(const std::string &baseUrl,
             std::make_shared<MemorySessionTokens>(accessToken, QStringLiteral("refresh")),
             []() -> QCoro::Task<> { co_return; }, QUrl(QString::fromStdString(baseUrl))}));
     DashboardViewModel::setShared(
-            DashboardViewModel::create(APIClient::shared(), [] { return true; }));
+            DashboardViewModel::create(*APIClient::shared(), [] { return true; }));
 }
 
 } // namespace TestSupport

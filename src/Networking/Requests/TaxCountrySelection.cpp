@@ -1,8 +1,8 @@
 #include "Networking/Requests/TaxCountrySelection.h"
 
-TaxCountrySelection &TaxCountrySelection::shared()
+std::shared_ptr<TaxCountrySelection> TaxCountrySelection::shared()
 {
-    static TaxCountrySelection selection;
+    static const std::shared_ptr<TaxCountrySelection> selection(new TaxCountrySelection);
     return selection;
 }
 

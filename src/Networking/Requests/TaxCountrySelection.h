@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 #include <mutex>
 #include <optional>
 
@@ -14,7 +16,7 @@ class TaxCountrySelection
 public:
     // Made on first use, nothing chosen; it lives until the process ends. Sign-out clears the
     // choice, so the next user's requests never carry this user's jurisdiction.
-    static TaxCountrySelection &shared();
+    static std::shared_ptr<TaxCountrySelection> shared();
 
     TaxCountrySelection(const TaxCountrySelection &) = delete;
     TaxCountrySelection &operator=(const TaxCountrySelection &) = delete;

@@ -23,7 +23,7 @@ TaxRouter::TaxRouter(Endpoint endpoint, Jurisdiction jurisdiction)
 HTTPRequest TaxRouter::buildRequest(const QUrl &baseURL) const
 {
     if (m_jurisdiction == Jurisdiction::asked) {
-        if (const auto chosen = TaxCountrySelection::shared().chosen()) {
+        if (const auto chosen = TaxCountrySelection::shared()->chosen()) {
             auto withJurisdiction = endpoint();
             withJurisdiction.query.append({u"jurisdiction"_s, *chosen});
             return withJurisdiction.buildRequest(baseURL);

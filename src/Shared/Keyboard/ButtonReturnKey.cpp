@@ -28,9 +28,9 @@ QQuickItem *focusedButton(QObject *watched)
 
 } // namespace
 
-ButtonReturnKey *ButtonReturnKey::shared()
+std::shared_ptr<ButtonReturnKey> ButtonReturnKey::shared()
 {
-    static ButtonReturnKey *const instance = new ButtonReturnKey(QCoreApplication::instance());
+    static const std::shared_ptr<ButtonReturnKey> instance(new ButtonReturnKey(nullptr));
     return instance;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QKeyEvent;
 class QQuickItem;
 
@@ -17,7 +19,7 @@ class ButtonReturnKey : public QObject
 
 public:
     // Made on first use, listening to every window from then on.
-    static ButtonReturnKey *shared();
+    static std::shared_ptr<ButtonReturnKey> shared();
 
     // Whether the key presses a focused button: Return or the keypad's Enter, without modifiers.
     static bool pressesButton(const QKeyEvent &key);

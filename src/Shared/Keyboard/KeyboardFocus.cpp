@@ -35,9 +35,9 @@ void scrollBy(QQuickItem *view, const char *position, const char *origin, const 
 
 } // namespace
 
-KeyboardFocus *KeyboardFocus::shared()
+std::shared_ptr<KeyboardFocus> KeyboardFocus::shared()
 {
-    static KeyboardFocus *const instance = new KeyboardFocus(QCoreApplication::instance());
+    static const std::shared_ptr<KeyboardFocus> instance(new KeyboardFocus(nullptr));
     return instance;
 }
 

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <memory>
+
 class KeyboardFocus : public QObject
 {
     Q_OBJECT
@@ -22,7 +24,7 @@ public:
     static constexpr qreal margin = 12;
 
     // Made on first use, listening from then on.
-    static KeyboardFocus *shared();
+    static std::shared_ptr<KeyboardFocus> shared();
 
     // The item the keyboard brought the focus to, while it keeps it; null otherwise.
     QQuickItem *item() const { return m_item; }

@@ -134,7 +134,7 @@ ProfileViewModel::Dependencies ProfileViewModel::Dependencies::over(APIClient &c
 }
 
 ProfileViewModel::ProfileViewModel(QObject *parent)
-    : ProfileViewModel(Dependencies::over(APIClient::shared()), parent)
+    : ProfileViewModel(Dependencies::over(*APIClient::shared()), parent)
 { }
 
 ProfileViewModel::ProfileViewModel(Dependencies dependencies, QObject *parent)
@@ -143,7 +143,7 @@ ProfileViewModel::ProfileViewModel(Dependencies dependencies, QObject *parent)
     , m_state([this] { auto loading = load(); })
 {
     keptByCpp(&m_rows);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &ProfileViewModel::updateRows);
 }
 

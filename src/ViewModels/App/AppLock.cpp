@@ -153,7 +153,7 @@ void AppLock::countFailure()
     setFailures(m_failures + 1);
     if (m_failures < failuresBeforeSignOut)
         return;
-    if (auto *router = AppRouting::shared()) {
+    if (const auto router = AppRouting::shared()) {
         // The router's sign-out clears this lock too.
         router->signOut();
         return;
@@ -259,5 +259,5 @@ void mirrorAppLockToWidgets(bool enabled)
     if (shared->boolValue(WidgetSettings::appLockEnabledKey).value_or(false) == enabled)
         return;
     shared->set(WidgetSettings::appLockEnabledKey, enabled);
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
 }

@@ -100,7 +100,7 @@ SharedInstance<AppRouter> &installedRouter()
 {
     static SharedInstance<AppRouter> instance([] {
         auto router = std::make_shared<AppRouter>(AppRouter::Dependencies::standard());
-        AppRouting::setShared(router.get());
+        AppRouting::setShared(router);
         return router;
     });
     return instance;
@@ -144,7 +144,7 @@ AppRouter::Dependencies AppRouter::Dependencies::standard()
         TabRouter::shared()->openChallenges();
     };
     dependencies.requestPushPermission = [] {
-        PushRegistration::shared().requestPermission(UserDefaults::standard());
+        PushRegistration::shared()->requestPermission(UserDefaults::standard());
     };
     dependencies.refreshWidgetCredential = [] {
         renewWidgetCredential();
@@ -205,7 +205,7 @@ std::shared_ptr<AppRouter> AppRouter::shared()
 
 void AppRouter::setShared(std::shared_ptr<AppRouter> router)
 {
-    AppRouting::setShared(router.get());
+    AppRouting::setShared(router);
     installedRouter().set(std::move(router));
 }
 

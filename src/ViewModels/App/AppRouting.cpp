@@ -1,19 +1,33 @@
 #include "ViewModels/App/AppRouting.h"
 
-#include <atomic>
+#include <mutex>
 
 namespace {
 
-std::atomic<AppRouting *> installedRouting {nullptr};
+struct InstalledRouting
+{
+    std::mutex mutex;
+    std::shared_ptr<AppRouting> routing;
+};
+
+InstalledRouting &installedRouting()
+{
+    static InstalledRouting installed;
+    return installed;
+}
 
 } // namespace
 
-AppRouting *AppRouting::shared()
+std::shared_ptr<AppRouting> AppRouting::shared()
 {
-    return installedRouting.load();
+    InstalledRouting &installed = installedRouting();
+    const std::scoped_lock lock(installed.mutex);
+    return installed.routing;
 }
 
-void AppRouting::setShared(AppRouting *router)
+void AppRouting::setShared(std::shared_ptr<AppRouting> router)
 {
-    installedRouting.store(router);
+    InstalledRouting &installed = installedRouting();
+    const std::scoped_lock lock(installed.mutex);
+    installed.routing = std::move(router);
 }

@@ -36,6 +36,6 @@ public:
 
     // The application's router, installed at start-up before any screen exists; tests install a
     // fake.
-    static AppRouting *shared();
-    static void setShared(AppRouting *router);
+    static std::shared_ptr<AppRouting> shared();
+    static void setShared(std::shared_ptr<AppRouting> router);
 };

@@ -33,7 +33,7 @@ HelpCommands::HelpCommands(Dependencies dependencies, QObject *parent)
             &HelpCommands::updateEntries);
     connect(m_dependencies.mainSheets, &PresentedSheets::depthChanged, this,
             &HelpCommands::updateEntries);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &HelpCommands::updateEntries);
 }
 

@@ -9,7 +9,7 @@ LockPrompt::LockPrompt(QObject *parent)
     : QObject(parent)
     , m_lock(AppLock::shared())
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         Q_EMIT biometryNameChanged();
         Q_EMIT obstacleChanged();
     });

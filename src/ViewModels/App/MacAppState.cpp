@@ -6,7 +6,7 @@ namespace {
 
 SharedInstance<MacAppState> &sharedState()
 {
-    static SharedInstance<MacAppState> shared([] { return std::make_shared<MacAppState>(); });
+    static SharedInstance<MacAppState> shared("MacAppState");
     return shared;
 }
 

@@ -27,9 +27,10 @@ public:
 
     explicit MacAppState(QObject *parent = nullptr);
 
-    // Made on first use.
+    // The application's instance, installed at start-up; tests install their own. Asked for
+    // before one is installed, it stops the program.
     static std::shared_ptr<MacAppState> shared();
-    // Tests; none makes a new one on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<MacAppState> state);
 
     bool isActive() const { return m_isActive; }

@@ -55,7 +55,7 @@ MainCommands::MainCommands(Dependencies dependencies, QObject *parent)
             &MainCommands::reassess);
     connect(m_dependencies.appState.get(), &MacAppState::isMainWindowOpenChanged, this,
             &MainCommands::reassess);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &MainCommands::retitle);
 }
 

@@ -58,7 +58,7 @@ RootViewModel::Dependencies RootViewModel::Dependencies::standard()
     Dependencies dependencies;
     dependencies.router = AppRouter::shared();
     dependencies.lock = AppLock::shared();
-    dependencies.updates = &AppUpdateStore::shared();
+    dependencies.updates = AppUpdateStore::shared().get();
     dependencies.whatsNew = WhatsNewStore::shared();
     dependencies.presentWhatsNew = [] {
         return WhatsNewStore::shared()->presentIfNeeded();
@@ -67,7 +67,7 @@ RootViewModel::Dependencies RootViewModel::Dependencies::standard()
         return HandoffRedeemer::shared()->redeemPending();
     };
     dependencies.refreshPushRegistration = [](bool isSignedIn) {
-        return PushRegistration::shared().refresh(isSignedIn, UserDefaults::standard());
+        return PushRegistration::shared()->refresh(isSignedIn, UserDefaults::standard());
     };
     dependencies.reportTimeZone = [](bool isSignedIn) {
         return reportTimeZoneIfChanged(isSignedIn, std::make_shared<UserService>(),

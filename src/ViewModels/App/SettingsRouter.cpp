@@ -6,7 +6,7 @@ namespace {
 
 SharedInstance<SettingsRouter> &sharedSettingsRouter()
 {
-    static SharedInstance<SettingsRouter> shared([] { return std::make_shared<SettingsRouter>(); });
+    static SharedInstance<SettingsRouter> shared("SettingsRouter");
     return shared;
 }
 

@@ -23,9 +23,10 @@ class SettingsRouter : public QObject
 public:
     explicit SettingsRouter(QObject *parent = nullptr);
 
-    // Made on first use.
+    // The application's instance, installed at start-up; tests install their own. Asked for
+    // before one is installed, it stops the program.
     static std::shared_ptr<SettingsRouter> shared();
-    // Tests; none makes a new one on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<SettingsRouter> router);
 
     SettingsTab selection() const { return m_selection; }

@@ -54,7 +54,7 @@ constexpr std::array registry {
         SignOutMember {"APIClient"_L1,
                        [] {
                            if (APIClient::hasShared())
-                               APIClient::shared().clearForSignOut();
+                               APIClient::shared()->clearForSignOut();
                        }},
         SignOutMember {"CoinStore"_L1, &CoinStore::clearForSignOut},
         SignOutMember {"HandoffRedeemer"_L1, &HandoffRedeemer::clearForSignOut},
@@ -73,7 +73,7 @@ constexpr std::array registry {
         SignOutMember {"DashboardViewModel"_L1, &DashboardViewModel::clearForSignOut},
         SignOutMember {"TaxCountrySelection"_L1,
                        [] {
-                           TaxCountrySelection::shared().setChosen(std::nullopt);
+                           TaxCountrySelection::shared()->setChosen(std::nullopt);
                        }},
         // Last: the preference files' logs still hold what the members above removed.
         SignOutMember {"UserDefaults"_L1,

@@ -24,7 +24,7 @@ constexpr std::array<QStringView, 4> segmentRawValues {u"budgets", u"goals", u"r
 
 SharedInstance<TabRouter> &sharedTabRouter()
 {
-    static SharedInstance<TabRouter> shared([] { return std::make_shared<TabRouter>(); });
+    static SharedInstance<TabRouter> shared("TabRouter");
     return shared;
 }
 

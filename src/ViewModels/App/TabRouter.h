@@ -64,9 +64,10 @@ public:
 
     explicit TabRouter(QObject *parent = nullptr);
 
-    // Made on first use; lives for the whole run.
+    // The application's instance, installed at start-up; tests install their own. Asked for
+    // before one is installed, it stops the program.
     static std::shared_ptr<TabRouter> shared();
-    // Tests; none makes a new one on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<TabRouter> router);
 
     // "budgets", "goals", "roundups", "shared"; an exact match of one of them, else none.

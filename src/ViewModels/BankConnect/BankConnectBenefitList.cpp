@@ -16,7 +16,7 @@ BankConnectBenefitList::BankConnectBenefitList(QObject *parent)
     : QObject(parent)
 {
     updateRows();
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BankConnectBenefitList::updateRows);
 }
 

@@ -91,7 +91,7 @@ BankConnectViewModel::BankConnectViewModel(std::shared_ptr<AuthLinkServicing> au
                              handleCallback(params);
                      });
     // A failure on show is worded again in the language switched to.
-    QObject::connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    QObject::connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
                      [this] {
                          if (m_state.phase() == BankConnectState::Phase::error)
                              Q_EMIT stateChanged();
@@ -313,7 +313,7 @@ QCoro::Task<> BankConnectViewModel::markConnected(QList<BankConnection> connecti
     setAwaitingFirstData(awaitingFirstData);
     setState(BankConnectState::connected());
     trackAnalyticsEvent(AnalyticsEvent::bankConnectCompleted, {{u"route"_s, route}});
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
     // The screen's own button tells the router once the first data is in.
     if (awaitingFirstData)
         co_return;
@@ -327,7 +327,7 @@ QCoro::Task<> BankConnectViewModel::markConnected(QList<BankConnection> connecti
     // Touches no member from here on: the model may be in its destructor.
     if (session.isCancelled())
         co_return;
-    if (auto *router = AppRouting::shared())
+    if (const auto router = AppRouting::shared())
         router->didConnectBank();
 }
 

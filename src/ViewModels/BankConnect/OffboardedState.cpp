@@ -43,7 +43,7 @@ OffboardedState::OffboardedState(QObject *parent)
     , m_store(OffboardedStore::shared())
     , m_changes(TransactionChanges::shared())
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &OffboardedState::copyChanged);
 }
 

@@ -36,7 +36,7 @@ BudgetAlertsEditModel::BudgetAlertsEditModel(GamificationViewModel *vm, Category
     , m_alerts(BudgetAlertSettings(m_budget))
 {
     keptByCpp(&m_alerts);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BudgetAlertsEditModel::titleChanged);
 }
 

@@ -16,7 +16,7 @@ BudgetAlertsEditor::BudgetAlertsEditor(BudgetAlertSettings settings, QObject *pa
     , m_settings(std::move(settings))
 {
     keptByCpp(&m_chips);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         showPoints();
         Q_EMIT summaryChanged();
     });

@@ -8,9 +8,9 @@
 BudgetBadgeText::BudgetBadgeText(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BudgetBadgeText::textsChanged);
-    connect(Theme::shared(), &Theme::appearanceChanged, this, &BudgetBadgeText::textsChanged);
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this, &BudgetBadgeText::textsChanged);
 }
 
 void BudgetBadgeText::setStatus(const QString &status)

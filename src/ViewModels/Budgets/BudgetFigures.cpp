@@ -16,11 +16,11 @@ BudgetFigures::BudgetFigures(QObject *parent)
     : QObject(parent)
     , m_currencyStore(CurrencyStore::shared())
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BudgetFigures::figuresChanged);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this,
             &BudgetFigures::figuresChanged);
-    connect(Theme::shared(), &Theme::appearanceChanged, this, &BudgetFigures::figuresChanged);
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this, &BudgetFigures::figuresChanged);
 }
 
 BudgetFigures::~BudgetFigures() = default;

@@ -108,7 +108,7 @@ BudgetForm::BudgetForm(GamificationViewModel *vm, std::optional<CategoryBudget> 
     if (m_dependencies.currency)
         connect(m_dependencies.currency.get(), &CurrencyStore::displayCurrencyChanged, this,
                 &BudgetForm::showSuggestions);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         showSuggestions();
         showPeriods();
         Q_EMIT categoryChanged();

@@ -86,8 +86,8 @@ BudgetHistoryModel::BudgetHistoryModel(GamificationViewModel *vm, CategoryBudget
         Q_EMIT currentPeriodChanged();
     };
     connect(m_currency.get(), &CurrencyStore::displayCurrencyChanged, this, retell);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, retell);
-    connect(Theme::shared(), &Theme::appearanceChanged, this, retell);
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, retell);
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this, retell);
     const std::optional<BudgetPeriod> current = currentPeriod();
     m_currentPeriodId = current ? std::optional(current->id) : std::nullopt;
     followPeriods();

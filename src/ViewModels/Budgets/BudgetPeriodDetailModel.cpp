@@ -50,9 +50,9 @@ BudgetPeriodDetailModel::BudgetPeriodDetailModel(BudgetPeriod period, CategoryBu
         connect(&m_loader, signal, this, &BudgetPeriodDetailModel::textsChanged);
     connect(m_currency.get(), &CurrencyStore::displayCurrencyChanged, this,
             &BudgetPeriodDetailModel::textsChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BudgetPeriodDetailModel::textsChanged);
-    connect(Theme::shared(), &Theme::appearanceChanged, this,
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this,
             &BudgetPeriodDetailModel::textsChanged);
 }
 

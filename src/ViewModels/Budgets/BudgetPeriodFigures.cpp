@@ -27,11 +27,12 @@ BudgetPeriodFigures::BudgetPeriodFigures(QObject *parent)
     : QObject(parent)
     , m_currencyStore(CurrencyStore::shared())
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BudgetPeriodFigures::figuresChanged);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this,
             &BudgetPeriodFigures::figuresChanged);
-    connect(Theme::shared(), &Theme::appearanceChanged, this, &BudgetPeriodFigures::figuresChanged);
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this,
+            &BudgetPeriodFigures::figuresChanged);
 }
 
 BudgetPeriodFigures::~BudgetPeriodFigures() = default;

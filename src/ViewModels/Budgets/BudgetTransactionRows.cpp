@@ -50,8 +50,8 @@ BudgetTransactionRows::BudgetTransactionRows(BudgetTransactionsViewModel *source
                                &BudgetTransactionsViewModel::transactionsChanged})
         connect(m_source, changed, this, &BudgetTransactionRows::updateState);
     connect(m_currency.get(), &CurrencyStore::displayCurrencyChanged, this, refresh);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, refresh);
-    connect(Theme::shared(), &Theme::appearanceChanged, this, refresh);
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, refresh);
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this, refresh);
     showRows();
     updateState();
 }

@@ -16,7 +16,7 @@ BudgetTransactionText::BudgetTransactionText(QObject *parent)
     : QObject(parent)
     , m_currencyStore(CurrencyStore::shared())
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BudgetTransactionText::textsChanged);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this,
             &BudgetTransactionText::textsChanged);

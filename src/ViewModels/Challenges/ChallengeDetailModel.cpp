@@ -136,7 +136,7 @@ bool ChallengeDetailModel::countdownUrgent() const
 
 void ChallengeDetailModel::followLanguage()
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &ChallengeDetailModel::languageChanged);
 }
 

@@ -63,7 +63,7 @@ ChallengeTransactionsSheet::ChallengeTransactionsSheet(
             &ChallengeTransactionsSheet::isLoadingChanged);
     connect(&m_transactions, &ChallengeTransactionsViewModel::transactionsChanged, this,
             &ChallengeTransactionsSheet::showTransactions);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &ChallengeTransactionsSheet::showTransactions);
 }
 

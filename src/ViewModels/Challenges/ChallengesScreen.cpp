@@ -52,7 +52,7 @@ ChallengesScreen::ChallengesScreen(Dependencies dependencies, QObject *parent)
     connect(&m_model, &ChallengesViewModel::completedChallengeChanged, this,
             &ChallengesScreen::completedChallengeChanged);
     // The status chips and countdowns are words of the chosen language.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         showAvailable();
         showActive();
     });

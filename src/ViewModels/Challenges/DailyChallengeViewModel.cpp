@@ -74,7 +74,7 @@ DailyChallengeViewModel::DailyChallengeViewModel(UserChallenge challenge, Depend
     m_content = contentFor(presentation.sheet);
     m_cardIcon = presentation.cardIcon;
     // The purchase's fallback title is a word of the chosen language.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DailyChallengeViewModel::transactionsChanged);
 }
 

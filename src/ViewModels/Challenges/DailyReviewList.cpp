@@ -51,7 +51,7 @@ DailyReviewList::DailyReviewList(std::shared_ptr<FilteredTransactionsServicing> 
             &DailyReviewList::stateChanged);
     connect(&m_review, &ReviewYesterdayViewModel::errorChanged, this,
             &DailyReviewList::stateChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DailyReviewList::showRows);
 }
 

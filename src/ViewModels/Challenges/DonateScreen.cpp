@@ -39,7 +39,7 @@ DonateScreen::DonateScreen(Dependencies dependencies, QObject *parent)
     connect(&m_model, &DonationViewModel::errorChanged, this, &DonateScreen::errorChanged);
     connect(m_dependencies.coins.get(), &CoinStore::coinsChanged, this,
             &DonateScreen::balanceChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         showCharities();
         Q_EMIT confirmChanged();
         Q_EMIT errorChanged();

@@ -21,7 +21,7 @@ CalendarPage::CalendarPage(QObject *parent)
     : QObject(parent)
 {
     focus(QDate::currentDate());
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &CalendarPage::pageChanged);
 }
 

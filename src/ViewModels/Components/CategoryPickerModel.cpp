@@ -32,7 +32,7 @@ CategoryPickerModel::CategoryPickerModel(QObject *parent)
     , m_store(CategoryStore::shared())
 {
     connect(m_store.get(), &CategoryStore::catalogChanged, this, &CategoryPickerModel::update);
-    connect(Theme::shared(), &Theme::appearanceChanged, this, &CategoryPickerModel::update);
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this, &CategoryPickerModel::update);
     update();
 }
 

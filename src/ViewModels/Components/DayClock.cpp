@@ -13,7 +13,7 @@ constexpr qint64 longestSleepMSecs = 60 * 60 * 1000;
 
 SharedInstance<DayClock> &sharedClock()
 {
-    static SharedInstance<DayClock> shared([] { return std::make_shared<DayClock>(); });
+    static SharedInstance<DayClock> shared("DayClock");
     return shared;
 }
 

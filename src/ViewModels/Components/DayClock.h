@@ -27,8 +27,10 @@ public:
     // Over the system clock unless a test gives its own.
     explicit DayClock(Now now = &QDateTime::currentDateTime, QObject *parent = nullptr);
 
+    // The application's instance, installed at start-up; tests install their own. Asked for
+    // before one is installed, it stops the program.
     static std::shared_ptr<DayClock> shared();
-    // Tests install their own; none makes a new one on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<DayClock> clock);
 
     QDateTime now() const { return m_now(); }

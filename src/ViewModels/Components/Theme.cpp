@@ -13,9 +13,9 @@ Theme::Theme(QObject *parent)
     QGuiApplication::setPalette(palette().controlPalette());
 }
 
-Theme *Theme::shared()
+std::shared_ptr<Theme> Theme::shared()
 {
-    static Theme *const instance = new Theme(qApp);
+    static const auto instance = std::make_shared<Theme>();
     return instance;
 }
 

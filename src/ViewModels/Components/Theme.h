@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 class DesktopAppearance;
 class UserDefaults;
 
@@ -22,7 +24,7 @@ public:
     explicit Theme(QObject *parent = nullptr);
 
     // The instance of the process, created on first use.
-    static Theme *shared();
+    static std::shared_ptr<Theme> shared();
 
     Palette::ColorScheme scheme() const { return m_scheme; }
     Palette palette() const;

@@ -9,7 +9,7 @@ UnconvertedBalanceText::UnconvertedBalanceText(QObject *parent)
     : QObject(parent)
     , m_currencyStore(CurrencyStore::shared())
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &UnconvertedBalanceText::textsChanged);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this,
             &UnconvertedBalanceText::textsChanged);

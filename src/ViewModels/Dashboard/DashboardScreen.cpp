@@ -196,14 +196,14 @@ void DashboardScreen::watch()
             &DashboardScreen::sectionsChanged);
     connect(m_dependencies.offboarded.get(), &OffboardedStore::noticeChanged, this,
             &DashboardScreen::sectionsChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::rebuildChecklist);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::sectionsChanged);
     // Due labels and frequencies, and the accounts' types, are words of the chosen language.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::rebuildRecurring);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::rebuildRows);
     for (const auto signal :
          {&DashboardViewModel::activeMissionsChanged, &DashboardViewModel::missionChanged,
@@ -211,10 +211,10 @@ void DashboardScreen::watch()
           &DashboardViewModel::activeDailyChallengesChanged}) {
         connect(home, signal, this, &DashboardScreen::rebuildGameCards);
     }
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::rebuildGameCards);
-    connect(&CategoryName::ListedNames::shared(), &CategoryName::ListedNames::revisionChanged, this,
-            &DashboardScreen::rebuildGameCards);
+    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
+            this, &DashboardScreen::rebuildGameCards);
     for (const auto signal : {&DashboardViewModel::joinableChallengesChanged,
                               &DashboardViewModel::enrollingSlugChanged}) {
         connect(home, signal, this, &DashboardScreen::rebuildJoinableCards);
@@ -227,7 +227,7 @@ void DashboardScreen::watch()
             &DashboardScreen::showsCheckInConfettiChanged);
     connect(m_inbox.get(), &NotificationsViewModel::unreadCountChanged, this,
             &DashboardScreen::notificationBadgeValueChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::notificationBadgeValueChanged);
 
     TabRouter *router = m_dependencies.router.get();

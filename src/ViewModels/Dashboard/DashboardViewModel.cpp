@@ -88,7 +88,7 @@ DashboardViewModel::DashboardViewModel(APIClient &client,
     , m_hasStoredAccessToken(std::move(hasStoredAccessToken))
     , m_checkIn(client)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardViewModel::derivedValuesChanged);
     // A level another screen read first is celebrated here with the profile that names it.
     CoinStore::shared()->mirrorLevelUp(*this,
@@ -108,7 +108,8 @@ DashboardViewModel::create(APIClient &client, std::function<bool()> hasStoredAcc
 
 std::shared_ptr<DashboardViewModel> DashboardViewModel::create()
 {
-    return create(APIClient::shared(), [] { return TokenStore::shared()->hasStoredAccessToken(); });
+    return create(*APIClient::shared(),
+                  [] { return TokenStore::shared()->hasStoredAccessToken(); });
 }
 
 std::shared_ptr<DashboardViewModel> DashboardViewModel::shared()
@@ -384,7 +385,7 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
     if (finishLoading)
         setIsLoading(false);
 
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
     if (snapshot.accounts && snapshot.transactions)
         LocalCache::replaceAll(*snapshot.accounts, *snapshot.transactions);
 }

@@ -43,7 +43,7 @@ QString HomeMissionCard::labelOf(Status status, qint64 daysRemaining)
 QString HomeMissionCard::titleFor(const QString &category)
 {
     return AppLanguage::localized("Stay under %1 budget")
-            .arg(CategoryName::ListedNames::shared().name(category).value_or(category));
+            .arg(CategoryName::ListedNames::shared()->name(category).value_or(category));
 }
 
 HomeMissionCard HomeMissionCard::from(const Mission &mission)

@@ -68,7 +68,7 @@ NetWorthCardModel::NetWorthCardModel(std::shared_ptr<DashboardViewModel> home,
           &DashboardViewModel::lastSyncedChanged, &DashboardViewModel::derivedValuesChanged}) {
         connect(model, signal, this, &NetWorthCardModel::update);
     }
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &NetWorthCardModel::changed);
     connect(m_clock.get(), &DayClock::dayChanged, this, &NetWorthCardModel::changed);
     m_pages = pages(!m_home->accounts().isEmpty(), m_home->accountsAnswer(),

@@ -38,7 +38,7 @@ ProgressStripModel::ProgressStripModel(std::shared_ptr<DashboardViewModel> home,
     connect(m_home.get(), &DashboardViewModel::gamificationProfileChanged, this,
             &ProgressStripModel::changed);
     connect(m_coins.get(), &CoinStore::coinsChanged, this, &ProgressStripModel::changed);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &ProgressStripModel::changed);
 }
 

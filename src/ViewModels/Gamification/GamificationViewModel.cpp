@@ -362,7 +362,7 @@ QCoro::Task<> GamificationViewModel::createBudget(QString category, QString amou
 
     trackAnalyticsEvent(AnalyticsEvent::budgetCreated, {{u"category"_s, created.category}});
     offerReviewPrompt();
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
 
     auto refreshing = refreshProfile();
     co_await refreshing;
@@ -443,7 +443,7 @@ QCoro::Task<> GamificationViewModel::deleteBudget(QString budgetId)
     QList<CategoryBudget> budgets = m_budgets;
     budgets.removeIf([&](const CategoryBudget &budget) { return budget.id == budgetId; });
     setBudgets(budgets);
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
 }
 
 QCoro::Task<> GamificationViewModel::deleteGoal(QString goalId)

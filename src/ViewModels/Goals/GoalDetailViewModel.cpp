@@ -21,7 +21,7 @@ GoalDetailViewModel::GoalDetailViewModel(QObject *parent)
     : QObject(parent)
     , m_currencyStore(CurrencyStore::shared())
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &GoalDetailViewModel::findGoal);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this,
             &GoalDetailViewModel::findGoal);

@@ -26,7 +26,7 @@ std::array<ListRole<GoalAccountOption>, 4> GoalAccountOption::roles()
 GoalFormViewModel::GoalFormViewModel(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &GoalFormViewModel::rebuildAccountOptions);
 }
 

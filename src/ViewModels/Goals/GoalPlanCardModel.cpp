@@ -41,9 +41,10 @@ GoalPlanCardModel::GoalPlanCardModel(QObject *parent)
         rebuildRows();
         Q_EMIT planChanged();
     };
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, retell);
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, retell);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this, retell);
-    connect(Theme::shared(), &Theme::appearanceChanged, this, &GoalPlanCardModel::planChanged);
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this,
+            &GoalPlanCardModel::planChanged);
 }
 
 GoalPlanCardModel::~GoalPlanCardModel() = default;

@@ -82,7 +82,7 @@ GoalTransactionsSectionModel::GoalTransactionsSectionModel(
         rebuildRows();
         Q_EMIT stateChanged();
     };
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, retell);
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, retell);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this, retell);
 }
 

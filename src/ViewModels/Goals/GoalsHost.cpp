@@ -53,7 +53,7 @@ GoalsHost::GoalsHost(Dependencies dependencies, QObject *parent)
             &GoalsHost::rebuildSuggestions);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this,
             &GoalsHost::rebuildSuggestions);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &GoalsHost::rebuildSuggestions);
     rebuildSuggestions();
 }

@@ -38,7 +38,7 @@ FeedbackFormViewModel *HelpModels::makeFeedbackForm(FeedbackOrigin origin, QObje
 {
     std::shared_ptr<FeedbackSending> service = feedbackOverride();
     if (!service)
-        service = std::make_shared<FeedbackService>(APIClient::shared());
+        service = std::make_shared<FeedbackService>(*APIClient::shared());
     const FeedbackSource source = origin == FeedbackOrigin::ReviewPrompt
             ? FeedbackSource::reviewPrompt
             : FeedbackSource::settings;
@@ -49,6 +49,6 @@ WhatsNewListViewModel *HelpModels::makeWhatsNewList(QObject *owner) const
 {
     std::shared_ptr<WhatsNewServicing> service = whatsNewOverride();
     if (!service)
-        service = std::make_shared<WhatsNewService>(APIClient::shared());
+        service = std::make_shared<WhatsNewService>(*APIClient::shared());
     return keptByCpp(new WhatsNewListViewModel(std::move(service), owner));
 }

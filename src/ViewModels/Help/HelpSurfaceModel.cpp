@@ -38,7 +38,7 @@ HelpSurfaceModel::HelpSurfaceModel(std::shared_ptr<HelpCenter> help, QObject *pa
     connect(MacAppState::shared().get(), &MacAppState::isMainWindowOpenChanged, this,
             &HelpSurfaceModel::updateEntries);
     // The titles read in the language of the moment.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &HelpSurfaceModel::updateEntries);
     watchWindowSheets();
     updateEntries();

@@ -33,7 +33,7 @@ AssistantViewModel::AssistantViewModel(std::shared_ptr<AssistantService> service
     : QObject(parent)
     , m_service(service ? std::move(service) : std::make_shared<AssistantService>())
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &AssistantViewModel::suggestedQuestionsChanged);
 }
 

@@ -88,7 +88,7 @@ std::array<ListRole<CategoryTransactionRow>, 7> CategoryTransactionRow::roles()
 CategoryTransactionsScreen::CategoryTransactionsScreen(QObject *parent)
     : CategoryTransactionsScreen(
             categoryTransactionsOverride().fetch ? categoryTransactionsOverride().fetch
-                                                 : fetchOver(APIClient::shared()),
+                                                 : fetchOver(*APIClient::shared()),
             CurrencyStore::shared(),
             categoryTransactionsOverride().today ? categoryTransactionsOverride().today
                                                  : [] { return QDate::currentDate(); },
@@ -110,7 +110,7 @@ CategoryTransactionsScreen::CategoryTransactionsScreen(Fetch fetch,
         rebuildRows();
         Q_EMIT textsChanged();
     });
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildRows();
         Q_EMIT textsChanged();
     });

@@ -17,7 +17,7 @@ DailyInsightCards::DailyInsightCards(const InsightsViewModel &vm,
     connect(&vm, &InsightsViewModel::dailyChanged, this, &DailyInsightCards::rebuild);
     connect(m_currencies.get(), &CurrencyStore::displayCurrencyChanged, this,
             &DailyInsightCards::rebuild);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DailyInsightCards::rebuild);
     rebuild();
 }

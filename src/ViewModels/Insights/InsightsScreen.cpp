@@ -57,7 +57,7 @@ QCoro::Task<> insightsRefresh(std::shared_ptr<InsightsViewModel> vm,
 
 InsightsScreen::Dependencies InsightsScreen::Dependencies::standard()
 {
-    return {.client = &APIClient::shared(),
+    return {.client = APIClient::shared().get(),
             .coins = CoinStore::shared(),
             .flags = FeatureFlagStore::shared(),
             .router = TabRouter::shared(),
@@ -93,7 +93,7 @@ InsightsScreen::InsightsScreen(Dependencies dependencies, QObject *parent)
         connect(vm, signal, this, &InsightsScreen::rebuildContent);
     }
     // Income names fall back on a translated word.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &InsightsScreen::rebuildContent);
     connect(m_dependencies.coins.get(), &CoinStore::entitlementsChanged, this,
             &InsightsScreen::rebuildCells);

@@ -19,7 +19,7 @@ InsightsViewModel::InsightsViewModel(APIClient &client, std::shared_ptr<TaxEstim
 { }
 
 InsightsViewModel::InsightsViewModel(QObject *parent)
-    : InsightsViewModel(APIClient::shared(), {}, parent)
+    : InsightsViewModel(*APIClient::shared(), {}, parent)
 { }
 
 InsightsViewModel::~InsightsViewModel() = default;

@@ -65,7 +65,7 @@ SafeToSpendBreakdownScreen::SafeToSpendBreakdownScreen(
                               &SafeToSpendBreakdownViewModel::pendingCommitmentsChanged}) {
         connect(&m_vm, signal, this, &SafeToSpendBreakdownScreen::rebuild);
     }
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &SafeToSpendBreakdownScreen::rebuild);
     rebuild();
 }

@@ -28,7 +28,7 @@ SafeToSpendBreakdownViewModel::SafeToSpendBreakdownViewModel(
         std::shared_ptr<SafeToSpendServicing> service, WidgetCenter *widgets, QObject *parent)
     : QObject(parent)
     , m_service(std::move(service))
-    , m_widgets(widgets ? *widgets : WidgetCenter::shared())
+    , m_widgets(widgets ? *widgets : *WidgetCenter::shared())
 { }
 
 bool SafeToSpendBreakdownViewModel::accountIncluded(const QString &id) const

@@ -81,7 +81,7 @@ SafeToSpendSettingsForm::SafeToSpendSettingsForm(Saved saved, QString currency, 
     , m_savedIncludeBudgets(saved.includeBudgets)
     , m_savedInOtherCurrencyNote(otherCurrencyNote(saved, m_currency))
     , m_service(std::move(service))
-    , m_widgets(widgets ? *widgets : WidgetCenter::shared())
+    , m_widgets(widgets ? *widgets : *WidgetCenter::shared())
     , m_bufferText(editableAmountText(saved.bufferAmount, m_locale))
     , m_includeBudgets(saved.includeBudgets)
 { }

@@ -10,8 +10,7 @@ namespace {
 
 SharedInstance<TransactionInspector> &sharedInspector()
 {
-    static SharedInstance<TransactionInspector> shared(
-            [] { return std::make_shared<TransactionInspector>(); });
+    static SharedInstance<TransactionInspector> shared("TransactionInspector");
     return shared;
 }
 

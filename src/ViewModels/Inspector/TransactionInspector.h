@@ -52,9 +52,10 @@ public:
     // Closed, with the tag surface "insights" and no category change asked for.
     explicit TransactionInspector(QObject *parent = nullptr);
 
-    // The instance of the process, made on first use.
+    // The application's instance, installed at start-up; tests install their own. Asked for
+    // before one is installed, it stops the program.
     static std::shared_ptr<TransactionInspector> shared();
-    // Tests install their own; none makes a new one on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<TransactionInspector> inspector);
 
     const std::optional<Transaction> &transaction() const { return m_transaction; }

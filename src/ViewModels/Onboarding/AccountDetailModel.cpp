@@ -56,7 +56,7 @@ AccountDetailModel::AccountDetailModel(std::shared_ptr<AccountTransactionsServic
     keptByCpp(&m_rows);
     keptByCpp(&m_months);
     // The type word, the labels and the rows' dates are looked up in the language of the moment.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         Q_EMIT accountChanged();
         setTransactions(m_transactions);
     });

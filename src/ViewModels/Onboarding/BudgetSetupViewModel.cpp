@@ -77,7 +77,7 @@ BudgetSetupViewModel::BudgetSetupViewModel(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
 {
     updatePeriodChoices();
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BudgetSetupViewModel::updatePeriodChoices);
 }
 

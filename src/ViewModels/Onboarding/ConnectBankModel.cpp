@@ -156,7 +156,7 @@ void ConnectBankModel::notNow()
         return;
     }
     // The bank arrived while the screen was up; the step ends on its own.
-    if (const auto *router = AppRouting::shared(); router && router->hasBankConnection())
+    if (const auto router = AppRouting::shared(); router && router->hasBankConnection())
         return;
     trackAnalyticsEvent(AnalyticsEvent::onboardingBankSkipped);
     m_dependencies.skipBankStep();
@@ -171,7 +171,7 @@ void ConnectBankModel::acknowledgeConnected()
 {
     if (isAdditional())
         Q_EMIT dismissRequested();
-    if (auto *router = AppRouting::shared())
+    if (const auto router = AppRouting::shared())
         router->didConnectBank();
 }
 
@@ -236,7 +236,7 @@ QCoro::Task<> ConnectBankModel::endStepIfAlreadyConnected(Async::CancellationTok
                       return connection.status == BankConnectionStatus::connected;
                   });
         if (connected) {
-            if (auto *router = AppRouting::shared())
+            if (const auto router = AppRouting::shared())
                 router->didConnectBank();
         }
     } catch (const std::exception &) {

@@ -23,7 +23,7 @@ IntroViewModel::IntroViewModel(std::function<void()> finishIntro, QObject *paren
     , m_finishIntro(std::move(finishIntro))
 {
     updateFeatures();
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &IntroViewModel::updateFeatures);
 }
 

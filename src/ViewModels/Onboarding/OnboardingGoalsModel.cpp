@@ -14,7 +14,7 @@ OnboardingGoalsModel::OnboardingGoalsModel(std::shared_ptr<OnboardingGoalsServic
     : m_service(std::move(service))
     , m_onContinue(std::move(onContinue))
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &OnboardingGoalsModel::continueTitleChanged);
 }
 

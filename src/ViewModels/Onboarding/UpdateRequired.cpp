@@ -7,15 +7,15 @@
 UpdateRequired::UpdateRequired(QObject *parent)
     : QObject(parent)
 {
-    connect(&AppUpdateStore::shared(), &AppUpdateStore::requiredChanged, this,
+    connect(AppUpdateStore::shared().get(), &AppUpdateStore::requiredChanged, this,
             &UpdateRequired::textsChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &UpdateRequired::textsChanged);
 }
 
 QString UpdateRequired::message() const
 {
-    const auto &verdict = AppUpdateStore::shared().required();
+    const auto &verdict = AppUpdateStore::shared()->required();
     return verdict ? verdict->requiredUpdateMessage() : AppVersionVerdict::unsupportedMessage();
 }
 
@@ -26,6 +26,6 @@ QString UpdateRequired::updateHint() const
 
 void UpdateRequired::update()
 {
-    if (const auto &verdict = AppUpdateStore::shared().required())
+    if (const auto &verdict = AppUpdateStore::shared()->required())
         startAppUpdate(*verdict);
 }

@@ -57,7 +57,7 @@ std::optional<QString> cleanedPasskeyName(const QString &typed)
 PasskeysViewModel::PasskeysViewModel(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &PasskeysViewModel::rebuildRows);
 }
 

@@ -30,12 +30,12 @@ OtherSpendingTransactionsScreen::OtherSpendingTransactionsScreen(Dependencies de
 {
     connect(this, &OtherSpendingTransactionsScreen::itemChanged, this,
             &OtherSpendingTransactionsScreen::refreshTexts);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &OtherSpendingTransactionsScreen::refreshTexts);
     connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
             &OtherSpendingTransactionsScreen::refreshTexts);
-    connect(&CategoryName::ListedNames::shared(), &CategoryName::ListedNames::revisionChanged, this,
-            &OtherSpendingTransactionsScreen::refreshTexts);
+    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
+            this, &OtherSpendingTransactionsScreen::refreshTexts);
     refreshTexts();
 }
 

@@ -81,10 +81,10 @@ PeriodPlannerScreen::PeriodPlannerScreen(Dependencies dependencies, QObject *par
             &PeriodPlannerScreen::periodSelectionChanged);
     connect(planner, &PeriodPlannerViewModel::budgetsChanged, this,
             &PeriodPlannerScreen::budgetsChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &PeriodPlannerScreen::rebuild);
-    connect(&CategoryName::ListedNames::shared(), &CategoryName::ListedNames::revisionChanged, this,
-            &PeriodPlannerScreen::rebuild);
+    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
+            this, &PeriodPlannerScreen::rebuild);
     rebuild();
 }
 

@@ -34,7 +34,7 @@ PeriodPlannerViewModel::PeriodPlannerViewModel(Dependencies dependencies, QObjec
     , m_dependencies(std::move(dependencies))
     , m_overviewState([this] { reload(); })
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &PeriodPlannerViewModel::summaryChanged);
     connect(m_dependencies.clock.get(), &DayClock::dayChanged, this,
             &PeriodPlannerViewModel::periodStepsChanged);

@@ -72,9 +72,9 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
             &PlanScreenController::budgetSuggestionsChanged);
     connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
             &PlanScreenController::budgetSuggestionsChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::budgetSuggestionsChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::budgetPendingDeleteChanged);
     connect(vm(), &GamificationViewModel::budgetsChanged, this,
             &PlanScreenController::showsPaneChanged);
@@ -96,13 +96,13 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
             &PlanScreenController::hasSuggestionsChanged);
     connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
             &PlanScreenController::goalsChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::goalsChanged);
     connect(this, &PlanScreenController::segmentChanged, this,
             &PlanScreenController::showsPaneChanged);
     connect(vm(), &GamificationViewModel::listStatesChanged, this,
             &PlanScreenController::showsPaneChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::showsPaneChanged);
     connect(this, &PlanScreenController::showsPaneChanged, this,
             &PlanScreenController::updatePaneState);

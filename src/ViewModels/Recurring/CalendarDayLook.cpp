@@ -31,7 +31,7 @@ CalendarDayLook::Colors CalendarDayLook::colors(Flags flags, const Palette &pale
 CalendarDayLook::CalendarDayLook(QObject *parent)
     : QObject(parent)
 {
-    connect(Theme::shared(), &Theme::appearanceChanged, this, &CalendarDayLook::update);
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this, &CalendarDayLook::update);
     update();
 }
 

@@ -20,7 +20,7 @@ HandoffNoticeBanner::HandoffNoticeBanner(std::shared_ptr<HandoffRedeemer> redeem
 {
     connect(m_redeemer.get(), &HandoffRedeemer::noticeChanged, this,
             &HandoffNoticeBanner::noticeChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &HandoffNoticeBanner::noticeChanged);
 }
 

@@ -72,7 +72,7 @@ RecurringExpenseDetailScreen::RecurringExpenseDetailScreen(
         m_wasUpdating = isUpdating();
         Q_EMIT isUpdatingChanged();
     });
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuild();
         Q_EMIT errorChanged();
     });

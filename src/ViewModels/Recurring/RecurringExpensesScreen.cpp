@@ -73,7 +73,7 @@ RecurringExpensesScreen::RecurringExpensesScreen(std::shared_ptr<RecurringExpens
             &RecurringExpensesScreen::rebuildList);
     connect(m_store.get(), &RecurringExpenseStore::summaryChanged, this,
             &RecurringExpensesScreen::summaryChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         Q_EMIT errorChanged();
         Q_EMIT calendarChanged();
         Q_EMIT summaryChanged();

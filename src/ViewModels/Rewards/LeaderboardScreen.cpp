@@ -51,7 +51,7 @@ LeaderboardScreen::LeaderboardScreen(Dependencies dependencies, QObject *parent)
           &LeaderboardViewModel::monthlyChanged})
         connect(&m_model, changed, this, &LeaderboardScreen::updateBoardStates);
     // The failure's sentence follows a change of language.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &LeaderboardScreen::updateBoardStates);
     connect(m_dependencies.router.get(), &TabRouter::joinCodeToOpenChanged, this,
             &LeaderboardScreen::consumeJoinCode);

@@ -8,7 +8,7 @@
 LockedFeature::LockedFeature(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &LockedFeature::textsChanged);
 }
 

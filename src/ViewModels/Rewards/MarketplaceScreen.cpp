@@ -70,7 +70,7 @@ MarketplaceScreen::MarketplaceScreen(Dependencies dependencies, QObject *parent)
     connect(m_dependencies.coins.get(), &CoinStore::coinsChanged, this,
             &MarketplaceScreen::coinsChanged);
     // Texts built here follow a change of language as the views' own do.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         updatePerkRows();
         Q_EMIT streakShieldLabelChanged();
         Q_EMIT xpBoostLabelChanged();

@@ -70,7 +70,7 @@ RewardsScreen::RewardsScreen(Dependencies dependencies, QObject *parent)
     connect(m_dependencies.coins.get(), &CoinStore::profileRefreshed, this,
             [this](const GamificationProfile &profile) { m_model.setProfile(profile); });
     // Texts built here follow a change of language as the views' own do.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         updateProfileParts();
         Q_EMIT selectedBadgeChanged();
     });

@@ -10,7 +10,7 @@ ConnectionDetailModel::ConnectionDetailModel(QObject *parent)
     : QObject(parent)
 {
     // The status, the sync time and the confirmation read in the language of the moment.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &ConnectionDetailModel::connectionChanged);
 }
 

@@ -36,7 +36,7 @@ DisplayCurrencyModel::DisplayCurrencyModel(std::shared_ptr<CurrencyStore> store,
             &DisplayCurrencyModel::updateRows);
     connect(m_store.get(), &CurrencyStore::lastErrorChanged, this,
             &DisplayCurrencyModel::currencyErrorChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         updateRows();
         Q_EMIT conversionNoteChanged();
         Q_EMIT currencyErrorChanged();

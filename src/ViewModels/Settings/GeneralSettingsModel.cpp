@@ -41,9 +41,9 @@ GeneralSettingsModel::GeneralSettingsModel(std::shared_ptr<CurrencyStore> store,
             &GeneralSettingsModel::currencyIndexChanged);
     connect(m_store.get(), &CurrencyStore::lastErrorChanged, this,
             &GeneralSettingsModel::currencyErrorChanged);
-    connect(Theme::shared(), &Theme::appearanceChanged, this,
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this,
             &GeneralSettingsModel::appearanceIndexChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         updateOptions();
         Q_EMIT conversionNoteChanged();
         Q_EMIT currencyErrorChanged();
@@ -162,7 +162,7 @@ void GeneralSettingsModel::readWidgetShowsAmounts()
 void GeneralSettingsModel::setWidgetShowsAmounts(bool shows)
 {
     SharedIdentifiers::sharedDefaults()->set(WidgetSettings::showsAmountsKey, shows);
-    WidgetCenter::shared().reloadAllTimelines();
+    WidgetCenter::shared()->reloadAllTimelines();
     if (m_widgetShowsAmounts == shows)
         return;
     m_widgetShowsAmounts = shows;

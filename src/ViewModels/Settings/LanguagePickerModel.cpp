@@ -43,9 +43,9 @@ LanguagePickerModel::LanguagePickerModel(QObject *parent)
         if (key == choiceKey)
             readStoredChoice();
     });
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &LanguagePickerModel::updateEntries);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &LanguagePickerModel::choiceTextChanged);
     updateEntries();
     readStoredChoice();

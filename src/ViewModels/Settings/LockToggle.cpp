@@ -10,7 +10,7 @@ LockToggle::LockToggle(std::shared_ptr<AppLock> lock, QObject *parent)
     , m_lock(std::move(lock))
 {
     connect(m_lock.get(), &AppLock::isEnabledChanged, this, &LockToggle::isOnChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &LockToggle::titleChanged);
     auto probing = probe();
 }

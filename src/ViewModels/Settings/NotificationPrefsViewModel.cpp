@@ -59,7 +59,7 @@ NotificationPrefsViewModel::NotificationPrefsViewModel(
         m_isEnabled.insert(
                 kind, NotificationPreferenceCache::storedValue(kind, m_defaults).value_or(true));
     updateSwitches();
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &NotificationPrefsViewModel::updateSwitches);
 }
 

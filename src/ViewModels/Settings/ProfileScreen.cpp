@@ -21,7 +21,7 @@
 
 ProfileScreen::Dependencies ProfileScreen::Dependencies::shared()
 {
-    return {ProfileViewModel::Dependencies::over(APIClient::shared()),
+    return {ProfileViewModel::Dependencies::over(*APIClient::shared()),
             std::make_shared<IdeaBoardService>(),
             AccountDeletionStore::shared(),
             TabRouter::shared(),
@@ -43,7 +43,7 @@ ProfileScreen::ProfileScreen(Dependencies dependencies, QObject *parent)
     keptByCpp(m_ideaBoard.get());
     connect(m_profile.get(), &ProfileViewModel::gamificationChanged, this,
             &ProfileScreen::progressChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &ProfileScreen::progressChanged);
     connect(m_dependencies.currency.get(), &CurrencyStore::displayCurrencyChanged, this,
             &ProfileScreen::displayCurrencyChanged);

@@ -75,9 +75,9 @@ SettingsWindowModel::SettingsWindowModel(Dependencies dependencies, QObject *par
         connect(m_dependencies.help->ideaBoard(), &IdeaBoardViewModel::isAvailableChanged, this,
                 &SettingsWindowModel::contentSizeChanged);
     }
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &SettingsWindowModel::textsChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &SettingsWindowModel::updateTabs);
     updateTabs();
     m_access = currentAccess();

@@ -29,7 +29,7 @@ SignOutFlow::Dependencies SignOutFlow::Dependencies::standard()
             .revoke = [](Async::CancellationToken) { return WidgetSync().revoke(); },
             .logout =
                     [](Async::CancellationToken token) {
-                        return APIClient::shared().send(AuthRouter::logout(), std::move(token));
+                        return APIClient::shared()->send(AuthRouter::logout(), std::move(token));
                     },
             .signOut = [] { AppRouter::shared()->signOut(); },
             .wait = &Async::sleep};

@@ -40,10 +40,10 @@ BulkLinkScreen::BulkLinkScreen(TransactionFilters filters, QObject *parent)
           &BulkLinkViewModel::isApplyingChanged, &BulkLinkViewModel::errorChanged,
           &BulkLinkViewModel::chooseHintChanged, &BulkLinkViewModel::canApplyChanged})
         connect(bulk, signal, this, &BulkLinkScreen::rebuild);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BulkLinkScreen::rebuild);
-    connect(&CategoryName::ListedNames::shared(), &CategoryName::ListedNames::revisionChanged, this,
-            &BulkLinkScreen::rebuild);
+    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
+            this, &BulkLinkScreen::rebuild);
     rebuild();
 }
 
@@ -133,7 +133,7 @@ void BulkLinkScreen::rebuild()
         rows.append({.id = budget.id,
                      .title = sharedBudgetChoiceTitle(budget, ordered),
                      .categoryName = CategoryName::ListedNames::shared()
-                                             .name(budget.category)
+                                             ->name(budget.category)
                                              .value_or(budget.category),
                      .isSelected = budget.id == m_bulk->selectedID(),
                      .isLast = rows.size() == ordered.size() - 1});

@@ -111,7 +111,7 @@ std::optional<QString> BulkLinkViewModel::chooseHint() const
     if (fitting.size() < 2)
         return std::nullopt;
     const QString category = fitting.first().category;
-    const QString label = CategoryName::ListedNames::shared().name(category).value_or(category);
+    const QString label = CategoryName::ListedNames::shared()->name(category).value_or(category);
     return AppLanguage::localizedPlural(
                    "%n of your shared budgets are for %1. Choose the one to add these to.",
                    fitting.size())

@@ -37,7 +37,7 @@ SharedBudgetCardFigures SharedBudgetCardFigures::from(const SharedBudgetSummary 
     figures.peopleText = sharedBudgetPeopleText(budget.memberCount);
 
     QStringList details {
-            CategoryName::ListedNames::shared().name(budget.category).value_or(budget.category)};
+            CategoryName::ListedNames::shared()->name(budget.category).value_or(budget.category)};
     if (budget.period)
         details.append(periodTypeLabel(*budget.period));
     details.append(figures.peopleText);

@@ -19,12 +19,12 @@ SharedBudgetDetailScreen::SharedBudgetDetailScreen(QObject *parent)
 {
     keptByCpp(&m_members);
     keptByCpp(&m_purchaseRows);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildTexts();
         rebuildPurchases();
     });
-    connect(&CategoryName::ListedNames::shared(), &CategoryName::ListedNames::revisionChanged, this,
-            &SharedBudgetDetailScreen::rebuildTexts);
+    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
+            this, &SharedBudgetDetailScreen::rebuildTexts);
 }
 
 SharedBudgetDetailScreen::~SharedBudgetDetailScreen()

@@ -53,7 +53,7 @@ SharedBudgetForm::SharedBudgetForm(QObject *parent)
         m_draft = m_split.draft();
         Q_EMIT formChanged();
     });
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildChoices();
         Q_EMIT formChanged();
     });

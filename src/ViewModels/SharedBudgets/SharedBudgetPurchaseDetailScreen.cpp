@@ -31,7 +31,7 @@ SharedBudgetPurchaseTexts::from(const SharedBudgetPurchaseDetail &purchase)
     texts.dayText = day.isValid() ? DateLabels::fullDateLabel(day, AppLanguage::currentLocale())
                                   : purchase.date;
     const QString category = purchase.category ? CategoryName::ListedNames::shared()
-                                                         .name(*purchase.category)
+                                                         ->name(*purchase.category)
                                                          .value_or(*purchase.category)
                                                : QString();
     texts.categoryText = category.isEmpty() ? AppLanguage::localized("Uncategorised") : category;
@@ -41,10 +41,10 @@ SharedBudgetPurchaseTexts::from(const SharedBudgetPurchaseDetail &purchase)
 SharedBudgetPurchaseDetailScreen::SharedBudgetPurchaseDetailScreen(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &SharedBudgetPurchaseDetailScreen::refreshTexts);
-    connect(&CategoryName::ListedNames::shared(), &CategoryName::ListedNames::revisionChanged, this,
-            &SharedBudgetPurchaseDetailScreen::refreshTexts);
+    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
+            this, &SharedBudgetPurchaseDetailScreen::refreshTexts);
     refreshTexts();
 }
 

@@ -36,7 +36,7 @@ std::array<ListRole<SharedBudgetSplitRow>, 6> SharedBudgetSplitRow::roles()
 SharedBudgetSplitEditorModel::SharedBudgetSplitEditorModel(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &SharedBudgetSplitEditorModel::rebuild);
 }
 

@@ -39,7 +39,7 @@ SharedBudgetSummaryCard SharedBudgetSummaryCard::from(const SharedBudgetDetail &
 
     SharedBudgetSummaryCard card;
     card.categoryName
-            = CategoryName::ListedNames::shared().name(detail.category).value_or(detail.category);
+            = CategoryName::ListedNames::shared()->name(detail.category).value_or(detail.category);
     card.categorySymbol = category ? category->symbolName() : u"creditcard.fill"_s;
     card.spentText = sharedBudgetMoneyText(spent, detail.currency);
     card.limitLine = AppLanguage::localized("spent of %1, everyone together")

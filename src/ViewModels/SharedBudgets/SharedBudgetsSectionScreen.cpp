@@ -39,14 +39,14 @@ SharedBudgetsSectionScreen::SharedBudgetsSectionScreen(
           &SharedBudgetsViewModel::hasLoadedChanged, &SharedBudgetsViewModel::consentChanged,
           &SharedBudgetsViewModel::budgetsChanged})
         connect(list, signal, this, &SharedBudgetsSectionScreen::stateChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &SharedBudgetsSectionScreen::languageChanged);
     connect(this, &SharedBudgetsSectionScreen::languageChanged, this,
             &SharedBudgetsSectionScreen::entriesChanged);
     connect(list, &SharedBudgetsViewModel::budgetsChanged, this,
             &SharedBudgetsSectionScreen::entriesChanged);
-    connect(&CategoryName::ListedNames::shared(), &CategoryName::ListedNames::revisionChanged, this,
-            &SharedBudgetsSectionScreen::entriesChanged);
+    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
+            this, &SharedBudgetsSectionScreen::entriesChanged);
 }
 
 SharedBudgetsSectionScreen::~SharedBudgetsSectionScreen()

@@ -23,11 +23,12 @@ TransactionSharedBudgetTexts::from(const std::optional<QString> &linkedBudgetID,
         for (const SharedBudgetSummary &budget : offered)
             texts.choiceTitles.append(sharedBudgetChoiceTitle(budget, offered));
         const QString &category = offered.first().category;
-        texts.choiceNote = AppLanguage::localized(
-                                   "More than one of your shared budgets is for %1. Choose the "
-                                   "one this goes in.")
-                                   .arg(CategoryName::ListedNames::shared().name(category).value_or(
-                                           category));
+        texts.choiceNote
+                = AppLanguage::localized(
+                          "More than one of your shared budgets is for %1. Choose the "
+                          "one this goes in.")
+                          .arg(CategoryName::ListedNames::shared()->name(category).value_or(
+                                  category));
     }
     if (refundsMoved > 0)
         texts.refundsNote
@@ -38,10 +39,10 @@ TransactionSharedBudgetTexts::from(const std::optional<QString> &linkedBudgetID,
 TransactionSharedBudgetScreen::TransactionSharedBudgetScreen(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &TransactionSharedBudgetScreen::rebuild);
-    connect(&CategoryName::ListedNames::shared(), &CategoryName::ListedNames::revisionChanged, this,
-            &TransactionSharedBudgetScreen::rebuild);
+    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
+            this, &TransactionSharedBudgetScreen::rebuild);
 }
 
 TransactionSharedBudgetScreen::~TransactionSharedBudgetScreen()

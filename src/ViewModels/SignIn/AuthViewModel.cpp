@@ -31,7 +31,7 @@ constexpr auto installSourceTimeout = 2s;
 
 QCoro::Task<InstallSource> gatherThisInstallSource()
 {
-    return gatherInstallSource(AttributionTokenStore::shared(),
+    return gatherInstallSource(*AttributionTokenStore::shared(),
                                InstallSource::storefrontCountryCode, installSourceTimeout);
 }
 
@@ -310,7 +310,7 @@ void AuthViewModel::setError(const std::optional<LocalizedText> &error)
 
 AppRouting &AuthViewModel::router()
 {
-    AppRouting *installed = AppRouting::shared();
+    const std::shared_ptr<AppRouting> installed = AppRouting::shared();
     Q_ASSERT_X(installed, "AuthViewModel", "the application's router is installed at start-up");
     return *installed;
 }

@@ -42,7 +42,7 @@ void NewPasswordScreen::submitFromPassword()
 
 void NewPasswordScreen::requestNewLink()
 {
-    AppRouting *router = AppRouting::shared();
+    const std::shared_ptr<AppRouting> router = AppRouting::shared();
     Q_ASSERT_X(router, "NewPasswordScreen", "the application's router is installed at start-up");
     router->setAuthPath({AuthRoute::of(AuthRoute::passwordReset)});
 }

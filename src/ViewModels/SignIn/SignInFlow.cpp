@@ -10,9 +10,9 @@ SignInFlow::SignInFlow(QObject *parent)
     : QObject(parent)
 { }
 
-AppRouting *SignInFlow::router()
+std::shared_ptr<AppRouting> SignInFlow::router()
 {
-    AppRouting *router = AppRouting::shared();
+    const std::shared_ptr<AppRouting> router = AppRouting::shared();
     Q_ASSERT_X(router, "SignInFlow", "the application's router is installed at start-up");
     return router;
 }

@@ -10,6 +10,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class AppRouting;
 class AuthViewModel;
 
@@ -38,5 +40,5 @@ public:
     Q_INVOKABLE static WebAppleSignInModel *makeWebAppleSignIn(bool forSignUp, QObject *owner);
 
 private:
-    static AppRouting *router();
+    static std::shared_ptr<AppRouting> router();
 };

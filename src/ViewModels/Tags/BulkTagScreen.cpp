@@ -37,7 +37,7 @@ BulkTagScreen::BulkTagScreen(TransactionFilters filters, std::shared_ptr<TagServ
           &BulkTagViewModel::canApplyChanged})
         connect(&m_bulk, signal, this, &BulkTagScreen::changed);
     connect(m_list.get(), &TagListViewModel::errorChanged, this, &BulkTagScreen::changed);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BulkTagScreen::changed);
     connect(m_list.get(), &TagListViewModel::tagsChanged, this, &BulkTagScreen::updateRows);
     connect(&m_bulk, &BulkTagViewModel::selectedTagChanged, this, &BulkTagScreen::updateRows);

@@ -111,7 +111,7 @@ void TagDetailScreen::start(TagDetailViewModel::Dependencies dependencies)
     connect(m_model.get(), &TagDetailViewModel::isLoadingChanged, this,
             &TagDetailScreen::updateState);
     connect(&m_state, &ScreenState::phaseChanged, this, &TagDetailScreen::changed);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildRows();
         Q_EMIT changed();
     });

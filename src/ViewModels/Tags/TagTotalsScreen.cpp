@@ -59,7 +59,7 @@ TagTotalsScreen::TagTotalsScreen(TagSummaryViewModel::Dependencies dependencies,
           &TagSummaryViewModel::periodChanged})
         connect(&m_model, signal, this, &TagTotalsScreen::changed);
     connect(&m_model, &TagSummaryViewModel::summaryChanged, this, &TagTotalsScreen::rebuild);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuild();
         Q_EMIT changed();
     });

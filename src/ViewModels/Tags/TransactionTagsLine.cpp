@@ -62,7 +62,7 @@ qsizetype TransactionTagsLineMetrics::chipsThatFit(const TransactionTagsLineText
 TransactionTagsLineModel::TransactionTagsLineModel(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &TransactionTagsLineModel::rebuild);
 }
 

@@ -96,7 +96,7 @@ void TransactionTagsScreen::start(Transaction transaction, Dependencies dependen
     connect(model, &TransactionTagsViewModel::tagsChanged, this,
             &TransactionTagsScreen::rebuildChips);
     connect(model, &TransactionTagsViewModel::errorChanged, this, &TransactionTagsScreen::changed);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &TransactionTagsScreen::rebuildChips);
     rebuildChips();
     Q_EMIT started();

@@ -11,7 +11,7 @@ TaxPayForm::TaxPayForm(QObject *parent)
     , m_entry(TaxPayEntry::editing(std::nullopt, std::nullopt))
 {
     // The title and the button's text follow the language.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &TaxPayForm::startedChanged);
 }
 

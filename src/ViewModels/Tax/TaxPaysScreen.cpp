@@ -37,7 +37,7 @@ TaxPaysScreen::TaxPaysScreen(std::shared_ptr<TaxEstimating> service, QObject *pa
     }
     connect(model, &TaxPaysViewModel::ledgerChanged, this, &TaxPaysScreen::rebuildLedger);
     connect(model, &TaxPaysViewModel::ledgerChanged, this, &TaxPaysScreen::rememberShownYear);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildLedger();
         Q_EMIT pendingRemovalChanged();
     });

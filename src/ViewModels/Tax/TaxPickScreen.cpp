@@ -75,7 +75,7 @@ TaxPickScreen::TaxPickScreen(std::shared_ptr<TaxEstimating> service,
             restartReload();
         });
     }
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildRows();
         rebuildShowOptions();
         Q_EMIT stateChanged();

@@ -87,7 +87,7 @@ TaxTimeScreen::TaxTimeScreen(std::shared_ptr<TaxEstimating> service, QObject *pa
     connect(model, &TaxTimeViewModel::occupationsChanged, this, &TaxTimeScreen::rebuildOccupations);
     connect(model, &TaxTimeViewModel::occupationChanged, this, &TaxTimeScreen::rebuildOccupations);
     connect(model, &TaxTimeViewModel::estimateChanged, this, &TaxTimeScreen::rebuildEstimate);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &TaxTimeScreen::rebuildEstimate);
     connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
             &TaxTimeScreen::rebuildEstimate);

@@ -10,7 +10,7 @@ TaxTimeViewModel::TaxTimeViewModel(std::shared_ptr<TaxEstimating> service, QObje
     : QObject(parent)
     , m_service(std::move(service))
 {
-    TaxCountrySelection::shared().setChosen(std::nullopt);
+    TaxCountrySelection::shared()->setChosen(std::nullopt);
 }
 
 TaxTimeViewModel::~TaxTimeViewModel() = default;
@@ -81,7 +81,7 @@ QCoro::Task<> TaxTimeViewModel::load()
 
 void TaxTimeViewModel::adoptJurisdiction(const TaxStatus &status)
 {
-    TaxCountrySelection &selection = TaxCountrySelection::shared();
+    TaxCountrySelection &selection = *TaxCountrySelection::shared();
     // The service's own pick counts only where it differs from the market, the default the
     // requests get without a jurisdiction; one the user switched to always stays.
     if (!selection.chosen() && status.selected && status.selected != status.market)
@@ -109,7 +109,7 @@ QCoro::Task<> TaxTimeViewModel::selectCountry(QString code)
 {
     if (m_selectedCountry == code || m_isLoading || m_isRecalculating)
         co_return;
-    TaxCountrySelection::shared().setChosen(code);
+    TaxCountrySelection::shared()->setChosen(code);
     setSelectedCountry(code);
     setOccupation(std::nullopt);
     setOccupations({});

@@ -54,7 +54,7 @@ TaxWorldwideScreen::TaxWorldwideScreen(std::shared_ptr<TaxEstimating> service, Q
             &TaxWorldwideScreen::excludesForeignEarnedChanged);
     connect(model, &TaxWorldwideViewModel::homeTaxTextChanged, this,
             &TaxWorldwideScreen::homeTaxTextChanged);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &TaxWorldwideScreen::rebuildEstimate);
     connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
             &TaxWorldwideScreen::rebuildEstimate);

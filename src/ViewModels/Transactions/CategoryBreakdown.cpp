@@ -24,7 +24,8 @@ CategoryBreakdown::CategoryBreakdown(QObject *parent)
         updateLegend();
         Q_EMIT textsChanged();
     };
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, retranslate);
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
+            retranslate);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this, retranslate);
 }
 

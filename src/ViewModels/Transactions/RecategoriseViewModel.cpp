@@ -81,7 +81,7 @@ RecategoriseViewModel::resultNote(const RecategoriseResponse &response,
     if (const auto &left = response.leftSharedBudget) {
         if (previousCategory && !previousCategory->isEmpty()) {
             const QString previousName = CategoryName::ListedNames::shared()
-                                                 .name(*previousCategory)
+                                                 ->name(*previousCategory)
                                                  .value_or(*previousCategory);
             sentences.append(AppLanguage::localized("Removed from %1, since it's no longer %2.")
                                      .arg(left->name, previousName));

@@ -15,7 +15,7 @@ TransactionDetail::TransactionDetail(QObject *parent)
     : QObject(parent)
 {
     // The labels are looked up in the language of the moment.
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &TransactionDetail::transactionChanged);
 }
 

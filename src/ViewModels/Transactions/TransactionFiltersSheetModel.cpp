@@ -21,7 +21,7 @@ TransactionFiltersSheetModel::TransactionFiltersSheetModel(Dependencies dependen
     rebuildDirections();
     rebuildCategories();
     rebuildTags();
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildDirections();
         rebuildCategories();
         rebuildTags();

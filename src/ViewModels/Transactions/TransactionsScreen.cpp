@@ -157,7 +157,7 @@ void TransactionsScreen::watch()
             &TransactionsScreen::rebuildTagChips);
     connect(&m_table, &TransactionTableModel::transactionsChanged, this,
             &TransactionsScreen::tableRowsLanded);
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildMonths();
         rebuildSections();
         Q_EMIT filtersChanged();

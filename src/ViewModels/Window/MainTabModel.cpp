@@ -52,7 +52,7 @@ MainTabModel::MainTabModel(Dependencies dependencies, QObject *parent)
 {
     m_sidebarItems.replace(SidebarItem::mainWindowEntries());
     const auto &d = m_dependencies;
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &MainTabModel::rebuildSidebarItems);
 
     connect(d.router.get(), &TabRouter::selectionChanged, this, [this] {

@@ -10,7 +10,7 @@ SheetChromeModel::SheetChromeModel(QObject *parent)
     : QObject(parent)
     , m_limit(SheetSizing::defaultLimit)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &SheetChromeModel::closeChanged);
     connect(this, &SheetChromeModel::isTopmostChanged, this,
             &SheetChromeModel::closesOnEscapeChanged);

@@ -1,5 +1,6 @@
 #include "ViewModels/Window/SidebarState.h"
 
+#include "Platform/SharedInstance.h"
 #include "Shared/AppLanguage.h"
 
 #include <array>
@@ -7,10 +8,10 @@
 
 namespace {
 
-std::shared_ptr<SidebarState> &sharedInstance()
+SharedInstance<SidebarState> &sharedInstance()
 {
-    static std::shared_ptr<SidebarState> instance;
-    return instance;
+    static SharedInstance<SidebarState> shared("SidebarState");
+    return shared;
 }
 
 bool isNarrow(double width)
@@ -30,15 +31,12 @@ SidebarState::SidebarState(QObject *parent)
 
 std::shared_ptr<SidebarState> SidebarState::shared()
 {
-    auto &instance = sharedInstance();
-    if (!instance)
-        instance = std::make_shared<SidebarState>();
-    return instance;
+    return sharedInstance().get();
 }
 
 void SidebarState::setShared(std::shared_ptr<SidebarState> state)
 {
-    sharedInstance() = std::move(state);
+    sharedInstance().set(std::move(state));
 }
 
 double SidebarState::roomForSidebar() const

@@ -44,9 +44,10 @@ public:
 
     explicit SidebarState(QObject *parent = nullptr);
 
-    // Made on first use; lives for the whole run.
+    // The application's instance, installed at start-up; tests install their own. Asked for
+    // before one is installed, it stops the program.
     static std::shared_ptr<SidebarState> shared();
-    // Tests; none makes a new one on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<SidebarState> state);
 
     // 1200 until a window is measured, so that the sidebar shows.

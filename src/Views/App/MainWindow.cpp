@@ -16,7 +16,7 @@ MainWindow::MainWindow(QWindow *parent)
     resize(1200, 820);
     setMinimumSize(minimumContentSize);
     followTheme();
-    connect(Theme::shared(), &Theme::appearanceChanged, this, &MainWindow::followTheme);
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this, &MainWindow::followTheme);
     connect(this, &QWindow::visibleChanged, this,
             [](bool visible) { MacAppState::shared()->setMainWindowOpen(visible); });
 }

@@ -25,7 +25,7 @@ FieldOutline::FieldOutline(QObject *parent)
     : QObject(parent)
     , m_color(outlineColor(Theme::shared()->palette(), false, false))
 {
-    connect(Theme::shared(), &Theme::appearanceChanged, this, [this] { update(false); });
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this, [this] { update(false); });
 }
 
 void FieldOutline::setHasError(bool hasError)

@@ -42,7 +42,7 @@ QString portalParentWindow(const QWindow *window)
 FileSaveHandover::FileSaveHandover(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &FileSaveHandover::outcomeChanged);
 }
 

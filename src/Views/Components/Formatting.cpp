@@ -11,7 +11,7 @@ Formatting::Formatting(QObject *parent)
     , m_dayClock(DayClock::shared())
 {
     choose();
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &Formatting::choose);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this,
             &Formatting::choose);

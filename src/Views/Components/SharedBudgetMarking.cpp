@@ -9,7 +9,9 @@ using namespace Qt::StringLiterals;
 SharedBudgetMarking::SharedBudgetMarking(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
+            &SharedBudgetMarking::textsChanged);
+    connect(Theme::shared().get(), &Theme::appearanceChanged, this,
             &SharedBudgetMarking::textsChanged);
 }
 

@@ -33,7 +33,7 @@ const QQuickItem *layerOf(const QQuickItem *item)
 WindowRules::WindowRules(QObject *parent)
     : QObject(parent)
 {
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &WindowRules::retryHintChanged);
 }
 

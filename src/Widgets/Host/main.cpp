@@ -162,8 +162,8 @@ int main(int argc, char *argv[])
         AppTranslator::shared()->refresh();
         host.redrawAll();
     });
-    QObject::connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, &engine,
-                     &QQmlEngine::retranslate);
+    QObject::connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged,
+                     &engine, &QQmlEngine::retranslate);
 
     host.start();
     WidgetHostWindows windows(host, engine);

@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(m_preferences.isValid());
         ASSERT_NE(SharedIdentifiers::sharedDefaults(), UserDefaults::standard())
                 << "the widgets' suite must be a store of its own here";
-        AppRouting::setShared(&router);
+        AppRouting::setShared(TestSupport::unowned<AppRouting>(router));
         ON_CALL(router, signOut()).WillByDefault(&AppLock::clearForSignOut);
     }
 

@@ -125,7 +125,7 @@ TEST_F(SignOutRegistryTest, TheWalkRemovesEveryPerUserKeyInRegistryOrder)
         defaults().set(key, u"x"_s);
     defaults().set(u"didSeeIntro"_s, true);
     defaults().set(u"pendingHandoffCode"_s, u"ABCD23"_s);
-    TaxCountrySelection::shared().setChosen(u"XX"_s);
+    TaxCountrySelection::shared()->setChosen(u"XX"_s);
     QStringList removed;
     const QObject observer;
     QObject::connect(&defaults(), &UserDefaults::valueChanged, &observer, [&](const QString &key) {
@@ -144,7 +144,7 @@ TEST_F(SignOutRegistryTest, TheWalkRemovesEveryPerUserKeyInRegistryOrder)
     EXPECT_EQ(defaults().boolValue(u"didSeeIntro"_s), true) << "onboarding is not per-user";
     EXPECT_EQ(defaults().string(u"pendingHandoffCode"_s), u"ABCD23"_s)
             << "a handed-over code waits for the next user";
-    EXPECT_EQ(TaxCountrySelection::shared().chosen(), std::nullopt)
+    EXPECT_EQ(TaxCountrySelection::shared()->chosen(), std::nullopt)
             << "the next user's tax requests would carry this user's jurisdiction";
 }
 

@@ -116,11 +116,11 @@ TEST(HomeMissionCardTest, TheSpendShareSetsStatusColourAndBarTogether)
 
 TEST(HomeMissionCardTest, TheTitleNamesTheListedCategoryElseItsRawValue)
 {
-    CategoryName::ListedNames::shared().replace({{u"groceries"_s, u"Groceries"_s}});
+    CategoryName::ListedNames::shared()->replace({{u"groceries"_s, u"Groceries"_s}});
     EXPECT_EQ(HomeMissionCard::from(mission("1", "2")).title, u"Stay under Groceries budget"_s);
     EXPECT_EQ(HomeMissionCard::from(mission("1", "2", "pet_care")).title,
               u"Stay under pet_care budget"_s);
-    CategoryName::ListedNames::shared().replace({});
+    CategoryName::ListedNames::shared()->replace({});
 }
 
 UserChallenge joined(const char *status, std::optional<QString> kind, double fraction)

@@ -214,8 +214,8 @@ TEST(TransactionInspectorShared, IsOneInstanceThatTestsCanReplace)
     const auto own = std::make_shared<TransactionInspector>();
     TransactionInspector::setShared(own);
     EXPECT_EQ(TransactionInspector::shared(), own);
-    TransactionInspector::setShared(nullptr);
-    EXPECT_NE(TransactionInspector::shared(), own);
+    TransactionInspector::setShared(first);
+    EXPECT_EQ(TransactionInspector::shared(), first);
 }
 
 } // namespace

@@ -15,9 +15,9 @@ class OtherSpendingTransactionsScreenTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CategoryName::ListedNames::shared().replace({{u"dining"_s, u"Dining Out"_s}});
+        CategoryName::ListedNames::shared()->replace({{u"dining"_s, u"Dining Out"_s}});
     }
-    void TearDown() override { CategoryName::ListedNames::shared().replace({}); }
+    void TearDown() override { CategoryName::ListedNames::shared()->replace({}); }
 
     std::unique_ptr<OtherSpendingTransactionsScreen> open(const PeriodOtherExpense &item)
     {

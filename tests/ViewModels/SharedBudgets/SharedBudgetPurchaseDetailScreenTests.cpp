@@ -18,11 +18,11 @@ protected:
     void SetUp() override
     {
         SharedBudgetCurrencyTest::SetUp();
-        CategoryName::ListedNames::shared().replace({{u"dining"_s, u"Dining Out"_s}});
+        CategoryName::ListedNames::shared()->replace({{u"dining"_s, u"Dining Out"_s}});
     }
     void TearDown() override
     {
-        CategoryName::ListedNames::shared().replace({});
+        CategoryName::ListedNames::shared()->replace({});
         SharedBudgetCurrencyTest::TearDown();
     }
 };
@@ -109,7 +109,7 @@ TEST_F(SharedBudgetPurchaseDetailScreenTest, TheScreenTakesTheInspectorsPurchase
     EXPECT_EQ(screen.categoryText(), u"Dining Out"_s);
 
     QSignalSpy texts(&screen, &SharedBudgetPurchaseDetailScreen::textsChanged);
-    CategoryName::ListedNames::shared().replace({{u"dining"_s, u"Eating out"_s}});
+    CategoryName::ListedNames::shared()->replace({{u"dining"_s, u"Eating out"_s}});
     EXPECT_GE(texts.count(), 1);
     EXPECT_EQ(screen.categoryText(), u"Eating out"_s);
 }

@@ -67,7 +67,7 @@ protected:
     {
         m_service->failUnanswered();
         m_waits.failUnanswered();
-        TaxCountrySelection::shared().setChosen(std::nullopt);
+        TaxCountrySelection::shared()->setChosen(std::nullopt);
     }
 
     // The pays screen showing the ledger, a year's start remembered or not.

@@ -37,7 +37,7 @@ protected:
     ~TaxTimeViewModelTest() override
     {
         m_service->failUnanswered();
-        TaxCountrySelection::shared().setChosen(std::nullopt);
+        TaxCountrySelection::shared()->setChosen(std::nullopt);
     }
 
     // Answers the load's requests in order, each once it is asked for.
@@ -57,9 +57,9 @@ protected:
 
 TEST_F(TaxTimeViewModelTest, TheServicesSelectionIsAdoptedOnlyWhereItIsNotTheMarket)
 {
-    TaxCountrySelection::shared().setChosen(u"GB"_s);
+    TaxCountrySelection::shared()->setChosen(u"GB"_s);
     TaxTimeViewModel another(m_service);
-    EXPECT_EQ(TaxCountrySelection::shared().chosen(), std::nullopt) << "a new model forgets it";
+    EXPECT_EQ(TaxCountrySelection::shared()->chosen(), std::nullopt) << "a new model forgets it";
     const struct
     {
         const char *name;
@@ -81,10 +81,10 @@ TEST_F(TaxTimeViewModelTest, TheServicesSelectionIsAdoptedOnlyWhereItIsNotTheMar
         SCOPED_TRACE(testCase.name);
         const auto service = std::make_shared<FakeTaxService>();
         TaxTimeViewModel model(service);
-        TaxCountrySelection::shared().setChosen(testCase.chosenBefore);
+        TaxCountrySelection::shared()->setChosen(testCase.chosenBefore);
         auto loading = model.load();
         service->statuses.answer(0, testCase.status);
-        EXPECT_EQ(TaxCountrySelection::shared().chosen(), testCase.chosen);
+        EXPECT_EQ(TaxCountrySelection::shared()->chosen(), testCase.chosen);
         EXPECT_EQ(model.selectedCountry(), testCase.selectedCountry);
         service->failUnanswered();
     }
@@ -201,7 +201,7 @@ TEST_F(TaxTimeViewModelTest, ASwitchClearsTheOldJurisdictionsFiguresAndIsRefused
     EXPECT_EQ(m_service->statuses.count(), 1);
 
     auto switching = m_model.selectCountry(u"AU"_s);
-    EXPECT_EQ(TaxCountrySelection::shared().chosen(), u"AU"_s);
+    EXPECT_EQ(TaxCountrySelection::shared()->chosen(), u"AU"_s);
     EXPECT_EQ(m_model.selectedCountry(), u"AU"_s);
     EXPECT_EQ(m_model.estimate(), std::nullopt);
     EXPECT_EQ(m_model.occupation(), std::nullopt);
@@ -213,12 +213,12 @@ TEST_F(TaxTimeViewModelTest, SignOutForgetsTheJurisdiction)
 {
     auto loading = m_model.load();
     answerLoad(taxTimeStatus(u"US"_s, u"AU"_s));
-    ASSERT_EQ(TaxCountrySelection::shared().chosen(), u"US"_s);
+    ASSERT_EQ(TaxCountrySelection::shared()->chosen(), u"US"_s);
     for (const auto &member : signOutRegistry()) {
         if (member.name == "TaxCountrySelection"_L1)
             member.clear();
     }
-    EXPECT_EQ(TaxCountrySelection::shared().chosen(), std::nullopt);
+    EXPECT_EQ(TaxCountrySelection::shared()->chosen(), std::nullopt);
 }
 
 } // namespace

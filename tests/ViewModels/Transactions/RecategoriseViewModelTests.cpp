@@ -129,14 +129,14 @@ class RecategoriseNoteTest : public LanguageTest
 protected:
     void TearDown() override
     {
-        CategoryName::ListedNames::shared().replace({});
+        CategoryName::ListedNames::shared()->replace({});
         LanguageTest::TearDown();
     }
 };
 
 TEST_F(RecategoriseNoteTest, TheNoteTellsWhatElseTheChangeDidInEitherLanguage)
 {
-    CategoryName::ListedNames::shared().replace({{u"groceries"_s, u"Groceries"_s}});
+    CategoryName::ListedNames::shared()->replace({{u"groceries"_s, u"Groceries"_s}});
     const auto response = [](std::optional<QString> budget, int others) {
         RecategoriseResponse answer;
         if (budget)

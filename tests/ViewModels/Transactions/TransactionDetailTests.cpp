@@ -23,7 +23,7 @@ Transaction detailTransaction()
 
 TEST(TransactionDetailTexts, FollowTheTransactionsFields)
 {
-    CategoryName::ListedNames::shared().replace({{u"groceries"_s, u"Groceries"_s}});
+    CategoryName::ListedNames::shared()->replace({{u"groceries"_s, u"Groceries"_s}});
     const struct
     {
         const char *name;
@@ -100,7 +100,7 @@ TEST(TransactionDetailTexts, FollowTheTransactionsFields)
         EXPECT_EQ(TransactionDetail::categoryName(transaction), c.category);
         EXPECT_EQ(TransactionDetail::descriptionRow(transaction), c.description);
     }
-    CategoryName::ListedNames::shared().replace({});
+    CategoryName::ListedNames::shared()->replace({});
 }
 
 TEST(TransactionDetailAmount, TheTypeGivesTheSignAndTheMagnitudeIsFormatted)

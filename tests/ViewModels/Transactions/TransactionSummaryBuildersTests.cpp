@@ -214,7 +214,7 @@ TEST_F(TransactionSummaryBuilders, AGroupListsNewestFirstAndUnreadableDatesLast)
 
 TEST_F(TransactionSummaryBuilders, AGroupTakesTheFirstLabelWithCharactersInListOrder)
 {
-    CategoryName::ListedNames::shared().replace({{u"groceries"_s, u"Groceries"_s}});
+    CategoryName::ListedNames::shared()->replace({{u"groceries"_s, u"Groceries"_s}});
     struct Labels
     {
         const char *name;
@@ -248,7 +248,7 @@ TEST_F(TransactionSummaryBuilders, AGroupTakesTheFirstLabelWithCharactersInListO
         EXPECT_EQ(summary.categoryGroups[0].categoryLabel, labels.expectedLabel);
         EXPECT_EQ(summary.categoryGroups[0].displayName(), labels.expectedDisplayName);
     }
-    CategoryName::ListedNames::shared().replace({});
+    CategoryName::ListedNames::shared()->replace({});
 }
 
 // A day written without a time is that calendar day in New York too, not the evening before,

@@ -60,7 +60,7 @@ protected:
 
 TEST(TransactionTableRowTest, ReadsItsCellsWithTheirFallbacks)
 {
-    CategoryName::ListedNames::shared().replace({{u"groceries"_s, u"Groceries"_s}});
+    CategoryName::ListedNames::shared()->replace({{u"groceries"_s, u"Groceries"_s}});
     const struct
     {
         const char *name;
@@ -157,7 +157,7 @@ TEST(TransactionTableRowTest, ReadsItsCellsWithTheirFallbacks)
         EXPECT_EQ(row.account, c.account);
         EXPECT_DOUBLE_EQ(row.amount, c.amount);
     }
-    CategoryName::ListedNames::shared().replace({});
+    CategoryName::ListedNames::shared()->replace({});
 }
 
 TEST_F(TransactionTableModelTest, EqualKeysSortByIdAscendingInBothDirections)

@@ -172,7 +172,7 @@ TEST_F(RootViewTest, ARecommendedUpdateIsOfferedOnceTheSplashHasGone)
 {
     serviceVerdict = verdict(AppUpdateStatus::recommended);
     ASSERT_TRUE(launch(false, false));
-    ASSERT_TRUE(runUntil([] { return AppUpdateStore::shared().isUpdateRecommended(); }));
+    ASSERT_TRUE(runUntil([] { return AppUpdateStore::shared()->isUpdateRecommended(); }));
     EXPECT_FALSE(m_view.isShown(u"update-alert-not-now"_s)) << "not over the splash";
 
     ASSERT_TRUE(waitOutSplash());
@@ -182,7 +182,7 @@ TEST_F(RootViewTest, ARecommendedUpdateIsOfferedOnceTheSplashHasGone)
     screenshotAll(u"root-update-offer"_s);
 
     m_view.click(u"update-alert-not-now"_s);
-    EXPECT_FALSE(AppUpdateStore::shared().isUpdateRecommended());
+    EXPECT_FALSE(AppUpdateStore::shared()->isUpdateRecommended());
     EXPECT_TRUE(runUntil([this] { return !m_view.isShown(u"update-alert-not-now"_s); }));
 }
 

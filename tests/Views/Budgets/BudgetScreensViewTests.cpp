@@ -81,7 +81,7 @@ protected:
         // The form's coin balance is the wallet's, made over this test's client.
         CoinStore::setShared(nullptr);
         m_vm = std::make_unique<GamificationViewModel>(
-                std::make_shared<GamificationService>(APIClient::shared()), nullptr, nullptr,
+                std::make_shared<GamificationService>(*APIClient::shared()), nullptr, nullptr,
                 std::make_shared<DayClock>(
                         [] { return QDateTime(QDate(2025, 6, 18), QTime(12, 0)); }));
         m_vm->setBudgets({diningBudget()});

@@ -63,8 +63,8 @@ TEST_F(UpdateRequiredViewTest, ShowsTheServicesWordsWhenItSentAnyElseTheStandard
     for (const auto &c : cases) {
         SCOPED_TRACE(c.error.value_or(u"(none)"_s).toStdString());
         // A required verdict without words keeps the words of the one held before.
-        AppUpdateStore::shared().apply(upToDate());
-        AppUpdateStore::shared().apply(required(c.error));
+        AppUpdateStore::shared()->apply(upToDate());
+        AppUpdateStore::shared()->apply(required(c.error));
         m_view.settle();
         EXPECT_EQ(m_view.text(u"update-required-message"_s), c.shown);
     }
@@ -72,7 +72,7 @@ TEST_F(UpdateRequiredViewTest, ShowsTheServicesWordsWhenItSentAnyElseTheStandard
 
 TEST_F(UpdateRequiredViewTest, UpdateOpensTheDownloadPageEveryTime)
 {
-    AppUpdateStore::shared().apply(required(std::nullopt));
+    AppUpdateStore::shared()->apply(required(std::nullopt));
     ASSERT_TRUE(m_view.load(u"UpdateRequiredView"_s, {}, QSize(480, 400)));
     screenshotAll(u"update-required"_s);
 

@@ -45,7 +45,7 @@ protected:
         // The login-code screen reads the application's router for linked codes; made now, so
         // that making it later does not put it in place of the recording routing.
         AppRouter::shared();
-        AppRouting::setShared(&m_router);
+        AppRouting::setShared(TestSupport::unowned<AppRouting>(m_router));
         m_over = std::make_unique<SignInOverFake>();
         TestSupport::shareSignedInClient(m_over->fake.baseUrl());
         m_model = AuthViewModel::create(

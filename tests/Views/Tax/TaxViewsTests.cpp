@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        TaxCountrySelection::shared().setChosen(std::nullopt);
+        TaxCountrySelection::shared()->setChosen(std::nullopt);
         ViewTest::TearDown();
     }
 

@@ -1,8 +1,11 @@
-// Every test of a program that reaches the services ends without the shared stores made over what
-// the test installed: the standard preferences (a test with preferences of its own deletes them
-// when it ends) and the shared client of the service (a test's client goes with the test). A
-// store made lazily over either would otherwise reach freed memory in whichever later test used it
-// first, which depends on the order the tests run in and on how the run is sharded.
+// The composition of the test programs that reach the services and the view models. Every test
+// starts with fresh instances of what the screens share and which is made over nothing else, as
+// the application installs them at start-up; a test that needs its own installs it in their
+// place. Every test ends without them, and without the shared stores made over what the test
+// installed: the standard preferences (a test with preferences of its own deletes them when it
+// ends) and the shared client of the service (a test's client goes with the test). A store made
+// lazily over either would otherwise reach freed memory in whichever later test used it first,
+// which depends on the order the tests run in and on how the run is sharded.
 
 #include "Models/LocalCache.h"
 #include "Services/AccountDeletionStore.h"
@@ -18,7 +21,9 @@
 #include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
+#include "TestSupport/ScreenStates.h"
 #include "ViewModels/App/HelpCommands.h"
+#include "ViewModels/App/MainCommands.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Help/HelpCenter.h"
 
@@ -26,8 +31,10 @@
 
 namespace {
 
-class ForgetSharedStores final : public testing::EmptyTestEventListener
+class TestComposition final : public testing::EmptyTestEventListener
 {
+    void OnTestStart(const testing::TestInfo &) override { TestSupport::installScreenStates(); }
+
     void OnTestEnd(const testing::TestInfo &) override
     {
         // Over the standard preferences, or in their folder: the cache of accounts and
@@ -52,11 +59,14 @@ class ForgetSharedStores final : public testing::EmptyTestEventListener
         // The help commands hold the help centre, whose idea board is over the client.
         HelpCommands::setShared(nullptr);
         HelpCenter::setShared(nullptr);
+        // Over the screen states of the test that first asked for them.
+        MainCommands::setShared(nullptr);
+        TestSupport::uninstallScreenStates();
     }
 };
 
-const bool sharedStoresForgotten = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new ForgetSharedStores);
+const bool composed = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new TestComposition);
     return true;
 }();
 

@@ -1,0 +1,116 @@
+#include "App/Composition.h"
+
+#include "Models/TransactionChanges.h"
+#include "Networking/APIClient.h"
+#include "Services/BankConsentRelay.h"
+#include "Services/TokenStore.h"
+#include "Services/UserStore.h"
+#include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/SignOutStores.h"
+#include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/SettingsRouter.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Dashboard/DashboardViewModel.h"
+#include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Window/SidebarState.h"
+
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A type whose shared instance only the composition root makes.
+struct InstalledOnly
+{
+    std::string type;
+    std::function<void()> uninstall;
+    std::function<bool()> ask;
+};
+
+template<typename T> InstalledOnly installedOnly(const char *type)
+{
+    return {type, [] { T::setShared(nullptr); },
+            [] {
+                return T::shared() != nullptr;
+            }};
+}
+
+const InstalledOnly installedOnlyTypes[] = {
+        installedOnly<MacAppState>("MacAppState"),
+        installedOnly<SettingsRouter>("SettingsRouter"),
+        installedOnly<TabRouter>("TabRouter"),
+        installedOnly<SidebarState>("SidebarState"),
+        installedOnly<TransactionInspector>("TransactionInspector"),
+        installedOnly<DayClock>("DayClock"),
+        installedOnly<UserStore>("UserStore"),
+        installedOnly<TransactionChanges>("TransactionChanges"),
+        installedOnly<BankConsentRelay>("BankConsentRelay"),
+};
+
+// Forked where it stands, not started again: a program started again would start a session bus
+// of its own, which would hold open the pipe its death is read from.
+class InstalledOnlyDeathTest : public testing::TestWithParam<InstalledOnly>
+{
+};
+
+// Nothing makes one on first use: a start-up or a test that forgot to install it stops at once,
+// saying which.
+TEST_P(InstalledOnlyDeathTest, AskingBeforeOneIsInstalledStopsTheProgramNamingTheType)
+{
+    const InstalledOnly &installed = GetParam();
+    EXPECT_DEATH(
+            {
+                installed.uninstall();
+                installed.ask();
+            },
+            installed.type + "::shared\\(\\) was asked for before one was installed");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, InstalledOnlyDeathTest, testing::ValuesIn(installedOnlyTypes),
+                         [](const testing::TestParamInfo<InstalledOnly> &info) {
+                             return info.param.type;
+                         });
+
+class ComposedApplicationTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_preferences.isValid());
+        TokenStore::setShared(TestSupport::makeTokenStore(false));
+        for (const InstalledOnly &installed : installedOnlyTypes)
+            installed.uninstall();
+    }
+
+    void TearDown() override
+    {
+        AppRouter::setShared(nullptr);
+        DashboardViewModel::setShared(nullptr);
+        TokenStore::setShared(nullptr);
+        TestSupport::forgetSignOutStores();
+        // Last: the stores made by the composition hold the client.
+        APIClient::setShared(nullptr);
+    }
+
+private:
+    TestSupport::ScopedPreferences m_preferences;
+};
+
+TEST_F(ComposedApplicationTest, InstallsEverythingTheScreensShare)
+{
+    composeApplication(QUrl(u"http://127.0.0.1:9/"_s));
+
+    for (const InstalledOnly &installed : installedOnlyTypes)
+        EXPECT_TRUE(installed.ask()) << installed.type;
+}
+
+} // namespace
