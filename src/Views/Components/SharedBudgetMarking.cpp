@@ -2,6 +2,7 @@
 
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/Components/Theme.h"
 #include "ViewModels/QmlRecord.h"
 
 using namespace Qt::StringLiterals;
