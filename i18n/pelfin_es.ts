@@ -1195,6 +1195,10 @@ el rumbo?</translation>
         <translation>No se pudieron cargar tus bancos. %1</translation>
     </message>
     <message>
+        <source>Could not load your budget suggestions.</source>
+        <translation>No se pudieron cargar tus sugerencias de presupuesto.</translation>
+    </message>
+    <message>
         <source>Could not load this bill. %1</source>
         <translation>No se pudo cargar esta factura. %1</translation>
     </message>
@@ -1209,6 +1213,10 @@ el rumbo?</translation>
     <message>
         <source>Could not load this challenge. %1</source>
         <translation>No se pudo cargar este reto. %1</translation>
+    </message>
+    <message>
+        <source>Could not load your recent transactions.</source>
+        <translation>No se pudieron cargar tus movimientos recientes.</translation>
     </message>
     <message>
         <source>We could not load transactions just now. %1</source>
