@@ -3,11 +3,13 @@
 #include "Models/BankAccount.h"
 #include "Networking/Requests/TransactionTagRef.h"
 #include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "Services/RecurringExpenseStore.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/Account/ProfileViewModel.h"
+#include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
@@ -35,8 +37,13 @@ namespace FailingServiceTests {
 // what it shows for an empty answer, never for a failure.
 //
 // Most screens tell a failure before any answer in place of their content, with "Try again".
-// `toldBy` names the item of a screen that tells it above what it keeps showing instead; `shown`
-// is then an item that stays beside the failure.
+// `toldBy` names the item of a screen that tells it above what it keeps showing instead, or that
+// answers it (connect bank's button that connects with the computer's region); `shown` is then an
+// item that stays beside the failure.
+//
+// A screen whose only read is a figure beside what it does (the assistant's coins) has nothing to
+// retry: `untold` awaits that read to its end, after which `shown` still shows and the figure,
+// named among `empty`, does not.
 //
 // A screen opened over what another screen loaded has it loaded by `opening` before the outage;
 // the QML reads each value it gives as a property of `opened`, and objects it makes live under
@@ -51,6 +58,7 @@ struct LoadingScreen
     QVariantMap (*opening)(QObject &owner) = nullptr;
     // What the presenter starts as it opens the screen, once the service fails.
     void (*presenting)(const QVariantMap &opened) = nullptr;
+    void (*untold)() = nullptr;
 };
 
 // The settings window's profile, which the window loads as it opens its tabs.
@@ -113,6 +121,19 @@ QVariantMap spendingCheck(QObject &owner)
 QVariantMap workLunchTag(QObject &)
 {
     return {{u"tagRef"_s, QVariant::fromValue(TransactionTagRef {u"tag-2"_s, u"Work lunches"_s})}};
+}
+
+// The review or rate sheet a daily mission opens.
+template<ChallengeTransactionsSheet::Kind kind> QVariantMap missionSheet(QObject &owner)
+{
+    return {{u"sheet"_s, QVariant::fromValue(new ChallengeTransactionsSheet(kind, &owner))}};
+}
+
+// The coin balance the assistant's chip reads as the sheet shows, single-flight with the
+// screen's own read.
+void readingTheCoins()
+{
+    TestSupport::runTask(CoinStore::shared()->refresh());
 }
 
 QVariantMap loadedRecurringExpenses(QObject &)
@@ -237,6 +258,27 @@ const LoadingScreen loadingScreens[] = {
          .shown = u"tag-detail-totals"_s,
          .empty = {u"tag-detail-empty"_s},
          .opening = workLunchTag},
+        {"budget setup", "BudgetSetupView {}", u"budget-setup-rows"_s, {u"budget-setup-empty"_s}},
+        {.name = "review mission",
+         .view = "ReviewTransactionsSheet { model: opened.sheet }",
+         .shown = u"review-done"_s,
+         .empty = {},
+         .opening = missionSheet<ChallengeTransactionsSheet::Review>},
+        {.name = "rate mission",
+         .view = "RatePurchaseSheet { model: opened.sheet }",
+         .shown = u"rate-purchase-name"_s,
+         .empty = {u"rate-no-purchase"_s},
+         .opening = missionSheet<ChallengeTransactionsSheet::Rate>},
+        {.name = "connect bank",
+         .view = "ConnectBankView { isOnboardingStep: true; sheetHost: host }",
+         .shown = u"connect-bank-title"_s,
+         .empty = {u"connect-bank-no-regions"_s, u"connect-bank-region-heading"_s},
+         .toldBy = u"connect-bank-connect"_s},
+        {.name = "assistant",
+         .view = "AssistantView {}",
+         .shown = u"assistant-input"_s,
+         .empty = {u"assistant-coins"_s},
+         .untold = readingTheCoins},
 };
 
 // The ways the service fails a screen: it errs, or it answers what is not its document.
@@ -389,6 +431,14 @@ TEST_P(FailingServiceTest, TheScreenTellsItsFailureNeverItsEmptyStateOrAZero)
             EXPECT_FALSE(m_view.isShown(empty)) << empty.toStdString();
         EXPECT_EQ(zeroFigures(), QStringList());
     };
+
+    if (screen.untold) {
+        screen.untold();
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(screen.shown)) << "the failure took the screen's content away";
+        expectNoEmptyStateOrZero();
+        return;
+    }
 
     if (!screen.toldBy.isEmpty()) {
         ASSERT_TRUE(runUntil([&] {
