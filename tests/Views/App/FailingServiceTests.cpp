@@ -104,17 +104,29 @@ QVariantMap everydayAccount(QObject &)
     return {{u"account"_s, QVariant::fromValue(account)}};
 }
 
-// Today's spending check, as the challenge list that opens its sheet holds it.
-QVariantMap spendingCheck(QObject &owner)
+// Today's mission of `slug`, as the challenge list that opens its sheet holds it.
+QVariantMap dailyMission(QObject &owner, const QString &slug, const QString &type,
+                         const QString &interaction)
 {
     UserChallenge challenge;
     challenge.id = u"daily"_s;
-    challenge.challengeName = u"Spending check"_s;
-    challenge.challengeSlug = u"spending_check"_s;
-    challenge.challengeType = u"spending"_s;
-    challenge.interaction = u"view_spending"_s;
+    challenge.challengeName = slug;
+    challenge.challengeSlug = slug;
+    challenge.challengeType = type;
+    challenge.interaction = interaction;
     challenge.coinReward = 5;
     return {{u"challenge"_s, QVariant::fromValue(new DailyChallengeViewModel(challenge, &owner))}};
+}
+
+QVariantMap spendingCheck(QObject &owner)
+{
+    return dailyMission(owner, u"spending_check"_s, u"spending"_s, u"view_spending"_s);
+}
+
+QVariantMap yesterdaysReview(QObject &owner)
+{
+    return dailyMission(owner, u"review_transactions"_s, u"engagement"_s,
+                        u"review_transactions"_s);
 }
 
 // The tag a tag's detail is opened for, as a transaction lists it.
@@ -187,6 +199,7 @@ const LoadingScreen loadingScreens[] = {
          "TaxPickView { sheetHost: host }",
          u"tax-pick-subtitle"_s,
          {u"tax-pick-empty"_s}},
+        {"tags card", "TagsInsightsCard {}", u"tags-card"_s, {u"tags-card-empty"_s}},
         {"safe to spend", "SafeToSpendBreakdownView {}", u"breakdown-accounts"_s, {}},
         {"donate", "DonateView { sheetHost: host }", u"donate-charity-charity-coasts"_s, {}},
         {"passkeys", "PasskeysView {}", u"passkeys-add"_s, {}, u"passkeys-error"_s},
@@ -253,6 +266,11 @@ const LoadingScreen loadingScreens[] = {
          .shown = u"daily-spending-done"_s,
          .empty = {u"daily-no-spending"_s},
          .opening = spendingCheck},
+        {.name = "yesterdays review",
+         .view = "DailyChallengeSheet { model: opened.challenge; sheetHost: host }",
+         .shown = u"daily-review-list"_s,
+         .empty = {u"daily-review-nothing"_s},
+         .opening = yesterdaysReview},
         {.name = "tag detail",
          .view = "TagDetailView { tag: opened.tagRef; surface: \"insights\" }",
          .shown = u"tag-detail-totals"_s,
