@@ -6277,10 +6277,6 @@ tras unas semanas de datos de transacciones.</translation>
         <translation>Disponible para gastar aparece cuando conectas una cuenta bancaria.</translation>
     </message>
     <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
         <source>Safe to Spend</source>
         <translation>Disponible para gastar</translation>
     </message>
@@ -8265,10 +8261,6 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Check yesterday&apos;s purchases, and change a category that is wrong</source>
         <translation>Revisa las compras de ayer y cambia la categoría que esté mal</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Change</source>
