@@ -92,6 +92,12 @@ void TagTotalsScreen::load()
     m_model.load();
 }
 
+void TagTotalsScreen::loadIfFailed()
+{
+    if (m_state.phase() == ScreenState::Phase::Failed)
+        load();
+}
+
 void TagTotalsScreen::choosePeriod(const QString &rawValue)
 {
     if (const auto period = TagPeriod::fromRawValue(rawValue))

@@ -62,6 +62,9 @@ public:
     KeyedListModelBase *tiles() { return &m_tiles; }
 
     Q_INVOKABLE void load();
+    // Loads again after a failure, as the card comes back on screen: its screen's own "Try
+    // again" shows it again, and one retry is enough.
+    Q_INVOKABLE void loadIfFailed();
     // A raw value no period has changes nothing.
     Q_INVOKABLE void choosePeriod(const QString &rawValue);
 

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
-import PelfinControls
 
 // Yesterday's purchases to look through, each with a "Change" button for its category, and
 // "Done reviewing", which is always there and the only way this content ends the challenge. A

@@ -21,6 +21,10 @@ Item {
     }
 
     Component.onCompleted: totals.load()
+    onVisibleChanged: {
+        if (card.visible)
+            totals.loadIfFailed()
+    }
 
     DataChangeObserver {
         onTagTotalsStale: totals.load()
