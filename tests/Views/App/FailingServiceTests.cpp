@@ -276,6 +276,7 @@ const LoadingScreen loadingScreens[] = {
          .shown = u"tag-detail-totals"_s,
          .empty = {u"tag-detail-empty"_s},
          .opening = workLunchTag},
+        {"email disclosure", "CDRDisclosureConsentView {}", u"cdr-disclosure-content"_s, {}},
         {"budget setup", "BudgetSetupView {}", u"budget-setup-rows"_s, {u"budget-setup-empty"_s}},
         {.name = "review mission",
          .view = "ReviewTransactionsSheet { model: opened.sheet }",
