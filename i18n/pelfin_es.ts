@@ -1195,6 +1195,10 @@ el rumbo?</translation>
         <translation>No se pudieron cargar tus bancos. %1</translation>
     </message>
     <message>
+        <source>Could not load your budget suggestions.</source>
+        <translation>No se pudieron cargar tus sugerencias de presupuesto.</translation>
+    </message>
+    <message>
         <source>Could not load this bill. %1</source>
         <translation>No se pudo cargar esta factura. %1</translation>
     </message>
@@ -1209,6 +1213,10 @@ el rumbo?</translation>
     <message>
         <source>Could not load this challenge. %1</source>
         <translation>No se pudo cargar este reto. %1</translation>
+    </message>
+    <message>
+        <source>Could not load your recent transactions.</source>
+        <translation>No se pudieron cargar tus movimientos recientes.</translation>
     </message>
     <message>
         <source>We could not load transactions just now. %1</source>
@@ -6269,10 +6277,6 @@ tras unas semanas de datos de transacciones.</translation>
         <translation>Disponible para gastar aparece cuando conectas una cuenta bancaria.</translation>
     </message>
     <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
         <source>Safe to Spend</source>
         <translation>Disponible para gastar</translation>
     </message>
@@ -8257,10 +8261,6 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Check yesterday&apos;s purchases, and change a category that is wrong</source>
         <translation>Revisa las compras de ayer y cambia la categoría que esté mal</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Change</source>

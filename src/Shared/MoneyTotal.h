@@ -11,6 +11,11 @@
 class MoneyTotal
 {
 public:
+    MoneyTotal() = default;
+    explicit MoneyTotal(Decimal amount)
+        : m_sum(amount)
+    { }
+
     MoneyTotal &operator+=(Decimal amount)
     {
         if (!m_sum)
@@ -20,6 +25,18 @@ public:
         } catch (const DecimalOverflow &) {
             m_sum.reset();
             m_outgrewBelow = amount.isNegative();
+        }
+        return *this;
+    }
+
+    // A sum that outgrew a Decimal keeps the whole sum outgrown, on the first side that did.
+    MoneyTotal &operator+=(const MoneyTotal &other)
+    {
+        if (other.m_sum)
+            return *this += *other.m_sum;
+        if (m_sum) {
+            m_sum.reset();
+            m_outgrewBelow = other.m_outgrewBelow;
         }
         return *this;
     }

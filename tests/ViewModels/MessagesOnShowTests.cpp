@@ -16,6 +16,8 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
 #include "ViewModels/Budgets/BudgetAlertsEditor.h"
+#include "ViewModels/Challenges/DonateScreen.h"
+#include "ViewModels/Components/BannerPresenter.h"
 #include "ViewModels/Gamification/CreateFriendGroupForm.h"
 #include "ViewModels/Gamification/FriendGroupsViewModel.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
@@ -27,6 +29,7 @@
 #include "ViewModels/Tax/TaxPaysScreen.h"
 #include "ViewModels/Tax/TaxPaysViewModel.h"
 
+#include <QJSEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -223,6 +226,43 @@ Shown accountDeletionFailure()
             }};
 }
 
+Shown refusedDonation()
+{
+    struct Held
+    {
+        GameServiceOverFake game;
+        DonateScreen screen {{.service = game.service, .coins = game.coins}};
+    };
+    auto held = keptAlive<Held>();
+    TestSupport::runTask(held->screen.load());
+    held->screen.select(u"charity-coasts"_s);
+    held->game.fail("POST", "user/donations/", 400);
+    held->screen.requestDonation();
+    TestSupport::runTask(held->screen.donate());
+    return {held, &held->screen, SIGNAL(errorChanged()), [&screen = held->screen] {
+                return screen.error();
+            }};
+}
+
+// A banner's notice as QML words it: a function that calls qsTr() in the banner's own file.
+Shown streakMilestoneNotice()
+{
+    struct Held
+    {
+        QJSEngine engine;
+        BannerPresenter presenter;
+    };
+    auto held = keptAlive<Held>();
+    held->engine.installExtensions(QJSEngine::TranslationExtension);
+    const QJSValue words
+            = held->engine.evaluate(u"(function () { return qsTr(\"%1-Day Streak!\").arg(7) })"_s,
+                                    u"StreakMilestoneBanner.qml"_s);
+    held->presenter.show(words, BannerTone::Success);
+    return {held, &held->presenter, SIGNAL(bannerChanged()), [&presenter = held->presenter] {
+                return presenter.message();
+            }};
+}
+
 class AMessageOnShow : public LanguageTest
 {
 protected:
@@ -264,6 +304,10 @@ TEST_F(AMessageOnShow, IsWordedAgainInTheLanguageSwitchedTo)
             {"an account deletion that was not cancelled", &accountDeletionFailure,
              u"Couldn't cancel the deletion. Try again."_s,
              u"No se pudo cancelar la eliminación. Inténtalo de nuevo."_s},
+            {"a refused donation", &refusedDonation, u"Donation failed. Check your coin balance."_s,
+             u"La donación falló. Revisa tu saldo de monedas."_s},
+            {"a banner's notice", &streakMilestoneNotice, u"7-Day Streak!"_s,
+             u"¡Racha de 7 días!"_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);

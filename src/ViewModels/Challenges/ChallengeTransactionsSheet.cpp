@@ -33,6 +33,11 @@ QString transactionTitle(const Transaction &transaction, const char *fallback)
     return AppLanguage::localized(fallback);
 }
 
+QString recentTransactionsFailedText()
+{
+    return AppLanguage::localized("Could not load your recent transactions.");
+}
+
 } // namespace
 
 ChallengeReviewRow ChallengeReviewRow::of(const Transaction &transaction)
@@ -57,10 +62,9 @@ ChallengeTransactionsSheet::ChallengeTransactionsSheet(
     : QObject(parent)
     , m_kind(kind)
     , m_transactions(std::move(service), kind == Review ? reviewLimit : rateLimit)
+    , m_state([this] { auto loading = load(); })
 {
     keptByCpp(&m_rows);
-    connect(&m_transactions, &ChallengeTransactionsViewModel::isLoadingChanged, this,
-            &ChallengeTransactionsSheet::isLoadingChanged);
     connect(&m_transactions, &ChallengeTransactionsViewModel::transactionsChanged, this,
             &ChallengeTransactionsSheet::showTransactions);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
@@ -101,7 +105,20 @@ QString ChallengeTransactionsSheet::purchaseDate() const
 
 void ChallengeTransactionsSheet::appear()
 {
-    auto loading = m_transactions.load();
+    auto loading = load();
+}
+
+QCoro::Task<> ChallengeTransactionsSheet::load()
+{
+    const Async::CancellationToken token = m_work.token();
+    m_state.setAsking();
+    const bool answered = co_await m_transactions.load();
+    if (token.isCancelled())
+        co_return;
+    if (answered)
+        m_state.setAnswered(m_kind == Review ? m_rows.rowCount() == 0 : !hasPurchase());
+    else
+        m_state.setFailed(LocalizedText(&recentTransactionsFailedText));
 }
 
 void ChallengeTransactionsSheet::finish()

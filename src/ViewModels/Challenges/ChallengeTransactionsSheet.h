@@ -7,9 +7,12 @@
 #pragma once
 
 #include "Models/Transaction.h"
+#include "Platform/CancellationToken.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Gamification/ChallengeTransactionsViewModel.h"
 #include "ViewModels/KeyedListModel.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -51,9 +54,9 @@ class ChallengeTransactionsSheet : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Kind kind READ kind CONSTANT)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // Empty: the review has no transactions, the rating no purchase among them.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)
-    Q_PROPERTY(bool hasPurchase READ hasPurchase NOTIFY transactionsChanged)
     Q_PROPERTY(QString purchaseName READ purchaseName NOTIFY transactionsChanged)
     Q_PROPERTY(QString purchaseAmount READ purchaseAmount NOTIFY transactionsChanged)
     // As the service sends it.
@@ -79,7 +82,7 @@ public:
     static QString signedAmount(const QString &amount, bool isIncome);
 
     Kind kind() const { return m_kind; }
-    bool isLoading() const { return m_transactions.isLoading(); }
+    ScreenState *state() { return &m_state; }
     KeyedListModelBase *rows() { return &m_rows; }
     bool hasPurchase() const { return m_transactions.purchaseToRate().has_value(); }
     QString purchaseName() const;
@@ -92,15 +95,18 @@ public:
     Q_INVOKABLE void finish();
 
 Q_SIGNALS:
-    void isLoadingChanged();
     void transactionsChanged();
     void completeRequested();
     void closeRequested();
 
 private:
+    QCoro::Task<> load();
     void showTransactions();
 
     const Kind m_kind;
     ChallengeTransactionsViewModel m_transactions;
     KeyedListModel<ChallengeReviewRow> m_rows;
+    ScreenState m_state;
+    // Last: destroying the sheet stops its load while every other member still stands.
+    Async::CancellationScope m_work;
 };

@@ -43,21 +43,15 @@ DailyReviewList::DailyReviewList(std::shared_ptr<FilteredTransactionsServicing> 
                                  QObject *parent)
     : QObject(parent)
     , m_review(std::move(service), std::move(now), std::move(timeZone))
+    , m_state([this] { load(); })
 {
     keptByCpp(&m_rows);
     connect(&m_review, &ReviewYesterdayViewModel::transactionsChanged, this,
             &DailyReviewList::showRows);
     connect(&m_review, &ReviewYesterdayViewModel::isLoadingChanged, this,
-            &DailyReviewList::stateChanged);
-    connect(&m_review, &ReviewYesterdayViewModel::errorChanged, this,
-            &DailyReviewList::stateChanged);
+            &DailyReviewList::showState);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DailyReviewList::showRows);
-}
-
-bool DailyReviewList::showsSpinner() const
-{
-    return m_review.isLoading() && m_review.transactions().isEmpty();
 }
 
 void DailyReviewList::load()
@@ -77,5 +71,15 @@ void DailyReviewList::showRows()
     for (const Transaction &transaction : m_review.transactions())
         rows << DailyReviewRow::of(transaction, displayCurrency);
     m_rows.replace(std::move(rows));
-    Q_EMIT stateChanged();
+}
+
+void DailyReviewList::showState()
+{
+    // A load ends with its list and its error both set.
+    if (m_review.isLoading())
+        m_state.setAsking();
+    else if (const auto &cause = m_review.errorCause())
+        m_state.setFailedLosingAnswer(*cause);
+    else
+        m_state.setAnswered(m_review.transactions().isEmpty());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Models/Transaction.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Transactions/ReviewYesterdayViewModel.h"
 
@@ -49,11 +50,9 @@ class DailyReviewList : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)
-    // Only while there is nothing else to show: rows and an error stay up through a reload.
-    Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY stateChanged)
-    // Empty when there is none.
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
-    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY stateChanged)
+    // Rows stay up through a reload; a failure empties the list, so it always shows as such,
+    // with "Try again".
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
 
 public:
     // Over a banking service of the shared client and the system clock and zone.
@@ -62,21 +61,18 @@ public:
                     std::function<QDateTime()> now, QTimeZone timeZone, QObject *parent = nullptr);
 
     KeyedListModelBase *rows() { return &m_rows; }
-    bool showsSpinner() const;
-    QString error() const { return m_review.errorText(); }
-    bool isEmpty() const { return m_review.transactions().isEmpty(); }
+    ScreenState *state() { return &m_state; }
 
     // On every appearance, "Try again", and a list declared stale.
     Q_INVOKABLE void load();
     // A transaction saved elsewhere; one not listed changes nothing.
     Q_INVOKABLE void replace(const Transaction &transaction);
 
-Q_SIGNALS:
-    void stateChanged();
-
 private:
     void showRows();
+    void showState();
 
     ReviewYesterdayViewModel m_review;
     KeyedListModel<DailyReviewRow> m_rows;
+    ScreenState m_state;
 };

@@ -18,6 +18,11 @@ QString loadFailedText()
     return AppLanguage::localized("Could not load the causes. %1").arg(retryHint());
 }
 
+QString donationFailedText()
+{
+    return AppLanguage::localized("Donation failed. Check your coin balance.");
+}
+
 } // namespace
 
 DonateScreen::DonateScreen(QObject *parent)
@@ -42,7 +47,6 @@ DonateScreen::DonateScreen(Dependencies dependencies, QObject *parent)
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         showCharities();
         Q_EMIT confirmChanged();
-        Q_EMIT errorChanged();
     });
 }
 
@@ -89,8 +93,7 @@ QString DonateScreen::dollarText() const
 
 QString DonateScreen::error() const
 {
-    return m_donationFailed ? AppLanguage::localized("Donation failed. Check your coin balance.")
-                            : m_model.errorText();
+    return m_model.errorText();
 }
 
 QString DonateScreen::confirmActionName() const
@@ -156,7 +159,7 @@ QCoro::Task<> DonateScreen::donate()
     if (!m_selected)
         co_return;
     const Async::CancellationToken token = m_work.token();
-    setDonationFailed(false);
+    m_model.setError(std::nullopt);
     setConfirm(true, true);
     bool given = true;
     try {
@@ -171,7 +174,7 @@ QCoro::Task<> DonateScreen::donate()
         if (token.isCancelled())
             co_return;
     } else {
-        setDonationFailed(true);
+        m_model.setError(LocalizedText(&donationFailedText));
     }
     setConfirm(false, false);
 }
@@ -197,14 +200,6 @@ void DonateScreen::balanceChanged()
 {
     m_coins = DonationAmount::clamped(m_coins, m_dependencies.coins->coins());
     Q_EMIT amountChanged();
-}
-
-void DonateScreen::setDonationFailed(bool failed)
-{
-    if (failed == m_donationFailed)
-        return;
-    m_donationFailed = failed;
-    Q_EMIT errorChanged();
 }
 
 void DonateScreen::setConfirm(bool shown, bool donating)

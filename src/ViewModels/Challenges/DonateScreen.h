@@ -70,7 +70,8 @@ class DonateScreen : public QObject
     Q_PROPERTY(QString totalDonated READ totalDonated NOTIFY totalDonatedChanged)
     // The card of the total is left out only while the service says exactly "0.00".
     Q_PROPERTY(bool showsTotal READ showsTotal NOTIFY totalDonatedChanged)
-    // The failed donation's message, else the model's; empty when there is none.
+    // The model's error, which a refused donation sets and the next load or donation clears;
+    // empty when there is none.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(bool showConfirm READ showConfirm NOTIFY confirmChanged)
     Q_PROPERTY(bool isDonating READ isDonating NOTIFY confirmChanged)
@@ -130,7 +131,6 @@ Q_SIGNALS:
 private:
     void showCharities();
     void balanceChanged();
-    void setDonationFailed(bool failed);
     void setConfirm(bool shown, bool donating);
 
     const Dependencies m_dependencies;
@@ -141,8 +141,6 @@ private:
     qint64 m_coins = 50;
     bool m_showConfirm = false;
     bool m_isDonating = false;
-    // The last donation was refused; its message is made in the language shown.
-    bool m_donationFailed = false;
 
     // Last: destroying the page stops its work while every other member still stands.
     Async::CancellationScope m_work;

@@ -39,6 +39,11 @@ void ScreenState::setFailed(const LocalizedText &cause)
          answer == AnswerState::failed ? std::optional(cause) : std::nullopt);
 }
 
+void ScreenState::setFailedLosingAnswer(const LocalizedText &cause)
+{
+    show(AnswerState::failed, m_isEmpty, false, cause);
+}
+
 void ScreenState::setAnswered(bool isEmpty)
 {
     show(AnswerState::received, isEmpty, false, std::nullopt);

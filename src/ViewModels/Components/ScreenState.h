@@ -45,6 +45,9 @@ public:
     void setAsking(Held held = Held::Shown);
     // The attempt ended without an answer, for the reason `cause` words.
     void setFailed(const LocalizedText &cause);
+    // The attempt failed and took with it the answer that was shown, which the screen no longer
+    // holds: the failure shows as a first one's.
+    void setFailedLosingAnswer(const LocalizedText &cause);
     // An answer came; `isEmpty` when it holds nothing to show. Told again whenever what the
     // answer holds changes.
     void setAnswered(bool isEmpty);

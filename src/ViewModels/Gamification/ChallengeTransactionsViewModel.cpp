@@ -31,13 +31,13 @@ std::optional<Transaction> ChallengeTransactionsViewModel::purchaseToRate() cons
     return purchase == m_transactions.cend() ? std::nullopt : std::optional(*purchase);
 }
 
-QCoro::Task<> ChallengeTransactionsViewModel::load()
+QCoro::Task<bool> ChallengeTransactionsViewModel::load()
 {
     const Async::CancellationToken token = m_work.token();
     auto fetching = settled(m_service->fetchTransactions(m_limit, 0, token));
     auto page = co_await fetching;
     if (token.isCancelled())
-        co_return;
+        co_return false;
     if (page && page->results != m_transactions) {
         m_transactions = std::move(page->results);
         Q_EMIT transactionsChanged();
@@ -46,4 +46,5 @@ QCoro::Task<> ChallengeTransactionsViewModel::load()
         m_isLoading = false;
         Q_EMIT isLoadingChanged();
     }
+    co_return page.has_value();
 }

@@ -38,8 +38,8 @@ public:
     // The transaction chosen, else the first one that is not income.
     std::optional<Transaction> purchaseToRate() const;
 
-    // The first `limit` transactions. Never throws.
-    QCoro::Task<> load();
+    // The first `limit` transactions; false when the service sent none. Never throws.
+    QCoro::Task<bool> load();
 
 Q_SIGNALS:
     void transactionsChanged();

@@ -12,7 +12,7 @@ DonationViewModel::DonationViewModel(std::shared_ptr<GamificationService> servic
 
 void DonationViewModel::setErrorText(const QString &error)
 {
-    setError(error.isEmpty() ? std::nullopt : std::optional(error));
+    setError(error.isEmpty() ? std::nullopt : std::optional(LocalizedText::fixed(error)));
 }
 
 QCoro::Task<bool> DonationViewModel::load()
@@ -70,10 +70,7 @@ void DonationViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void DonationViewModel::setError(const std::optional<QString> &error)
+void DonationViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (error == m_error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

@@ -1,6 +1,6 @@
 // The donate screen's model: the charities coins can be given to, the user's past donations with
 // the total given so far, and the donation itself. Refreshing the coin balance after a donation
-// and the message for a refused one belong to the screen.
+// belongs to the screen, which also tells a refused one through `error`.
 //
 // Main thread only; bound to its screen: destroying the model stops its requests. Loads may
 // overlap and each runs in full. A failed fetch keeps what was shown (a first load stays empty
@@ -13,6 +13,7 @@
 #include "Models/CharityDonation.h"
 #include "Models/CharityPartner.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -30,7 +31,8 @@ class DonationViewModel : public QObject
     // The service's decimal text.
     Q_PROPERTY(QString totalDonated READ totalDonated NOTIFY totalDonatedChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    // Cleared by every load; the model itself never sets a message.
+    // Cleared by every load; the model itself never sets a message. Held as its cause, so it
+    // reads in the language of the moment; a text written from QML stays as written.
     Q_PROPERTY(QString error READ errorText WRITE setErrorText NOTIFY errorChanged)
 
 public:
@@ -43,9 +45,10 @@ public:
     const QList<CharityDonation> &history() const { return m_history; }
     QString totalDonated() const { return m_totalDonated; }
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     void setErrorText(const QString &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     // The charities and the history at once, applied in that order; true when both came. Never
     // throws.
@@ -64,14 +67,13 @@ Q_SIGNALS:
 private:
     void setTotalDonated(const QString &total);
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
 
     const std::shared_ptr<GamificationService> m_service;
     QList<CharityPartner> m_charities;
     QList<CharityDonation> m_history;
     QString m_totalDonated = QStringLiteral("0.00");
     bool m_isLoading = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &DonationViewModel::errorChanged};
 
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

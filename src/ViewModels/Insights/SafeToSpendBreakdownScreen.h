@@ -33,7 +33,7 @@ class SafeToSpendBreakdownScreen
     , public Refreshable
 {
     Q_OBJECT
-    // Its hasBreakdown, isUnavailable and error pick the state.
+    // Its state picks what shows.
     Q_PROPERTY(SafeToSpendBreakdownViewModel *vm READ vm CONSTANT)
     Q_PROPERTY(QString explanation READ explanation NOTIFY contentChanged)
     Q_PROPERTY(bool showsIncome READ showsIncome NOTIFY contentChanged)

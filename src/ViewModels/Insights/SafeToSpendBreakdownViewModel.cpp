@@ -29,6 +29,7 @@ SafeToSpendBreakdownViewModel::SafeToSpendBreakdownViewModel(
     : QObject(parent)
     , m_service(std::move(service))
     , m_widgets(widgets ? *widgets : *WidgetCenter::shared())
+    , m_state([this] { auto loading = load(); })
 { }
 
 bool SafeToSpendBreakdownViewModel::accountIncluded(const QString &id) const
@@ -57,6 +58,7 @@ QCoro::Task<> SafeToSpendBreakdownViewModel::load()
 {
     const qint64 started = ++m_loadsStarted;
     setLoading(true);
+    m_state.setAsking();
     const Async::CancellationToken token = m_work.token();
     std::optional<SafeToSpendResponse> response;
     try {
@@ -69,15 +71,15 @@ QCoro::Task<> SafeToSpendBreakdownViewModel::load()
     if (started > m_latestApplied) {
         m_latestApplied = started;
         if (response) {
-            m_breakdown = std::move(response->breakdown);
-            Q_EMIT breakdownChanged();
-            setUnavailable(!m_breakdown);
+            setBreakdown(std::move(response->breakdown));
             setError(std::nullopt);
         } else {
-            setError(LocalizedText([] {
+            const LocalizedText failed([] {
                 return AppLanguage::localized(
                         "Could not load how this is worked out. Please try again.");
-            }));
+            });
+            setError(failed);
+            m_state.setFailed(failed);
         }
     }
     setLoading(false);
@@ -86,9 +88,7 @@ QCoro::Task<> SafeToSpendBreakdownViewModel::load()
 void SafeToSpendBreakdownViewModel::apply(const SafeToSpendResponse &response)
 {
     m_latestApplied = m_loadsStarted;
-    m_breakdown = response.breakdown;
-    Q_EMIT breakdownChanged();
-    setUnavailable(!m_breakdown);
+    setBreakdown(response.breakdown);
 }
 
 QCoro::Task<> SafeToSpendBreakdownViewModel::setAccountIncluded(QString id, bool included)
@@ -154,6 +154,14 @@ void SafeToSpendBreakdownViewModel::notifyPending(Change kind)
         Q_EMIT pendingAccountsChanged();
     else
         Q_EMIT pendingCommitmentsChanged();
+}
+
+void SafeToSpendBreakdownViewModel::setBreakdown(std::optional<SafeToSpendBreakdown> breakdown)
+{
+    m_breakdown = std::move(breakdown);
+    Q_EMIT breakdownChanged();
+    setUnavailable(!m_breakdown);
+    m_state.setAnswered(!m_breakdown);
 }
 
 void SafeToSpendBreakdownViewModel::setUnavailable(bool unavailable)

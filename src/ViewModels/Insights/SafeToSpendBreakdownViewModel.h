@@ -17,6 +17,7 @@
 #include "Models/SafeToSpendResponse.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/ScreenState.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -32,9 +33,9 @@ class WidgetCenter;
 class SafeToSpendBreakdownViewModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool hasBreakdown READ hasBreakdown NOTIFY breakdownChanged)
-    // The last answer said there is no figure for the user.
-    Q_PROPERTY(bool isUnavailable READ isUnavailable NOTIFY isUnavailableChanged)
+    // Empty while the last answer says there is no figure for the user. A failure once an
+    // answer came is the error's to tell, over the answer.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // Empty when there is none.
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
@@ -47,7 +48,9 @@ public:
 
     const std::optional<SafeToSpendBreakdown> &breakdown() const { return m_breakdown; }
     bool hasBreakdown() const { return m_breakdown.has_value(); }
+    // The last answer said there is no figure for the user.
     bool isUnavailable() const { return m_isUnavailable; }
+    ScreenState *state() { return &m_state; }
     bool isLoading() const { return m_isLoading; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
@@ -84,6 +87,7 @@ private:
     void setUnavailable(bool unavailable);
     void setLoading(bool loading);
     void setError(const std::optional<LocalizedText> &error);
+    void setBreakdown(std::optional<SafeToSpendBreakdown> breakdown);
 
     const std::shared_ptr<SafeToSpendServicing> m_service;
     WidgetCenter &m_widgets;
@@ -91,6 +95,7 @@ private:
     bool m_isUnavailable = false;
     bool m_isLoading = false;
     LocalizedMessage m_error {this, &SafeToSpendBreakdownViewModel::errorChanged};
+    ScreenState m_state;
     QHash<QString, bool> m_pendingAccounts;
     QHash<QString, bool> m_pendingCommitments;
     // Counts loads: an answer is applied unless a load started after it has already applied its

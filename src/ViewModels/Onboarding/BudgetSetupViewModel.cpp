@@ -55,6 +55,11 @@ QCoro::Task<bool> createBudget(std::shared_ptr<BudgetSuggesting> service, QStrin
     }
 }
 
+QString suggestionsFailedText()
+{
+    return AppLanguage::localized("Could not load your budget suggestions.");
+}
+
 } // namespace
 
 BudgetSetupViewModel::Dependencies BudgetSetupViewModel::Dependencies::standard()
@@ -75,6 +80,7 @@ std::array<ListRole<BudgetPeriodChoice>, 2> BudgetPeriodChoice::roles()
 
 BudgetSetupViewModel::BudgetSetupViewModel(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
+    , m_suggestionsState([this] { load(); })
 {
     updatePeriodChoices();
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
@@ -138,7 +144,8 @@ QHash<int, QByteArray> BudgetSetupViewModel::roleNames() const
 
 QCoro::Task<> BudgetSetupViewModel::load()
 {
-    setLoading(true);
+    // Rows shown while a load runs would take edits the answer then throws away.
+    m_suggestionsState.setAsking(ScreenState::Held::Covered);
     const auto alive = m_scope.token();
     QList<BudgetSuggestion> suggestions;
     try {
@@ -148,8 +155,10 @@ QCoro::Task<> BudgetSetupViewModel::load()
         // The screen is going away and took the request with it.
         if (alive.isCancelled())
             co_return;
-        // Without suggestions the screen offers to continue without budgets; nothing to fix.
+        // "Continue" still goes on without budgets; "Try again" may bring them.
         qCWarning(lcNetwork) << "Budget suggestions were not loaded:" << error.what();
+        m_suggestionsState.setFailed(LocalizedText(&suggestionsFailedText));
+        co_return;
     }
     QList<BudgetRow> rows;
     rows.reserve(suggestions.size());
@@ -164,7 +173,6 @@ QCoro::Task<> BudgetSetupViewModel::load()
         });
     }
     replaceRows(std::move(rows));
-    setLoading(false);
 }
 
 QCoro::Task<bool> BudgetSetupViewModel::saveAll()
@@ -312,6 +320,7 @@ void BudgetSetupViewModel::replaceRows(QList<BudgetRow> rows)
     endResetModel();
     if (isEmpty() != wasEmpty)
         Q_EMIT isEmptyChanged();
+    m_suggestionsState.setAnswered(isEmpty());
 }
 
 void BudgetSetupViewModel::removeRowsWithIDs(const QList<QString> &ids)
@@ -329,6 +338,7 @@ void BudgetSetupViewModel::removeRowsWithIDs(const QList<QString> &ids)
     }
     if (isEmpty() != wasEmpty)
         Q_EMIT isEmptyChanged();
+    m_suggestionsState.setAnswered(isEmpty());
 }
 
 void BudgetSetupViewModel::changeRow(const QString &id,
@@ -343,14 +353,6 @@ void BudgetSetupViewModel::changeRow(const QString &id,
         }
         return;
     }
-}
-
-void BudgetSetupViewModel::setLoading(bool loading)
-{
-    if (m_isLoadingSuggestions == loading)
-        return;
-    m_isLoadingSuggestions = loading;
-    Q_EMIT loadingChanged();
 }
 
 void BudgetSetupViewModel::setSaving(bool saving)

@@ -15,6 +15,7 @@
 #include "Models/BudgetSuggestion.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QAbstractListModel>
@@ -57,8 +58,9 @@ class BudgetSetupViewModel
     , public std::enable_shared_from_this<BudgetSetupViewModel>
 {
     Q_OBJECT
-    // True from creation until the first load ends, and while any later load runs.
-    Q_PROPERTY(bool isLoadingSuggestions READ isLoadingSuggestions NOTIFY loadingChanged)
+    // The suggestions' load: the loader covers the rows while any load runs; a failure is told
+    // with "Try again", never as a list without suggestions.
+    Q_PROPERTY(ScreenState *suggestionsState READ suggestionsState CONSTANT)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY savingChanged)
     // A sentence for the screen's footer; empty when there is nothing to tell.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
@@ -102,7 +104,12 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     const QList<BudgetRow> &rows() const { return m_rows; }
-    bool isLoadingSuggestions() const { return m_isLoadingSuggestions; }
+    ScreenState *suggestionsState() { return &m_suggestionsState; }
+    // True from creation until the first load ends, and while any later load runs.
+    bool isLoadingSuggestions() const
+    {
+        return m_suggestionsState.phase() == ScreenState::Phase::Loading;
+    }
     bool isSaving() const { return m_isSaving; }
     QString error() const { return m_error.textOrEmpty(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
@@ -111,7 +118,7 @@ public:
         return &m_periodChoices;
     }
 
-    // Replaces every row (and its edits) with the service's suggestions; a failure gives no rows.
+    // Replaces every row (and its edits) with the service's suggestions; a failure keeps the rows.
     QCoro::Task<> load();
     // True when the step is done: every included row was created, or none was included. Never
     // throws; a refusal is told through `error`.
@@ -139,7 +146,6 @@ public:
                                       const QString &displayCurrency);
 
 Q_SIGNALS:
-    void loadingChanged();
     void savingChanged();
     void errorChanged();
     void isEmptyChanged();
@@ -152,14 +158,13 @@ private:
     void replaceRows(QList<BudgetRow> rows);
     void removeRowsWithIDs(const QList<QString> &ids);
     void changeRow(const QString &id, const std::function<bool(BudgetRow &)> &change);
-    void setLoading(bool loading);
     void setSaving(bool saving);
     void setError(const std::optional<LocalizedText> &error);
 
     const Dependencies m_dependencies;
     QList<BudgetRow> m_rows;
     KeyedListModel<BudgetPeriodChoice, &BudgetPeriodChoice::key> m_periodChoices;
-    bool m_isLoadingSuggestions = true;
+    ScreenState m_suggestionsState;
     bool m_isSaving = false;
     LocalizedMessage m_error {this, &BudgetSetupViewModel::errorChanged};
     // Last: destroying the model stops its load first.

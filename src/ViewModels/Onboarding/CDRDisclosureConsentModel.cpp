@@ -14,6 +14,7 @@ std::array<ListRole<DisclosurePoint>, 1> DisclosurePoint::roles()
 CDRDisclosureConsentModel::CDRDisclosureConsentModel(
         std::shared_ptr<CDRDisclosureServicing> service)
     : m_service(std::move(service))
+    , m_loadState([this] { auto loading = load(); })
 { }
 
 std::shared_ptr<CDRDisclosureConsentModel>
@@ -21,13 +22,6 @@ CDRDisclosureConsentModel::create(std::shared_ptr<CDRDisclosureServicing> servic
 {
     return std::shared_ptr<CDRDisclosureConsentModel>(
             new CDRDisclosureConsentModel(std::move(service)));
-}
-
-CDRDisclosureConsentModel::Content CDRDisclosureConsentModel::content() const
-{
-    if (m_state)
-        return Content::loaded;
-    return m_loadFailed ? Content::loadFailed : Content::loading;
 }
 
 QString CDRDisclosureConsentModel::title() const
@@ -61,16 +55,6 @@ void CDRDisclosureConsentModel::setAccepted(bool accepted)
         Q_EMIT canTurnOnEmailChanged();
 }
 
-QString CDRDisclosureConsentModel::loadFailedText() const
-{
-    return AppLanguage::localized("We couldn't load this just now.");
-}
-
-QString CDRDisclosureConsentModel::loadFailedDetailText() const
-{
-    return AppLanguage::localized("Your summary is always in the app under Insights.");
-}
-
 QString CDRDisclosureConsentModel::turnOnEmailTitle() const
 {
     return AppLanguage::localized("Turn on email");
@@ -84,6 +68,7 @@ QString CDRDisclosureConsentModel::footnoteText() const
 QCoro::Task<> CDRDisclosureConsentModel::load()
 {
     const auto alive = m_scope.token();
+    m_loadState.setAsking();
     try {
         auto loading = m_service->fetchState(alive);
         m_state = co_await loading;
@@ -91,15 +76,19 @@ QCoro::Task<> CDRDisclosureConsentModel::load()
         // The sheet is going away and took the request with it; nothing is left to update.
         if (alive.isCancelled())
             co_return;
-        m_loadFailed = true;
+        // The summary the disclosure is about stays in the app whatever the answer.
+        m_loadState.setFailed(LocalizedText([]() -> QString {
+            return AppLanguage::localized("We couldn't load this just now.") + u' '
+                    + AppLanguage::localized("Your summary is always in the app under Insights.");
+        }));
+        co_return;
     }
-    if (m_state) {
-        QList<DisclosurePoint> points;
-        for (const QString &point : std::as_const(m_state->disclosure.points))
-            points.append({int(points.size()), point});
-        m_points.replace(std::move(points));
-    }
+    QList<DisclosurePoint> points;
+    for (const QString &point : std::as_const(m_state->disclosure.points))
+        points.append({int(points.size()), point});
+    m_points.replace(std::move(points));
     Q_EMIT contentChanged();
+    m_loadState.setAnswered(false);
 }
 
 QCoro::Task<> CDRDisclosureConsentModel::turnOnEmail()

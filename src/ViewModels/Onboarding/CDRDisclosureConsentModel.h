@@ -10,6 +10,7 @@
 #include "Models/CDRDisclosureState.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
@@ -36,10 +37,8 @@ class CDRDisclosureConsentModel
     , public std::enable_shared_from_this<CDRDisclosureConsentModel>
 {
     Q_OBJECT
-    Q_PROPERTY(Content content READ content NOTIFY contentChanged)
-    // The content, as QML compares it.
-    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY contentChanged)
-    Q_PROPERTY(bool hasLoadFailed READ hasLoadFailed NOTIFY contentChanged)
+    // Of the disclosure: Ready once loaded, never Empty.
+    Q_PROPERTY(ScreenState *loadState READ loadState CONSTANT)
     // The disclosure's texts, shown as the service wrote them; empty until loaded.
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString body READ body NOTIFY contentChanged)
@@ -56,15 +55,10 @@ class CDRDisclosureConsentModel
     Q_PROPERTY(QString answerError READ answerError NOTIFY answerErrorChanged)
 
 public:
-    enum class Content { loading, loaded, loadFailed };
-    Q_ENUM(Content)
-
     static std::shared_ptr<CDRDisclosureConsentModel>
     create(std::shared_ptr<CDRDisclosureServicing> service);
 
-    Content content() const;
-    bool isLoaded() const { return content() == Content::loaded; }
-    bool hasLoadFailed() const { return content() == Content::loadFailed; }
+    ScreenState *loadState() { return &m_loadState; }
     const std::optional<CDRDisclosureState> &state() const { return m_state; }
     QString title() const;
     QString body() const;
@@ -81,12 +75,10 @@ public:
     QString answerError() const { return m_answerError.textOrEmpty(); }
 
     // The sheet's own texts, in the application's language at the moment of the call.
-    Q_INVOKABLE QString loadFailedText() const;
-    Q_INVOKABLE QString loadFailedDetailText() const;
     Q_INVOKABLE QString turnOnEmailTitle() const;
     Q_INVOKABLE QString footnoteText() const;
 
-    // Reads the state once; a failure shows the load-failed texts for as long as the sheet is open.
+    // Reads the disclosure; the sheet opening and "Try again" call it.
     QCoro::Task<> load();
     // Record true (only while canTurnOnEmail) or false (only while no choice is being sent), then
     // ask to close once the service recorded it; a failure sets answerError instead.
@@ -112,7 +104,7 @@ private:
     const std::shared_ptr<CDRDisclosureServicing> m_service;
     std::optional<CDRDisclosureState> m_state;
     KeyedListModel<DisclosurePoint> m_points;
-    bool m_loadFailed = false;
+    ScreenState m_loadState;
     bool m_accepted = false;
     bool m_isWorking = false;
     LocalizedMessage m_answerError {this, &CDRDisclosureConsentModel::answerErrorChanged};

@@ -34,8 +34,10 @@ SharedBudgetDetailScreen::~SharedBudgetDetailScreen()
     m_isClosing = true;
     if (m_detail)
         m_detail->disconnect(this);
-    if (m_purchases)
+    if (m_purchases) {
         m_purchases->disconnect(this);
+        m_purchases->state()->disconnect(this);
+    }
     m_purchases.reset();
 }
 
@@ -72,9 +74,14 @@ void SharedBudgetDetailScreen::setBudgetId(const QString &id)
             &SharedBudgetDetailScreen::isGoneChanged);
 
     SharedBudgetTransactionsViewModel *purchases = m_purchases.get();
-    for (const auto signal : {&SharedBudgetTransactionsViewModel::hasLoadedChanged,
-                              &SharedBudgetTransactionsViewModel::isUnavailableChanged})
-        connect(purchases, signal, this, &SharedBudgetDetailScreen::purchasesStateChanged);
+    connect(purchases->state(), &ScreenState::phaseChanged, this, [this] {
+        if (m_purchasesTried || m_purchases->state()->phase() == ScreenState::Phase::Loading)
+            return;
+        m_purchasesTried = true;
+        Q_EMIT purchasesStateChanged();
+    });
+    connect(purchases, &SharedBudgetTransactionsViewModel::isUnavailableChanged, this,
+            &SharedBudgetDetailScreen::purchasesStateChanged);
     for (const auto signal : {&SharedBudgetTransactionsViewModel::rowsChanged,
                               &SharedBudgetTransactionsViewModel::currencyChanged})
         connect(purchases, signal, this, &SharedBudgetDetailScreen::rebuildPurchases);
@@ -151,7 +158,7 @@ QString SharedBudgetDetailScreen::linkedCountText() const
 
 bool SharedBudgetDetailScreen::showsPurchases() const
 {
-    return m_purchases && m_purchases->hasLoaded() && !m_purchases->isUnavailable();
+    return m_purchasesTried && !m_purchases->isUnavailable();
 }
 
 QString SharedBudgetDetailScreen::inviteUsesNote() const

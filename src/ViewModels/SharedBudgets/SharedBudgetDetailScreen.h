@@ -50,7 +50,8 @@ class SharedBudgetDetailScreen
     Q_PROPERTY(bool isOwner READ isOwner NOTIFY detailChanged)
     Q_PROPERTY(bool canInvite READ canInvite NOTIFY detailChanged)
     Q_PROPERTY(QString linkedCountText READ linkedCountText NOTIFY textsChanged)
-    // The purchases section shows once its first load ended and while they are available.
+    // The purchases section shows once their first load ended, in failure too, and while they
+    // are available.
     Q_PROPERTY(bool showsPurchases READ showsPurchases NOTIFY purchasesStateChanged)
     Q_PROPERTY(KeyedListModelBase *purchaseRows READ purchaseRowsModel CONSTANT)
     // The key of the own purchase whose bank transaction is being looked up; empty when none is.
@@ -157,4 +158,6 @@ private:
     ScreenState m_state;
     bool m_appeared = false;
     bool m_isClosing = false;
+    // The purchases' first load ended: from then on their section stays, loader and all.
+    bool m_purchasesTried = false;
 };

@@ -64,6 +64,10 @@ SharedBudgetTransactionsViewModel::SharedBudgetTransactionsViewModel(
     , m_timeZone(std::move(timeZone))
     , m_wait(std::move(wait))
     , m_pause(pause)
+    , m_state([this] {
+        if (m_period)
+            auto loading = load(*m_period);
+    })
 { }
 
 QString SharedBudgetTransactionsViewModel::emptyText()
@@ -115,6 +119,7 @@ QCoro::Task<> SharedBudgetTransactionsViewModel::load(QString period)
     const int generation = ++m_generation;
     m_period = std::move(period);
     setLoading(!m_hasLoaded);
+    m_state.setAsking();
     try {
         auto fetching = fetchPage(0);
         const SharedBudgetTransactionPage page = co_await fetching;
@@ -124,6 +129,7 @@ QCoro::Task<> SharedBudgetTransactionsViewModel::load(QString period)
             setHasLoaded(true);
             setUnavailable(false);
             setError(std::nullopt);
+            m_state.setAnswered(m_rows.isEmpty());
         }
     } catch (...) {
         if (token.isCancelled())
@@ -257,7 +263,9 @@ void SharedBudgetTransactionsViewModel::handleLoadFailure(const std::exception_p
         unavailable = unavailable || refusal.statusCode() == 404;
     } catch (...) { }
     if (!unavailable) {
-        setError(LocalizedText([failure] { return sharedBudgetMessage(failure); }));
+        const LocalizedText cause([failure] { return sharedBudgetMessage(failure); });
+        setError(cause);
+        m_state.setFailed(cause);
         return;
     }
     setRows({});
@@ -266,6 +274,7 @@ void SharedBudgetTransactionsViewModel::handleLoadFailure(const std::exception_p
     setUnavailable(true);
     setHasLoaded(true);
     setError(std::nullopt);
+    m_state.setAnswered(true);
 }
 
 void SharedBudgetTransactionsViewModel::applyPageFigures(const SharedBudgetTransactionPage &page)
@@ -282,6 +291,9 @@ void SharedBudgetTransactionsViewModel::setRows(const QList<SharedBudgetTransact
     m_rows = rows;
     m_rowsModel.replace(purchaseRows(m_rows));
     Q_EMIT rowsChanged();
+    // A purchase taken out may leave none.
+    if (m_hasLoaded)
+        m_state.setAnswered(m_rows.isEmpty());
 }
 
 void SharedBudgetTransactionsViewModel::setCount(int count)

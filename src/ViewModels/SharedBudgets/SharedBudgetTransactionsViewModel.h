@@ -14,6 +14,7 @@
 #include "Networking/Requests/TransactionFilters.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRetry.h"
 
@@ -64,6 +65,9 @@ class SharedBudgetTransactionsViewModel : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY isLoadingMoreChanged)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
+    // The first page's load; "Try again" loads the period of the last load again. A failure
+    // after an answer keeps the rows and tells itself through `error`.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool isUnavailable READ isUnavailable NOTIFY isUnavailableChanged)
     Q_PROPERTY(QString unlinkingID READ unlinkingIDText NOTIFY unlinkingIDChanged)
@@ -89,6 +93,7 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool isLoadingMore() const { return m_isLoadingMore; }
     bool hasLoaded() const { return m_hasLoaded; }
+    ScreenState *state() { return &m_state; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
     bool isUnavailable() const { return m_isUnavailable; }
@@ -161,6 +166,7 @@ private:
     std::optional<QString> m_unlinkingID;
     std::optional<QString> m_period;
     int m_generation = 0;
+    ScreenState m_state;
     // Last: destroying the model stops its requests while every other member still stands.
     Async::CancellationScope m_work;
 };

@@ -54,6 +54,7 @@ public:
     bool isLoading() const { return m_isLoading; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
+    const std::optional<LocalizedText> &errorCause() const { return m_error.cause(); }
     // The last answer applied listed a tag, used in the period or not.
     bool knowsOfTags() const { return m_knowsOfTags; }
     TagPeriod period() const { return m_period; }

@@ -52,6 +52,7 @@ TagTotalsScreen::TagTotalsScreen(TagSummaryViewModel::Dependencies dependencies,
     , m_periods(this)
     , m_rows(this)
     , m_tiles(this)
+    , m_state([this] { load(); })
 {
     for (const auto signal :
          {&TagSummaryViewModel::summaryChanged, &TagSummaryViewModel::isLoadingChanged,
@@ -59,6 +60,11 @@ TagTotalsScreen::TagTotalsScreen(TagSummaryViewModel::Dependencies dependencies,
           &TagSummaryViewModel::periodChanged})
         connect(&m_model, signal, this, &TagTotalsScreen::changed);
     connect(&m_model, &TagSummaryViewModel::summaryChanged, this, &TagTotalsScreen::rebuild);
+    // After the rebuild, which counts the rows an answer brings.
+    for (const auto signal : {&TagSummaryViewModel::summaryChanged,
+                              &TagSummaryViewModel::isLoadingChanged,
+                              &TagSummaryViewModel::errorChanged})
+        connect(&m_model, signal, this, &TagTotalsScreen::showState);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuild();
         Q_EMIT changed();
@@ -76,11 +82,6 @@ void TagTotalsScreen::overrideDependencies(
     overriddenTagTotalsDependencies() = std::move(dependencies);
 }
 
-bool TagTotalsScreen::showsProgress() const
-{
-    return m_model.isLoading() && m_rows.rowCount() == 0;
-}
-
 QString TagTotalsScreen::emptyText() const
 {
     return AppLanguage::localized("No tagged transactions %1.").arg(m_model.period().phrase());
@@ -89,6 +90,12 @@ QString TagTotalsScreen::emptyText() const
 void TagTotalsScreen::load()
 {
     m_model.load();
+}
+
+void TagTotalsScreen::loadIfFailed()
+{
+    if (m_state.phase() == ScreenState::Phase::Failed)
+        load();
 }
 
 void TagTotalsScreen::choosePeriod(const QString &rawValue)
@@ -109,4 +116,16 @@ void TagTotalsScreen::rebuild()
     const QString &displayCurrency = m_currencies->displayCurrency();
     m_rows.replace(rowsOf(m_model.visibleTotals(), displayCurrency, currency));
     m_tiles.replace(rowsOf(m_model.tileTotals(), displayCurrency, currency));
+}
+
+void TagTotalsScreen::showState()
+{
+    // The model drops its answer for a new period, and keeps it through a reload and past the
+    // reload's failure.
+    if (m_model.isLoading())
+        m_state.setAsking(m_model.summary() ? ScreenState::Held::Shown : ScreenState::Held::Dropped);
+    else if (m_model.summary())
+        m_state.setAnswered(m_rows.rowCount() == 0);
+    else if (const auto &cause = m_model.errorCause())
+        m_state.setFailed(*cause);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ViewModels/Components/ChoiceOption.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Tags/TagSummaryViewModel.h"
 #include "ViewModels/Tags/TagTotalRow.h"
@@ -26,10 +27,9 @@ class TagTotalsScreen : public QObject
     Q_OBJECT
     // The last answer listed a tag, used in the period or not.
     Q_PROPERTY(bool knowsOfTags READ knowsOfTags NOTIFY changed)
-    // Empty when there is nothing to show.
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    // Loading with no row to show.
-    Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY changed)
+    // Of the chosen period's totals: Empty when no tag was used in it. A reload keeps the rows
+    // on screen; a new period starts from the loader.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     // "No tagged transactions" in the period, when an answer has no used tag.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     // The chosen period's raw value.
@@ -54,8 +54,7 @@ public:
     TagSummaryViewModel &model() { return m_model; }
 
     bool knowsOfTags() const { return m_model.knowsOfTags(); }
-    QString error() const { return m_model.errorText(); }
-    bool showsProgress() const;
+    ScreenState *state() { return &m_state; }
     QString emptyText() const;
     QString period() const { return m_model.period().rawValue(); }
     KeyedListModelBase *periods() { return &m_periods; }
@@ -63,6 +62,9 @@ public:
     KeyedListModelBase *tiles() { return &m_tiles; }
 
     Q_INVOKABLE void load();
+    // Loads again after a failure, as the card comes back on screen: its screen's own "Try
+    // again" shows it again, and one retry is enough.
+    Q_INVOKABLE void loadIfFailed();
     // A raw value no period has changes nothing.
     Q_INVOKABLE void choosePeriod(const QString &rawValue);
 
@@ -71,10 +73,12 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    void showState();
 
     TagSummaryViewModel m_model;
     const std::shared_ptr<CurrencyStore> m_currencies;
     ChoiceOptionList m_periods;
     KeyedListModel<TagTotalRow> m_rows;
     KeyedListModel<TagTotalRow> m_tiles;
+    ScreenState m_state;
 };

@@ -9,6 +9,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// A sum past any real figure comes only from a malformed answer: it shows as unreadable.
+QString compactTotal(const MoneyTotal &total, const QString &displayCurrency)
+{
+    if (const std::optional<Decimal> &sum = total.value())
+        return CurrencyFormatting::formatCompactCurrency(*sum, displayCurrency);
+    return CurrencyFormatting::unreadableAmountText();
+}
+
+} // namespace
+
 std::array<ListRole<BreakdownLegendRow>, 4> BreakdownLegendRow::roles()
 {
     return {listRole<&BreakdownLegendRow::id>("id"), listRole<&BreakdownLegendRow::name>("name"),
@@ -67,7 +79,7 @@ QList<qreal> CategoryBreakdown::sectorValues() const
     QList<qreal> values;
     for (const CategoryGroup &group :
          m_expenseGroups.first(std::min(sectorLimit, m_expenseGroups.size())))
-        values.append(group.total);
+        values.append(group.total.toDouble());
     return values;
 }
 
@@ -78,10 +90,10 @@ QList<QColor> CategoryBreakdown::sectorColors() const
 
 QString CategoryBreakdown::totalSpent() const
 {
-    double total = 0;
+    MoneyTotal total;
     for (const CategoryGroup &group : m_expenseGroups)
         total += group.total;
-    return CurrencyFormatting::formatCompactCurrency(total, m_currencyStore->displayCurrency());
+    return compactTotal(total, m_currencyStore->displayCurrency());
 }
 
 QString CategoryBreakdown::moreLine() const
@@ -98,8 +110,7 @@ void CategoryBreakdown::updateLegend()
     for (qsizetype index = 0; index < shown; ++index) {
         const CategoryGroup &group = m_expenseGroups[index];
         rows.append({group.id, group.displayName(),
-                     CurrencyFormatting::formatCompactCurrency(group.total,
-                                                               m_currencyStore->displayCurrency()),
+                     compactTotal(group.total, m_currencyStore->displayCurrency()),
                      palette()[size_t(index) % palette().size()]});
     }
     m_legend.replace(rows);

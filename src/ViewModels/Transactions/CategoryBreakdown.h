@@ -24,7 +24,7 @@ struct BreakdownLegendRow
     // The group's id.
     QString id;
     QString name;
-    // The group's total in compact currency.
+    // The group's total in compact currency; "Unreadable amount" for a sum past any real figure.
     QString total;
     QColor color;
 
@@ -63,7 +63,7 @@ public:
     bool hasExpenses() const { return !m_expenseGroups.isEmpty(); }
     QList<qreal> sectorValues() const;
     QList<QColor> sectorColors() const;
-    // The sum of every expense group's total, also of those the donut leaves out.
+    // The exact sum of every expense group's total, also of those the donut leaves out.
     QString totalSpent() const;
     KeyedListModel<BreakdownLegendRow> *legend() { return &m_legend; }
     QString moreLine() const;

@@ -55,6 +55,7 @@ public:
     bool isLoading() const { return m_isLoading; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
+    const std::optional<LocalizedText> &errorCause() const { return m_error.cause(); }
     // Counts the loads started.
     quint64 generation() const { return m_generation; }
 

@@ -25,7 +25,7 @@ TransactionSectionRow TransactionSectionRow::category(const CategoryGroup &group
     row.isCategory = true;
     row.title = group.displayName();
     row.sign = group.isIncome ? u"+"_s : u"-"_s;
-    row.magnitude = std::fabs(group.total);
+    row.magnitude = std::fabs(group.total.toDouble());
     row.isIncome = group.isIncome;
     row.isExpanded = isExpanded;
     const auto budgetCategory = BudgetCategory::matching(group.category);

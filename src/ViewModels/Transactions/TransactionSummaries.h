@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Models/CategoryDisplayName.h"
+#include "Shared/MoneyTotal.h"
 #include "ViewModels/Transactions/TransactionSubset.h"
 
 #include <QDate>
@@ -24,9 +25,8 @@ struct CategoryGroup
     std::optional<QString> categoryLabel;
     // Newest first; transactions whose date does not read come last.
     TransactionSubset transactions;
-    // The amounts that read as numbers, added exactly as they are (signs kept): the nearest
-    // double of their sum.
-    double total = 0;
+    // The amounts that read as numbers, added exactly as they are (signs kept).
+    MoneyTotal total;
     // Built from "credit" transactions; else from "debit" ones.
     bool isIncome = false;
 

@@ -116,12 +116,13 @@ public:
                            .category = bucket.key,
                            .categoryLabel = std::move(bucket.label),
                            .transactions = TransactionSubset(transactions, std::move(positions)),
-                           .total = bucket.total.toDouble(),
+                           .total = bucket.total,
                            .isIncome = isIncome});
         }
         // A total order, so that even a sum that overflowed sorts somewhere fixed.
         std::ranges::sort(groups, [](const CategoryGroup &a, const CategoryGroup &b) {
-            if (const auto order = std::strong_order(b.total, a.total); order != 0)
+            if (const auto order = std::strong_order(b.total.toDouble(), a.total.toDouble());
+                order != 0)
                 return order < 0;
             return a.category < b.category;
         });

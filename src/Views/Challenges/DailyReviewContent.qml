@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
-import PelfinControls
 
 // Yesterday's purchases to look through, each with a "Change" button for its category, and
 // "Done reviewing", which is always there and the only way this content ends the challenge. A
@@ -66,36 +65,16 @@ Item {
             font.pixelSize: 12
             color: Theme.palette.secondaryText
         }
-        Item {
+        ScreenStateView {
+            objectName: "daily-review"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            screenState: review.state
 
-            BusySpinner {
-                anchors.centerIn: parent
-                visible: review.showsSpinner
-                running: visible
-            }
-            ColumnLayout {
-                objectName: "daily-review-error"
-                x: 24
-                width: parent.width - 48
-                visible: !review.showsSpinner && review.error.length > 0
-                spacing: 12
-
-                ErrorBanner {
-                    Layout.fillWidth: true
-                    message: review.error
-                }
-                PlainButton {
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("Try again")
-                    onClicked: review.load()
-                }
-            }
             ListView {
                 objectName: "daily-review-list"
                 anchors.fill: parent
-                visible: !review.showsSpinner && review.error.length === 0 && !review.isEmpty
+                visible: review.state.phase === ScreenState.Ready
                 clip: true
                 spacing: 1
                 // Rows only while the list shows: a hidden list's rows, destroyed with it, would
@@ -167,7 +146,7 @@ Item {
             Text {
                 objectName: "daily-review-nothing"
                 anchors.centerIn: parent
-                visible: !review.showsSpinner && review.error.length === 0 && review.isEmpty
+                visible: review.state.phase === ScreenState.Empty
                 text: qsTr("Nothing to review from yesterday")
                 textFormat: Text.PlainText
                 font.pixelSize: 13

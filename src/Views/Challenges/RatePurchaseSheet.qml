@@ -51,13 +51,20 @@ Item {
 
         BusySpinner {
             anchors.centerIn: parent
-            visible: sheet.model.isLoading
+            visible: sheet.model.state.phase === ScreenState.Loading
             running: visible
+        }
+        LoadFailure {
+            objectName: "rate-failure"
+            anchors.fill: parent
+            visible: sheet.model.state.phase === ScreenState.Failed
+            message: sheet.model.state.message
+            onRetried: sheet.model.state.retry()
         }
         Text {
             objectName: "rate-no-purchase"
             anchors.centerIn: parent
-            visible: !sheet.model.isLoading && !sheet.model.hasPurchase
+            visible: sheet.model.state.phase === ScreenState.Empty
             text: qsTr("No recent purchases found.")
             textFormat: Text.PlainText
             font.pixelSize: 13
@@ -65,7 +72,7 @@ Item {
         }
         ScrollsWhenShort {
             anchors.fill: parent
-            visible: !sheet.model.isLoading && sheet.model.hasPurchase
+            visible: sheet.model.state.phase === ScreenState.Ready
 
             ColumnLayout {
                 width: parent.width

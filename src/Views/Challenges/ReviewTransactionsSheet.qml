@@ -51,12 +51,20 @@ Item {
 
         BusySpinner {
             anchors.centerIn: parent
-            visible: sheet.model.isLoading
+            visible: sheet.model.state.phase === ScreenState.Loading
             running: visible
+        }
+        LoadFailure {
+            objectName: "review-failure"
+            anchors.fill: parent
+            visible: sheet.model.state.phase === ScreenState.Failed
+            message: sheet.model.state.message
+            onRetried: sheet.model.state.retry()
         }
         ColumnLayout {
             anchors.fill: parent
-            visible: !sheet.model.isLoading
+            visible: sheet.model.state.phase === ScreenState.Ready
+                     || sheet.model.state.phase === ScreenState.Empty
             spacing: 0
 
             Text {

@@ -4,7 +4,8 @@ import Pelfin
 
 // The banner of a streak milestone, floating below the top edge of what it lies over. It asks to
 // be dismissed by its button, or by itself four seconds after it was shown; each milestone is a
-// notice of its own whose time starts with it, so it can never dismiss a later milestone.
+// notice of its own whose time starts with it, so it can never dismiss a later milestone. Its
+// title is the notice, worded again when the language changes.
 Item {
     id: banner
 
@@ -16,8 +17,13 @@ Item {
     implicitHeight: card.implicitHeight + 56
     implicitWidth: card.implicitWidth + 32
 
-    onDaysChanged: notice.show(title.text, BannerTone.Success)
-    Component.onCompleted: notice.show(title.text, BannerTone.Success)
+    onDaysChanged: banner.announce()
+    Component.onCompleted: banner.announce()
+
+    function announce() {
+        const days = banner.days
+        notice.show(() => qsTr("%1-Day Streak!").arg(days), BannerTone.Success)
+    }
 
     BannerPresenter {
         id: notice
@@ -76,7 +82,7 @@ Item {
                 Text {
                     id: title
                     objectName: "streak-milestone-title"
-                    text: qsTr("%1-Day Streak!").arg(banner.days)
+                    text: notice.message
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     font.weight: Font.Bold

@@ -132,13 +132,15 @@ Item {
                 anchors.bottom: parent.bottom
                 columns: ScreenColumns.Readable
 
-                Item {
+                ScreenStateView {
+                    objectName: "breakdown"
                     anchors.fill: parent
+                    screenState: screen.vm.state
 
                     Flickable {
                         objectName: "breakdown-scroll"
                         anchors.fill: parent
-                        visible: screen.vm.hasBreakdown
+                        visible: screen.vm.state.phase === ScreenState.Ready
                         contentWidth: width
                         contentHeight: content.implicitHeight + 32
                         clip: true
@@ -624,46 +626,13 @@ Item {
                         objectName: "breakdown-unavailable"
                         anchors.centerIn: parent
                         width: parent.width - 64
-                        visible: !screen.vm.hasBreakdown && screen.vm.isUnavailable
+                        visible: screen.vm.state.phase === ScreenState.Empty
                         text: qsTr("Safe to spend appears once a bank account is connected.")
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         font.pixelSize: 12
                         color: Theme.palette.secondaryText
-                    }
-
-                    ColumnLayout {
-                        objectName: "breakdown-failed"
-                        anchors.centerIn: parent
-                        width: parent.width - 64
-                        visible: !screen.vm.hasBreakdown && !screen.vm.isUnavailable
-                                 && screen.vm.error.length > 0
-                        spacing: 12
-
-                        Text {
-                            Layout.fillWidth: true
-                            text: screen.vm.error
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            horizontalAlignment: Text.AlignHCenter
-                            font.pixelSize: 12
-                            color: Theme.palette.secondaryText
-                        }
-                        PlainButton {
-                            objectName: "breakdown-try-again"
-                            Layout.alignment: Qt.AlignHCenter
-                            flat: true
-                            text: qsTr("Try again")
-                            palette.buttonText: Theme.palette.brand
-                            onClicked: screen.load()
-                        }
-                    }
-
-                    FullScreenLoader {
-                        anchors.fill: parent
-                        visible: !screen.vm.hasBreakdown && !screen.vm.isUnavailable
-                                 && screen.vm.error.length === 0
                     }
                 }
             }

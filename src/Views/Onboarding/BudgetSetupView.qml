@@ -71,16 +71,23 @@ Rectangle {
             BusySpinner {
                 objectName: "budget-setup-loading"
                 anchors.centerIn: parent
-                visible: setup.model.isLoadingSuggestions
+                visible: setup.model.suggestionsState.phase === ScreenState.Loading
                 running: visible
                 color: Theme.palette.brand
+            }
+            LoadFailure {
+                objectName: "budget-setup-failure"
+                anchors.fill: parent
+                visible: setup.model.suggestionsState.phase === ScreenState.Failed
+                message: setup.model.suggestionsState.message
+                onRetried: setup.model.suggestionsState.retry()
             }
 
             ColumnLayout {
                 objectName: "budget-setup-empty"
                 anchors.centerIn: parent
                 width: parent.width - 80
-                visible: !setup.model.isLoadingSuggestions && setup.model.isEmpty
+                visible: setup.model.suggestionsState.phase === ScreenState.Empty
                 spacing: 12
 
                 Text {
@@ -105,7 +112,7 @@ Rectangle {
 
             ColumnLayout {
                 anchors.fill: parent
-                visible: !setup.model.isLoadingSuggestions && !setup.model.isEmpty
+                visible: setup.model.suggestionsState.phase === ScreenState.Ready
                 spacing: 16
 
                 Rectangle {

@@ -54,13 +54,22 @@ RaisedCard {
             }
         }
         BusySpinner {
-            visible: section.purchases.isLoading
+            visible: section.purchases.state.phase === ScreenState.Loading
             running: visible
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: 16
         }
+        LoadFailure {
+            objectName: "shared-budget-transactions-failure"
+            visible: section.purchases.state.phase === ScreenState.Failed
+            message: section.purchases.state.message
+            Layout.fillWidth: true
+            Layout.margins: 16
+            onRetried: section.purchases.state.retry()
+        }
         ColumnLayout {
-            visible: !section.purchases.isLoading
+            visible: section.purchases.state.phase === ScreenState.Ready
+                     || section.purchases.state.phase === ScreenState.Empty
             spacing: 0
             Layout.fillWidth: true
 
@@ -84,7 +93,7 @@ RaisedCard {
             Text {
                 id: emptyText
                 objectName: "shared-budget-transactions-empty"
-                visible: section.purchases.hasLoaded && rows.count === 0
+                visible: section.purchases.state.phase === ScreenState.Empty
                 text: qsTr("No purchases have been added for this period yet.")
                 textFormat: Text.PlainText
                 font.pixelSize: 12

@@ -14,13 +14,17 @@ Item {
     objectName: "tags-insights-card"
     implicitWidth: shownCard.implicitWidth
     implicitHeight: shownCard.visible ? shownCard.implicitHeight
-                                      : banner.visible ? banner.implicitHeight : 0
+                                      : failure.visible ? failure.implicitHeight : 0
 
     TagTotalsScreen {
         id: totals
     }
 
     Component.onCompleted: totals.load()
+    onVisibleChanged: {
+        if (card.visible)
+            totals.loadIfFailed()
+    }
 
     DataChangeObserver {
         onTagTotalsStale: totals.load()
@@ -58,23 +62,20 @@ Item {
                 objectName: "tags-loading"
                 Layout.fillWidth: true
                 Layout.minimumHeight: 44
-                visible: totals.showsProgress
+                visible: totals.state.phase === ScreenState.Loading
                 running: visible
             }
-            Text {
+            LoadFailure {
                 objectName: "tags-card-error"
                 Layout.fillWidth: true
-                visible: !totals.showsProgress && totals.error.length > 0
-                text: totals.error
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 13
-                color: Theme.palette.secondaryText
+                visible: totals.state.phase === ScreenState.Failed
+                message: totals.state.message
+                onRetried: totals.state.retry()
             }
             Text {
                 objectName: "tags-card-empty"
                 Layout.fillWidth: true
-                visible: !totals.showsProgress && totals.error.length === 0 && rows.count === 0
+                visible: totals.state.phase === ScreenState.Empty
                 text: totals.emptyText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -84,7 +85,7 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                visible: !totals.showsProgress && totals.error.length === 0
+                visible: totals.state.phase === ScreenState.Ready
 
                 Repeater {
                     id: rows
@@ -178,13 +179,14 @@ Item {
         }
     }
 
-    ErrorBanner {
-        id: banner
+    // A first load's failure, before any answer told whether the user has tags.
+    LoadFailure {
+        id: failure
 
         objectName: "tags-insights-error"
-        x: 24
-        width: card.width - 48
-        visible: !totals.knowsOfTags && totals.error.length > 0
-        message: totals.error
+        width: card.width
+        visible: !shownCard.visible && totals.state.phase === ScreenState.Failed
+        message: totals.state.message
+        onRetried: totals.state.retry()
     }
 }

@@ -107,42 +107,65 @@ TEST_F(BudgetPeriodDetailModelTest, TheVerdictFollowsTheDifferenceAndTheShareTru
     }
 }
 
+// A list that leaves transactions out, by its count or by a next page, is no measure of the
+// period's spending; nor is a failed read.
 TEST_F(BudgetPeriodDetailModelTest, TheHeadlineIsTheRecordedSpendUntilAWholeListHasLoaded)
 {
+    const nlohmann::json lunch = periodDetailTransaction("a", "20.00", false);
+    nlohmann::json nextPageMissing = periodDetailPage(nlohmann::json::array({lunch}), 1);
+    nextPageMissing["next"]
+            = "https://api.example/user/budgets/budget-dining/transactions/?offset=1";
     const struct
     {
         const char *name;
         nlohmann::json page;
         int status;
         QString headline;
+        ScreenState::Phase list;
+        int rows;
         // What stands in place of the list, when something does.
         QString failure;
         QString emptyText;
     } cases[] = {
             {"a whole list",
-             periodDetailPage({periodDetailTransaction("a", "20.00", false),
-                               periodDetailTransaction("b", "5.50", true)},
-                              2),
+             periodDetailPage(
+                     nlohmann::json::array({lunch, periodDetailTransaction("b", "5.50", true)}), 2),
              200,
              u"$25.50"_s,
+             ScreenState::Phase::Ready,
+             2,
              {},
              {}},
-            {"a list the service cut short",
-             periodDetailPage({periodDetailTransaction("a", "20.00", false)}, 501),
+            {"a list the service counts longer than it sent",
+             periodDetailPage(nlohmann::json::array({lunch}), 501),
              200,
              u"$130.00"_s,
+             ScreenState::Phase::Ready,
+             1,
+             {},
+             {}},
+            {"a list with a page still to come",
+             nextPageMissing,
+             200,
+             u"$130.00"_s,
+             ScreenState::Phase::Ready,
+             1,
              {},
              {}},
             {"a failed read",
              {{"detail", "down"}},
              500,
              u"$130.00"_s,
+             ScreenState::Phase::Failed,
+             0,
              u"Could not load transactions. Press Ctrl-R to try again."_s,
              {}},
             {"an empty list",
              periodDetailPage(nlohmann::json::array(), 0),
              200,
              u"$0.00"_s,
+             ScreenState::Phase::Empty,
+             0,
              {},
              u"No dining transactions found in this period."_s},
     };
@@ -156,14 +179,11 @@ TEST_F(BudgetPeriodDetailModelTest, TheHeadlineIsTheRecordedSpendUntilAWholeList
         ASSERT_TRUE(runUntil([&] { return !detail->loader().isLoading(); }));
         EXPECT_EQ(detail->spentText(), test.headline);
         const ScreenState &list = *detail->transactions()->state();
-        if (!test.failure.isEmpty()) {
-            EXPECT_EQ(list.phase(), ScreenState::Phase::Failed);
-            EXPECT_EQ(list.message(), test.failure);
-        }
-        if (!test.emptyText.isEmpty()) {
-            EXPECT_EQ(list.phase(), ScreenState::Phase::Empty);
+        EXPECT_EQ(list.phase(), test.list);
+        EXPECT_EQ(detail->transactions()->rows()->rowCount(), test.rows);
+        EXPECT_EQ(list.message(), test.failure);
+        if (!test.emptyText.isEmpty())
             EXPECT_EQ(detail->transactions()->emptyText(), test.emptyText);
-        }
     }
 }
 

@@ -66,6 +66,12 @@ TEST(ChallengeTransactionsSheetTest, AReviewRowNamesAndCategorisesAsSent)
 class ChallengeTransactionsSheetLoadTest : public ::testing::Test
 {
 protected:
+    static bool loaded(ChallengeTransactionsSheet &sheet)
+    {
+        return TestSupport::runUntil(
+                [&] { return sheet.state()->phase() != ScreenState::Phase::Loading; });
+    }
+
     void answer(const std::vector<nlohmann::json> &transactions)
     {
         m_over.fake.script("GET", "bank/transactions/",
@@ -87,22 +93,45 @@ TEST_F(ChallengeTransactionsSheetLoadTest, TheReviewShowsThreeAndTheRatingTheFir
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     answer(four);
     review.appear();
-    ASSERT_TRUE(TestSupport::runUntil([&] { return !review.isLoading(); }));
+    ASSERT_TRUE(loaded(review));
     EXPECT_EQ(m_over.fake.requests().back().target, "/bank/transactions/?limit=3&offset=0");
     EXPECT_EQ(review.rows()->rowCount(), 3);
+    EXPECT_EQ(review.state()->phase(), ScreenState::Phase::Ready);
 
     ChallengeTransactionsSheet rate(ChallengeTransactionsSheet::Rate, m_banking);
     answer(four);
     rate.appear();
-    ASSERT_TRUE(TestSupport::runUntil([&] { return !rate.isLoading(); }));
+    ASSERT_TRUE(loaded(rate));
     EXPECT_EQ(m_over.fake.requests().back().target, "/bank/transactions/?limit=10&offset=0");
     EXPECT_EQ(rate.purchaseAmount(), u"-4.50"_s);
 
     ChallengeTransactionsSheet incomeOnly(ChallengeTransactionsSheet::Rate, m_banking);
     answer({sheetTransaction("pay", "900", true)});
     incomeOnly.appear();
-    ASSERT_TRUE(TestSupport::runUntil([&] { return !incomeOnly.isLoading(); }));
+    ASSERT_TRUE(loaded(incomeOnly));
     EXPECT_FALSE(incomeOnly.hasPurchase());
+    EXPECT_EQ(incomeOnly.state()->phase(), ScreenState::Phase::Empty);
+}
+
+// "No recent purchases found." is said only of an answer; a failure is told with "Try again".
+TEST_F(ChallengeTransactionsSheetLoadTest, AFailedLoadIsToldUntilTryAgainBringsTheTransactions)
+{
+    for (const auto kind : {ChallengeTransactionsSheet::Review, ChallengeTransactionsSheet::Rate}) {
+        SCOPED_TRACE(kind);
+        ChallengeTransactionsSheet sheet(kind, m_banking);
+        m_over.fake.script("GET", "bank/transactions/",
+                           Fake::Answer::json({{"detail", "down"}}, 500));
+        sheet.appear();
+        ASSERT_TRUE(loaded(sheet));
+        EXPECT_EQ(sheet.state()->phase(), ScreenState::Phase::Failed);
+        EXPECT_EQ(sheet.state()->message(), u"Could not load your recent transactions."_s);
+
+        answer({sheetTransaction("coffee", "-4.50", false)});
+        sheet.state()->retry();
+        ASSERT_TRUE(loaded(sheet));
+        EXPECT_EQ(sheet.state()->phase(), ScreenState::Phase::Ready);
+        EXPECT_EQ(sheet.state()->message(), QString());
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 
 #include "Services/BankingService.h"
+#include "Services/ClientOverFake.h"
+#include "Services/CurrencyStore.h"
+#include "Services/FakeProfileService.h"
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
@@ -183,6 +186,45 @@ TEST(DailyReviewRowTest, ARowNamesItsTransactionAndCategoryAsSent)
     EXPECT_EQ(described.detailLine, u"unlisted_key · -$12.50"_s);
     EXPECT_EQ(described.changeLabel,
               u"Change category for CARD PURCHASE AT THE CORNER SHOP ON THE HIGH STREE"_s);
+}
+
+// The list is emptied by a failed load, so the failure is told with "Try again" even after rows
+// were shown, never as nothing to review; a reload that answers keeps the rows up.
+TEST(DailyReviewListTest, AFailureIsToldAfterRowsTooNeverAsNothingToReview)
+{
+    ClientOverFake server;
+    CurrencyStore::setShared(CurrencyStore::create(std::make_shared<FakeProfileService>()));
+    const QDateTime now(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc());
+    DailyReviewList list(std::make_shared<BankingService>(server.client()), [now] { return now; },
+                         QTimeZone::utc());
+    const auto phase = [&] { return list.state()->phase(); };
+    const auto answering = [&](std::vector<nlohmann::json> rows) {
+        server.fake.script("GET", transactionsPath,
+                           Fake::Answer::json(TransactionPages::page(rows, std::nullopt)));
+    };
+    EXPECT_EQ(phase(), ScreenState::Phase::Loading) << "nothing is stated before an answer";
+
+    answering({TransactionPages::transaction("a", "2025-03-14T09:00:00Z")});
+    list.load();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return phase() != ScreenState::Phase::Loading; }));
+    EXPECT_EQ(phase(), ScreenState::Phase::Ready);
+
+    answering({TransactionPages::transaction("a", "2025-03-14T09:00:00Z")});
+    list.load();
+    EXPECT_EQ(phase(), ScreenState::Phase::Ready) << "a reload keeps the rows up";
+    ASSERT_TRUE(TestSupport::runUntil(
+            [&] { return server.fake.requestCount("GET", transactionsPath) == 2; }));
+
+    server.fake.script("GET", transactionsPath, Fake::Answer::json({{"detail", "down"}}, 503));
+    list.load();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return phase() == ScreenState::Phase::Failed; }));
+    EXPECT_EQ(list.rows()->rowCount(), 0);
+    EXPECT_EQ(list.state()->message(), u"Couldn't load yesterday's purchases. Please try again."_s);
+
+    answering({});
+    list.state()->retry();
+    EXPECT_EQ(phase(), ScreenState::Phase::Loading);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return phase() == ScreenState::Phase::Empty; }));
 }
 
 TEST_F(DailyChallengeViewModelTest, EachKindLoadsOnlyWhatItShows)

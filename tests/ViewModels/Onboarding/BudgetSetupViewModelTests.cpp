@@ -158,13 +158,37 @@ TEST_F(BudgetSetupViewModelTest, LoadMakesIncludedMonthlyRowsInTheServiceOrder)
             << "in the locale the amounts are in";
 }
 
-TEST_F(BudgetSetupViewModelTest, AFailedLoadLooksLikeNoSuggestions)
+// A failure is no answer: telling it as "No spending data yet" would say the user has none.
+TEST_F(BudgetSetupViewModelTest, AFailedLoadIsToldWithTryAgainNeverAsNoSuggestions)
 {
+    service->suggestions = {budgetSuggestion(u"groceries"_s, {{u"monthly"_s, u"812.5"_s}})};
     service->failsToSuggest = true;
     const auto model = loadedModel(budgetSetupEnglish);
+    ScreenState *state = model->suggestionsState();
     EXPECT_FALSE(model->isLoadingSuggestions());
-    EXPECT_TRUE(model->isEmpty());
-    EXPECT_TRUE(model->error().isEmpty());
+    EXPECT_EQ(state->phase(), ScreenState::Phase::Failed);
+    EXPECT_EQ(state->message(), u"Could not load your budget suggestions."_s);
+    EXPECT_TRUE(model->error().isEmpty()) << "the footer is the save's";
+
+    service->failsToSuggest = false;
+    state->retry();
+    ASSERT_TRUE(
+            TestSupport::runUntil([&] { return state->phase() != ScreenState::Phase::Loading; }));
+    EXPECT_EQ(state->phase(), ScreenState::Phase::Ready);
+    EXPECT_EQ(state->message(), QString());
+    ASSERT_EQ(model->rows().size(), 1);
+}
+
+TEST_F(BudgetSetupViewModelTest, AnAnswerWithoutSuggestionsIsEmptyAndSoIsOneWhoseRowsWereAllCreated)
+{
+    const auto none = loadedModel(budgetSetupEnglish);
+    EXPECT_EQ(none->suggestionsState()->phase(), ScreenState::Phase::Empty);
+
+    service->suggestions = {budgetSuggestion(u"groceries"_s, {{u"monthly"_s, u"812.5"_s}})};
+    const auto model = loadedModel(budgetSetupEnglish);
+    EXPECT_EQ(model->suggestionsState()->phase(), ScreenState::Phase::Ready);
+    EXPECT_TRUE(TestSupport::runTask(model->saveAll()));
+    EXPECT_EQ(model->suggestionsState()->phase(), ScreenState::Phase::Empty);
 }
 
 TEST_F(BudgetSetupViewModelTest, EditsChangeOneRowAndAPeriodChangeBringsItsSuggestion)

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using Content = CDRDisclosureConsentModel::Content;
+using Phase = ScreenState::Phase;
 using TestSupport::runTask;
 
 namespace {
@@ -36,9 +36,9 @@ TEST_F(CDRDisclosureConsentModelTest, ShowsTheLoadedDisclosureUntickedWhateverTh
 {
     QAbstractItemModelTester tester(m_model->pointsModel(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(m_model->content(), Content::loading);
+    EXPECT_EQ(m_model->loadState()->phase(), Phase::Loading);
     loadAnswering(disclosureState(false, true, true));
-    EXPECT_EQ(m_model->content(), Content::loaded);
+    EXPECT_EQ(m_model->loadState()->phase(), Phase::Ready);
     EXPECT_EQ(m_model->title(), u"Email summaries"_s);
     QStringList points;
     for (const DisclosurePoint &point : m_model->points())
@@ -58,16 +58,21 @@ TEST_F(CDRDisclosureConsentModelTest, APointTheServiceRepeatsIsListedEachTime)
     EXPECT_EQ(m_model->points().at(1).text, u"Balances"_s);
 }
 
-TEST_F(CDRDisclosureConsentModelTest, AFailedLoadShowsTheFailureTexts)
+TEST_F(CDRDisclosureConsentModelTest, AFailedLoadIsToldUntilTryAgainBringsTheDisclosure)
 {
-    QSignalSpy contentChanges(m_model.get(), &CDRDisclosureConsentModel::contentChanged);
     auto loading = m_model->load();
     m_service->states.fail(0);
     runTask(std::move(loading));
-    EXPECT_EQ(m_model->content(), Content::loadFailed);
-    EXPECT_EQ(contentChanges.count(), 1);
-    EXPECT_EQ(m_model->loadFailedText(), u"We couldn't load this just now."_s);
+    EXPECT_EQ(m_model->loadState()->phase(), Phase::Failed);
+    EXPECT_EQ(m_model->loadState()->message(),
+              u"We couldn't load this just now. Your summary is always in the app under Insights."_s);
     EXPECT_TRUE(m_model->title().isEmpty());
+
+    m_model->loadState()->retry();
+    EXPECT_EQ(m_model->loadState()->phase(), Phase::Loading);
+    m_service->states.answer(1, disclosureState(false, true, true));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_model->loadState()->phase() == Phase::Ready; }));
+    EXPECT_EQ(m_model->title(), u"Email summaries"_s);
 }
 
 TEST_F(CDRDisclosureConsentModelTest, TurningEmailOnNeedsTheTick)

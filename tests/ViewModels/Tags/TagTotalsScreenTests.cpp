@@ -160,25 +160,28 @@ TEST_F(TagTotalsScreenTest, NineUsedTagsListEveryRowAndTheFirstEightTiles)
 
 TEST_F(TagTotalsScreenTest, WhatShowsFollowsTheAnswerAndThePeriod)
 {
+    const auto phase = [&] { return m_screen.state()->phase(); };
     EXPECT_FALSE(m_screen.knowsOfTags());
     m_screen.load();
-    EXPECT_TRUE(m_screen.showsProgress());
+    EXPECT_EQ(phase(), ScreenState::Phase::Loading);
     m_service->summaries.answer(0, {u"USD"_s, std::nullopt, std::nullopt, {}});
     EXPECT_FALSE(m_screen.knowsOfTags()) << "no tag at all hides the card";
-    EXPECT_FALSE(m_screen.showsProgress());
+    EXPECT_EQ(phase(), ScreenState::Phase::Empty);
 
     answered({usedTag(u"a"_s, 0)});
     EXPECT_TRUE(m_screen.knowsOfTags());
     EXPECT_EQ(m_screen.rows()->rowCount(), 0);
+    EXPECT_EQ(phase(), ScreenState::Phase::Empty);
     EXPECT_EQ(m_screen.emptyText(), u"No tagged transactions this month."_s);
 
     answered({usedTag(u"a"_s)});
+    EXPECT_EQ(phase(), ScreenState::Phase::Ready);
     m_screen.load();
-    EXPECT_FALSE(m_screen.showsProgress()) << "a reload keeps the rows";
+    EXPECT_EQ(phase(), ScreenState::Phase::Ready) << "a reload keeps the rows";
 
     m_screen.choosePeriod(u"Last month"_s);
     EXPECT_EQ(m_screen.period(), u"Last month"_s);
-    EXPECT_TRUE(m_screen.showsProgress()) << "a new period clears the rows";
+    EXPECT_EQ(phase(), ScreenState::Phase::Loading) << "a new period clears the rows";
     EXPECT_EQ(m_screen.emptyText(), u"No tagged transactions last month."_s);
     const int asked = m_service->summaries.count();
     m_screen.choosePeriod(u"Last month"_s);
@@ -186,6 +189,32 @@ TEST_F(TagTotalsScreenTest, WhatShowsFollowsTheAnswerAndThePeriod)
     EXPECT_EQ(m_service->summaries.count(), asked) << "the same or an unknown period asks nothing";
     EXPECT_EQ(column(m_screen.periods(), "title"),
               (QStringList {u"This month"_s, u"Last month"_s, u"90 days"_s}));
+}
+
+// A failure is told with "Try again" whenever no answer is held: a first load's, and that of a
+// new period whose rows went with the old one. A reload's failure keeps the rows it had.
+TEST_F(TagTotalsScreenTest, AFailureWithNoAnswerHeldIsToldWithTryAgainNeverAsNoTags)
+{
+    const auto phase = [&] { return m_screen.state()->phase(); };
+    m_screen.load();
+    m_service->summaries.fail(0);
+    ASSERT_EQ(phase(), ScreenState::Phase::Failed) << "a first failure";
+    EXPECT_FALSE(m_screen.state()->message().isEmpty());
+
+    m_screen.state()->retry();
+    EXPECT_EQ(phase(), ScreenState::Phase::Loading);
+    m_service->summaries.answer(1, {u"USD"_s, std::nullopt, std::nullopt, {usedTag(u"a"_s)}});
+    EXPECT_EQ(phase(), ScreenState::Phase::Ready);
+
+    m_screen.load();
+    m_service->summaries.fail(2);
+    EXPECT_EQ(phase(), ScreenState::Phase::Ready) << "a reload's failure";
+    EXPECT_EQ(m_screen.rows()->rowCount(), 1);
+
+    m_screen.choosePeriod(u"Last month"_s);
+    m_service->summaries.fail(3);
+    EXPECT_EQ(phase(), ScreenState::Phase::Failed) << "a new period's failure";
+    EXPECT_EQ(m_screen.rows()->rowCount(), 0);
 }
 
 } // namespace TagTotalsScreenTests

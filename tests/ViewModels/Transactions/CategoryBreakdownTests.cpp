@@ -1,5 +1,6 @@
 #include "ViewModels/Transactions/CategoryBreakdown.h"
 
+#include "Platform/Decimal.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -39,17 +42,24 @@ protected:
                 amount, CurrencyStore::shared()->displayCurrency());
     }
 
+    static QString compact(std::string_view amount)
+    {
+        return CurrencyFormatting::formatCompactCurrency(
+                *Decimal::fromString(amount), CurrencyStore::shared()->displayCurrency());
+    }
+
     // The default currency store reaches no host.
     TestSupport::OfflineClient m_offlineClient;
 };
 
-CategoryGroup group(const QString &key, double total, bool isIncome = false)
+// The total is exact, as the summary's builder adds it, from the wire text of an amount.
+CategoryGroup group(const QString &key, std::string_view total, bool isIncome = false)
 {
     CategoryGroup group;
     group.id = (isIncome ? u"income_"_s : u"expense_"_s) + key;
     group.category = key;
     group.categoryLabel = key;
-    group.total = total;
+    group.total = MoneyTotal(*Decimal::fromString(total));
     group.isIncome = isIncome;
     return group;
 }
@@ -58,9 +68,10 @@ CategoryGroup group(const QString &key, double total, bool isIncome = false)
 MonthSummary summaryWith(int count)
 {
     MonthSummary summary;
-    summary.categoryGroups.append(group(u"Salary"_s, 5000, true));
+    summary.categoryGroups.append(group(u"Salary"_s, "5000", true));
     for (int index = 0; index < count; ++index)
-        summary.categoryGroups.append(group(u"Category %1"_s.arg(index), 100 - 10 * index));
+        summary.categoryGroups.append(
+                group(u"Category %1"_s.arg(index), std::to_string(100 - 10 * index)));
     return summary;
 }
 
@@ -102,8 +113,8 @@ TEST_F(CategoryBreakdownTest, theDonutTakesEightGroupsTheLegendSixAndTheCentreSu
 TEST_F(CategoryBreakdownTest, aGroupThatAddsUpToNothingOrLessKeepsItsRealTotalOutsideTheDonut)
 {
     MonthSummary summary;
-    summary.categoryGroups
-            = {group(u"Groceries"_s, 120), group(u"Refunds"_s, 0), group(u"Transfers"_s, -30)};
+    summary.categoryGroups = {group(u"Groceries"_s, "120"), group(u"Refunds"_s, "0"),
+                              group(u"Transfers"_s, "-30")};
     CategoryBreakdown breakdown;
     breakdown.setSummary(QVariant::fromValue(summary));
     // The drawing leaves out what takes no share; see DonutPlot.
@@ -112,10 +123,55 @@ TEST_F(CategoryBreakdownTest, aGroupThatAddsUpToNothingOrLessKeepsItsRealTotalOu
     EXPECT_EQ(breakdown.totalSpent(), compact(90));
 }
 
+// Each group's total is exact, and so is their sum: as doubles, 2.413 + 0.142 is
+// 2.5549999999999997 and shows $2.55 for $2.555, which rounds to $2.56.
+TEST_F(CategoryBreakdownTest, theCentreIsTheExactSumOfTheGroups)
+{
+    const std::string tooLarge(size_t(Decimal::maxDigits), '9');
+    const struct
+    {
+        const char *name;
+        std::vector<std::string> totals;
+        QString totalSpent;
+    } cases[] {
+            {"a half cent reached by adding", {"2.413", "0.142"}, compact("2.555")},
+            {"a half cent the doubles overshoot", {"0.468", "0.097"}, compact("0.565")},
+            {"cents", {"0.1", "0.2"}, compact("0.3")},
+            {"a sum past any real figure",
+             {tooLarge, tooLarge},
+             CurrencyFormatting::unreadableAmountText()},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.name);
+        MonthSummary summary;
+        for (const std::string &total : item.totals)
+            summary.categoryGroups.append(
+                    group(u"Category %1"_s.arg(summary.categoryGroups.size()), total));
+        CategoryBreakdown breakdown;
+        breakdown.setSummary(QVariant::fromValue(summary));
+        EXPECT_EQ(breakdown.totalSpent(), item.totalSpent);
+    }
+}
+
+TEST_F(CategoryBreakdownTest, aGroupPastAnyRealFigureShowsAsUnreadable)
+{
+    const std::string tooLarge(size_t(Decimal::maxDigits), '9');
+    CategoryGroup outgrown = group(u"Broken"_s, tooLarge);
+    outgrown.total += *Decimal::fromString(tooLarge);
+    MonthSummary summary;
+    summary.categoryGroups = {group(u"Groceries"_s, "120"), outgrown};
+    CategoryBreakdown breakdown;
+    breakdown.setSummary(QVariant::fromValue(summary));
+    EXPECT_EQ(breakdown.legend()->get(0)[u"total"_s].toString(), compact(120));
+    EXPECT_EQ(breakdown.legend()->get(1)[u"total"_s].toString(),
+              CurrencyFormatting::unreadableAmountText());
+    EXPECT_EQ(breakdown.totalSpent(), CurrencyFormatting::unreadableAmountText());
+}
+
 TEST_F(CategoryBreakdownTest, aMonthWithOnlyIncomeHasNoExpensesToChart)
 {
     MonthSummary summary;
-    summary.categoryGroups = {group(u"Salary"_s, 5000, true), group(u"Interest"_s, 3, true)};
+    summary.categoryGroups = {group(u"Salary"_s, "5000", true), group(u"Interest"_s, "3", true)};
     CategoryBreakdown breakdown;
     breakdown.setSummary(QVariant::fromValue(summary));
     EXPECT_FALSE(breakdown.hasExpenses());

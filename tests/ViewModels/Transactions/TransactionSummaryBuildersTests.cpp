@@ -80,7 +80,7 @@ TEST_F(TransactionSummaryBuilders, AmountsReadTheWireWayOrAddNothing)
         const MonthSummary summary = summarizeMonth(list);
         EXPECT_EQ(summary.totalExpenses, amount.expected);
         ASSERT_EQ(summary.categoryGroups.size(), 1);
-        EXPECT_EQ(summary.categoryGroups[0].total, amount.expected);
+        EXPECT_EQ(summary.categoryGroups[0].total.toDouble(), amount.expected);
         // Unreadable or not, the transaction is still listed in its group and on its day.
         EXPECT_EQ(transactionSummaryBuildersIds(summary.categoryGroups[0].transactions),
                   QStringList {u"a"_s});
@@ -127,7 +127,7 @@ TEST_F(TransactionSummaryBuilders, TotalsAreTheExactSumOfTheAmounts)
         const MonthSummary summary = summarizeMonth(list);
         EXPECT_EQ(summary.totalExpenses, item.spent);
         ASSERT_EQ(summary.categoryGroups.size(), 1);
-        EXPECT_EQ(summary.categoryGroups[0].total, item.spent);
+        EXPECT_EQ(summary.categoryGroups[0].total.toDouble(), item.spent);
         const QList<DailySpend> series = buildDailySpends(list, zone);
         ASSERT_EQ(series.size(), 1);
         EXPECT_EQ(series[0].expenses, item.spent);
@@ -209,7 +209,7 @@ TEST_F(TransactionSummaryBuilders, AGroupListsNewestFirstAndUnreadableDatesLast)
     ASSERT_EQ(summary.categoryGroups.size(), 1);
     EXPECT_EQ(transactionSummaryBuildersIds(summary.categoryGroups[0].transactions),
               (QStringList {u"fifth"_s, u"second"_s, u"undated"_s, u"alsoUndated"_s}));
-    EXPECT_EQ(summary.categoryGroups[0].total, 4);
+    EXPECT_EQ(summary.categoryGroups[0].total.toDouble(), 4);
 }
 
 TEST_F(TransactionSummaryBuilders, AGroupTakesTheFirstLabelWithCharactersInListOrder)

@@ -657,7 +657,7 @@ TEST(TransactionsScreenRows, AmountsShowTheirDirectionBeforeTheMagnitude)
 
         CategoryGroup group {.id = u"g"_s,
                              .category = u"Dining"_s,
-                             .total = c.amount.toDouble(),
+                             .total = MoneyTotal(transaction.amountCountingUnreadableAsZero()),
                              .isIncome = c.isIncome};
         const auto section = TransactionSectionRow::category(group, true);
         EXPECT_EQ(section.sign + QString::number(section.magnitude),

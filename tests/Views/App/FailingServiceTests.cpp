@@ -3,11 +3,13 @@
 #include "Models/BankAccount.h"
 #include "Networking/Requests/TransactionTagRef.h"
 #include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "Services/RecurringExpenseStore.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/Account/ProfileViewModel.h"
+#include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
@@ -35,8 +37,13 @@ namespace FailingServiceTests {
 // what it shows for an empty answer, never for a failure.
 //
 // Most screens tell a failure before any answer in place of their content, with "Try again".
-// `toldBy` names the item of a screen that tells it above what it keeps showing instead; `shown`
-// is then an item that stays beside the failure.
+// `toldBy` names the item of a screen that tells it above what it keeps showing instead, or that
+// answers it (connect bank's button that connects with the computer's region); `shown` is then an
+// item that stays beside the failure.
+//
+// A screen whose only read is a figure beside what it does (the assistant's coins) has nothing to
+// retry: `untold` awaits that read to its end, after which `shown` still shows and the figure,
+// named among `empty`, does not.
 //
 // A screen opened over what another screen loaded has it loaded by `opening` before the outage;
 // the QML reads each value it gives as a property of `opened`, and objects it makes live under
@@ -51,6 +58,7 @@ struct LoadingScreen
     QVariantMap (*opening)(QObject &owner) = nullptr;
     // What the presenter starts as it opens the screen, once the service fails.
     void (*presenting)(const QVariantMap &opened) = nullptr;
+    void (*untold)() = nullptr;
 };
 
 // The settings window's profile, which the window loads as it opens its tabs.
@@ -96,23 +104,48 @@ QVariantMap everydayAccount(QObject &)
     return {{u"account"_s, QVariant::fromValue(account)}};
 }
 
-// Today's spending check, as the challenge list that opens its sheet holds it.
-QVariantMap spendingCheck(QObject &owner)
+// Today's mission of `slug`, as the challenge list that opens its sheet holds it.
+QVariantMap dailyMission(QObject &owner, const QString &slug, const QString &type,
+                         const QString &interaction)
 {
     UserChallenge challenge;
     challenge.id = u"daily"_s;
-    challenge.challengeName = u"Spending check"_s;
-    challenge.challengeSlug = u"spending_check"_s;
-    challenge.challengeType = u"spending"_s;
-    challenge.interaction = u"view_spending"_s;
+    challenge.challengeName = slug;
+    challenge.challengeSlug = slug;
+    challenge.challengeType = type;
+    challenge.interaction = interaction;
     challenge.coinReward = 5;
     return {{u"challenge"_s, QVariant::fromValue(new DailyChallengeViewModel(challenge, &owner))}};
+}
+
+QVariantMap spendingCheck(QObject &owner)
+{
+    return dailyMission(owner, u"spending_check"_s, u"spending"_s, u"view_spending"_s);
+}
+
+QVariantMap yesterdaysReview(QObject &owner)
+{
+    return dailyMission(owner, u"review_transactions"_s, u"engagement"_s,
+                        u"review_transactions"_s);
 }
 
 // The tag a tag's detail is opened for, as a transaction lists it.
 QVariantMap workLunchTag(QObject &)
 {
     return {{u"tagRef"_s, QVariant::fromValue(TransactionTagRef {u"tag-2"_s, u"Work lunches"_s})}};
+}
+
+// The review or rate sheet a daily mission opens.
+template<ChallengeTransactionsSheet::Kind kind> QVariantMap missionSheet(QObject &owner)
+{
+    return {{u"sheet"_s, QVariant::fromValue(new ChallengeTransactionsSheet(kind, &owner))}};
+}
+
+// The coin balance the assistant's chip reads as the sheet shows, single-flight with the
+// screen's own read.
+void readingTheCoins()
+{
+    TestSupport::runTask(CoinStore::shared()->refresh());
 }
 
 QVariantMap loadedRecurringExpenses(QObject &)
@@ -166,6 +199,7 @@ const LoadingScreen loadingScreens[] = {
          "TaxPickView { sheetHost: host }",
          u"tax-pick-subtitle"_s,
          {u"tax-pick-empty"_s}},
+        {"tags card", "TagsInsightsCard {}", u"tags-card"_s, {u"tags-card-empty"_s}},
         {"safe to spend", "SafeToSpendBreakdownView {}", u"breakdown-accounts"_s, {}},
         {"donate", "DonateView { sheetHost: host }", u"donate-charity-charity-coasts"_s, {}},
         {"passkeys", "PasskeysView {}", u"passkeys-add"_s, {}, u"passkeys-error"_s},
@@ -232,11 +266,38 @@ const LoadingScreen loadingScreens[] = {
          .shown = u"daily-spending-done"_s,
          .empty = {u"daily-no-spending"_s},
          .opening = spendingCheck},
+        {.name = "yesterdays review",
+         .view = "DailyChallengeSheet { model: opened.challenge; sheetHost: host }",
+         .shown = u"daily-review-list"_s,
+         .empty = {u"daily-review-nothing"_s},
+         .opening = yesterdaysReview},
         {.name = "tag detail",
          .view = "TagDetailView { tag: opened.tagRef; surface: \"insights\" }",
          .shown = u"tag-detail-totals"_s,
          .empty = {u"tag-detail-empty"_s},
          .opening = workLunchTag},
+        {"email disclosure", "CDRDisclosureConsentView {}", u"cdr-disclosure-content"_s, {}},
+        {"budget setup", "BudgetSetupView {}", u"budget-setup-rows"_s, {u"budget-setup-empty"_s}},
+        {.name = "review mission",
+         .view = "ReviewTransactionsSheet { model: opened.sheet }",
+         .shown = u"review-done"_s,
+         .empty = {},
+         .opening = missionSheet<ChallengeTransactionsSheet::Review>},
+        {.name = "rate mission",
+         .view = "RatePurchaseSheet { model: opened.sheet }",
+         .shown = u"rate-purchase-name"_s,
+         .empty = {u"rate-no-purchase"_s},
+         .opening = missionSheet<ChallengeTransactionsSheet::Rate>},
+        {.name = "connect bank",
+         .view = "ConnectBankView { isOnboardingStep: true; sheetHost: host }",
+         .shown = u"connect-bank-title"_s,
+         .empty = {u"connect-bank-no-regions"_s, u"connect-bank-region-heading"_s},
+         .toldBy = u"connect-bank-connect"_s},
+        {.name = "assistant",
+         .view = "AssistantView {}",
+         .shown = u"assistant-input"_s,
+         .empty = {u"assistant-coins"_s},
+         .untold = readingTheCoins},
 };
 
 // The ways the service fails a screen: it errs, or it answers what is not its document.
@@ -389,6 +450,14 @@ TEST_P(FailingServiceTest, TheScreenTellsItsFailureNeverItsEmptyStateOrAZero)
             EXPECT_FALSE(m_view.isShown(empty)) << empty.toStdString();
         EXPECT_EQ(zeroFigures(), QStringList());
     };
+
+    if (screen.untold) {
+        screen.untold();
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(screen.shown)) << "the failure took the screen's content away";
+        expectNoEmptyStateOrZero();
+        return;
+    }
 
     if (!screen.toldBy.isEmpty()) {
         ASSERT_TRUE(runUntil([&] {

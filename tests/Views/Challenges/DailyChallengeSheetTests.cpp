@@ -241,7 +241,8 @@ TEST_F(DailyChallengeSheetTest, TheReviewAndRateSheetsShowTheirTransactions)
                                  {u"width"_s, dailySheetSize.width()},
                                  {u"height"_s, dailySheetSize.height()}},
                                 dailySheetSize));
-        ASSERT_TRUE(settledUntil([&] { return !model.isLoading(); }));
+        ASSERT_TRUE(settledUntil(
+                [&] { return model.state()->phase() != ScreenState::Phase::Loading; }));
         EXPECT_TRUE(m_view.isShown(QString::fromLatin1(item.shown)));
         screenshotAll(QString::fromLatin1(item.shot));
         m_view.clear();

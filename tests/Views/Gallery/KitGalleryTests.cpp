@@ -5,6 +5,7 @@
 #include "Models/CategoryBudget.h"
 #include "Models/NetWorthPoint.h"
 #include "Models/Transaction.h"
+#include "Platform/Decimal.h"
 #include "Platform/UserDefaults.h"
 #include "Services/CategoryStore.h"
 #include "TestSupport/RunTask.h"
@@ -20,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -133,12 +135,12 @@ CategoryBudget kitGalleryBudget(const QString &key, std::optional<BudgetStatus> 
     return kitGalleryBudget;
 }
 
-CategoryGroup group(const QString &key, double total, bool isIncome = false)
+CategoryGroup group(const QString &key, std::string_view total, bool isIncome = false)
 {
     CategoryGroup group;
     group.id = (isIncome ? u"income_"_s : u"expense_"_s) + key;
     group.category = key;
-    group.total = total;
+    group.total = MoneyTotal(*Decimal::fromString(total));
     group.isIncome = isIncome;
     return group;
 }
@@ -165,8 +167,9 @@ QVariantMap chartKitModels()
     purchase.sharedBudgetId = u"sb-1"_s;
 
     MonthSummary month;
-    month.categoryGroups = {group(u"Salary"_s, 5200, true)};
-    const double totals[] = {1850, 640, 412.5, 260, 188, 96, 64, 41, 12, -30};
+    month.categoryGroups = {group(u"Salary"_s, "5200", true)};
+    const std::string_view totals[]
+            = {"1850", "640", "412.5", "260", "188", "96", "64", "41", "12", "-30"};
     const QString keys[]
             = {u"Housing"_s, u"Groceries"_s, u"Dining"_s, u"Transport"_s, u"Utilities"_s,
                u"Health"_s,  u"Shopping"_s,  u"Travel"_s, u"Education"_s, u"Refunds"_s};

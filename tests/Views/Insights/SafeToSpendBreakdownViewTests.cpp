@@ -115,20 +115,32 @@ TEST_F(SafeToSpendBreakdownViewTest, EachStateShowsAloneUntilABreakdownArrives)
         QString shown;
     } cases[] = {
             {"unavailable", Fake::Answer::json({{"available", false}}), u"breakdown-unavailable"_s},
-            {"failed", Fake::Answer::json({{"detail", "down"}}, 500), u"breakdown-failed"_s},
+            {"failed", Fake::Answer::json({{"detail", "down"}}, 500), u"breakdown-failure"_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_server.fake.script("GET", breakdownViewPath, testCase.answer);
         ASSERT_TRUE(show());
-        for (const auto &name : {u"breakdown-unavailable"_s, u"breakdown-failed"_s,
+        for (const auto &name : {u"breakdown-unavailable"_s, u"breakdown-failure"_s,
                                  u"breakdown-scroll"_s, u"full-screen-loader"_s})
             EXPECT_EQ(m_view.isShown(name), name == testCase.shown) << name.toStdString();
         screenshotAll(u"SafeToSpendBreakdownView-"_s + QString::fromLatin1(testCase.name));
     }
 
-    // "Try again" loads the demo's breakdown.
-    m_view.click(u"breakdown-try-again"_s);
+    // "Try again" gives way to the loader while its load is on its way, and that load's failure
+    // is told again.
+    m_server.holdNext("GET", breakdownViewPath);
+    m_view.click(u"breakdown-failure-retry"_s);
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+    EXPECT_FALSE(m_view.isShown(u"breakdown-failure"_s));
+    m_server.fake.release(*held);
+    ASSERT_TRUE(m_view.waitFor(u"breakdown-failure"_s));
+
+    // It loads the demo's breakdown.
+    m_view.click(u"breakdown-failure-retry"_s);
     ASSERT_TRUE(runUntil([&] { return screen()->vm()->hasBreakdown(); }));
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"breakdown-scroll"_s));

@@ -138,7 +138,8 @@ TEST_F(BudgetSetupViewTest, APeriodChangeReplacesTheTypedAmount)
 
     // A period changed while the field keeps the keyboard shows there as typed text.
     field->forceActiveFocus();
-    BudgetSetupViewModel *model = m_view.find(u"budget-setup"_s)->findChild<BudgetSetup *>()->model();
+    BudgetSetupViewModel *model
+            = m_view.find(u"budget-setup"_s)->findChild<BudgetSetup *>()->model();
     model->updatePeriod(model->rows().front().id, u"monthly"_s);
     m_view.settle();
     EXPECT_TRUE(field->hasActiveFocus());
@@ -163,21 +164,39 @@ TEST_F(BudgetSetupViewTest, AFailedCreationKeepsTheSheetOpenWithTheRowAndAnError
     screenshotAll(u"budget-setup-failed"_s);
 }
 
+// Either way the step can be left, and only an answer says there is no spending to go on.
 TEST_F(BudgetSetupViewTest, WithoutSuggestionsItOffersToContinueAndSkipSendsNothing)
 {
-    m_service->failsToSuggest = true;
-    QQuickItem *view = show(QLocale(QLocale::English, QLocale::Australia));
-    ASSERT_TRUE(view);
-    QSignalSpy finished(view, SIGNAL(finished()));
-    EXPECT_TRUE(m_view.find(u"budget-setup-empty"_s)->isVisible());
-    EXPECT_EQ(m_view.find(u"budget-setup-save"_s)->property("text").toString(), u"Continue"_s);
-    screenshotAll(u"budget-setup-empty"_s);
+    const struct
+    {
+        const char *name;
+        bool fails;
+        QString shown;
+        QString hidden;
+    } cases[] {
+            {"no suggestions", false, u"budget-setup-empty"_s, u"budget-setup-failure"_s},
+            {"a failed load", true, u"budget-setup-failure"_s, u"budget-setup-empty"_s},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.name);
+        m_service->suggestions = {};
+        m_service->failsToSuggest = item.fails;
+        m_markedDone = 0;
+        QQuickItem *view = show(QLocale(QLocale::English, QLocale::Australia));
+        ASSERT_TRUE(view);
+        QSignalSpy finished(view, SIGNAL(finished()));
+        EXPECT_TRUE(m_view.isShown(item.shown));
+        EXPECT_FALSE(m_view.isShown(item.hidden));
+        EXPECT_EQ(m_view.find(u"budget-setup-save"_s)->property("text").toString(), u"Continue"_s);
+        screenshotAll(u"budget-setup-"_s + QString::fromLatin1(item.name).replace(u' ', u'-'));
 
-    m_view.click(u"budget-setup-skip"_s);
+        m_view.click(u"budget-setup-skip"_s);
 
-    EXPECT_EQ(finished.size(), 1);
-    EXPECT_EQ(m_markedDone, 1);
-    EXPECT_TRUE(m_service->sent.isEmpty());
+        EXPECT_EQ(finished.size(), 1);
+        EXPECT_EQ(m_markedDone, 1);
+        EXPECT_TRUE(m_service->sent.isEmpty());
+        m_view.clear();
+    }
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
     {
         QQuickItem *view = m_view.load(u"CDRDisclosureConsentView"_s, {}, {460, 640});
         if (view)
-            runUntil([&] { return !m_view.isShown(u"cdr-disclosure-loading"_s); });
+            runUntil([&] { return !m_view.isShown(u"full-screen-loader"_s); });
         m_view.settle();
         return view;
     }
@@ -87,21 +87,26 @@ TEST_F(CDRDisclosureConsentViewTest, AFailedAnswerKeepsTheSheetOpenWithItsBanner
     m_view.screenshot(u"CDRDisclosureConsent-failed-es"_s);
 }
 
-TEST_F(CDRDisclosureConsentViewTest, AFailedLoadShowsItsTextsAndNoControls)
+TEST_F(CDRDisclosureConsentViewTest, AFailedLoadShowsItsTextsAndNoControlsUntilTryAgain)
 {
     m_client.holdNext("GET", "notifications/cdr-email-disclosure/");
     ASSERT_TRUE(m_view.load(u"CDRDisclosureConsentView"_s, {}, {460, 640}));
     ASSERT_TRUE(m_client.heldRequest());
-    EXPECT_TRUE(m_view.isShown(u"cdr-disclosure-loading"_s));
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
     m_view.screenshot(u"CDRDisclosureConsent-loading"_s);
     m_view.clear();
 
     m_client.fake.script("GET", "notifications/cdr-email-disclosure/",
                          Fake::Answer::json({{"detail", "Server error"}}, 500));
     ASSERT_TRUE(show());
-    EXPECT_TRUE(m_view.isShown(u"cdr-disclosure-load-failed"_s));
+    EXPECT_TRUE(m_view.isShown(u"cdr-disclosure-load-failure"_s));
     EXPECT_FALSE(m_view.isShown(u"cdr-disclosure-decline"_s));
     screenshotBothSchemes(u"CDRDisclosureConsent-load-failed"_s);
+
+    m_client.fake.forgetScripts();
+    m_view.click(u"cdr-disclosure-load-failure-retry"_s);
+    ASSERT_TRUE(m_view.waitFor(u"cdr-disclosure-decline"_s));
+    EXPECT_FALSE(m_view.isShown(u"cdr-disclosure-load-failure"_s));
 }
 
 } // namespace CDRDisclosureConsentViewTests

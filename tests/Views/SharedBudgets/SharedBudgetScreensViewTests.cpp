@@ -218,6 +218,27 @@ TEST_F(SharedBudgetScreensViewTest, ABudgetNoLongerThereClosesTheScreenAndAFailu
     EXPECT_TRUE(m_root->property("closed").toBool());
 }
 
+// The budget came but its purchases did not: the section tells so with "Try again", and never
+// says that no purchases were added.
+TEST_F(SharedBudgetScreensViewTest, PurchasesThatFailToLoadOfferARetryNotAnEmptyList)
+{
+    m_server.fake.script("GET", purchasesRoute, Fake::Answer::json({{"detail", "down"}}, 500));
+    ASSERT_TRUE(place(u"sb-household"_s));
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-transactions-failure-retry"_s));
+    m_view.settle();
+    EXPECT_FALSE(m_view.text(u"shared-budget-transactions-failure-message"_s).isEmpty());
+    EXPECT_FALSE(m_view.isShown(u"shared-budget-transactions-empty"_s));
+    EXPECT_FALSE(m_view.isShown(u"shared-budget-transactions-error"_s)) << "told twice";
+    screenshotAll(u"SharedBudgetDetailView-purchases-failed"_s);
+
+    m_view.click(u"shared-budget-transactions-failure-retry"_s);
+    ASSERT_TRUE(runUntil([&] { return screen()->purchases()->hasLoaded(); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-transactions-count"_s));
+    EXPECT_FALSE(m_view.isShown(u"shared-budget-transactions-failure"_s));
+    EXPECT_EQ(requests(purchasesRoute), 2u);
+}
+
 TEST_F(SharedBudgetScreensViewTest, TheEditFormShowsTheLockedFieldsAndTheSplit)
 {
     ASSERT_TRUE(show(u"sb-household"_s));

@@ -115,14 +115,22 @@ TEST_F(TagsInsightsCardTest, TwelveRowsHaveElevenDividersAndARowOpensItsTag)
     EXPECT_EQ(m_inspector->tagSurface(), TagSurface::insights);
 }
 
-TEST_F(TagsInsightsCardTest, AFirstLoadThatFailsShowsTheBannerInPlaceOfTheCard)
+TEST_F(TagsInsightsCardTest, AFirstLoadThatFailsIsToldInPlaceOfTheCardUntilTryAgainBringsIt)
 {
     m_server.fake.script("GET", summaryPath, Fake::Answer::json({}, 500));
-    ASSERT_TRUE(show());
+    QQuickItem *card = show();
+    ASSERT_TRUE(card);
     ASSERT_TRUE(m_view.waitFor(u"tags-insights-error"_s));
     m_view.settle();
     EXPECT_FALSE(m_view.isShown(u"tags-card"_s));
+    EXPECT_GT(card->height(), 0) << "the failure takes its room";
     screenshotAll(u"tags-insights-card-error"_s);
+
+    m_server.fake.script("GET", summaryPath, Fake::Answer::json(summaryOf(1)));
+    m_view.click(u"tags-insights-error-retry"_s);
+    ASSERT_TRUE(m_view.waitFor(u"tags-card-row-tag-1"_s));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"tags-insights-error"_s));
 }
 
 } // namespace TagsInsightsCardTests

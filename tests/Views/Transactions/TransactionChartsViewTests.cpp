@@ -14,13 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-CategoryGroup transactionChartsViewGroup(const QString &key, double total, bool isIncome = false)
+CategoryGroup transactionChartsViewGroup(const QString &key, int total, bool isIncome = false)
 {
     CategoryGroup transactionChartsViewGroup;
     transactionChartsViewGroup.id = (isIncome ? u"income_"_s : u"expense_"_s) + key;
     transactionChartsViewGroup.category = key;
     transactionChartsViewGroup.categoryLabel = key;
-    transactionChartsViewGroup.total = total;
+    transactionChartsViewGroup.total = MoneyTotal(Decimal::fromInt(total));
     transactionChartsViewGroup.isIncome = isIncome;
     return transactionChartsViewGroup;
 }
