@@ -13,7 +13,7 @@
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
-#include "TestSupport/ScreenStates.h"
+#include "ViewModels/App/SharedStates.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 
 #include <QTemporaryDir>
@@ -74,11 +74,11 @@ void refreshHomeSnapshot(benchmark::State &state)
     UserDefaults::resetShared();
     WidgetCenter::setShared(std::make_shared<NoWidgetHost>());
     LocalCache::setContainer(LocalCache::open(storage.filePath(QStringLiteral("cache"))));
-    TestSupport::installScreenStates();
+    SharedStates::install();
 
     refreshAgainAndAgain(state);
 
-    TestSupport::uninstallScreenStates();
+    SharedStates::uninstall();
     LocalCache::setContainer(nullptr);
     WidgetCenter::setShared(nullptr);
     UserDefaults::resetShared();

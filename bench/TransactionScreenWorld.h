@@ -9,7 +9,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/TagService.h"
 #include "TestSupport/MemorySessionTokens.h"
-#include "TestSupport/ScreenStates.h"
+#include "ViewModels/App/SharedStates.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Transactions/TransactionsScreen.h"
@@ -31,7 +31,7 @@ struct TransactionScreenWorld
                                                         QStringLiteral("refresh")),
                   []() -> QCoro::Task<> { co_return; }, baseUrl})
     {
-        TestSupport::installScreenStates();
+        SharedStates::install();
         UserDefaults::setStorageRoot(preferences.path());
         defaults = UserDefaults::open(QStringLiteral("bench.transactionsScreen"));
         offboarded = OffboardedStore::create(std::make_shared<BankingService>(client),
@@ -48,7 +48,7 @@ struct TransactionScreenWorld
     {
         UserDefaults::resetShared();
         UserDefaults::setStorageRoot({});
-        TestSupport::uninstallScreenStates();
+        SharedStates::uninstall();
     }
 
     TransactionsScreen::Dependencies dependencies()

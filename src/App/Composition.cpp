@@ -1,46 +1,22 @@
 #include "App/Composition.h"
 
 #include "App/PasskeyOfferWatcher.h"
-#include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/AppUpdateStore.h"
-#include "Services/BankConsentRelay.h"
 #include "Services/KeychainSessionTokens.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
-#include "Services/UserStore.h"
 #include "Services/WhatsNewStore.h"
 #include "ViewModels/App/AppRouter.h"
-#include "ViewModels/App/MacAppState.h"
-#include "ViewModels/App/SettingsRouter.h"
-#include "ViewModels/App/TabRouter.h"
-#include "ViewModels/Components/DayClock.h"
+#include "ViewModels/App/SharedStates.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
-#include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/PresentedSheets.h"
-#include "ViewModels/Window/SidebarState.h"
 
 #include <QUrl>
 
 namespace {
-
-// What the windows and screens share with one another that is made over nothing else: the
-// application's window state, where it is asked to go, the sidebar, the inspector, the day, the
-// signed-in user and the changes one screen announces to the others.
-void installScreenStates()
-{
-    MacAppState::setShared(std::make_shared<MacAppState>());
-    SettingsRouter::setShared(std::make_shared<SettingsRouter>());
-    TabRouter::setShared(std::make_shared<TabRouter>());
-    SidebarState::setShared(std::make_shared<SidebarState>());
-    TransactionInspector::setShared(std::make_shared<TransactionInspector>());
-    DayClock::setShared(std::make_shared<DayClock>());
-    UserStore::setShared(std::make_shared<UserStore>());
-    TransactionChanges::setShared(std::make_shared<TransactionChanges>());
-    BankConsentRelay::setShared(std::make_shared<BankConsentRelay>());
-}
 
 void installApplicationClient(const QUrl &baseURL)
 {
@@ -59,7 +35,7 @@ void installApplicationClient(const QUrl &baseURL)
 
 void composeApplication(const QUrl &baseURL)
 {
-    installScreenStates();
+    SharedStates::install();
     installApplicationClient(baseURL);
     // The home screen's model sends over the application's client, so it is made once that is in
     // place, and lives as long as the application: the home screen finds its data again each time

@@ -21,7 +21,7 @@
 #include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
-#include "TestSupport/ScreenStates.h"
+#include "ViewModels/App/SharedStates.h"
 #include "ViewModels/App/HelpCommands.h"
 #include "ViewModels/App/MainCommands.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
@@ -33,7 +33,7 @@ namespace {
 
 class TestComposition final : public testing::EmptyTestEventListener
 {
-    void OnTestStart(const testing::TestInfo &) override { TestSupport::installScreenStates(); }
+    void OnTestStart(const testing::TestInfo &) override { SharedStates::install(); }
 
     void OnTestEnd(const testing::TestInfo &) override
     {
@@ -61,7 +61,7 @@ class TestComposition final : public testing::EmptyTestEventListener
         HelpCenter::setShared(nullptr);
         // Over the screen states of the test that first asked for them.
         MainCommands::setShared(nullptr);
-        TestSupport::uninstallScreenStates();
+        SharedStates::uninstall();
     }
 };
 
