@@ -143,6 +143,16 @@ TransactionTableModel::columnWidths(double tableWidth, int shownOptional)
             widths[column] = spec.minimumWidth;
         }
     }
+    // Each column ends on a whole pixel, the rounding carried to the next: cells placed at
+    // fractions of a pixel leave a seam between them through a chosen row's highlight.
+    double end = 0;
+    double roundedEnd = 0;
+    for (double &width : widths) {
+        end += width;
+        const double previous = roundedEnd;
+        roundedEnd = std::round(end);
+        width = roundedEnd - previous;
+    }
     return widths;
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -496,6 +497,14 @@ TEST(TransactionTableColumnsTest, WidthsFillTheTableAndNeverGoBelowTheirMinimums
     const auto wide = TransactionTableModel::columnWidths(1000, 3);
     EXPECT_DOUBLE_EQ(std::accumulate(wide.begin(), wide.end(), 0.0), 1000);
     EXPECT_GT(wide[TransactionTableModel::Merchant], 160);
+
+    // Whole pixels, or the cells of a chosen row stand apart with a seam between them.
+    for (const double tableWidth : {1001.0, 777.0, 613.0}) {
+        const auto widths = TransactionTableModel::columnWidths(tableWidth, 3);
+        EXPECT_DOUBLE_EQ(std::accumulate(widths.begin(), widths.end(), 0.0), tableWidth);
+        for (const double width : widths)
+            EXPECT_EQ(width, std::round(width)) << tableWidth;
+    }
 
     const auto narrow = TransactionTableModel::columnWidths(300, 1);
     EXPECT_EQ(narrow[TransactionTableModel::Tags], 0);
