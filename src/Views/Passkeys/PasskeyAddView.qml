@@ -198,7 +198,10 @@ Item {
                             placeholder: qsTr("Enter current password")
                             text: view.vm.password
                             submitLabel: Qt.EnterKeyGo
-                            onTextEdited: view.vm.password = text
+                            onTextEdited: {
+                                view.vm.password = text
+                                ScrollReveal.reveal(passwordField)
+                            }
                             onSubmitted: screen.create()
                         }
                     }
@@ -241,6 +244,7 @@ Item {
                             onTextEdited: {
                                 view.vm.setCode(text)
                                 view.showCode(view.vm.code)
+                                ScrollReveal.reveal(codeField)
                             }
                             onSubmitted: screen.create()
                         }
@@ -283,15 +287,19 @@ Item {
     }
 
     // The field that takes the typing when its form comes, once the form is on screen: focus
-    // given in the same turn would land before the form is laid out.
+    // given in the same turn would land before the form is laid out. In a short window the page
+    // scrolls to show it whole above the action, and again as it is typed into, so that a
+    // refusal that pushed it down leaves no typing out of sight.
     Timer {
         id: focusLater
         interval: 0
         onTriggered: {
-            if (screen.body === PasskeyAddScreen.PasswordForm)
-                passwordField.forceActiveFocus()
-            else if (screen.body === PasskeyAddScreen.CodeForm)
-                codeField.forceActiveFocus()
+            const field = screen.body === PasskeyAddScreen.PasswordForm ? passwordField
+                        : screen.body === PasskeyAddScreen.CodeForm ? codeField : null
+            if (!field)
+                return
+            field.forceActiveFocus()
+            ScrollReveal.reveal(field)
         }
     }
     readonly property int body: screen.body

@@ -31,7 +31,7 @@ constexpr auto onePath = "auth/passkeys/{id}/";
 
 // A screen as the profile shows it: pushed onto a stack over the screen that opened it, filling
 // the window.
-QByteArray inStack(const QString &screen)
+QByteArray inStack(const QString &screen, QSize size = screenSize)
 {
     return QStringLiteral(R"(
 import QtQuick
@@ -39,8 +39,8 @@ import QtQuick.Controls
 import Pelfin
 
 StackView {
-    width: 520
-    height: 620
+    width: %2
+    height: %3
     initialItem: Item {}
     Component.onCompleted: push(pushed, {}, StackView.Immediate)
     Component {
@@ -50,6 +50,8 @@ StackView {
 }
 )")
             .arg(screen)
+            .arg(size.width())
+            .arg(size.height())
             .toUtf8();
 }
 
@@ -189,6 +191,34 @@ TEST_F(PasskeyViewsTest, APasswordProofAddsThePasskeyAndDoneFinishesOnce)
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.front().value<Passkey>().id, u"pk_2a91c7"_s);
     EXPECT_EQ(m_view.find(u"passkey-add"_s), view) << "the presenter takes it away";
+}
+
+// In a window as short as the settings window's sheet, the password field comes whole into
+// view above the action when its form comes, and again when it is typed into after the page was
+// scrolled away from it (as a refusal sliding in above it does).
+TEST_F(PasskeyViewsTest, ThePasswordFieldStandsWholeInViewInAShortWindow)
+{
+    constexpr QSize shortWindow {520, 300};
+    m_root = m_view.loadSource(inStack(u"PasskeyAddView"_s, shortWindow), {}, shortWindow);
+    ASSERT_TRUE(m_root);
+    ASSERT_TRUE(waitForPhase(Phase::Proof));
+    QQuickItem *field = m_view.find(u"passkey-add-password"_s);
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return TestSupport::ViewHarness::isInSight(field);
+    })) << "the field under the action when its form came";
+
+    QQuickItem *scroller = m_view.find(u"passkey-add-scroll"_s);
+    ASSERT_TRUE(scroller);
+    scroller->setProperty("contentY", 0);
+    m_view.settle();
+    ASSERT_FALSE(TestSupport::ViewHarness::isInSight(field)) << "the window is not short enough";
+    m_view.type(u"passkey-add-password"_s, u"s"_s);
+    EXPECT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return TestSupport::ViewHarness::isInSight(field);
+    })) << "typed into out of sight";
 }
 
 TEST_F(PasskeyViewsTest, AnEmailedCodeCountsDownAndTakesOnlySixDigits)
