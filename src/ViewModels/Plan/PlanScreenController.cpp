@@ -94,6 +94,10 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
         connect(vm(), changed, this, &PlanScreenController::hasSuggestionsChanged);
     connect(this, &PlanScreenController::segmentChanged, this,
             &PlanScreenController::hasSuggestionsChanged);
+    connect(this, &PlanScreenController::hasSuggestionsChanged, this,
+            &PlanScreenController::emptyPaneErrorChanged);
+    connect(vm(), &GamificationViewModel::errorChanged, this,
+            &PlanScreenController::emptyPaneErrorChanged);
     connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
             &PlanScreenController::goalsChanged);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
@@ -358,6 +362,11 @@ bool PlanScreenController::hasSuggestions() const
 {
     return m_segment == PlanSegment::goals ? !vm()->goalSuggestions().isEmpty()
                                            : !vm()->suggestions().isEmpty();
+}
+
+QString PlanScreenController::emptyPaneError() const
+{
+    return hasSuggestions() ? vm()->errorText() : QString();
 }
 
 AnswerState PlanScreenController::paneListState() const

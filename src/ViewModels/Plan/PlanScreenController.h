@@ -82,6 +82,9 @@ class PlanScreenController
     Q_PROPERTY(int pendingXP READ pendingXP NOTIFY pendingXPChanged)
     // The current segment's suggestions are not empty.
     Q_PROPERTY(bool hasSuggestions READ hasSuggestions NOTIFY hasSuggestionsChanged)
+    // The game model's failure that heads the single column of a segment without entries: only
+    // above suggestions, as the invitation card alone never carries a banner; empty otherwise.
+    Q_PROPERTY(QString emptyPaneError READ emptyPaneError NOTIFY emptyPaneErrorChanged)
     // While a sheet stands over the screen: a goal's celebration waits, so that it does not
     // show, and time out, unseen behind the sheet.
     Q_PROPERTY(bool isCovered READ isCovered WRITE setCovered NOTIFY isCoveredChanged)
@@ -175,6 +178,7 @@ public:
     int pendingXP() const { return int(vm()->pendingXPEarned().value_or(0)); }
     Q_INVOKABLE void dismissPendingXP();
     bool hasSuggestions() const;
+    QString emptyPaneError() const;
 
     QVariant editingBudget() const;
     // Opens the edit form of the held budget with the id; the selection stays.
@@ -246,6 +250,7 @@ Q_SIGNALS:
     void profileChanged();
     void pendingXPChanged();
     void hasSuggestionsChanged();
+    void emptyPaneErrorChanged();
     void editingBudgetChanged();
     void editingGoalIDChanged();
     void budgetPrefillChanged();

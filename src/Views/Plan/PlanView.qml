@@ -478,11 +478,11 @@ Item {
                 spacing: 16
 
                 ErrorBanner {
+                    objectName: "plan-empty-pane-error"
                     Layout.fillWidth: true
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
-                    visible: screen.vm.error.length > 0 && screen.hasSuggestions
-                    message: screen.vm.error
+                    message: screen.emptyPaneError
                 }
                 PlanEmptyCard {
                     objectName: "plan-empty-card"
@@ -506,16 +506,28 @@ Item {
                             screen.showCreateBudget = true
                     }
                 }
+                // Rows whatever the layout: the tiles belong beside a list. One section for each
+                // segment, each with its own row: a section that changed its model and its row
+                // with the segment would make a row of one segment for an entry of the other.
                 PlanSuggestionsSection {
                     objectName: "plan-empty-suggestions"
-                    readonly property bool forGoals: screen.segment === "goals"
+                    readonly property bool shows: screen.segment !== "goals"
                     Layout.fillWidth: true
-                    title: forGoals ? qsTr("Suggested goals") : qsTr("Suggested from your spending")
+                    title: qsTr("Suggested from your spending")
                     inset: 24
-                    model: forGoals ? screen.goals.suggestions : budgetSuggestions.model
-                    count: forGoals ? screen.goals.suggestions.count : budgetSuggestions.model.count
-                    // Rows whatever the layout: the tiles belong beside a list.
-                    row: forGoals ? goalSuggestionRow : budgetSuggestionRow
+                    model: shows ? budgetSuggestions.model : []
+                    count: shows ? budgetSuggestions.model.count : 0
+                    row: budgetSuggestionRow
+                }
+                PlanSuggestionsSection {
+                    objectName: "plan-empty-goal-suggestions"
+                    readonly property bool shows: screen.segment === "goals"
+                    Layout.fillWidth: true
+                    title: qsTr("Suggested goals")
+                    inset: 24
+                    model: shows ? screen.goals.suggestions : []
+                    count: shows ? screen.goals.suggestions.count : 0
+                    row: goalSuggestionRow
                 }
             }
         }

@@ -273,6 +273,49 @@ TEST_F(PlanViewTest, WithoutBudgetsOrGoalsTheEmptyCardsShow)
     screenshotAll(u"plan-goals-empty"_s);
 }
 
+// Without budgets the failed read of the profile heads the suggestions it stands beside, and the
+// invitation card alone never carries it; both segments alike.
+TEST_F(PlanViewTest, WithoutEntriesAFailureHeadsTheSuggestionsButNeverTheCardAlone)
+{
+    const struct
+    {
+        const char *name;
+        bool withSuggestions;
+    } cases[] = {{"beside suggestions", true}, {"the card alone", false}};
+    for (const auto &[name, withSuggestions] : cases) {
+        SCOPED_TRACE(name);
+        m_server.fake.forgetScripts();
+        m_server.fake.script("GET", "user/gamification/",
+                             Fake::Answer::json({{"detail", "down"}}, 503),
+                             FakeService::Repeat::Always);
+        m_server.fake.script("GET", "user/budgets/", Fake::Answer::json(nlohmann::json::array()),
+                             FakeService::Repeat::Always);
+        m_server.fake.script("GET", "user/goals/",
+                             Fake::Answer::json({{"count", 0},
+                                                 {"next", nullptr},
+                                                 {"previous", nullptr},
+                                                 {"results", nlohmann::json::array()}}),
+                             FakeService::Repeat::Always);
+        if (!withSuggestions) {
+            for (const char *path : {"user/budgets/suggestions/", "user/goals/suggestions/"})
+                m_server.fake.script("GET", path, Fake::Answer::json(nlohmann::json::array()),
+                                     FakeService::Repeat::Always);
+        }
+        ASSERT_TRUE(show());
+        ASSERT_TRUE(runUntil([&] {
+            return screen() && !screen()->vm()->isLoading() && screen()->vm()->error().has_value();
+        }));
+        for (const PlanSegment segment : {PlanSegment::budgets, PlanSegment::goals}) {
+            SCOPED_TRACE(segment == PlanSegment::goals ? "goals" : "budgets");
+            screen()->setSegment(segment);
+            m_view.settle();
+            EXPECT_TRUE(m_view.isShown(u"plan-empty-card"_s));
+            EXPECT_EQ(m_view.isShown(u"plan-empty-pane-error"_s), withSuggestions);
+        }
+        m_view.clear();
+    }
+}
+
 TEST_F(PlanViewTest, TheLoaderStandsUntilTheFirstLoadEndsAndAFailureHeadsThePane)
 {
     m_server.fake.script(
