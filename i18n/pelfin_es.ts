@@ -1159,6 +1159,10 @@ el rumbo?</translation>
         <translation>No se pudieron cargar los objetivos. %1</translation>
     </message>
     <message>
+        <source>Couldn&apos;t load What&apos;s New</source>
+        <translation>No se pudieron cargar las novedades</translation>
+    </message>
+    <message>
         <source>Could not enroll in challenge.</source>
         <translation>No se pudo unir al reto.</translation>
     </message>
@@ -4890,10 +4894,6 @@ correo.</translation>
     <message>
         <source>What&apos;s New</source>
         <translation>Novedades</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load What&apos;s New</source>
-        <translation>No se pudieron cargar las novedades</translation>
     </message>
     <message>
         <source>Check your connection and try again.</source>

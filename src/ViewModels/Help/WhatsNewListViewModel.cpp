@@ -1,6 +1,7 @@
 #include "ViewModels/Help/WhatsNewListViewModel.h"
 
 #include "Services/WhatsNewServicing.h"
+#include "Shared/AppLanguage.h"
 
 #include <exception>
 #include <utility>
@@ -20,7 +21,8 @@ QCoro::Task<> WhatsNewListViewModel::refresh()
 void WhatsNewListViewModel::appeared()
 {
     m_appearance.renew();
-    setState(Phase::Loading);
+    setItems({});
+    m_state.setAsking(ScreenState::Held::Dropped);
     auto fetching = fetch(m_appearance.token());
 }
 
@@ -44,23 +46,25 @@ QCoro::Task<> WhatsNewListViewModel::fetch(Async::CancellationToken token)
             items.append(WhatsNewEntry(item));
     } catch (const std::exception &) {
         // A stopped fetch leaves the list to whoever stopped it.
-        if (!token.isCancelled())
-            setState(Phase::Failed);
+        if (!token.isCancelled()) {
+            setItems({});
+            m_state.setFailedLosingAnswer(LocalizedText(
+                    [] { return AppLanguage::localized("Couldn't load What's New"); }));
+        }
         co_return;
     }
-    setState(Phase::Loaded, items);
+    setItems(items);
+    m_state.setAnswered(items.isEmpty());
 }
 
-void WhatsNewListViewModel::setState(Phase phase, const QList<WhatsNewEntry> &items)
+void WhatsNewListViewModel::setItems(const QList<WhatsNewEntry> &items)
 {
-    if (m_phase == phase && m_items == items)
+    if (m_items == items)
         return;
-    m_phase = phase;
     m_items = items;
     QList<WhatsNewEntryRow> rows;
     rows.reserve(items.size());
     for (const WhatsNewEntry &item : items)
         rows.append({item.id(), item});
     m_entries.replace(std::move(rows));
-    Q_EMIT stateChanged();
 }

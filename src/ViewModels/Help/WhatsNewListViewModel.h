@@ -1,12 +1,14 @@
 // The what's-new list: the whole feed, seen items included, loaded each time the list comes on
-// screen and refreshed on request. Observers hear of a change only when the state really
-// changed, so a refresh that brings the same items leaves the list as it is.
+// screen and refreshed on request. Coming on screen shows the loader; a refresh, "Try again"
+// included, keeps what shows until its answer, and a refresh that fails takes the list with it.
+// A refresh that brings the same items leaves the rows as they are.
 //
 // Main thread only. Answers are applied in the order they arrive; a load is stopped when the
 // list leaves the screen, and everything stops with the model.
 #pragma once
 
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
@@ -25,20 +27,16 @@ class WhatsNewListViewModel
     , public Refreshable
 {
     Q_OBJECT
-    Q_PROPERTY(Phase phase READ phase NOTIFY stateChanged)
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     // The WhatsNewEntry of each item as the role "entry", in the service's order; empty unless
-    // loaded.
+    // answered.
     Q_PROPERTY(KeyedListModelBase *entries READ entries CONSTANT)
 
 public:
-    // Capitalised because QML reaches enumerators only by names that start with a capital.
-    enum class Phase { Loading, Loaded, Failed };
-    Q_ENUM(Phase)
-
     explicit WhatsNewListViewModel(std::shared_ptr<WhatsNewServicing> service,
                                    QObject *parent = nullptr);
 
-    Phase phase() const { return m_phase; }
+    ScreenState *state() { return &m_state; }
     const QList<WhatsNewEntry> &items() const { return m_items; }
     KeyedListModel<WhatsNewEntryRow> *entries() { return &m_entries; }
 
@@ -51,15 +49,14 @@ public:
     // "Try again" and the Refresh command: each press starts a refresh of its own.
     Q_INVOKABLE void startRefresh();
 
-Q_SIGNALS:
-    void stateChanged();
-
 private:
     QCoro::Task<> fetch(Async::CancellationToken token);
-    void setState(Phase phase, const QList<WhatsNewEntry> &items = {});
+    void setItems(const QList<WhatsNewEntry> &items);
 
     const std::shared_ptr<WhatsNewServicing> m_service;
-    Phase m_phase = Phase::Loading;
+    ScreenState m_state {[this] {
+        startRefresh();
+    }};
     QList<WhatsNewEntry> m_items;
     KeyedListModel<WhatsNewEntryRow> m_entries;
     Async::CancellationScope m_appearance;

@@ -47,24 +47,23 @@ Item {
             BusySpinner {
                 objectName: "whats-new-loading"
                 anchors.centerIn: parent
-                visible: list.vm.phase === WhatsNewListViewModel.Loading
+                visible: list.vm.state.phase === ScreenState.Loading
                 running: visible
             }
             WhatsNewMessage {
                 objectName: "whats-new-failed"
                 anchors.fill: parent
-                visible: list.vm.phase === WhatsNewListViewModel.Failed
+                visible: list.vm.state.phase === ScreenState.Failed
                 icon: "wifi.exclamationmark"
-                title: qsTr("Couldn't load What's New")
+                title: list.vm.state.message
                 detail: qsTr("Check your connection and try again.")
                 offersRetry: true
-                onRetry: list.vm.startRefresh()
+                onRetry: list.vm.state.retry()
             }
             WhatsNewMessage {
                 objectName: "whats-new-empty"
                 anchors.fill: parent
-                visible: list.vm.phase === WhatsNewListViewModel.Loaded
-                         && list.vm.entries.count === 0
+                visible: list.vm.state.phase === ScreenState.Empty
                 icon: "sparkles"
                 title: qsTr("Nothing new yet")
                 detail: qsTr("New features and tips will show up here.")
@@ -78,8 +77,7 @@ Item {
                 objectName: "whats-new-rows"
                 anchors.fill: parent
                 anchors.margins: 16
-                visible: list.vm.phase === WhatsNewListViewModel.Loaded
-                         && list.vm.entries.count > 0
+                visible: list.vm.state.phase === ScreenState.Ready
                 // Rows only while the list shows: a hidden list's rows, destroyed with it, would
                 // count as shown as they leave it, and a screen reader would read them half gone.
                 model: visible ? list.vm.entries : null

@@ -22,7 +22,7 @@ WhatsNewItem whatsNewListItem(const QString &id)
             {}, u"2026-03-01T09:30:00Z"_s};
 }
 
-using ListPhase = WhatsNewListViewModel::Phase;
+using ListPhase = ScreenState::Phase;
 
 class WhatsNewListViewModelTest : public ::testing::Test
 {
@@ -31,7 +31,9 @@ protected:
     WhatsNewListViewModel model {feed};
     QAbstractItemModelTester tester {model.entries(),
                                      QAbstractItemModelTester::FailureReportingMode::Fatal};
-    QSignalSpy changes {&model, &WhatsNewListViewModel::stateChanged};
+    QSignalSpy phases {model.state(), &ScreenState::phaseChanged};
+    QSignalSpy insertions {model.entries(), &QAbstractItemModel::rowsInserted};
+    QSignalSpy rowChanges {model.entries(), &QAbstractItemModel::dataChanged};
 };
 
 TEST_F(WhatsNewListViewModelTest, LoadsTheWholeFeedAndKeepsAnEqualAnswerWithoutNotifying)
@@ -39,19 +41,23 @@ TEST_F(WhatsNewListViewModelTest, LoadsTheWholeFeedAndKeepsAnEqualAnswerWithoutN
     model.appeared();
     ASSERT_EQ(feed->answers.count(), 1);
     EXPECT_EQ(feed->fetches, QList<bool>({true}));
-    EXPECT_EQ(model.phase(), ListPhase::Loading);
-    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(model.state()->phase(), ListPhase::Loading);
+    EXPECT_EQ(phases.count(), 0);
 
     feed->answers.answer(0, {whatsNewListItem(u"a"_s), whatsNewListItem(u"b"_s)});
-    EXPECT_EQ(model.phase(), ListPhase::Loaded);
+    EXPECT_EQ(model.state()->phase(), ListPhase::Ready);
     ASSERT_EQ(model.entries()->count(), 2);
     EXPECT_EQ(model.entries()->rows().at(1).entry.id(), u"b"_s);
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(phases.count(), 1);
+    EXPECT_EQ(insertions.count(), 1);
 
     model.startRefresh();
-    EXPECT_EQ(model.phase(), ListPhase::Loaded) << "a refresh keeps the list on screen meanwhile";
+    EXPECT_EQ(model.state()->phase(), ListPhase::Ready)
+            << "a refresh keeps the list on screen meanwhile";
     feed->answers.answer(1, {whatsNewListItem(u"a"_s), whatsNewListItem(u"b"_s)});
-    EXPECT_EQ(changes.count(), 1) << "the same items must not re-render the list";
+    EXPECT_EQ(phases.count(), 1);
+    EXPECT_EQ(insertions.count(), 1) << "the same items must not re-render the list";
+    EXPECT_EQ(rowChanges.count(), 0) << "the same items must not re-render the list";
 }
 
 TEST_F(WhatsNewListViewModelTest, AFailedRefreshReplacesTheListAndARetryBringsItBack)
@@ -60,14 +66,18 @@ TEST_F(WhatsNewListViewModelTest, AFailedRefreshReplacesTheListAndARetryBringsIt
     feed->answers.answer(0, {whatsNewListItem(u"a"_s)});
     model.startRefresh();
     feed->answers.fail(1);
-    EXPECT_EQ(model.phase(), ListPhase::Failed);
+    EXPECT_EQ(model.state()->phase(), ListPhase::Failed);
+    EXPECT_EQ(model.state()->message(), u"Couldn't load What's New"_s);
     EXPECT_EQ(model.entries()->count(), 0);
 
-    model.startRefresh();
+    model.state()->retry();
+    EXPECT_EQ(model.state()->phase(), ListPhase::Failed)
+            << "a retry keeps the failure until it ends";
     model.startRefresh();
     feed->answers.answer(3, {});
+    EXPECT_EQ(model.state()->phase(), ListPhase::Empty);
     feed->answers.answer(2, {whatsNewListItem(u"z"_s)});
-    EXPECT_EQ(model.phase(), ListPhase::Loaded);
+    EXPECT_EQ(model.state()->phase(), ListPhase::Ready);
     ASSERT_EQ(model.items().size(), 1) << "answers apply in the order they arrive";
     EXPECT_EQ(model.items().at(0).id(), u"z"_s);
 }
@@ -78,10 +88,11 @@ TEST_F(WhatsNewListViewModelTest, ComingBackShowsTheSpinnerAndLeavingDropsTheLoa
     feed->answers.answer(0, {whatsNewListItem(u"a"_s)});
     model.disappeared();
     model.appeared();
-    EXPECT_EQ(model.phase(), ListPhase::Loading);
+    EXPECT_EQ(model.state()->phase(), ListPhase::Loading);
     model.disappeared();
     feed->answers.answer(1, {whatsNewListItem(u"late"_s)});
-    EXPECT_EQ(model.phase(), ListPhase::Loading) << "a load of a list that left is dropped";
+    EXPECT_EQ(model.state()->phase(), ListPhase::Loading)
+            << "a load of a list that left is dropped";
 }
 
 class WhatsNewEntryTest : public LanguageTest
