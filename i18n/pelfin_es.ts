@@ -1747,6 +1747,10 @@ el rumbo?</translation>
         <translation>No hay movimientos este mes</translation>
     </message>
     <message>
+        <source>No transactions yet</source>
+        <translation>Todavía no hay movimientos</translation>
+    </message>
+    <message>
         <source>That tag no longer exists. Close this and open Tag these again.</source>
         <translation>Esa etiqueta ya no existe. Cierra esto y vuelve a abrir Etiquetar estos.</translation>
     </message>
@@ -4754,14 +4758,6 @@ cuenta.</translation>
     <message>
         <source>Group transactions by</source>
         <translation>Agrupar movimientos por</translation>
-    </message>
-    <message>
-        <source>No transactions this month</source>
-        <translation>No hay movimientos este mes</translation>
-    </message>
-    <message>
-        <source>No transactions yet</source>
-        <translation>Todavía no hay movimientos</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,14 @@ void TransactionsScreen::setChartsShown(bool shown)
     Q_EMIT chartsShownChanged();
 }
 
+QString TransactionsScreen::monthListEmptyTitle() const
+{
+    if (!hasMonths())
+        return AppLanguage::localized("No transactions yet");
+    return m_monthLines.rows().isEmpty() ? AppLanguage::localized("No transactions this month")
+                                         : QString();
+}
+
 QString TransactionsScreen::tableEmptyTitle() const
 {
     return filtersActive() ? AppLanguage::localized("Nothing matches these filters")

@@ -90,6 +90,10 @@ class TransactionsScreen
     Q_PROPERTY(KeyedListModelBase *groupingOptions READ groupingOptions CONSTANT)
     // The narrow month list: each section's header, then its transactions unless it is closed.
     Q_PROPERTY(KeyedListModelBase *monthLines READ monthLines CONSTANT)
+    // What the month list says under its strip when it has no line: "No transactions yet" while
+    // the history holds no month, "No transactions this month" for a month without one; empty
+    // while it has lines.
+    Q_PROPERTY(QString monthListEmptyTitle READ monthListEmptyTitle NOTIFY monthChanged)
     Q_PROPERTY(bool chartsShown READ chartsShown WRITE setChartsShown NOTIFY chartsShownChanged)
     Q_PROPERTY(bool chartsToggleEnabled READ chartsToggleEnabled NOTIFY contentChanged)
 
@@ -195,6 +199,7 @@ public:
     void setGrouping(const QString &rawValue);
     KeyedListModelBase *groupingOptions() { return &m_groupingOptions; }
     KeyedListModelBase *monthLines() { return &m_monthLines; }
+    QString monthListEmptyTitle() const;
     bool chartsShown() const { return m_chartsShown; }
     void setChartsShown(bool shown);
     bool chartsToggleEnabled() const { return isWide() && !filtersActive(); }

@@ -74,16 +74,12 @@ ListView {
         bottomPadding: 32
 
         TransactionsEmptyState {
-            visible: monthList.screen.hasMonths && monthList.screen.monthLines.count === 0
+            objectName: "transactions-month-empty"
+            visible: title.length > 0
             width: parent.width
-            topPadding: 8
-            title: qsTr("No transactions this month")
-        }
-        TransactionsEmptyState {
-            visible: !monthList.screen.hasMonths
-            width: parent.width
-            topPadding: 28
-            title: qsTr("No transactions yet")
+            // Without a month there are no figures above to stand clear of.
+            topPadding: monthList.screen.hasMonths ? 8 : 28
+            title: monthList.screen.monthListEmptyTitle
         }
     }
     delegate: TransactionLine {

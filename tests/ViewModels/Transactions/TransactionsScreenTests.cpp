@@ -20,6 +20,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -487,6 +488,22 @@ TEST_F(TransactionsScreenTest, AChipChoosesItsMonthAndOpensItsCategoriesAgain)
 
     screen.selectMonth(u"not a month"_s);
     EXPECT_EQ(screen.selectedMonthID(), february.value(u"id"_s).toString());
+}
+
+TEST_F(TransactionsScreenTest, TheMonthListSaysSoOfAMonthWithoutTransactionsOnly)
+{
+    TransactionsScreen &screen = appeared();
+    EXPECT_EQ(screen.monthListEmptyTitle(), QString());
+    const QVariantMap december = screen.months()->get(3);
+    ASSERT_EQ(december.value(u"title"_s), u"Dec 2024"_s);
+    QSignalSpy told(&screen, &TransactionsScreen::monthChanged);
+    screen.selectMonth(december.value(u"id"_s).toString());
+    EXPECT_EQ(screen.monthLines()->rowCount(), 0);
+    EXPECT_EQ(screen.monthListEmptyTitle(), u"No transactions this month"_s);
+    EXPECT_GT(told.count(), 0);
+
+    screen.selectMonth(screen.months()->get(1).value(u"id"_s).toString());
+    EXPECT_EQ(screen.monthListEmptyTitle(), QString());
 }
 
 TEST_F(TransactionsScreenTest, ATransactionRecategorisedElsewhereMovesWithoutARequest)
