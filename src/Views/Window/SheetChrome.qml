@@ -205,9 +205,12 @@ FocusScope {
                     color: Theme.palette.fieldBorder
                 }
 
+                // Taken by Tab only: a click leaves the sheet with the keyboard going straight back
+                // to what opened it, never to this button first as it goes (see Sheet.closesSheet).
                 DialogButton {
                     id: closeButton
                     objectName: "sheet-close-button"
+                    focusPolicy: Qt.TabFocus
                     anchors.right: parent.right
                     anchors.rightMargin: 20
                     anchors.top: parent.top

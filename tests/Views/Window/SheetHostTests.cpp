@@ -335,6 +335,38 @@ TEST_F(SheetHostTest, theTopSheetKeepsTheKeyboardAndHandsItBack)
     EXPECT_TRUE(m_view.find(u"behind-second"_s)->hasActiveFocus());
 }
 
+// Clicking the way out of a sheet gives the keyboard back to the control that opened it, and a
+// screen reader hears only that: a click that gave the keyboard to the way out first would have
+// the reader announce a button as it goes, with no name left to read.
+TEST_F(SheetHostTest, aClickedWayOutHandsTheKeyboardBackWithoutTakingItFirst)
+{
+    const struct
+    {
+        const char *name;
+        QString kind;
+        QString wayOut;
+    } cases[] = {
+            {"the close bar's button", u"plain"_s, u"sheet-close-button"_s},
+            {"a control the sheet declares", u"paged"_s, u"paged-next"_s},
+    };
+    m_view.activate();
+    for (const auto &[name, kind, wayOut] : cases) {
+        SCOPED_TRACE(name);
+        m_view.click(u"behind-second"_s);
+        QQuickItem *sheet = present(kind);
+        ASSERT_TRUE(sheet);
+        // The paged sheet's control closes it on its last page.
+        sheet->property("contentItem").value<QQuickItem *>()->setProperty("onLastPage", true);
+        settle();
+        m_view.screenReader().forget();
+        m_view.click(wayOut);
+        settle();
+        ASSERT_EQ(m_sheets.depth(), 0);
+        EXPECT_TRUE(m_view.find(u"behind-second"_s)->hasActiveFocus());
+        EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: Second"_s});
+    }
+}
+
 TEST_F(SheetHostTest, theCloseButtonReadsTheDeclaredTitleInTheChosenLanguage)
 {
     present(u"done"_s);
