@@ -6,6 +6,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/BudgetCategory.h"
+#include "Shared/CategoryName.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/WireMoney.h"
 #include "ViewModels/Budgets/BudgetPeriodDetailModel.h"
@@ -65,8 +66,9 @@ BudgetHistoryModel::BudgetHistoryModel(GamificationViewModel *vm, CategoryBudget
     , m_budget(std::move(budget))
     , m_currency(CurrencyStore::shared())
     , m_loader({}, std::move(budgets))
-    , m_rows(&m_loader, [name = m_budget.categoryName()] {
-        return AppLanguage::localized("No %1 transactions this period.").arg(name.toLower());
+    , m_rows(&m_loader, [this] {
+        return AppLanguage::localized("No %1 transactions this period.")
+                .arg(m_budget.categoryName().toLower());
     })
 {
     keptByCpp(&m_closedPeriods);
@@ -87,6 +89,9 @@ BudgetHistoryModel::BudgetHistoryModel(GamificationViewModel *vm, CategoryBudget
     };
     connect(m_currency.get(), &CurrencyStore::displayCurrencyChanged, this, retell);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, retell);
+    // The catalogue that names a budget without a label comes in a new language after the switch.
+    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
+            this, retell);
     connect(Theme::shared().get(), &Theme::appearanceChanged, this, retell);
     const std::optional<BudgetPeriod> current = currentPeriod();
     m_currentPeriodId = current ? std::optional(current->id) : std::nullopt;

@@ -5,6 +5,7 @@
 
 #include "Services/CurrencyStore.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/CategoryName.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/OfflineClient.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -180,6 +182,28 @@ TEST_F(BudgetFiguresTest, theTextsFollowTheLanguage)
     EXPECT_EQ(figures.limitLine(), u"de "_s + money(500) + u" de límite"_s);
     EXPECT_EQ(figures.shortLimitLine(), u"de "_s + money(500));
     EXPECT_EQ(figures.spentLine(), money(120) + u" gastados"_s);
+}
+
+// A budget the service sent without a label is named by the catalogue, which a language switch
+// brings in the new language only once the account has taken it: the name follows it then.
+TEST_F(BudgetFiguresTest, theNameOfABudgetWithoutALabelFollowsTheCatalogueAfterASwitch)
+{
+    const std::shared_ptr<CategoryName::ListedNames> names = CategoryName::ListedNames::shared();
+    names->replace({{u"Dining"_s, u"Dining"_s}});
+    CategoryBudget unlabelled
+            = budget(BudgetStatus::onTrack, 3, u"500"_s, u"380"_s, u"120"_s, 0.24);
+    unlabelled.category = u"Dining"_s;
+    unlabelled.categoryLabel = std::nullopt;
+    BudgetFigures figures;
+    figures.setBudget(QVariant::fromValue(unlabelled));
+    useLanguage(u"es"_s);
+    EXPECT_EQ(figures.name(), u"Dining"_s) << "the catalogue has not come in Spanish yet";
+
+    QSignalSpy changes(&figures, &BudgetFigures::figuresChanged);
+    names->replace({{u"Dining"_s, u"Restaurantes"_s}});
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(figures.name(), u"Restaurantes"_s);
+    names->replace({});
 }
 
 TEST_F(BudgetFiguresTest, aHistoryRowShowsThePeriodsMonthStatusAndSpendAgainstItsLimit)

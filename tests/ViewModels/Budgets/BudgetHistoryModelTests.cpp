@@ -1,5 +1,6 @@
 #include "ViewModels/Budgets/BudgetHistoryModel.h"
 
+#include "Shared/CategoryName.h"
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingWidgetCenter.h"
@@ -79,6 +80,21 @@ protected:
 };
 
 } // namespace
+
+// An open budget without a label of the service's takes the name the catalogue gives it, in
+// whatever language the catalogue comes in after it opened.
+TEST_F(BudgetHistoryModelTest, TheNameFollowsTheCatalogueThatComesAfterTheScreenOpened)
+{
+    const std::shared_ptr<CategoryName::ListedNames> names = CategoryName::ListedNames::shared();
+    names->replace({{u"Dining"_s, u"Dining"_s}});
+    const auto history = makeHistory(u"budget-dining"_s);
+    EXPECT_EQ(history->name(), u"Dining"_s);
+    QSignalSpy told(history.get(), &BudgetHistoryModel::textsChanged);
+    names->replace({{u"Dining"_s, u"Restaurantes"_s}});
+    EXPECT_GE(told.count(), 1);
+    EXPECT_EQ(history->name(), u"Restaurantes"_s);
+    names->replace({});
+}
 
 TEST_F(BudgetHistoryModelTest, ClosedPeriodsLeaveOutPendingOnesAndTheRunningPeriodLoadsItsList)
 {
