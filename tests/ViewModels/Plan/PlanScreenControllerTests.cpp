@@ -3,6 +3,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/CurrencyStore.h"
 #include "Services/ReviewPromptStore.h"
+#include "Shared/CategoryName.h"
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
@@ -345,6 +346,22 @@ TEST_F(PlanScreenControllerTest, ChoosesTheSegmentOnAppearanceAndRemembersOnlyAR
         EXPECT_EQ(stored(PlanScreenController::segmentKey), c.rememberedAfter);
         EXPECT_FALSE(m_router->budgetsSegment());
     }
+}
+
+// The suggestions are named by the catalogue, which comes in a new language after a switch.
+TEST_F(PlanScreenControllerTest, TheSuggestionsFollowTheCatalogueThatComesAfterALanguageSwitch)
+{
+    const std::shared_ptr<CategoryName::ListedNames> names = CategoryName::ListedNames::shared();
+    auto screen = shownScreen(noPrompts());
+    const QVariantList before = screen->budgetSuggestionEntries();
+    ASSERT_FALSE(before.isEmpty());
+    const QString category = screen->vm()->suggestions().constFirst().category;
+    QSignalSpy told(screen.get(), &PlanScreenController::budgetSuggestionsChanged);
+    names->replace({{category, u"En español"_s}});
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(screen->budgetSuggestionEntries().constFirst().toMap().value(u"name"_s),
+              u"En español"_s);
+    names->replace({});
 }
 
 // A transaction opened from the budget beside the list leaves the inspector once another budget
