@@ -39,16 +39,6 @@ Item {
         function onSaved() { sheet.closeRequested() }
     }
 
-    component SectionTitle: Text {
-        textFormat: Text.PlainText
-        font.pixelSize: 11
-        font.weight: Font.DemiBold
-        font.letterSpacing: 0.6
-        font.capitalization: Font.AllUppercase
-        color: Theme.palette.secondaryText
-        Accessible.role: Accessible.Heading
-    }
-
     Text {
         id: navigationTitle
         objectName: "budgetForm.title"
@@ -109,7 +99,7 @@ Item {
                         visible: !sheet.form.isReplan && sheet.form.suggestionChips.count > 0
                         spacing: 10
 
-                        SectionTitle {
+                        FormSectionHeader {
                             Layout.leftMargin: 24
                             text: qsTr("Suggestions")
                         }
@@ -200,7 +190,7 @@ Item {
                         Layout.rightMargin: 24
                         spacing: 8
 
-                        SectionTitle {
+                        FormSectionHeader {
                             text: qsTr("Category")
                         }
                         AbstractButton {
@@ -323,7 +313,7 @@ Item {
                         Layout.rightMargin: 24
                         spacing: 8
 
-                        SectionTitle {
+                        FormSectionHeader {
                             text: qsTr("Limit")
                         }
                         AppTextField {
@@ -344,7 +334,7 @@ Item {
                         Layout.rightMargin: 24
                         spacing: 8
 
-                        SectionTitle {
+                        FormSectionHeader {
                             text: qsTr("Period")
                         }
                         GlassSegmentedPicker {

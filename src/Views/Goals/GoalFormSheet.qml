@@ -40,16 +40,6 @@ Item {
         onActivated: form.save()
     }
 
-    component SectionHeader: Text {
-        textFormat: Text.PlainText
-        font.pixelSize: 11
-        font.weight: Font.DemiBold
-        font.letterSpacing: 0.6
-        font.capitalization: Font.AllUppercase
-        color: Theme.palette.secondaryText
-        Accessible.role: Accessible.Heading
-    }
-
     // Its label leads and the switch trails, as on every switch row of the application.
     component Toggle: PlainSwitch {
         LayoutMirroring.enabled: true
@@ -131,7 +121,7 @@ Item {
                         Layout.leftMargin: 24
                         Layout.rightMargin: 24
 
-                        SectionHeader { text: qsTr("Goal Name") }
+                        FormSectionHeader { text: qsTr("Goal Name") }
                         AppTextField {
                             objectName: "goal-form-name"
                             Layout.fillWidth: true
@@ -150,7 +140,7 @@ Item {
                         Layout.leftMargin: 24
                         Layout.rightMargin: 24
 
-                        SectionHeader { text: qsTr("Target Amount") }
+                        FormSectionHeader { text: qsTr("Target Amount") }
                         AppTextField {
                             objectName: "goal-form-amount"
                             Layout.fillWidth: true
@@ -169,7 +159,7 @@ Item {
                         Layout.leftMargin: 24
                         Layout.rightMargin: 24
 
-                        SectionHeader { text: qsTr("Linked Account") }
+                        FormSectionHeader { text: qsTr("Linked Account") }
                         Repeater {
                             model: form.accountOptions
                             // This file's ids, which the tools cannot resolve in a delegate of a
@@ -187,7 +177,7 @@ Item {
                         spacing: 8
                         Layout.fillWidth: true
 
-                        SectionHeader {
+                        FormSectionHeader {
                             text: qsTr("Deadline")
                             Layout.leftMargin: 24
                         }
@@ -226,7 +216,7 @@ Item {
                         Layout.leftMargin: 24
                         Layout.rightMargin: 24
 
-                        SectionHeader { text: qsTr("Plan") }
+                        FormSectionHeader { text: qsTr("Plan") }
                         GoalPlanCard {
                             objectName: "goal-plan-preview"
                             visible: form.previewArea === GoalFormViewModel.Card

@@ -42,13 +42,6 @@ Item {
             form.startCreate(sheet.budgets)
     }
 
-    component SectionHeader: Text {
-        textFormat: Text.PlainText
-        font.pixelSize: 11
-        font.weight: Font.DemiBold
-        color: Theme.palette.secondaryText
-        Accessible.role: Accessible.Heading
-    }
     component Note: Text {
         textFormat: Text.PlainText
         font.pixelSize: 10
@@ -160,7 +153,7 @@ Item {
                     ColumnLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        SectionHeader { text: qsTr("Name") }
+                        FormSectionHeader { text: qsTr("Name") }
                         AppTextField {
                             objectName: "shared-budget-name"
                             placeholder: qsTr("Household groceries")
@@ -176,7 +169,7 @@ Item {
                     ColumnLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        SectionHeader { text: qsTr("Category") }
+                        FormSectionHeader { text: qsTr("Category") }
                         // Either control, in one place of the column: the layout never sees
                         // them come and go.
                         Item {
@@ -252,7 +245,7 @@ Item {
                     ColumnLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        SectionHeader { text: qsTr("Limit") }
+                        FormSectionHeader { text: qsTr("Limit") }
                         AppTextField {
                             objectName: "shared-budget-limit"
                             placeholder: "0"
@@ -271,7 +264,7 @@ Item {
                     ColumnLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        SectionHeader { text: qsTr("Period") }
+                        FormSectionHeader { text: qsTr("Period") }
                         Item {
                             implicitHeight: form.isEditing ? 48 : periodPicker.implicitHeight
                             Layout.fillWidth: true
@@ -304,7 +297,7 @@ Item {
                         visible: form.showsSplit
                         spacing: 8
                         Layout.fillWidth: true
-                        SectionHeader { text: qsTr("Split") }
+                        FormSectionHeader { text: qsTr("Split") }
                         SharedBudgetSplitEditor {
                             model: form.split
                             Layout.fillWidth: true
