@@ -205,8 +205,12 @@ Item {
         objectName: "transactions-table-rows"
         anchors.fill: parent
         topMargin: headerRule.y + headerRule.height
-        // The first row stays under the headers as they move.
-        onTopMarginChanged: contentY = -topMargin
+        // How far the rows are scrolled under the headers, kept as the headers move: the row at
+        // the top stays the row at the top. The view may have moved the rows to its new bounds
+        // before the margin's change is heard, so the distance is read from the last scroll.
+        property real rowsScrolledBy: 0
+        onContentYChanged: rowsScrolledBy = contentY + topMargin
+        onTopMarginChanged: contentY = rowsScrolledBy - topMargin
         clip: true
         focus: true
         // The table a screen reader hears as the keyboard reaches it, its rows inside.
