@@ -38,6 +38,9 @@ Item {
                                                   qsTr("Category"), qsTr("Tags"), qsTr("Account")]
     readonly property int rowHeight: 30
     readonly property int headerHeight: 28
+    // Without rows there is nothing to head: the host says why over the empty table, which keeps
+    // its cells for the next rows.
+    readonly property bool hasRows: rows.count > 0
 
     objectName: "transactions-table"
 
@@ -87,6 +90,7 @@ Item {
 
     // Opaque, and taking the clicks that reach it: the rows scrolled up pass under it.
     Rectangle {
+        visible: table.hasRows
         y: table.topInset
         z: 1
         width: table.width
@@ -102,6 +106,7 @@ Item {
     Row {
         id: header
         objectName: "transactions-table-header"
+        visible: table.hasRows
         y: table.topInset
         z: 1
         anchors.left: parent.left
@@ -192,6 +197,7 @@ Item {
 
     Rectangle {
         id: headerRule
+        visible: table.hasRows
         z: 1
         anchors.top: header.bottom
         anchors.left: parent.left
@@ -217,7 +223,7 @@ Item {
         Accessible.role: Accessible.Table
         Accessible.name: qsTr("Transactions")
         // A stop for Tab, after the controls above it; Up and Down then choose the row.
-        activeFocusOnTab: true
+        activeFocusOnTab: table.hasRows
         boundsBehavior: Flickable.StopAtBounds
         // A hidden table (the narrow layouts share its rows) makes no cells.
         model: table.visible ? table.rows : null
