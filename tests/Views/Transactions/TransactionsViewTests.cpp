@@ -787,6 +787,11 @@ TEST_F(TransactionsViewTest, TheNarrowMatchesReuseTheirLinesAsASearchIsTyped)
     const int matches = screen->table()->rowCount();
     ItemsMade lines(m_view.window(), u"filtered-transaction"_s);
     EXPECT_EQ(lines.count(), matches);
+    // A line makes its menu of actions only as the menu first opens.
+    int menus = 0;
+    for (const QQuickItem *line : allNamed(u"filtered-transaction"_s))
+        menus += int(line->findChildren<QObject *>(u"row-action-menu"_s).size());
+    EXPECT_EQ(menus, 0) << "menus made with the lines";
 
     const auto heardLines = [&] {
         int heard = 0;
