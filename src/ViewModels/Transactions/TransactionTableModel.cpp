@@ -337,21 +337,31 @@ TransactionTableModel::rowChanges(const Shown &before, const QList<Transaction> 
         next = place + 1;
     }
     insertions += next < order.size() ? 1 : 0;
-    // Each run moves the rows that stay after it: past a budget of moves a reset is cheaper.
-    changes.resets = (changes.removals.size() + insertions) * (changes.keptAt.size() + 1)
-            > movesBeforeAReset;
+    // Each run moves the rows that stay after it: past a budget of moves the rows shown take the
+    // new ones in place.
+    changes.inPlace = (changes.removals.size() + insertions) * (changes.keptAt.size() + 1)
+            > movesBeforeRowsInPlace;
+    if (!changes.inPlace)
+        return changes;
+    const qsizetype kept = std::min(before.order.size(), order.size());
+    for (qsizetype row = 0; row < kept; ++row) {
+        const Transaction &shown = before.at(row);
+        const Transaction &coming = transactions[rows[order[row]].position];
+        // A search over the list shown shares its transactions: the same one is the same place.
+        if (&shown == &coming || (shown.id == coming.id && shown == coming))
+            continue;
+        if (changes.firstChanged > changes.lastChanged)
+            changes.firstChanged = row;
+        changes.lastChanged = row;
+    }
     return changes;
 }
 
 void TransactionTableModel::apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
                                   QList<qsizetype> order, RowChanges changes)
 {
-    if (changes.resets) {
-        beginResetModel();
-        m_transactions = std::move(transactions);
-        m_built = std::move(rows);
-        m_order = std::move(order);
-        endResetModel();
+    if (changes.inPlace) {
+        applyInPlace(std::move(transactions), std::move(rows), std::move(order), changes);
     } else {
         for (const auto &[first, last] : std::as_const(changes.removals)) {
             beginRemoveRows({}, first, last);
@@ -383,6 +393,29 @@ void TransactionTableModel::apply(QList<Transaction> transactions, QList<Transac
         Q_EMIT selectionCleared();
     } else {
         refreshSelectedRow();
+    }
+}
+
+void TransactionTableModel::applyInPlace(QList<Transaction> transactions,
+                                         QList<TransactionTableRow> rows, QList<qsizetype> order,
+                                         const RowChanges &changes)
+{
+    const qsizetype kept = std::min(m_order.size(), order.size());
+    if (kept < m_order.size()) {
+        beginRemoveRows({}, int(kept), int(m_order.size() - 1));
+        m_order.resize(kept);
+        endRemoveRows();
+    }
+    m_transactions = std::move(transactions);
+    m_built = std::move(rows);
+    std::copy(order.begin(), order.begin() + kept, m_order.begin());
+    if (changes.firstChanged <= changes.lastChanged)
+        Q_EMIT dataChanged(index(int(changes.firstChanged), 0),
+                           index(int(changes.lastChanged), columnTotal - 1));
+    if (kept < order.size()) {
+        beginInsertRows({}, int(kept), int(order.size() - 1));
+        m_order = std::move(order);
+        endInsertRows();
     }
 }
 

@@ -19,8 +19,11 @@
 // A new list reaches the view as the rows it removes and inserts (and, when rows that stay change
 // their order, a layout change), so that the table keeps its cells and reuses them: a search
 // typed a character at a time changes the rows, not the table. Those changes are worked out with
-// the list, off the main thread for a large one; only a list that would cost more moves than a
-// reset resets the table.
+// the list, off the main thread for a large one. A list that would cost more moves than that
+// reaches it as its rows taking the places of the rows shown instead: one data change over the
+// rows that now show another transaction, or a changed one, and the rows past the shorter list
+// removed or inserted at the end (a view's persistent indexes then keep their rows). Never as a
+// reset, which has a table view let go of every cell it keeps and make them all again.
 //
 // The selection is a transaction id: it follows its row through every re-sort and is cleared only
 // when a new list no longer holds that id.
@@ -226,14 +229,18 @@ private:
         QList<qsizetype> keptAt;
         // The new places of the rows that stay whose transaction changed, ascending.
         QList<qsizetype> changed;
-        // So many runs that moving the rows that stay costs more than a reset.
-        bool resets = false;
+        // So many runs that moving the rows that stay costs more than giving every row shown its
+        // new transaction in place. The rows in place that then show another transaction, or a
+        // changed one, lie from firstChanged to lastChanged (none when it is past lastChanged).
+        bool inPlace = false;
+        qsizetype firstChanged = 0;
+        qsizetype lastChanged = -1;
     };
     struct Shown;
     // Each run of rows removed or inserted moves the rows that stay after it; beyond this many
-    // moves a new list resets the table instead (a search that keeps a few rows in each of
-    // thousands of places).
-    static constexpr qsizetype movesBeforeAReset = 2'000'000;
+    // moves a new list takes the places of the rows shown instead (a search that keeps a few rows
+    // in each of thousands of places).
+    static constexpr qsizetype movesBeforeRowsInPlace = 2'000'000;
 
     // Made with the list it builds, off the main thread for a large one.
     static RowChanges rowChanges(const Shown &before, const QList<Transaction> &transactions,
@@ -242,6 +249,9 @@ private:
     // Replaces the rows, the order and the list with what a build gave, through its row changes.
     void apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
                QList<qsizetype> order, RowChanges changes);
+    // apply() of changes made in place.
+    void applyInPlace(QList<Transaction> transactions, QList<TransactionTableRow> rows,
+                      QList<qsizetype> order, const RowChanges &changes);
     // Before the rows that stay take the new places `keptAt` (one for each row, in row order),
     // moves the persistent indexes of each row to its place among them.
     void movePersistentIndexes(const QList<qsizetype> &keptAt);

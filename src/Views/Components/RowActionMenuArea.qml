@@ -10,10 +10,13 @@ import Pelfin
 MouseArea {
     id: area
 
-    property alias actions: menu.actions
+    property list<RowAction> actions
     // What the keyboard is on while the keys open the menu: the row the area fills, unless the
     // row's stop for Tab stands around the row.
     property Item keyboardRow: parent
+    // The menu, made as it first opens: a list makes an area for each row it shows, and most
+    // rows never open theirs.
+    property RowActionMenu menu: null
 
     objectName: "row-action-area"
     acceptedButtons: Qt.RightButton
@@ -26,6 +29,10 @@ MouseArea {
 
     // Opens the menu at `x`, `y` in `item`, for rows that take their secondary clicks themselves.
     function popup(item: Item, x: real, y: real) {
+        if (!menu)
+            menu = menuComponent.createObject(area)
+        // The actions of the moment it opens: a reused row's may have changed since.
+        menu.actions = area.actions
         menu.popup(item, x, y)
     }
 
@@ -43,7 +50,9 @@ MouseArea {
         onPressed: area.popupFromKeyboard(area)
     }
 
-    RowActionMenu {
-        id: menu
+    Component {
+        id: menuComponent
+
+        RowActionMenu {}
     }
 }

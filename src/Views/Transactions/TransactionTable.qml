@@ -38,6 +38,9 @@ Item {
                                                   qsTr("Category"), qsTr("Tags"), qsTr("Account")]
     readonly property int rowHeight: 30
     readonly property int headerHeight: 28
+    // Without rows there is nothing to head: the host says why over the empty table, which keeps
+    // its cells for the next rows.
+    readonly property bool hasRows: rows.count > 0
 
     objectName: "transactions-table"
 
@@ -87,6 +90,7 @@ Item {
 
     // Opaque, and taking the clicks that reach it: the rows scrolled up pass under it.
     Rectangle {
+        visible: table.hasRows
         y: table.topInset
         z: 1
         width: table.width
@@ -102,6 +106,7 @@ Item {
     Row {
         id: header
         objectName: "transactions-table-header"
+        visible: table.hasRows
         y: table.topInset
         z: 1
         anchors.left: parent.left
@@ -192,6 +197,7 @@ Item {
 
     Rectangle {
         id: headerRule
+        visible: table.hasRows
         z: 1
         anchors.top: header.bottom
         anchors.left: parent.left
@@ -205,15 +211,19 @@ Item {
         objectName: "transactions-table-rows"
         anchors.fill: parent
         topMargin: headerRule.y + headerRule.height
-        // The first row stays under the headers as they move.
-        onTopMarginChanged: contentY = -topMargin
+        // How far the rows are scrolled under the headers, kept as the headers move: the row at
+        // the top stays the row at the top. The view may have moved the rows to its new bounds
+        // before the margin's change is heard, so the distance is read from the last scroll.
+        property real rowsScrolledBy: 0
+        onContentYChanged: rowsScrolledBy = contentY + topMargin
+        onTopMarginChanged: contentY = rowsScrolledBy - topMargin
         clip: true
         focus: true
         // The table a screen reader hears as the keyboard reaches it, its rows inside.
         Accessible.role: Accessible.Table
         Accessible.name: qsTr("Transactions")
         // A stop for Tab, after the controls above it; Up and Down then choose the row.
-        activeFocusOnTab: true
+        activeFocusOnTab: table.hasRows
         boundsBehavior: Flickable.StopAtBounds
         // A hidden table (the narrow layouts share its rows) makes no cells.
         model: table.visible ? table.rows : null

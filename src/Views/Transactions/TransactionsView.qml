@@ -298,7 +298,6 @@ Item {
                             }
                         }
                         TransactionTable {
-                            visible: transactionsScreen.table.count > 0
                             anchors.fill: parent
                             anchors.leftMargin: 12
                             anchors.rightMargin: 12
@@ -348,10 +347,12 @@ Item {
                     }
                 }
 
-                // Narrow, filtered: what matches in every loaded month.
+                // Narrow, filtered: what matches in every loaded month. It stays while nothing
+                // matches, under the sentence that says so, keeping its lines for the next matches.
                 ListView {
                     objectName: "transactions-filtered"
                     visible: transactionsScreen.content === TransactionsScreen.NarrowFiltered
+                             || transactionsScreen.content === TransactionsScreen.NarrowNoMatch
                     anchors.fill: parent
                     clip: true
                     model: visible ? transactionsScreen.table : null

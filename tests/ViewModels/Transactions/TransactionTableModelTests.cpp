@@ -338,7 +338,8 @@ TEST_F(TransactionTableModelTest, AChangedTransactionUpdatesItsRowAlone)
 
 // A new list (a search typed a character at a time, a refresh) reaches the table as rows removed
 // and inserted, in runs of neighbours, and a layout change only when rows that stay change their
-// order; never as a reset, which would make the table build all its cells again.
+// order; or, when that would take too many moves, as the rows shown taking the new ones in place.
+// Never as a reset, which would make the table build all its cells again.
 TEST_F(TransactionTableModelTest, ANewListArrivesAsRowChangesNeverAsAReset)
 {
     struct Case
@@ -398,8 +399,9 @@ TEST_F(TransactionTableModelTest, ANewListArrivesAsRowChangesNeverAsAReset)
             EXPECT_FALSE(first.isValid());
     }
 
-    // A search that keeps every other row of thousands would move the rows that stay more than
-    // a reset costs: it resets, once.
+    // Searches over thousands of rows, built on a worker, that keep every other row or bring the
+    // others back would move the rows that stay too often: the rows shown take the new ones in
+    // place, the unchanged first row alone left out, and only the end goes or comes.
     QList<Transaction> many;
     QList<qsizetype> everyOther;
     for (qsizetype at = 0; at < 4000; ++at) {
@@ -409,12 +411,51 @@ TEST_F(TransactionTableModelTest, ANewListArrivesAsRowChangesNeverAsAReset)
     }
     model.setTransactions(many);
     ASSERT_TRUE(TestSupport::runUntil([&] { return model.rowCount() == 4000; }));
-    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-    model.setTransactions(many, everyOther);
-    ASSERT_TRUE(TestSupport::runUntil([&] { return model.rowCount() == 2000; }));
-    EXPECT_EQ(resets.size(), 1);
-    EXPECT_TRUE(removed.isEmpty());
+    const auto rowsOf = [](const QSignalSpy &spy) {
+        QList<std::pair<int, int>> runs;
+        for (const QList<QVariant> &signal : spy)
+            runs.append({signal.at(1).toInt(), signal.at(2).toInt()});
+        return runs;
+    };
+    const struct
+    {
+        const char *name;
+        QList<qsizetype> positions;
+        QList<std::pair<int, int>> removed;
+        QList<std::pair<int, int>> inserted;
+    } steps[] = {
+            {"every other", everyOther, {{2000, 3999}}, {}},
+            {"all of them again", {}, {}, {{2000, 3999}}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        const qsizetype expectedRows = step.positions.isEmpty() ? 4000 : step.positions.size();
+        if (step.positions.isEmpty())
+            model.setTransactions(many);
+        else
+            model.setTransactions(many, step.positions);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return model.rowCount() == expectedRows; }));
+        EXPECT_TRUE(resets.isEmpty());
+        EXPECT_TRUE(layouts.isEmpty());
+        EXPECT_EQ(rowsOf(removed), step.removed);
+        EXPECT_EQ(rowsOf(inserted), step.inserted);
+        ASSERT_EQ(changed.size(), 1);
+        EXPECT_EQ(changed.front().at(0).toModelIndex().row(), 1);
+        EXPECT_EQ(changed.front().at(1).toModelIndex().row(), 1999);
+        EXPECT_EQ(changed.front().at(1).toModelIndex().column(),
+                  TransactionTableModel::columnTotal - 1);
+        QStringList expectedIds;
+        for (qsizetype at = 0; at < 4000; ++at) {
+            if (step.positions.isEmpty() || at % 2 == 0)
+                expectedIds.append(u"t"_s + QString::number(at));
+        }
+        EXPECT_EQ(idsOf(model), expectedIds);
+    }
 }
 
 TEST_F(TransactionTableModelTest, EveryCellOfARowReadsTheRowsMoment)

@@ -321,4 +321,58 @@ TEST_F(TransactionTableTest, ADoubleClickOpensItsRowAndASecondaryClickOrTheMenuK
     EXPECT_TRUE(menus.isEmpty()) << "F10 alone is the menu bar's";
 }
 
+// The host's header over the table grows and shrinks (its charts come in, a search hides its
+// figures): the rows in sight stay where they were under the headers, at the top or scrolled down.
+TEST_F(TransactionTableTest, TheRowsInSightStayAsTheHostsHeaderChangesItsHeight)
+{
+    m_transactions.clear();
+    for (int row = 0; row < 30; ++row) {
+        m_transactions.append(tableTransaction(u"t"_s + QString::number(row),
+                                               u"2026-03-01T10:00:00Z"_s, u"Shop"_s, u"1.00"_s,
+                                               u"debit"_s));
+    }
+    QQuickItem *table = load(1200, 40);
+    ASSERT_TRUE(table);
+    QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+    ASSERT_TRUE(rows);
+    const double rowHeight = table->property("rowHeight").toDouble();
+    // The row at the top of those in sight, and whether it stands right under the headers.
+    const auto topRow = [&]() -> std::pair<int, bool> {
+        const QQuickItem *headers = m_view.find(u"transactions-table-header"_s);
+        // Under the header's rule.
+        const double rowsTop = headers->mapToItem(table, {0, headers->height()}).y() + 1;
+        for (int row = 0; row < m_rows.rowCount(); ++row) {
+            const QQuickItem *cell
+                    = m_view.find(u"transactions-table-cell-"_s + QString::number(row) + u"-0"_s);
+            if (!cell || !cell->isVisible())
+                continue;
+            const double top = cell->mapToItem(table, {0, 0}).y();
+            if (top + rowHeight > rowsTop)
+                return {row, top == rowsTop};
+        }
+        return {-1, false};
+    };
+    ASSERT_EQ(topRow(), std::pair(0, true));
+    const struct
+    {
+        const char *name;
+        int scrolledToRow;
+        double inset;
+    } steps[] = {
+            {"at the top, a taller header", 0, 140},     {"at the top, a shorter one", 0, 10},
+            {"scrolled down, a taller header", 12, 100}, {"scrolled down, none", 12, 0},
+            {"scrolled down, one again", 12, 60},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        const double topMargin = rows->property("topMargin").toDouble();
+        rows->setProperty("contentY", step.scrolledToRow * rowHeight - topMargin);
+        m_view.settle();
+        ASSERT_EQ(topRow(), std::pair(step.scrolledToRow, true));
+        table->setProperty("topInset", step.inset);
+        m_view.settle();
+        EXPECT_EQ(topRow(), std::pair(step.scrolledToRow, true));
+    }
+}
+
 } // namespace TransactionTableTests

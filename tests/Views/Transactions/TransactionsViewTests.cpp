@@ -751,6 +751,20 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
                           ->property("text"),
                   u"Market 0"_s);
 
+        // A key that matches nothing, then one back: the table keeps its cells meanwhile, the
+        // sentence of no match shown in place of its headers and rows.
+        m_view.type(u"transactions-search"_s, u"q"_s);
+        ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 0; }));
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"transactions-empty"_s));
+        EXPECT_FALSE(m_view.isShown(u"transactions-table-header"_s));
+        m_view.press(Qt::Key_Backspace);
+        ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 5; }));
+        m_view.settle();
+        countCells();
+        EXPECT_FALSE(m_view.isShown(u"transactions-empty"_s));
+        EXPECT_TRUE(firstRowUnderTheHeaders());
+
         m_view.click(u"clear-search"_s);
         ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 40; }));
         m_view.settle();
@@ -773,6 +787,11 @@ TEST_F(TransactionsViewTest, TheNarrowMatchesReuseTheirLinesAsASearchIsTyped)
     const int matches = screen->table()->rowCount();
     ItemsMade lines(m_view.window(), u"filtered-transaction"_s);
     EXPECT_EQ(lines.count(), matches);
+    // A line makes its menu of actions only as the menu first opens.
+    int menus = 0;
+    for (const QQuickItem *line : allNamed(u"filtered-transaction"_s))
+        menus += int(line->findChildren<QObject *>(u"row-action-menu"_s).size());
+    EXPECT_EQ(menus, 0) << "menus made with the lines";
 
     const auto heardLines = [&] {
         int heard = 0;
@@ -788,6 +807,18 @@ TEST_F(TransactionsViewTest, TheNarrowMatchesReuseTheirLinesAsASearchIsTyped)
     ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == matches; }));
     m_view.settle();
     EXPECT_EQ(lines.count(), 0) << "lines made as the matches came back";
+    EXPECT_EQ(heardLines(), matches);
+
+    // Through a key that matches nothing and back, the lines stay for the matches' return.
+    m_view.type(u"transactions-search"_s, u"q"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 0; }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"transactions-no-match-title"_s));
+    EXPECT_EQ(heardLines(), 0);
+    m_view.press(Qt::Key_Backspace);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == matches; }));
+    m_view.settle();
+    EXPECT_EQ(lines.count(), 0) << "lines made as the matches came back after none";
     EXPECT_EQ(heardLines(), matches);
 }
 
