@@ -1,5 +1,6 @@
 #include "Shared/Keyboard/ButtonReturnKey.h"
 
+#include "Platform/SharedInstance.h"
 #include "Shared/Keyboard/KeyboardFocus.h"
 
 #include <QCoreApplication>
@@ -26,12 +27,22 @@ QQuickItem *focusedButton(QObject *watched)
                                                                                      : nullptr;
 }
 
+SharedInstance<ButtonReturnKey> &sharedReturnKey()
+{
+    static SharedInstance<ButtonReturnKey> shared("ButtonReturnKey");
+    return shared;
+}
+
 } // namespace
 
 std::shared_ptr<ButtonReturnKey> ButtonReturnKey::shared()
 {
-    static const std::shared_ptr<ButtonReturnKey> instance(new ButtonReturnKey(nullptr));
-    return instance;
+    return sharedReturnKey().get();
+}
+
+void ButtonReturnKey::setShared(std::shared_ptr<ButtonReturnKey> returnKey)
+{
+    sharedReturnKey().set(std::move(returnKey));
 }
 
 ButtonReturnKey::ButtonReturnKey(QObject *parent)
