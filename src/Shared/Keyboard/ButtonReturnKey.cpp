@@ -45,8 +45,7 @@ void ButtonReturnKey::setShared(std::shared_ptr<ButtonReturnKey> returnKey)
     sharedReturnKey().set(std::move(returnKey));
 }
 
-ButtonReturnKey::ButtonReturnKey(QObject *parent)
-    : QObject(parent)
+ButtonReturnKey::ButtonReturnKey()
 {
     // The focused item hears its keys, and the shortcut map asks it first whether it wants one,
     // through the application: its filter hears both in every window.

@@ -20,7 +20,7 @@ class ButtonReturnKey : public QObject
 public:
     // Listens to every window of the application from now on: one per process, made once the
     // application object exists.
-    explicit ButtonReturnKey(QObject *parent = nullptr);
+    ButtonReturnKey();
 
     // The one of the process, installed by its composition before any window shows: asking
     // before one was installed stops the program.

@@ -53,8 +53,7 @@ void KeyboardFocus::setShared(std::shared_ptr<KeyboardFocus> focus)
     sharedFocus().set(std::move(focus));
 }
 
-KeyboardFocus::KeyboardFocus(QObject *parent)
-    : QObject(parent)
+KeyboardFocus::KeyboardFocus()
 {
     // An item learns that it has the focus from a focus event sent through the application, so
     // the application's filter hears of every one, in every window.

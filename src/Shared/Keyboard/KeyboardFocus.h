@@ -25,7 +25,7 @@ public:
 
     // Listens to every window of the application from now on: one per process, made once the
     // application object exists.
-    explicit KeyboardFocus(QObject *parent = nullptr);
+    KeyboardFocus();
 
     // The one of the process, installed by its composition before any window shows: asking
     // before one was installed stops the program.
