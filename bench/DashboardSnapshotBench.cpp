@@ -4,7 +4,7 @@
 // together, so a refresh should take a few answers' delay at most (the client opens six
 // connections to a host), never the sum of its fourteen.
 
-#include "BenchApplication.h"
+#include "ComposedBenchApplication.h"
 #include "FakeServiceProcess.h"
 #include "Models/LocalCache.h"
 #include "Networking/APIClient.h"
@@ -68,7 +68,7 @@ void refreshAgainAndAgain(benchmark::State &state)
 // With preferences, a local cache, a widget host and shared screen states of the run's own.
 void refreshHomeSnapshot(benchmark::State &state)
 {
-    Bench::ensureApplication();
+    Bench::ensureComposedApplication();
     QTemporaryDir storage;
     UserDefaults::setStorageRoot(storage.path());
     UserDefaults::resetShared();

@@ -8,7 +8,7 @@
 // as a stall (a frame takes 16 ms at 60 Hz), and the longest of that the main thread spent
 // working itself.
 
-#include "BenchApplication.h"
+#include "ComposedBenchApplication.h"
 #include "FakeServiceProcess.h"
 #include "Models/PaginatedResponse.h"
 #include "Models/Transaction.h"
@@ -87,7 +87,7 @@ double milliseconds(std::chrono::nanoseconds duration)
 void loadTransactionPage(benchmark::State &state)
 {
     // The event loop that the client's transfers and decodes resume on.
-    Bench::ensureApplication();
+    Bench::ensureComposedApplication();
     FakeServiceProcess fake;
     if (!fake.start(QString::fromUtf8(PELFIN_FAKE_SERVICE),
                     QString::fromUtf8(PELFIN_FAKE_SERVICE_DATA))) {

@@ -9,6 +9,7 @@
 #include "FuzzCheck.h"
 
 #include "Networking/EndpointPath.h"
+#include "Networking/Requests/TaxCountrySelection.h"
 #include "Networking/Routers/AssistantRouter.h"
 #include "Networking/Routers/AuthRouter.h"
 #include "Networking/Routers/BankingRouter.h"
@@ -32,6 +33,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -375,6 +377,13 @@ bool isRefusedInPath(const QString &value)
 }
 
 } // namespace
+
+// The tax requests carry the jurisdiction the user picked: none here, as before any pick.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    TaxCountrySelection::setShared(std::make_shared<TaxCountrySelection>());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

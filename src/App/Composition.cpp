@@ -1,5 +1,6 @@
 #include "App/Composition.h"
 
+#include "App/ApplicationShared.h"
 #include "App/PasskeyOfferWatcher.h"
 #include "Networking/APIClient.h"
 #include "Services/AccountDeletionStore.h"
@@ -35,6 +36,7 @@ void installApplicationClient(const QUrl &baseURL)
 
 void composeApplication(const QUrl &baseURL)
 {
+    ApplicationShared::install();
     SharedStates::install();
     installApplicationClient(baseURL);
     // The home screen's model sends over the application's client, so it is made once that is in

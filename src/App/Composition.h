@@ -3,8 +3,9 @@
 // states, the client and the home screen's model are made nowhere else: asking for one before
 // this ran stops the program.
 //
-// First what the windows and screens share that is made over nothing else: the window state, the
-// routers, the sidebar, the inspector, the day clock, the signed-in user and the change notices.
+// First what the process shares for its whole run (ApplicationShared), then what the windows and
+// screens share that is made over nothing else: the window state, the routers, the sidebar, the
+// inspector, the day clock, the signed-in user and the change notices.
 // Then the shared client, over the session token store. When session recovery ends the session
 // (the service refused the refresh token), the application signs out: the per-user stores are
 // wiped and the window returns to the sign-in flow. Recovery ends a session only for the request

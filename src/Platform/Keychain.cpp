@@ -11,16 +11,9 @@
 
 namespace {
 
-std::shared_ptr<Keychain> makeDefaultKeychain()
-{
-    if (UserStorageIsolation::isOn())
-        return std::make_shared<MemoryKeychain>();
-    return std::make_shared<SecretServiceKeychain>();
-}
-
 SharedInstance<Keychain> &sharedKeychain()
 {
-    static SharedInstance<Keychain> shared(makeDefaultKeychain);
+    static SharedInstance<Keychain> shared("Keychain");
     return shared;
 }
 
@@ -72,4 +65,11 @@ std::shared_ptr<Keychain> Keychain::shared()
 void Keychain::setShared(std::shared_ptr<Keychain> keychain)
 {
     sharedKeychain().set(std::move(keychain));
+}
+
+std::shared_ptr<Keychain> Keychain::makeStandard()
+{
+    if (UserStorageIsolation::isOn())
+        return std::make_shared<MemoryKeychain>();
+    return std::make_shared<SecretServiceKeychain>();
 }

@@ -61,13 +61,16 @@ public:
     // tell whether the item is gone.
     [[nodiscard]] virtual bool remove(const KeychainItem &item) = 0;
 
-    // The keychain of the process: the one installed with setShared(), else the desktop's
-    // Secret Service, or an in-memory keychain in a process isolated from the user's storage
-    // (UserStorageIsolation), so that tests never touch the user's keyring.
+    // The keychain of the process, installed by its composition: asking before one was installed
+    // stops the program.
     static std::shared_ptr<Keychain> shared();
-    // Installs the keychain of the process; none restores the default on the next shared().
-    // Holders of the keychain it replaces may go on using it.
+    // Installs the keychain of the process; none uninstalls it. Holders of the keychain it
+    // replaces may go on using it.
     static void setShared(std::shared_ptr<Keychain> keychain);
+    // The keychain a process installs: the desktop's Secret Service, or an in-memory keychain in
+    // a process isolated from the user's storage (UserStorageIsolation), so that tests never
+    // touch the user's keyring.
+    static std::shared_ptr<Keychain> makeStandard();
 
 protected:
     Keychain() = default;

@@ -1,5 +1,6 @@
 #include "Shared/AppTranslator.h"
 
+#include "Platform/SharedInstance.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/SharedIdentifiers.h"
 #include "Shared/TranslationCatalogue.h"
@@ -10,10 +11,10 @@
 
 namespace {
 
-std::shared_ptr<AppTranslator> &sharedInstance()
+SharedInstance<AppTranslator> &sharedTranslator()
 {
-    static std::shared_ptr<AppTranslator> instance;
-    return instance;
+    static SharedInstance<AppTranslator> shared("AppTranslator");
+    return shared;
 }
 
 } // namespace
@@ -33,15 +34,12 @@ AppTranslator::~AppTranslator() = default;
 
 std::shared_ptr<AppTranslator> AppTranslator::shared()
 {
-    std::shared_ptr<AppTranslator> &instance = sharedInstance();
-    if (!instance)
-        instance = std::make_shared<AppTranslator>();
-    return instance;
+    return sharedTranslator().get();
 }
 
 void AppTranslator::setShared(std::shared_ptr<AppTranslator> translator)
 {
-    sharedInstance() = std::move(translator);
+    sharedTranslator().set(std::move(translator));
 }
 
 int AppTranslator::languageRevision() const

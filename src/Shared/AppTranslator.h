@@ -27,9 +27,11 @@ public:
     explicit AppTranslator(QObject *parent = nullptr);
     ~AppTranslator() override;
 
-    // The instance of the process, created on first use.
+    // The instance of the process, installed by its composition once the application object
+    // exists: asking before one was installed stops the program.
     static std::shared_ptr<AppTranslator> shared();
-    // Replaces the instance of the process, deleting the one it replaces.
+    // Replaces the instance of the process; none uninstalls it. The one it replaces is deleted
+    // once its last holder lets it go.
     static void setShared(std::shared_ptr<AppTranslator> translator);
 
     int languageRevision() const;

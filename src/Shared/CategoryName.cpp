@@ -1,9 +1,21 @@
 #include "Shared/CategoryName.h"
 
-#include <QCoreApplication>
+#include "Platform/SharedInstance.h"
+
 #include <QMutexLocker>
 
 namespace CategoryName {
+
+namespace {
+
+SharedInstance<ListedNames> &sharedNames()
+{
+    // Never destroyed: a worker may look a name up while the process exits.
+    static auto *const shared = new SharedInstance<ListedNames>("CategoryName::ListedNames");
+    return *shared;
+}
+
+} // namespace
 
 ListedNames::ListedNames(QObject *parent)
     : QObject(parent)
@@ -11,14 +23,12 @@ ListedNames::ListedNames(QObject *parent)
 
 std::shared_ptr<ListedNames> ListedNames::shared()
 {
-    // The first lookup may come from any thread, but views bind to the table on the main thread.
-    static const auto *const names = [] {
-        auto created = std::make_shared<ListedNames>();
-        if (const QCoreApplication *application = QCoreApplication::instance())
-            created->moveToThread(application->thread());
-        return new std::shared_ptr<ListedNames>(std::move(created));
-    }();
-    return *names;
+    return sharedNames().get();
+}
+
+void ListedNames::setShared(std::shared_ptr<ListedNames> names)
+{
+    sharedNames().set(std::move(names));
 }
 
 std::optional<QString> ListedNames::name(const QString &value) const

@@ -26,9 +26,11 @@ public:
     // Starts empty: until a catalogue is published every lookup gives none.
     explicit ListedNames(QObject *parent = nullptr);
 
-    // The table of the process, created on first use and kept for its life. Tests reset it with
-    // replace({}).
+    // The table of the process, installed on the main thread by its composition: asking before
+    // one was installed stops the program. Tests empty it with replace({}).
     static std::shared_ptr<ListedNames> shared();
+    // None uninstalls it.
+    static void setShared(std::shared_ptr<ListedNames> names);
 
     // The label the catalogue lists for a value, or none.
     std::optional<QString> name(const QString &value) const;

@@ -2,8 +2,6 @@
 
 #include "Platform/PortalDesktopAppearance.h"
 #include "Shared/AppTranslator.h"
-#include "Shared/Keyboard/ButtonReturnKey.h"
-#include "Shared/Keyboard/KeyboardFocus.h"
 #include "ViewModels/Components/Theme.h"
 #include "Views/Components/MaskedInputAccessible.h"
 
@@ -28,8 +26,6 @@ void prepareApplication()
     font.setFamilies({u"Inter"_s, u"Noto Color Emoji"_s});
     font.setPixelSize(13);
     QGuiApplication::setFont(font);
-    KeyboardFocus::shared();
-    ButtonReturnKey::shared();
     MaskedInputAccessible::install();
     // Before the first window: Qt Quick finds an item's accessible name, role and state through
     // its attached Accessible object, and learns once per process, at the first look, where its

@@ -6,12 +6,11 @@ class QQmlEngine;
 
 namespace ViewEngine {
 
-// Once, after the application object exists and before the first engine: the desktop's colour
-// scheme followed by the theme, the Basic style of the controls, which our palette customises,
-// and Inter as the interface font, with the colour emoji font behind it. The bundled fonts wait
-// for the first symbol (Symbols). What the keyboard focuses scrolls into view in every window.
-// Qt Quick's types are registered, so that a screen reader that listens from the start hears
-// every item's name and state.
+// Once, after the process's composition installed the theme, and before the first engine: the
+// desktop's colour scheme followed by the theme, the Basic style of the controls, which our
+// palette customises, and Inter as the interface font, with the colour emoji font behind it. The
+// bundled fonts wait for the first symbol (Symbols). Qt Quick's types are registered, so that a
+// screen reader that listens from the start hears every item's name and state.
 void prepareApplication();
 
 // Makes "import Pelfin" resolve, and re-evaluates the engine's translated texts whenever the

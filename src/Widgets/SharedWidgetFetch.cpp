@@ -4,6 +4,7 @@
 #include "Platform/Async.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/SecureTransport.h"
+#include "Platform/SharedInstance.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/ClientHeaders.h"
 
@@ -51,13 +52,23 @@ bool isTransportError(QNetworkReply::NetworkError error)
     return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
+// Never destroyed, like the network manager its flights send on.
+SharedInstance<SharedWidgetFetch> &sharedFetch()
+{
+    static auto *const shared = new SharedInstance<SharedWidgetFetch>("SharedWidgetFetch");
+    return *shared;
+}
+
 } // namespace
 
 std::shared_ptr<SharedWidgetFetch> SharedWidgetFetch::shared()
 {
-    static const auto *const instance
-            = new std::shared_ptr<SharedWidgetFetch>(std::make_shared<SharedWidgetFetch>());
-    return *instance;
+    return sharedFetch().get();
+}
+
+void SharedWidgetFetch::setShared(std::shared_ptr<SharedWidgetFetch> fetch)
+{
+    sharedFetch().set(std::move(fetch));
 }
 
 QNetworkAccessManager &SharedWidgetFetch::network()

@@ -26,8 +26,11 @@ public:
 
     static constexpr int timeoutMilliseconds = 60'000;
 
-    // Made on first use and never destroyed, like the network manager it sends on.
+    // The one of the process, installed by its composition: asking before one was installed
+    // stops the program.
     static std::shared_ptr<SharedWidgetFetch> shared();
+    // None uninstalls it.
+    static void setShared(std::shared_ptr<SharedWidgetFetch> fetch);
 
     SharedWidgetFetch() = default;
     SharedWidgetFetch(const SharedWidgetFetch &) = delete;

@@ -2,9 +2,15 @@
 
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
+#include "Networking/Requests/TaxCountrySelection.h"
+#include "Platform/Keychain.h"
 #include "Services/BankConsentRelay.h"
 #include "Services/TokenStore.h"
 #include "Services/UserStore.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/CategoryName.h"
+#include "Shared/Keyboard/ButtonReturnKey.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
 #include "TestSupport/TestSession.h"
@@ -13,6 +19,7 @@
 #include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"
@@ -54,6 +61,13 @@ const InstalledOnly installedOnlyTypes[] = {
         installedOnly<UserStore>("UserStore"),
         installedOnly<TransactionChanges>("TransactionChanges"),
         installedOnly<BankConsentRelay>("BankConsentRelay"),
+        installedOnly<Keychain>("Keychain"),
+        installedOnly<AppTranslator>("AppTranslator"),
+        installedOnly<CategoryName::ListedNames>("CategoryName::ListedNames"),
+        installedOnly<TaxCountrySelection>("TaxCountrySelection"),
+        installedOnly<Theme>("Theme"),
+        installedOnly<KeyboardFocus>("KeyboardFocus"),
+        installedOnly<ButtonReturnKey>("ButtonReturnKey"),
 };
 
 // Forked where it stands, not started again: a program started again would start a session bus
@@ -77,7 +91,11 @@ TEST_P(InstalledOnlyDeathTest, AskingBeforeOneIsInstalledStopsTheProgramNamingTh
 
 INSTANTIATE_TEST_SUITE_P(EveryType, InstalledOnlyDeathTest, testing::ValuesIn(installedOnlyTypes),
                          [](const testing::TestParamInfo<InstalledOnly> &info) {
-                             return info.param.type;
+                             // A test's name has no colons: CategoryName::ListedNames is
+                             // CategoryNameListedNames.
+                             std::string name = info.param.type;
+                             std::erase(name, ':');
+                             return name;
                          });
 
 class ComposedApplicationTest : public testing::Test

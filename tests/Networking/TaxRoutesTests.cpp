@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace nlohmann::literals;
 using RouteCatalogue::built;
@@ -30,11 +33,13 @@ TransactionFilters taxFiltersButDays()
 const TaxPayChange clearedAnswerAndNewAmount {.grossAmount = u"3400.00"_s,
                                               .notSeenAnswer = std::optional<QString>()};
 
-// Rows are built when the tests are registered, before any test chooses a jurisdiction.
+// Rows are built when the tests are registered, before the program's composition runs: over a
+// selection of their own, with nothing chosen, which goes once they are built.
 std::vector<RouteCatalogue::Row> taxRoutes()
 {
+    TaxCountrySelection::setShared(std::make_shared<TaxCountrySelection>());
     const QString today = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
-    return {
+    std::vector<RouteCatalogue::Row> rows {
             {.name = "setOccupation",
              .built = built(TaxRouter::setOccupation(u"nurse"_s)),
              .method = "PUT",
@@ -128,6 +133,8 @@ std::vector<RouteCatalogue::Row> taxRoutes()
              .method = "GET",
              .path = "tax/expense-kinds/"},
     };
+    TaxCountrySelection::setShared(nullptr);
+    return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tax, RouteCatalogueTest, ::testing::ValuesIn(taxRoutes()),

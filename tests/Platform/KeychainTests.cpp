@@ -72,11 +72,10 @@ TEST(MemoryKeychain, WhileFailingRefusesEveryOperationAndKeepsItsItems)
     EXPECT_EQ(keychain.read(accessToken).value(), "kept");
 }
 
-// Every test starts and ends with the default shared keychain in an isolated process.
-class SharedKeychainTest : public testing::Test
+// The keychain a process installs: every test ends in an isolated process with none installed.
+class StandardKeychainTest : public testing::Test
 {
 protected:
-    void SetUp() override { Keychain::setShared(nullptr); }
     void TearDown() override
     {
         UserStorageIsolation::setOn(true);
@@ -84,28 +83,25 @@ protected:
     }
 };
 
-TEST_F(SharedKeychainTest, IsOneInMemoryKeychainWhileTesting)
+TEST_F(StandardKeychainTest, IsInMemoryWhileTesting)
 {
-    const std::shared_ptr<Keychain> keychain = Keychain::shared();
-    EXPECT_NE(dynamic_cast<MemoryKeychain *>(keychain.get()), nullptr);
-    ASSERT_TRUE(keychain->write(accessToken, "token"));
-    EXPECT_EQ(Keychain::shared()->read(accessToken).value(), "token");
+    EXPECT_NE(dynamic_cast<MemoryKeychain *>(Keychain::makeStandard().get()), nullptr);
 }
 
-TEST_F(SharedKeychainTest, IsTheSecretServiceOutsideTests)
+TEST_F(StandardKeychainTest, IsTheSecretServiceOutsideTests)
 {
     UserStorageIsolation::setOn(false);
     // Only the type is looked at: the keyring is reached on the first operation, never here.
-    EXPECT_NE(dynamic_cast<SecretServiceKeychain *>(Keychain::shared().get()), nullptr);
+    EXPECT_NE(dynamic_cast<SecretServiceKeychain *>(Keychain::makeStandard().get()), nullptr);
 }
 
 // Whoever can set the application's environment must not move a user's session out of the
 // keyring, nor the preferences into a folder that goes with the process.
-TEST_F(SharedKeychainTest, NoEnvironmentVariableIsolatesTheApplication)
+TEST_F(StandardKeychainTest, NoEnvironmentVariableIsolatesTheApplication)
 {
     UserStorageIsolation::setOn(false);
     qputenv("PELFIN_TESTING", "1");
-    const std::shared_ptr<Keychain> keychain = Keychain::shared();
+    const std::shared_ptr<Keychain> keychain = Keychain::makeStandard();
     const QString preferences = UserDefaults::storageRoot();
     qunsetenv("PELFIN_TESTING");
 
@@ -115,7 +111,7 @@ TEST_F(SharedKeychainTest, NoEnvironmentVariableIsolatesTheApplication)
                       + u"/pelfin/defaults"_s);
 }
 
-TEST_F(SharedKeychainTest, IsTheInstalledKeychainUntilNoneRestoresTheDefault)
+TEST_F(StandardKeychainTest, TheInstalledOneIsTheSharedOneUntilAnotherReplacesIt)
 {
     const auto installed = std::make_shared<MemoryKeychain>();
     ASSERT_TRUE(installed->write(accessToken, "installed"));
@@ -124,9 +120,10 @@ TEST_F(SharedKeychainTest, IsTheInstalledKeychainUntilNoneRestoresTheDefault)
     EXPECT_EQ(Keychain::shared(), installed);
     EXPECT_EQ(Keychain::shared()->read(accessToken).value(), "installed");
 
-    Keychain::setShared(nullptr);
-    EXPECT_NE(Keychain::shared(), installed);
-    EXPECT_EQ(Keychain::shared()->read(accessToken).outcome(), ReadOutcome::NotFound);
+    const auto replacement = std::make_shared<MemoryKeychain>();
+    Keychain::setShared(replacement);
+    EXPECT_EQ(Keychain::shared(), replacement);
+    EXPECT_EQ(installed->read(accessToken).value(), "installed");
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/ScopedShared.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -285,14 +286,13 @@ protected:
     {
         ASSERT_TRUE(preferences.isValid());
         keychain->allowAnyCall();
-        Keychain::setShared(keychain);
     }
-    void TearDown() override { Keychain::setShared(nullptr); }
 
     TestSupport::ScopedPreferences preferences;
     TestSupport::RecordingWidgetCenter center;
     const std::shared_ptr<testing::NiceMock<TestSupport::MockKeychain>> keychain
             = std::make_shared<testing::NiceMock<TestSupport::MockKeychain>>();
+    const TestSupport::ScopedShared<Keychain> keychainInstalled {keychain};
 };
 
 TEST_F(WidgetStoreTest, SignOutClearsEveryTraceThenRedrawsTheWidgets)
@@ -356,7 +356,7 @@ TEST(WidgetSyncOverTheService, HandsTheIssuedTokenToTheSecretServiceAlone)
     const TestSupport::ScopedPreferences preferences;
     const TestSupport::RecordingWidgetCenter center;
     const auto keychain = std::make_shared<MemoryKeychain>();
-    Keychain::setShared(keychain);
+    const TestSupport::ScopedShared<Keychain> keychainInstalled(keychain);
     FakeService fake;
     fake.start();
     const QUrl fakeURL(QString::fromStdString(fake.baseUrl()));
@@ -388,7 +388,6 @@ TEST(WidgetSyncOverTheService, HandsTheIssuedTokenToTheSecretServiceAlone)
     EXPECT_EQ(fake.requestCount("POST", "auth/widget-token/"), 1u);
 
     APIClient::setShared(nullptr);
-    Keychain::setShared(nullptr);
 }
 
 TEST(WidgetRoutesOfTheFakeService, AnswerWhatTheApplicationAndTheWidgetHostRead)

@@ -6,6 +6,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/SharedIdentifiers.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ScopedShared.h"
 
 #include <QCoreApplication>
 
@@ -140,11 +141,9 @@ TEST_F(AppTranslatorTest, deletingItLeavesNoCatalogueInstalled)
 
 TEST_F(AppTranslatorTest, theSharedInstanceCanBeReplaced)
 {
-    auto replacement = std::make_unique<AppTranslator>();
-    AppTranslator *expected = replacement.get();
-    AppTranslator::setShared(std::move(replacement));
-    EXPECT_EQ(AppTranslator::shared().get(), expected);
-    AppTranslator::setShared(nullptr);
+    const auto replacement = std::make_shared<AppTranslator>();
+    const TestSupport::ScopedShared<AppTranslator> installed(replacement);
+    EXPECT_EQ(AppTranslator::shared(), replacement);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "Shared/CategoryName.h"
 #include "TestSupport/QtPrinters.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 
@@ -127,16 +126,6 @@ TEST(CategoryNameTest, readersOnOtherThreadsSeeOneCatalogueOrTheOther)
 
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(names.revision(), 2001u);
-}
-
-TEST(CategoryNameTest, theSharedTableBelongsToTheMainThreadWhicheverThreadLooksFirst)
-{
-    ListedNames *fromWorker = nullptr;
-    std::thread worker([&] { fromWorker = ListedNames::shared().get(); });
-    worker.join();
-
-    EXPECT_EQ(fromWorker, ListedNames::shared().get());
-    EXPECT_EQ(fromWorker->thread(), QCoreApplication::instance()->thread());
 }
 
 } // namespace

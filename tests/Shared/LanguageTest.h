@@ -48,12 +48,12 @@ protected:
     }
 
 private:
-    // The application's catalogue installed during the test (by the shared translator, made on
-    // first use) leaves with it, so that the texts C++ translates in the next test are not in
-    // this test's language.
+    // The application's catalogue installed during the test (by the shared translator) leaves
+    // with it: a new translator takes its place over the preferences restored, so that the texts
+    // C++ translates in the next test are not in this test's language.
     struct CatalogueRestore
     {
-        ~CatalogueRestore() { AppTranslator::setShared(nullptr); }
+        ~CatalogueRestore() { AppTranslator::setShared(std::make_shared<AppTranslator>()); }
     };
 
     CatalogueRestore m_catalogueRestore;

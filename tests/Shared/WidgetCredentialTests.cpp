@@ -9,6 +9,7 @@
 #include "Platform/UserDefaults.h"
 
 #include "TestSupport/MockKeychain.h"
+#include "TestSupport/ScopedShared.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -272,9 +273,10 @@ TEST(KeychainWidgetCredentials, WithoutASharedGroupNeverTouchesTheKeychain)
 TEST(KeychainWidgetCredentials, UsesTheSharedKeychainAndGroupByDefault)
 {
     const auto keychain = std::make_shared<NiceMock<MockKeychain>>();
-    Keychain::setShared(keychain);
-    KeychainWidgetCredentials().save(credential);
-    Keychain::setShared(nullptr);
+    {
+        const TestSupport::ScopedShared<Keychain> installed(keychain);
+        KeychainWidgetCredentials().save(credential);
+    }
 
     const std::optional<QString> group = SharedIdentifiers::sharedKeychainGroup();
     ASSERT_TRUE(group);

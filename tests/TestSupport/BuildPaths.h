@@ -15,6 +15,8 @@ QString linkForwarderProgram();
 // The application and the desktop widgets' host (src/App, src/Widgets/Host).
 QString applicationProgram();
 QString widgetHostProgram();
+// The widget plug-in the host loads (src/Widgets/Plugin).
+QString widgetPlugIn();
 // The polkit actions the application asks for (packaging/polkit/).
 QString polkitPolicyFile();
 // The translation catalogues as written, before they are compiled (i18n/*.ts).

@@ -6,7 +6,11 @@
 // ends) and the shared client of the service (a test's client goes with the test). A store made
 // lazily over either would otherwise reach freed memory in whichever later test used it first,
 // which depends on the order the tests run in and on how the run is sharded.
+//
+// What the application shares for its whole run (ApplicationShared) is installed once, before the
+// first test, as at its start-up.
 
+#include "App/ApplicationShared.h"
 #include "Models/LocalCache.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/CategoryStore.h"
@@ -33,6 +37,8 @@ namespace {
 
 class TestComposition final : public testing::EmptyTestEventListener
 {
+    void OnTestProgramStart(const testing::UnitTest &) override { ApplicationShared::install(); }
+
     void OnTestStart(const testing::TestInfo &) override { SharedStates::install(); }
 
     void OnTestEnd(const testing::TestInfo &) override

@@ -1,15 +1,18 @@
 #include "Widgets/Host/WidgetRenderCommand.h"
 #include "Widgets/Host/WidgetRenderer.h"
 
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/QmlWarningGate.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "WidgetTestBench.h"
 #include "Widgets/PelfinWidgetsBundle.h"
+#include "Widgets/WidgetBundle.h"
 #include "Widgets/WidgetSample.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPluginLoader>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
@@ -151,6 +154,28 @@ TEST_F(WidgetRenderTests, TheCommandDrawsTheChosenBudgetOfATimelineToAFile)
     unknown.kind = u"ClockWidget"_s;
     EXPECT_EQ(TestSupport::runTask(unknown.run(widgets, engine, &error)), 1);
     EXPECT_EQ(error, u"No widget is called ClockWidget."_s);
+}
+
+// The plug-in carries its own copy of the shared sources, whose shared instances the host's
+// composition never reaches: loaded as the host loads it, it must still draw a budget's name.
+TEST_F(WidgetRenderTests, ThePlugInLoadedAsTheHostLoadsItDrawsATimelinesBudgets)
+{
+    QPluginLoader plugIn(TestSupport::widgetPlugIn());
+    const auto *bundle = qobject_cast<WidgetBundle *>(plugIn.instance());
+    ASSERT_NE(bundle, nullptr) << plugIn.errorString().toStdString();
+    answers = {{benchSummary({benchBudget(u"A"_s), benchBudget(u"B"_s)})}};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString error;
+    const auto command = WidgetRenderCommand::parse({u"host"_s, u"--render"_s, u"BudgetsWidget"_s,
+                                                     u"--family"_s, u"medium"_s, u"--out"_s,
+                                                     folder.filePath(u"budgets.png"_s)},
+                                                    &error);
+    ASSERT_TRUE(command) << error.toStdString();
+
+    EXPECT_EQ(TestSupport::runTask(command->run(bundle->widgets(environment()), engine, &error)), 0)
+            << error.toStdString();
+    EXPECT_TRUE(drawsSomething(QImage(folder.filePath(u"budgets.png"_s))));
 }
 
 } // namespace WidgetRenderTestsFile

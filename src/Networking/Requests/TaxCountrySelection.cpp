@@ -1,9 +1,25 @@
 #include "Networking/Requests/TaxCountrySelection.h"
 
+#include "Platform/SharedInstance.h"
+
+namespace {
+
+SharedInstance<TaxCountrySelection> &sharedSelection()
+{
+    static SharedInstance<TaxCountrySelection> shared("TaxCountrySelection");
+    return shared;
+}
+
+} // namespace
+
 std::shared_ptr<TaxCountrySelection> TaxCountrySelection::shared()
 {
-    static const std::shared_ptr<TaxCountrySelection> selection(new TaxCountrySelection);
-    return selection;
+    return sharedSelection().get();
+}
+
+void TaxCountrySelection::setShared(std::shared_ptr<TaxCountrySelection> selection)
+{
+    sharedSelection().set(std::move(selection));
 }
 
 std::optional<QString> TaxCountrySelection::chosen() const

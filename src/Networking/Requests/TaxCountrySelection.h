@@ -14,9 +14,15 @@
 class TaxCountrySelection
 {
 public:
-    // Made on first use, nothing chosen; it lives until the process ends. Sign-out clears the
-    // choice, so the next user's requests never carry this user's jurisdiction.
+    // Nothing chosen.
+    TaxCountrySelection() = default;
+
+    // The one of the process, installed by its composition: asking before one was installed stops
+    // the program. Sign-out clears the choice, so the next user's requests never carry this
+    // user's jurisdiction.
     static std::shared_ptr<TaxCountrySelection> shared();
+    // None uninstalls it.
+    static void setShared(std::shared_ptr<TaxCountrySelection> selection);
 
     TaxCountrySelection(const TaxCountrySelection &) = delete;
     TaxCountrySelection &operator=(const TaxCountrySelection &) = delete;
@@ -27,8 +33,6 @@ public:
     void setChosen(const std::optional<QString> &code);
 
 private:
-    TaxCountrySelection() = default;
-
     mutable std::mutex m_mutex;
     std::optional<QString> m_chosen;
 };

@@ -1,5 +1,6 @@
 #include "Shared/Keyboard/ButtonReturnKey.h"
 
+#include "Platform/SharedInstance.h"
 #include "Shared/Keyboard/KeyboardFocus.h"
 
 #include <QCoreApplication>
@@ -26,16 +27,25 @@ QQuickItem *focusedButton(QObject *watched)
                                                                                      : nullptr;
 }
 
+SharedInstance<ButtonReturnKey> &sharedReturnKey()
+{
+    static SharedInstance<ButtonReturnKey> shared("ButtonReturnKey");
+    return shared;
+}
+
 } // namespace
 
 std::shared_ptr<ButtonReturnKey> ButtonReturnKey::shared()
 {
-    static const std::shared_ptr<ButtonReturnKey> instance(new ButtonReturnKey(nullptr));
-    return instance;
+    return sharedReturnKey().get();
 }
 
-ButtonReturnKey::ButtonReturnKey(QObject *parent)
-    : QObject(parent)
+void ButtonReturnKey::setShared(std::shared_ptr<ButtonReturnKey> returnKey)
+{
+    sharedReturnKey().set(std::move(returnKey));
+}
+
+ButtonReturnKey::ButtonReturnKey()
 {
     // The focused item hears its keys, and the shortcut map asks it first whether it wants one,
     // through the application: its filter hears both in every window.

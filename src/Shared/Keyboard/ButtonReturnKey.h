@@ -18,8 +18,15 @@ class ButtonReturnKey : public QObject
     Q_OBJECT
 
 public:
-    // Made on first use, listening to every window from then on.
+    // Listens to every window of the application from now on: one per process, made once the
+    // application object exists.
+    ButtonReturnKey();
+
+    // The one of the process, installed by its composition before any window shows: asking
+    // before one was installed stops the program.
     static std::shared_ptr<ButtonReturnKey> shared();
+    // None uninstalls it.
+    static void setShared(std::shared_ptr<ButtonReturnKey> returnKey);
 
     // Whether the key presses a focused button: Return or the keypad's Enter, without modifiers.
     static bool pressesButton(const QKeyEvent &key);
@@ -27,7 +34,6 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit ButtonReturnKey(QObject *parent);
     bool pressWithSpace(QQuickItem *item, const QKeyEvent &key);
 
     bool m_offering = false;

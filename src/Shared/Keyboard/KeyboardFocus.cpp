@@ -1,5 +1,7 @@
 #include "Shared/Keyboard/KeyboardFocus.h"
 
+#include "Platform/SharedInstance.h"
+
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QQuickItem>
@@ -33,16 +35,25 @@ void scrollBy(QQuickItem *view, const char *position, const char *origin, const 
     view->setProperty(position, std::clamp(now + delta, start, last));
 }
 
+SharedInstance<KeyboardFocus> &sharedFocus()
+{
+    static SharedInstance<KeyboardFocus> shared("KeyboardFocus");
+    return shared;
+}
+
 } // namespace
 
 std::shared_ptr<KeyboardFocus> KeyboardFocus::shared()
 {
-    static const std::shared_ptr<KeyboardFocus> instance(new KeyboardFocus(nullptr));
-    return instance;
+    return sharedFocus().get();
 }
 
-KeyboardFocus::KeyboardFocus(QObject *parent)
-    : QObject(parent)
+void KeyboardFocus::setShared(std::shared_ptr<KeyboardFocus> focus)
+{
+    sharedFocus().set(std::move(focus));
+}
+
+KeyboardFocus::KeyboardFocus()
 {
     // An item learns that it has the focus from a focus event sent through the application, so
     // the application's filter hears of every one, in every window.

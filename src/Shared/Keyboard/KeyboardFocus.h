@@ -23,8 +23,15 @@ public:
     // control, and a little more shows that the control is not cut.
     static constexpr qreal margin = 12;
 
-    // Made on first use, listening from then on.
+    // Listens to every window of the application from now on: one per process, made once the
+    // application object exists.
+    KeyboardFocus();
+
+    // The one of the process, installed by its composition before any window shows: asking
+    // before one was installed stops the program.
     static std::shared_ptr<KeyboardFocus> shared();
+    // None uninstalls it.
+    static void setShared(std::shared_ptr<KeyboardFocus> focus);
 
     // The item the keyboard brought the focus to, while it keeps it; null otherwise.
     QQuickItem *item() const { return m_item; }
@@ -50,7 +57,6 @@ Q_SIGNALS:
     void itemChanged();
 
 private:
-    explicit KeyboardFocus(QObject *parent);
     void setItem(QQuickItem *item, Qt::FocusReason reason = Qt::OtherFocusReason);
 
     QPointer<QQuickItem> m_item;

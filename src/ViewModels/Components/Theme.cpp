@@ -1,10 +1,21 @@
 #include "ViewModels/Components/Theme.h"
 
 #include "Platform/DesktopAppearance.h"
+#include "Platform/SharedInstance.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/AppColorScheme.h"
 
 #include <QGuiApplication>
+
+namespace {
+
+SharedInstance<Theme> &sharedTheme()
+{
+    static SharedInstance<Theme> shared("Theme");
+    return shared;
+}
+
+} // namespace
 
 Theme::Theme(QObject *parent)
     : QObject(parent)
@@ -15,8 +26,12 @@ Theme::Theme(QObject *parent)
 
 std::shared_ptr<Theme> Theme::shared()
 {
-    static const auto instance = std::make_shared<Theme>();
-    return instance;
+    return sharedTheme().get();
+}
+
+void Theme::setShared(std::shared_ptr<Theme> theme)
+{
+    sharedTheme().set(std::move(theme));
 }
 
 Palette Theme::palette() const

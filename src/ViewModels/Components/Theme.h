@@ -23,8 +23,11 @@ class Theme : public QObject
 public:
     explicit Theme(QObject *parent = nullptr);
 
-    // The instance of the process, created on first use.
+    // The instance of the process, installed by the application's composition before any view
+    // loads: asking before one was installed stops the program.
     static std::shared_ptr<Theme> shared();
+    // None uninstalls it.
+    static void setShared(std::shared_ptr<Theme> theme);
 
     Palette::ColorScheme scheme() const { return m_scheme; }
     Palette palette() const;

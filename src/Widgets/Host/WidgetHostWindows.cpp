@@ -1,8 +1,6 @@
 #include "Widgets/Host/WidgetHostWindows.h"
 
 #include "Platform/UserDefaults.h"
-#include "Shared/Keyboard/ButtonReturnKey.h"
-#include "Shared/Keyboard/KeyboardFocus.h"
 #include "Widgets/BudgetIntent.h"
 #include "Widgets/Host/WidgetHost.h"
 
@@ -20,10 +18,6 @@ WidgetHostWindows::WidgetHostWindows(WidgetHost &host, QQmlEngine &engine, QObje
     // Where the plain-text controls' module is; Qt 6.4 does not look under the resource prefix
     // modules are built with.
     m_engine.addImportPath(u"qrc:/qt/qml"_s);
-    // The gallery scrolls to what Tab reaches and Return presses the button the ring is on, as
-    // the application's windows do.
-    KeyboardFocus::shared();
-    ButtonReturnKey::shared();
     for (PlacedWidgetView *view : host.placedViews())
         open(view);
     connect(&host, &WidgetHost::widgetPlaced, this, &WidgetHostWindows::open);

@@ -8,6 +8,7 @@
 #include "Shared/SharedIdentifiers.h"
 #include "Widgets/Host/DesktopSessionWatch.h"
 #include "Widgets/Host/HostAppearance.h"
+#include "Widgets/Host/HostComposition.h"
 #include "Widgets/Host/WidgetHost.h"
 #include "Widgets/Host/WidgetHostBus.h"
 #include "Widgets/Host/WidgetHostWindows.h"
@@ -83,7 +84,7 @@ int main(int argc, char *argv[])
     SharedIdentifiers::setBundleIdentifier(
             QString::fromUtf8(BuildInfo::widgetsBundleIdentifier.data(),
                               qsizetype(BuildInfo::widgetsBundleIdentifier.size())));
-    AppTranslator::shared();
+    composeWidgetHost();
 
     QString error;
     const WidgetBundle *bundle = loadBundle(&error);

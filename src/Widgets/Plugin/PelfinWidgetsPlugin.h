@@ -1,5 +1,11 @@
 // The library the widget host loads: the bundle behind the plug-in interface, with the QML that
 // draws its widgets in the library's resources.
+//
+// The library carries its own copy of the shared sources, and with it shared instances apart from
+// the host's. Its widgets reach the keychain and the summary fetch only through the loaders of
+// the environment the host hands it, made over the host's own. The one shared instance its code
+// reads itself, the category names a budget is shown by, it installs as it is loaded: empty, as
+// the host's, since no catalogue reaches the widgets and a budget shows the service's label.
 #pragma once
 
 #include "Widgets/PelfinWidgetsBundle.h"
@@ -15,6 +21,8 @@ class PelfinWidgetsPlugin final
     Q_INTERFACES(WidgetBundle)
 
 public:
+    PelfinWidgetsPlugin();
+
     QList<WidgetDescriptor> widgets(const WidgetEnvironment &environment) const override;
 
 private:

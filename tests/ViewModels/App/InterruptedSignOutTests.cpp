@@ -16,6 +16,7 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/ScopedShared.h"
 #include "TestSupport/SignOutStores.h"
 #include "TestSupport/SignedInClient.h"
 #include "TestSupport/WarningCapture.h"
@@ -84,7 +85,6 @@ protected:
     {
         ASSERT_TRUE(m_preferences.isValid());
         ASSERT_TRUE(m_exports.isValid());
-        Keychain::setShared(m_keyring);
         TransactionExportFiles::setFolder(m_exports.filePath(u"TransactionExports"_s));
         launch();
     }
@@ -93,7 +93,6 @@ protected:
     {
         forgetTheProcess();
         TransactionExportFiles::setFolder({});
-        Keychain::setShared(nullptr);
     }
 
     // A new process over the same files and keyring: its stores are made anew, its router
@@ -230,6 +229,7 @@ protected:
     TestSupport::RecordingWidgetCenter m_widgetCenter;
     QTemporaryDir m_exports;
     const std::shared_ptr<MemoryKeychain> m_keyring = std::make_shared<MemoryKeychain>();
+    const TestSupport::ScopedShared<Keychain> m_keyringInstalled {m_keyring};
     std::function<void()> m_signOutWalk = &clearSignOutRegistry;
     std::shared_ptr<TokenStore> m_tokens;
     std::shared_ptr<AppRouter> m_router;
