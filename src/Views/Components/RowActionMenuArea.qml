@@ -10,7 +10,7 @@ import Pelfin
 MouseArea {
     id: area
 
-    property alias actions: menu.actions
+    property list<RowAction> actions
     // What the keyboard is on while the keys open the menu: the row the area fills, unless the
     // row's stop for Tab stands around the row.
     property Item keyboardRow: parent
@@ -26,6 +26,8 @@ MouseArea {
 
     // Opens the menu at `x`, `y` in `item`, for rows that take their secondary clicks themselves.
     function popup(item: Item, x: real, y: real) {
+        menuLoader.active = true
+        const menu = menuLoader.item as RowActionMenu
         menu.popup(item, x, y)
     }
 
@@ -33,6 +35,7 @@ MouseArea {
     // the first entry chosen so that Return takes it and Up and Down move from it.
     function popupFromKeyboard(item: Item) {
         popup(item, Math.min(16, item.width / 2), item.height / 2)
+        const menu = menuLoader.item as RowActionMenu
         menu.currentIndex = 0
     }
 
@@ -43,7 +46,14 @@ MouseArea {
         onPressed: area.popupFromKeyboard(area)
     }
 
-    RowActionMenu {
-        id: menu
+    // Made the first time it opens and kept: a list makes an area for each of its rows in sight,
+    // and a menu with its entries for each would cost more than the row it serves.
+    Loader {
+        id: menuLoader
+        active: false
+
+        sourceComponent: RowActionMenu {
+            actions: area.actions
+        }
     }
 }
