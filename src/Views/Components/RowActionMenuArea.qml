@@ -51,9 +51,7 @@ MouseArea {
     Loader {
         id: menuLoader
         active: false
-
-        sourceComponent: RowActionMenu {
-            actions: area.actions
-        }
+        sourceComponent: RowActionMenu {}
+        onLoaded: (item as RowActionMenu).actions = Qt.binding(() => area.actions)
     }
 }
