@@ -147,6 +147,8 @@ void TransactionsScreen::watch()
     // The wide table sorts as its headers say; the narrow list keeps the model's order.
     const auto widthChanged = [this] {
         m_table.setSorted(isWide());
+        if (m_monthLinesOutOfDate && !isWide())
+            rebuildSections();
         Q_EMIT contentChanged();
     };
     connect(m_dependencies.sidebar.get(), &SidebarState::windowWidthChanged, this, widthChanged);
@@ -259,8 +261,10 @@ QString TransactionsScreen::monthListEmptyTitle() const
 {
     if (!hasMonths())
         return AppLanguage::localized("No transactions yet");
-    return m_monthLines.rows().isEmpty() ? AppLanguage::localized("No transactions this month")
-                                         : QString();
+    // Read from the month, not its lines: those are made only while the screen is narrow.
+    return m_model->monthTransactions().isEmpty()
+            ? AppLanguage::localized("No transactions this month")
+            : QString();
 }
 
 QString TransactionsScreen::tableEmptyTitle() const
@@ -485,11 +489,18 @@ void TransactionsScreen::retry()
 
 std::optional<Transaction> TransactionsScreen::transactionWithID(const QString &id) const
 {
-    const auto &all = m_model->allTransactions();
-    const auto found = std::ranges::find(all, id, &Transaction::id);
-    if (found == all.end())
+    // Every line of the narrow month asks for its own transaction as it is made, and the table's
+    // menu asks with no id at all: a walk through a long history for each would hold the main
+    // thread, where the month's few hundred are at hand.
+    if (id.isEmpty())
         return std::nullopt;
-    return *found;
+    for (const QList<Transaction> *list :
+         {&m_model->monthTransactions(), &m_model->allTransactions()}) {
+        const auto found = std::ranges::find(*list, id, &Transaction::id);
+        if (found != list->end())
+            return *found;
+    }
+    return std::nullopt;
 }
 
 void TransactionsScreen::showInInspector(const Transaction &transaction)
@@ -561,6 +572,11 @@ void TransactionsScreen::rebuildMonths()
 
 void TransactionsScreen::rebuildSections()
 {
+    // Only the narrow layout shows the lines: the wide one would pay on the main thread for a
+    // thousand lines of a long month that nobody sees. They are built as the screen turns narrow.
+    m_monthLinesOutOfDate = isWide();
+    if (m_monthLinesOutOfDate)
+        return;
     SectionTransactionRow::DayLabels dates(AppLanguage::currentLocale());
     QList<TransactionMonthLine> lines;
     lines.reserve(m_model->monthTransactions().size() + 64);

@@ -302,6 +302,8 @@ private:
     KeyedListModel<MonthChipRow> m_months;
     ChoiceOptionList m_groupingOptions;
     KeyedListModel<TransactionMonthLine> m_monthLines;
+    // The lines were not rebuilt while the screen was wide.
+    bool m_monthLinesOutOfDate = false;
     // Category sections the user closed; forgotten with the month or the grouping.
     QSet<QString> m_collapsed;
     TransactionTableModel m_table;

@@ -14,9 +14,6 @@ MouseArea {
     // What the keyboard is on while the keys open the menu: the row the area fills, unless the
     // row's stop for Tab stands around the row.
     property Item keyboardRow: parent
-    // The menu, made as it first opens: a list makes an area for each row it shows, and most
-    // rows never open theirs.
-    property RowActionMenu menu: null
 
     objectName: "row-action-area"
     acceptedButtons: Qt.RightButton
@@ -29,10 +26,8 @@ MouseArea {
 
     // Opens the menu at `x`, `y` in `item`, for rows that take their secondary clicks themselves.
     function popup(item: Item, x: real, y: real) {
-        if (!menu)
-            menu = menuComponent.createObject(area)
-        // The actions of the moment it opens: a reused row's may have changed since.
-        menu.actions = area.actions
+        menuLoader.active = true
+        const menu = menuLoader.item as RowActionMenu
         menu.popup(item, x, y)
     }
 
@@ -40,6 +35,7 @@ MouseArea {
     // the first entry chosen so that Return takes it and Up and Down move from it.
     function popupFromKeyboard(item: Item) {
         popup(item, Math.min(16, item.width / 2), item.height / 2)
+        const menu = menuLoader.item as RowActionMenu
         menu.currentIndex = 0
     }
 
@@ -50,9 +46,12 @@ MouseArea {
         onPressed: area.popupFromKeyboard(area)
     }
 
-    Component {
-        id: menuComponent
-
-        RowActionMenu {}
+    // Made the first time it opens and kept: a list makes an area for each of its rows in sight,
+    // and a menu with its entries for each would cost more than the row it serves.
+    Loader {
+        id: menuLoader
+        active: false
+        sourceComponent: RowActionMenu {}
+        onLoaded: (item as RowActionMenu).actions = Qt.binding(() => area.actions)
     }
 }

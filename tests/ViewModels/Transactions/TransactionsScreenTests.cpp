@@ -465,6 +465,8 @@ TEST_F(TransactionsScreenTest, GroupingAndChartsOutlastTheScreen)
 
 TEST_F(TransactionsScreenTest, AChipChoosesItsMonthAndOpensItsCategoriesAgain)
 {
+    // The month's lines are the narrow layout's.
+    m_sidebar->apply(320);
     TransactionsScreen &screen = appeared();
     QAbstractItemModelTester tester(screen.months(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -490,8 +492,34 @@ TEST_F(TransactionsScreenTest, AChipChoosesItsMonthAndOpensItsCategoriesAgain)
     EXPECT_EQ(screen.selectedMonthID(), february.value(u"id"_s).toString());
 }
 
+// The wide layout shows the month in its table; the narrow one's lines are made as the screen
+// turns narrow, for the month chosen meanwhile.
+TEST_F(TransactionsScreenTest, TheMonthsLinesAreMadeOnlyWhileTheScreenIsNarrow)
+{
+    m_sidebar->apply(1200);
+    TransactionsScreen &screen = appeared();
+    QAbstractItemModelTester tester(screen.monthLines(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QString newest = screen.months()->get(0).value(u"id"_s).toString();
+    const QString february = screen.months()->get(1).value(u"id"_s).toString();
+    EXPECT_EQ(screen.monthLines()->rowCount(), 0);
+    screen.selectMonth(february);
+    EXPECT_EQ(screen.monthLines()->rowCount(), 0);
+
+    m_sidebar->apply(320);
+    EXPECT_EQ(ids(screen.monthLines()).filter(u"/f1"_s).size(), 1);
+    EXPECT_EQ(ids(screen.monthLines()).filter(u"/m1"_s).size(), 0);
+
+    m_sidebar->apply(1200);
+    screen.selectMonth(newest);
+    m_sidebar->apply(320);
+    EXPECT_EQ(ids(screen.monthLines()).filter(u"/f1"_s).size(), 0);
+    EXPECT_EQ(ids(screen.monthLines()).filter(u"/m1"_s).size(), 1);
+}
+
 TEST_F(TransactionsScreenTest, TheMonthListSaysSoOfAMonthWithoutTransactionsOnly)
 {
+    m_sidebar->apply(320);
     TransactionsScreen &screen = appeared();
     EXPECT_EQ(screen.monthListEmptyTitle(), QString());
     const QVariantMap december = screen.months()->get(3);
@@ -508,6 +536,8 @@ TEST_F(TransactionsScreenTest, TheMonthListSaysSoOfAMonthWithoutTransactionsOnly
 
 TEST_F(TransactionsScreenTest, ATransactionRecategorisedElsewhereMovesWithoutARequest)
 {
+    // The month's lines are the narrow layout's.
+    m_sidebar->apply(320);
     TransactionsScreen &screen = appeared();
     QAbstractItemModelTester tester(screen.monthLines(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -632,6 +662,7 @@ TEST_F(TransactionsScreenTest, TheDemoYearShowsMonthByMonthWithItsTagsAndExport)
 {
     ClientOverFake demo;
     m_now = QDateTime::currentDateTime();
+    m_sidebar->apply(320);
     TransactionsScreen screen(dependencies(demo.client()));
     screen.appear();
     ASSERT_TRUE(runUntil([&] { return !screen.isLoading() && !screen.tagList().isLoading(); }));

@@ -573,7 +573,7 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutAndTheChartsShownAreBuilt)
         bool chartsShown;
         QString search;
         // month-chips, summary-pills, transaction-charts, grouping-picker, transactions-table,
-        // transactions-month-list, filtered-transaction
+        // transactions-month-list, filtered-transaction, then the rows' menus made
         std::vector<int> expected;
     };
     const QStringList names {u"month-chips"_s,        u"summary-pills"_s,
@@ -581,11 +581,18 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutAndTheChartsShownAreBuilt)
                              u"transactions-table"_s, u"transactions-month-list"_s,
                              u"filtered-transaction"_s};
     const std::vector<Case> cases {
-            {"wide, charts shown", 1000, true, {}, {1, 1, 1, 0, 1, 0, 0}},
-            {"wide, charts put away", 1000, false, {}, {1, 1, 0, 0, 1, 0, 0}},
-            {"wide, then a search", 1000, true, u"bistro"_s, {1, 1, 1, 0, 1, 0, 0}},
-            {"narrow", 320, true, {}, {1, 1, 1, 1, 0, 1, 0}},
-            {"narrow, then a search", 320, true, u"bistro"_s, {1, 1, 1, 1, 0, 1, 1}},
+            {"wide, charts shown", 1000, true, {}, {1, 1, 1, 0, 1, 0, 0, 0}},
+            {"wide, charts put away", 1000, false, {}, {1, 1, 0, 0, 1, 0, 0, 0}},
+            {"wide, then a search", 1000, true, u"bistro"_s, {1, 1, 1, 0, 1, 0, 0, 0}},
+            {"narrow", 320, true, {}, {1, 1, 1, 1, 0, 1, 0, 0}},
+            {"narrow, then a search", 320, true, u"bistro"_s, {1, 1, 1, 1, 0, 1, 1, 0}},
+    };
+    // A row's menu is made as it first opens, not with each line in sight.
+    const auto rowMenusMade = [&] {
+        int menus = 0;
+        for (QQuickItem *area : allNamed(u"row-action-area"_s))
+            menus += int(area->findChildren<QObject *>(u"row-action-menu"_s).size());
+        return menus;
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
@@ -601,7 +608,14 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutAndTheChartsShownAreBuilt)
         std::vector<int> built;
         for (const QString &name : names)
             built.push_back(itemsNamed(name));
+        built.push_back(rowMenusMade());
         EXPECT_EQ(built, test.expected) << names.join(u", "_s).toStdString();
+        if (test.width < 400 && test.search.isEmpty()) {
+            EXPECT_GT(itemsNamed(u"transaction-line"_s), 0) << "the lines whose menus wait";
+            m_view.click(m_view.find(u"transaction-row"_s), Qt::RightButton);
+            ASSERT_TRUE(m_view.waitFor(u"row-action-Change category"_s));
+            EXPECT_EQ(rowMenusMade(), 1);
+        }
         m_view.clear();
     }
 }
