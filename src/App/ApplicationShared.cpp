@@ -13,8 +13,14 @@
 void ApplicationShared::install()
 {
     Keychain::setShared(Keychain::makeStandard());
-    AppTranslator::setShared(std::make_shared<AppTranslator>());
-    CategoryName::ListedNames::setShared(std::make_shared<CategoryName::ListedNames>());
+    auto translator = std::make_shared<AppTranslator>();
+    auto names = std::make_shared<CategoryName::ListedNames>();
+    // The catalogue's names are words of the chosen language: every text worded in it follows
+    // them through the one revision, as it follows a change of language.
+    QObject::connect(names.get(), &CategoryName::ListedNames::revisionChanged, translator.get(),
+                     &AppTranslator::takeListedNamesChange);
+    AppTranslator::setShared(std::move(translator));
+    CategoryName::ListedNames::setShared(std::move(names));
     TaxCountrySelection::setShared(std::make_shared<TaxCountrySelection>());
     Theme::setShared(std::make_shared<Theme>());
     KeyboardFocus::setShared(std::make_shared<KeyboardFocus>());

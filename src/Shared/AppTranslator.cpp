@@ -58,6 +58,14 @@ void AppTranslator::refresh()
         return;
     m_choice = choice;
     install(choice.resolved());
+    Q_EMIT translationsInstalled();
+    ++m_revision;
+    Q_EMIT languageRevisionChanged();
+}
+
+void AppTranslator::takeListedNamesChange()
+{
+    Q_ASSERT(QThread::currentThread() == thread());
     ++m_revision;
     Q_EMIT languageRevisionChanged();
 }

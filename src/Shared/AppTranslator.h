@@ -19,8 +19,10 @@ class UserDefaults;
 class AppTranslator : public QObject
 {
     Q_OBJECT
-    // Increased by one at every change of the language choice. A binding or a C++ text formatted
-    // for QML that reads it is evaluated again in the new language and locale.
+    // Increased by one at every change of the words of the chosen language: of the language choice,
+    // and of the names the service's catalogue lends them (a new language's category names come
+    // after the switch, once the account has taken it). A binding or a C++ text formatted for QML
+    // that reads it is evaluated again in the new language and locale.
     Q_PROPERTY(int languageRevision READ languageRevision NOTIFY languageRevisionChanged)
 
 public:
@@ -40,10 +42,14 @@ public Q_SLOTS:
     // Reads the choice again; when it or the language it resolves to changed, swaps the
     // installed catalogue and increases the revision.
     void refresh();
+    // The service's catalogue named its categories anew: increases the revision.
+    void takeListedNamesChange();
 
 Q_SIGNALS:
-    // Emitted after the new catalogue is installed. The application shell connects it to
-    // QQmlEngine::retranslate() of each engine.
+    // Emitted after a new catalogue of translations is installed. The application shell connects
+    // it to QQmlEngine::retranslate() of each engine.
+    void translationsInstalled();
+    // Emitted after every increase of the revision, once the new words are in place.
     void languageRevisionChanged();
 
 private:

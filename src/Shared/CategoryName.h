@@ -16,7 +16,9 @@ namespace CategoryName {
 // One table for the whole process, filled by the category store each time it publishes a
 // catalogue. Lookups never wait for the store and may run on any thread; the table itself
 // belongs to the main thread, which sees revisionChanged. A view depends on `revision` next to
-// its lookup, so that it is redrawn when the catalogue changes (another language, a refresh).
+// its lookup, so that it is redrawn when the catalogue changes (another language, a refresh); a
+// text worded in C++ follows the translator's language revision, which the application counts
+// up at each change of the table.
 class ListedNames : public QObject
 {
     Q_OBJECT

@@ -39,7 +39,7 @@ void configure(QQmlEngine &engine)
 {
     // Qt 6.4 does not yet look for modules under the resource prefix they are built with.
     engine.addImportPath(u"qrc:/qt/qml"_s);
-    QObject::connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged,
+    QObject::connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled,
                      &engine, &QQmlEngine::retranslate);
 }
 

@@ -24,6 +24,7 @@
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QSignalSpy>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,25 @@ TEST_F(ComposedApplicationTest, InstallsEverythingTheScreensShare)
 
     for (const InstalledOnly &installed : installedOnlyTypes)
         EXPECT_TRUE(installed.ask()) << installed.type;
+}
+
+// The catalogue's names are words of the chosen language: every text worded in C++ follows them
+// through the one language revision, and the engines translate nothing again for them.
+TEST_F(ComposedApplicationTest, ANewCatalogueOfNamesCountsTheLanguageRevisionUp)
+{
+    composeApplication(QUrl(u"http://127.0.0.1:9/"_s));
+    const std::shared_ptr<AppTranslator> translator = AppTranslator::shared();
+    const int before = translator->languageRevision();
+    QSignalSpy revisions(translator.get(), &AppTranslator::languageRevisionChanged);
+    QSignalSpy translations(translator.get(), &AppTranslator::translationsInstalled);
+
+    const std::shared_ptr<CategoryName::ListedNames> names = CategoryName::ListedNames::shared();
+    names->replace({{u"Dining"_s, u"Restaurantes"_s}});
+    EXPECT_EQ(translator->languageRevision(), before + 1);
+    names->replace({{u"Dining"_s, u"Restaurantes"_s}});
+    EXPECT_EQ(revisions.count(), 1) << "the same names again change no word";
+    EXPECT_EQ(translations.count(), 0);
+    names->replace({});
 }
 
 } // namespace

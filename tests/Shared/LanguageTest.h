@@ -49,11 +49,12 @@ protected:
 
 private:
     // The application's catalogue installed during the test (by the shared translator) leaves
-    // with it: a new translator takes its place over the preferences restored, so that the texts
-    // C++ translates in the next test are not in this test's language.
+    // with it: the program's translator reads the preferences restored again, so that the texts
+    // C++ translates in the next test are not in this test's language. It stays the one the
+    // program installed, with what the composition connected to it.
     struct CatalogueRestore
     {
-        ~CatalogueRestore() { AppTranslator::setShared(std::make_shared<AppTranslator>()); }
+        ~CatalogueRestore() { AppTranslator::shared()->refresh(); }
     };
 
     CatalogueRestore m_catalogueRestore;

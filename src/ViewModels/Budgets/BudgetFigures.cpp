@@ -4,7 +4,6 @@
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
-#include "Shared/CategoryName.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/WireMoney.h"
 #include "ViewModels/Components/Theme.h"
@@ -19,10 +18,6 @@ BudgetFigures::BudgetFigures(QObject *parent)
 {
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BudgetFigures::figuresChanged);
-    // A budget without a label of the service's is named by the catalogue, which comes in the
-    // new language only after a switch has reached the account.
-    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
-            this, &BudgetFigures::figuresChanged);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this,
             &BudgetFigures::figuresChanged);
     connect(Theme::shared().get(), &Theme::appearanceChanged, this, &BudgetFigures::figuresChanged);

@@ -6,7 +6,6 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/BudgetCategory.h"
-#include "Shared/CategoryName.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/WireMoney.h"
 #include "ViewModels/Budgets/BudgetPeriodDetailModel.h"
@@ -89,9 +88,6 @@ BudgetHistoryModel::BudgetHistoryModel(GamificationViewModel *vm, CategoryBudget
     };
     connect(m_currency.get(), &CurrencyStore::displayCurrencyChanged, this, retell);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, retell);
-    // The catalogue that names a budget without a label comes in a new language after the switch.
-    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
-            this, retell);
     connect(Theme::shared().get(), &Theme::appearanceChanged, this, retell);
     const std::optional<BudgetPeriod> current = currentPeriod();
     m_currentPeriodId = current ? std::optional(current->id) : std::nullopt;

@@ -15,7 +15,6 @@
 #include "Services/UserStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
-#include "Shared/CategoryName.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
@@ -213,8 +212,6 @@ void DashboardScreen::watch()
     }
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::rebuildGameCards);
-    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
-            this, &DashboardScreen::rebuildGameCards);
     for (const auto signal : {&DashboardViewModel::joinableChallengesChanged,
                               &DashboardViewModel::enrollingSlugChanged}) {
         connect(home, signal, this, &DashboardScreen::rebuildJoinableCards);

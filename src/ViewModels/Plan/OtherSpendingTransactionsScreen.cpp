@@ -5,7 +5,6 @@
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
-#include "Shared/CategoryName.h"
 
 OtherSpendingTransactionsScreen::Dependencies
 OtherSpendingTransactionsScreen::Dependencies::standard()
@@ -34,8 +33,6 @@ OtherSpendingTransactionsScreen::OtherSpendingTransactionsScreen(Dependencies de
             &OtherSpendingTransactionsScreen::refreshTexts);
     connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
             &OtherSpendingTransactionsScreen::refreshTexts);
-    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
-            this, &OtherSpendingTransactionsScreen::refreshTexts);
     refreshTexts();
 }
 

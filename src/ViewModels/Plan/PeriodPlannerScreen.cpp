@@ -6,7 +6,6 @@
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
-#include "Shared/CategoryName.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Plan/PeriodPlannerViewModel.h"
 
@@ -83,8 +82,6 @@ PeriodPlannerScreen::PeriodPlannerScreen(Dependencies dependencies, QObject *par
             &PeriodPlannerScreen::budgetsChanged);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &PeriodPlannerScreen::rebuild);
-    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
-            this, &PeriodPlannerScreen::rebuild);
     rebuild();
 }
 

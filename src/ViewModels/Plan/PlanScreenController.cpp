@@ -5,7 +5,6 @@
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
-#include "Shared/CategoryName.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Goals/GoalFigures.h"
@@ -75,9 +74,6 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
             &PlanScreenController::budgetSuggestionsChanged);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::budgetSuggestionsChanged);
-    // A suggestion is named by the catalogue, which comes in a new language after the switch.
-    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
-            this, &PlanScreenController::budgetSuggestionsChanged);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::budgetPendingDeleteChanged);
     connect(vm(), &GamificationViewModel::budgetsChanged, this,

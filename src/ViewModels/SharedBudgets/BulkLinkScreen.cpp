@@ -42,8 +42,6 @@ BulkLinkScreen::BulkLinkScreen(TransactionFilters filters, QObject *parent)
         connect(bulk, signal, this, &BulkLinkScreen::rebuild);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &BulkLinkScreen::rebuild);
-    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
-            this, &BulkLinkScreen::rebuild);
     rebuild();
 }
 

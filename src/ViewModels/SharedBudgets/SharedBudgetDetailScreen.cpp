@@ -2,7 +2,6 @@
 
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
-#include "Shared/CategoryName.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
@@ -23,8 +22,6 @@ SharedBudgetDetailScreen::SharedBudgetDetailScreen(QObject *parent)
         rebuildTexts();
         rebuildPurchases();
     });
-    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
-            this, &SharedBudgetDetailScreen::rebuildTexts);
 }
 
 SharedBudgetDetailScreen::~SharedBudgetDetailScreen()

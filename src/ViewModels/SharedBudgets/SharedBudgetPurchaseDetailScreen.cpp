@@ -43,8 +43,6 @@ SharedBudgetPurchaseDetailScreen::SharedBudgetPurchaseDetailScreen(QObject *pare
 {
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &SharedBudgetPurchaseDetailScreen::refreshTexts);
-    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
-            this, &SharedBudgetPurchaseDetailScreen::refreshTexts);
     refreshTexts();
 }
 

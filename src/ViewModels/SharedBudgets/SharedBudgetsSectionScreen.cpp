@@ -2,7 +2,6 @@
 
 #include "Models/TransactionChanges.h"
 #include "Shared/AppTranslator.h"
-#include "Shared/CategoryName.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -45,8 +44,6 @@ SharedBudgetsSectionScreen::SharedBudgetsSectionScreen(
             &SharedBudgetsSectionScreen::entriesChanged);
     connect(list, &SharedBudgetsViewModel::budgetsChanged, this,
             &SharedBudgetsSectionScreen::entriesChanged);
-    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
-            this, &SharedBudgetsSectionScreen::entriesChanged);
 }
 
 SharedBudgetsSectionScreen::~SharedBudgetsSectionScreen()

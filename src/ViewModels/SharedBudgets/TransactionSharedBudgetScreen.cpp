@@ -41,8 +41,6 @@ TransactionSharedBudgetScreen::TransactionSharedBudgetScreen(QObject *parent)
 {
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &TransactionSharedBudgetScreen::rebuild);
-    connect(CategoryName::ListedNames::shared().get(), &CategoryName::ListedNames::revisionChanged,
-            this, &TransactionSharedBudgetScreen::rebuild);
 }
 
 TransactionSharedBudgetScreen::~TransactionSharedBudgetScreen()

@@ -163,7 +163,7 @@ int main(int argc, char *argv[])
         AppTranslator::shared()->refresh();
         host.redrawAll();
     });
-    QObject::connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged,
+    QObject::connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled,
                      &engine, &QQmlEngine::retranslate);
 
     host.start();

@@ -193,4 +193,21 @@ TEST(TransactionDetailState, FollowsItsOwnTransactionAndTheSavedAnswer)
     EXPECT_TRUE(detail.changeNote().isEmpty()) << "a save that did nothing else clears the note";
 }
 
+// A category the service sent without a label is named by the catalogue, which a language switch
+// brings in the new language only once the account has taken it: the inspector tells it then.
+TEST(TransactionDetailTexts, ACategoryWithoutALabelFollowsTheCatalogueThatComesLater)
+{
+    const std::shared_ptr<CategoryName::ListedNames> names = CategoryName::ListedNames::shared();
+    names->replace({{u"groceries"_s, u"Groceries"_s}});
+    TransactionDetail detail;
+    detail.setTransaction(detailTransaction());
+    EXPECT_EQ(detail.categoryName(), u"Groceries"_s);
+
+    QSignalSpy changes(&detail, &TransactionDetail::transactionChanged);
+    names->replace({{u"groceries"_s, u"Supermercado"_s}});
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(detail.categoryName(), u"Supermercado"_s);
+    names->replace({});
+}
+
 } // namespace TransactionDetailTests
