@@ -19,6 +19,7 @@
 #include "ProcessFigures.h"
 #include "TestSupport/SignedInClient.h"
 #include "TransactionScreenWorld.h"
+#include "ViewModels/App/SharedServices.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Transactions/TransactionsContentWidth.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -183,8 +184,9 @@ public:
         , m_world(baseUrl, width)
     {
         // What the screen's parts reach beyond their dependencies (shared budgets, the
-        // inspector's links) goes through the shared client.
+        // inspector's links, the stores they share) goes through the shared client.
         TestSupport::shareSignedInClient(baseUrl.toString().toStdString());
+        SharedServices::installOver(SharedServices::Ground::client);
         SidebarState::setShared(m_world.sidebar);
         TransactionInspector::setShared(m_world.inspector);
         TransactionsScreen::overrideDependencies(m_world.dependencies());
@@ -219,6 +221,7 @@ public:
         TransactionInspector::setShared(nullptr);
         SidebarState::setShared(nullptr);
         APIClient::setShared(nullptr);
+        SharedServices::installOver(SharedServices::Ground::client);
     }
 
     bool isReady() const { return bool(m_root); }

@@ -9,6 +9,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/TagService.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "ViewModels/App/SharedServices.h"
 #include "ViewModels/App/SharedStates.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -33,6 +34,7 @@ struct TransactionScreenWorld
     {
         SharedStates::install();
         UserDefaults::setStorageRoot(preferences.path());
+        SharedServices::install();
         defaults = UserDefaults::open(QStringLiteral("bench.transactionsScreen"));
         offboarded = OffboardedStore::create(std::make_shared<BankingService>(client),
                                              [](const AnalyticsSignal &) {});
@@ -46,6 +48,7 @@ struct TransactionScreenWorld
 
     ~TransactionScreenWorld()
     {
+        SharedServices::uninstall();
         UserDefaults::resetShared();
         UserDefaults::setStorageRoot({});
         SharedStates::uninstall();
