@@ -19,7 +19,6 @@
 #include "ProcessFigures.h"
 #include "TestSupport/SignedInClient.h"
 #include "TransactionScreenWorld.h"
-#include "ViewModels/App/SharedServices.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Transactions/TransactionsContentWidth.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -186,7 +185,6 @@ public:
         // What the screen's parts reach beyond their dependencies (shared budgets, the
         // inspector's links, the stores they share) goes through the shared client.
         TestSupport::shareSignedInClient(baseUrl.toString().toStdString());
-        SharedServices::installOver(SharedServices::Ground::client);
         SidebarState::setShared(m_world.sidebar);
         TransactionInspector::setShared(m_world.inspector);
         TransactionsScreen::overrideDependencies(m_world.dependencies());
@@ -221,7 +219,6 @@ public:
         TransactionInspector::setShared(nullptr);
         SidebarState::setShared(nullptr);
         APIClient::setShared(nullptr);
-        SharedServices::installOver(SharedServices::Ground::client);
     }
 
     bool isReady() const { return bool(m_root); }

@@ -8,6 +8,7 @@
 #include "Services/CategoryStore.h"
 #include "Services/OffboardedStore.h"
 #include "Services/TagService.h"
+#include "TestSupport/ApplicationServiceComposition.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "ViewModels/App/SharedServices.h"
 #include "ViewModels/App/SharedStates.h"
@@ -35,6 +36,7 @@ struct TransactionScreenWorld
         SharedStates::install();
         UserDefaults::setStorageRoot(preferences.path());
         SharedServices::install();
+        TestSupport::composeServicesAsTheApplicationDoes();
         defaults = UserDefaults::open(QStringLiteral("bench.transactionsScreen"));
         offboarded = OffboardedStore::create(std::make_shared<BankingService>(client),
                                              [](const AnalyticsSignal &) {});

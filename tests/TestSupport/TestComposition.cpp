@@ -12,7 +12,7 @@
 #include "Models/LocalCache.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/ReviewPromptStore.h"
-#include "TestSupport/ServiceComposition.h"
+#include "TestSupport/ApplicationServiceComposition.h"
 #include "ViewModels/App/HelpCommands.h"
 #include "ViewModels/App/MainCommands.h"
 #include "ViewModels/App/SharedServices.h"
@@ -54,11 +54,7 @@ class TestComposition final : public testing::EmptyTestEventListener
 
 const bool composed = [] {
     testing::UnitTest::GetInstance()->listeners().Append(new TestComposition);
-    TestSupport::setServiceComposition({
-            .overPreferences
-            = [] { SharedServices::installOver(SharedServices::Ground::preferences); },
-            .overClient = [] { SharedServices::installOver(SharedServices::Ground::client); },
-    });
+    TestSupport::composeServicesAsTheApplicationDoes();
     return true;
 }();
 
