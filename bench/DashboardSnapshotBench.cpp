@@ -13,6 +13,7 @@
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/App/SharedServices.h"
 #include "ViewModels/App/SharedStates.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 
@@ -65,13 +66,15 @@ void refreshAgainAndAgain(benchmark::State &state)
     }
 }
 
-// With preferences, a local cache, a widget host and shared screen states of the run's own.
+// With preferences, a local cache, a widget host, shared screen states and services of the run's
+// own.
 void refreshHomeSnapshot(benchmark::State &state)
 {
     Bench::ensureComposedApplication();
     QTemporaryDir storage;
     UserDefaults::setStorageRoot(storage.path());
     UserDefaults::resetShared();
+    SharedServices::install();
     WidgetCenter::setShared(std::make_shared<NoWidgetHost>());
     LocalCache::setContainer(LocalCache::open(storage.filePath(QStringLiteral("cache"))));
     SharedStates::install();
@@ -80,7 +83,7 @@ void refreshHomeSnapshot(benchmark::State &state)
 
     SharedStates::uninstall();
     LocalCache::setContainer(nullptr);
-    WidgetCenter::setShared(nullptr);
+    SharedServices::uninstall();
     UserDefaults::resetShared();
     UserDefaults::setStorageRoot({});
 }

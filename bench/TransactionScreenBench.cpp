@@ -183,7 +183,7 @@ public:
         , m_world(baseUrl, width)
     {
         // What the screen's parts reach beyond their dependencies (shared budgets, the
-        // inspector's links) goes through the shared client.
+        // inspector's links, the stores they share) goes through the shared client.
         TestSupport::shareSignedInClient(baseUrl.toString().toStdString());
         SidebarState::setShared(m_world.sidebar);
         TransactionInspector::setShared(m_world.inspector);

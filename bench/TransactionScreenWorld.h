@@ -8,7 +8,9 @@
 #include "Services/CategoryStore.h"
 #include "Services/OffboardedStore.h"
 #include "Services/TagService.h"
+#include "TestSupport/ApplicationServiceComposition.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "ViewModels/App/SharedServices.h"
 #include "ViewModels/App/SharedStates.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -33,6 +35,8 @@ struct TransactionScreenWorld
     {
         SharedStates::install();
         UserDefaults::setStorageRoot(preferences.path());
+        SharedServices::install();
+        TestSupport::composeServicesAsTheApplicationDoes();
         defaults = UserDefaults::open(QStringLiteral("bench.transactionsScreen"));
         offboarded = OffboardedStore::create(std::make_shared<BankingService>(client),
                                              [](const AnalyticsSignal &) {});
@@ -46,6 +50,7 @@ struct TransactionScreenWorld
 
     ~TransactionScreenWorld()
     {
+        SharedServices::uninstall();
         UserDefaults::resetShared();
         UserDefaults::setStorageRoot({});
         SharedStates::uninstall();

@@ -11,6 +11,7 @@
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/SharedServices.h"
 #include "ViewModels/App/SharedStates.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -38,16 +39,18 @@ void composeApplication(const QUrl &baseURL)
 {
     ApplicationShared::install();
     SharedStates::install();
+    SharedServices::install();
     installApplicationClient(baseURL);
-    // The home screen's model sends over the application's client, so it is made once that is in
-    // place, and lives as long as the application: the home screen finds its data again each time
-    // it is shown.
-    DashboardViewModel::setShared(DashboardViewModel::create());
     AccountDeletionStore::setSharedOnDeleted([] {
         const auto router = AppRouter::shared();
         router->resetOnboardingFlags();
         router->signOut();
     });
+    SharedServices::installOver(SharedServices::Ground::client);
+    // The home screen's model sends over the application's client, so it is made once that is in
+    // place, and lives as long as the application: the home screen finds its data again each time
+    // it is shown.
+    DashboardViewModel::setShared(DashboardViewModel::create());
     // The prompts of the main window, before its views load: the main tabs keep the stores they
     // find when they are built. The review prompt takes its turn after what's new, and only over
     // an uncovered window; the passkey offer only once the window is free of everything else.

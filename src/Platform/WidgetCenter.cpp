@@ -36,12 +36,16 @@ public:
 
 SharedInstance<WidgetCenter> &installedCenter()
 {
-    static SharedInstance<WidgetCenter> instance(
-            [] { return std::make_shared<DBusWidgetCenter>(); });
+    static SharedInstance<WidgetCenter> instance("WidgetCenter");
     return instance;
 }
 
 } // namespace
+
+std::shared_ptr<WidgetCenter> WidgetCenter::createOverSessionBus()
+{
+    return std::make_shared<DBusWidgetCenter>();
+}
 
 std::shared_ptr<WidgetCenter> WidgetCenter::shared()
 {

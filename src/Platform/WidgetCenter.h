@@ -11,8 +11,10 @@ public:
     // Never blocks and never fails: when no widget host runs there is nothing to redraw.
     virtual void reloadAllTimelines() = 0;
 
-    // The D-Bus client of the widget host unless a test installed another one.
+    // The client of the widget host on the session bus.
+    static std::shared_ptr<WidgetCenter> createOverSessionBus();
+
+    // The one installed; none stops the program.
     static std::shared_ptr<WidgetCenter> shared();
-    // nullptr restores the D-Bus client.
     static void setShared(std::shared_ptr<WidgetCenter> center);
 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-// Set once at start-up, before the first shared store is made.
+// Set once at start-up, before the shared store is made.
 std::function<void()> &sharedOnDeleted()
 {
     static std::function<void()> onDeleted;
@@ -24,10 +24,7 @@ std::function<void()> &sharedOnDeleted()
 
 SharedInstance<AccountDeletionStore> &sharedAccountDeletionStore()
 {
-    static SharedInstance<AccountDeletionStore> instance([] {
-        return std::make_shared<AccountDeletionStore>(AccountDeletionStore::Dependencies {
-                std::make_shared<AccountDeletionService>(), sharedOnDeleted(), &Async::sleep});
-    });
+    static SharedInstance<AccountDeletionStore> instance("AccountDeletionStore");
     return instance;
 }
 
@@ -38,6 +35,11 @@ QString deletionFailedText()
 }
 
 } // namespace
+
+AccountDeletionStore::Dependencies AccountDeletionStore::Dependencies::standard()
+{
+    return {std::make_shared<AccountDeletionService>(), sharedOnDeleted(), &Async::sleep};
+}
 
 AccountDeletionStore::AccountDeletionStore(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))

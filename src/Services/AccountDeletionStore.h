@@ -69,6 +69,10 @@ public:
         // Runs on the main thread once the service has deleted the account.
         std::function<void()> onDeleted;
         Wait wait;
+
+        // Over a deletion service of the shared client, running the handler handed to
+        // setSharedOnDeleted, waiting on the event loop's timers.
+        static Dependencies standard();
     };
 
     static constexpr std::chrono::seconds pollInterval {5};
@@ -79,13 +83,11 @@ public:
 
     explicit AccountDeletionStore(Dependencies dependencies);
 
-    // Over a deletion service of the shared client, running the handler handed to
-    // setSharedOnDeleted, waiting on the event loop's timers.
+    // The one installed; none stops the program.
     static std::shared_ptr<AccountDeletionStore> shared();
-    // Tests; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<AccountDeletionStore> store);
-    // What every default shared store does once the account is deleted: the application signs
-    // out. Handed in once at start-up, before the first shared().
+    // What a store over the standard dependencies does once the account is deleted: the
+    // application signs out. Handed in once at start-up, before the shared store is made.
     static void setSharedOnDeleted(std::function<void()> onDeleted);
 
     const std::optional<PendingDeletion> &pending() const { return m_pending; }

@@ -2,6 +2,7 @@
 
 #include "Networking/APIClient.h"
 #include "Networking/Routers/SystemRouter.h"
+#include "Platform/SharedInstance.h"
 
 #include <QPointer>
 
@@ -9,9 +10,9 @@
 
 namespace {
 
-std::shared_ptr<AppUpdateStore> &sharedAppUpdateStore()
+SharedInstance<AppUpdateStore> &sharedAppUpdateStore()
 {
-    static std::shared_ptr<AppUpdateStore> store;
+    static SharedInstance<AppUpdateStore> store("AppUpdateStore");
     return store;
 }
 
@@ -36,15 +37,12 @@ AppUpdateStore::AppUpdateStore(QObject *parent)
 
 std::shared_ptr<AppUpdateStore> AppUpdateStore::shared()
 {
-    auto &store = sharedAppUpdateStore();
-    if (!store)
-        store = std::make_shared<AppUpdateStore>();
-    return store;
+    return sharedAppUpdateStore().get();
 }
 
 void AppUpdateStore::setShared(std::shared_ptr<AppUpdateStore> store)
 {
-    sharedAppUpdateStore() = std::move(store);
+    sharedAppUpdateStore().set(std::move(store));
 }
 
 QCoro::Task<> AppUpdateStore::refresh()

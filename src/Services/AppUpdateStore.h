@@ -31,9 +31,8 @@ public:
     // dismissals in the standard defaults.
     explicit AppUpdateStore(QObject *parent = nullptr);
 
-    // Made on first use with the defaults above.
+    // The one installed; none stops the program.
     static std::shared_ptr<AppUpdateStore> shared();
-    // Tests; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<AppUpdateStore> store);
 
     const std::optional<AppVersionVerdict> &required() const { return m_required; }

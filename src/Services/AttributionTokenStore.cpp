@@ -1,6 +1,7 @@
 #include "Services/AttributionTokenStore.h"
 
 #include "Platform/JsonText.h"
+#include "Platform/SharedInstance.h"
 #include "Platform/WireDate.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const auto storedKey = u"attributionToken"_s;
+
+SharedInstance<AttributionTokenStore> &sharedAttributionTokenStore()
+{
+    static SharedInstance<AttributionTokenStore> store("AttributionTokenStore");
+    return store;
+}
 
 } // namespace
 
@@ -21,8 +28,12 @@ AttributionTokenStore::AttributionTokenStore(UserDefaults *defaults, Fetch fetch
 
 std::shared_ptr<AttributionTokenStore> AttributionTokenStore::shared()
 {
-    static const auto store = std::make_shared<AttributionTokenStore>();
-    return store;
+    return sharedAttributionTokenStore().get();
+}
+
+void AttributionTokenStore::setShared(std::shared_ptr<AttributionTokenStore> store)
+{
+    sharedAttributionTokenStore().set(std::move(store));
 }
 
 std::optional<QString> AttributionTokenStore::currentToken() const

@@ -40,7 +40,9 @@ public:
                                    Fetch fetch = attributionTokenFromSystem,
                                    Clock now = &QDateTime::currentDateTimeUtc);
 
+    // The one installed; none stops the program.
     static std::shared_ptr<AttributionTokenStore> shared();
+    static void setShared(std::shared_ptr<AttributionTokenStore> store);
 
     // The cached token while it is younger than `validity` (one from the future counts as
     // fresh), else a fresh one; an expired token whose refresh fails gives none.

@@ -25,10 +25,7 @@ const QString storedCatalogKey = u"categoryCatalog"_s;
 
 SharedInstance<CategoryStore> &sharedCategoryStore()
 {
-    static SharedInstance<CategoryStore> shared([] {
-        return CategoryStore::create({std::make_shared<BankingService>(), UserDefaults::standard(),
-                                      &CategoryStore::appLanguageCode, true});
-    });
+    static SharedInstance<CategoryStore> shared("CategoryStore");
     return shared;
 }
 
@@ -100,7 +97,7 @@ QCoro::Task<> CategoryStore::languageDidChange()
 
 void CategoryStore::clearForSignOut()
 {
-    // Removed before the main-thread step, so that a store this step creates starts on the
+    // Removed before the main-thread step, so that a store made after the sign-out starts on the
     // fallback.
     UserDefaults::standard()->remove(storedCatalogKey);
     runOnMainThread([] { shared()->resetForSignOut(); });

@@ -48,10 +48,8 @@ public:
     // publishes it. Sends nothing.
     static std::shared_ptr<CategoryStore> create(Dependencies dependencies);
 
-    // Made on first use over the banking service, the standard preferences and appLanguageCode(),
-    // publishing the listed names.
+    // The one installed; none stops the program.
     static std::shared_ptr<CategoryStore> shared();
-    // Tests install their own; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<CategoryStore> store);
 
     const CategoryCatalog &catalog() const { return m_catalog; }

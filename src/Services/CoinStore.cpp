@@ -12,8 +12,7 @@ namespace {
 
 SharedInstance<CoinStore> &sharedCoinStore()
 {
-    static SharedInstance<CoinStore> instance(
-            [] { return std::make_shared<CoinStore>(std::make_shared<GamificationService>()); });
+    static SharedInstance<CoinStore> instance("CoinStore");
     return instance;
 }
 

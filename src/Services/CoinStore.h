@@ -40,9 +40,8 @@ public:
     // Always owned by a shared_ptr: answers on their way keep the store they are meant for alive.
     explicit CoinStore(std::shared_ptr<BudgetSuggesting> service);
 
-    // Over a gamification service of the shared client, made on first use.
+    // The one installed; none stops the program.
     static std::shared_ptr<CoinStore> shared();
-    // Tests and start-up wiring; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<CoinStore> store);
 
     qint64 coins() const { return m_coins.value_or(0); }

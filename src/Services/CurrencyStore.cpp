@@ -18,8 +18,7 @@ namespace {
 
 SharedInstance<CurrencyStore> &sharedCurrencyStore()
 {
-    static SharedInstance<CurrencyStore> shared(
-            [] { return CurrencyStore::create(std::make_shared<UserService>()); });
+    static SharedInstance<CurrencyStore> shared("CurrencyStore");
     return shared;
 }
 

@@ -50,9 +50,8 @@ public:
 
     static std::shared_ptr<CurrencyStore> create(std::shared_ptr<CurrencyProfileService> service);
 
-    // Made on first use over a UserService.
+    // The one installed; none stops the program.
     static std::shared_ptr<CurrencyStore> shared();
-    // Tests install their own; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<CurrencyStore> store);
 
     // The currencies offered, in the order shown, named in the language chosen at the moment of

@@ -11,10 +11,7 @@ namespace {
 
 SharedInstance<FeatureFlagStore> &sharedFeatureFlagStore()
 {
-    static SharedInstance<FeatureFlagStore> instance([] {
-        return std::make_shared<FeatureFlagStore>(FeatureFlagService(), UserDefaults::standard(),
-                                                  &trackAnalyticsSignal);
-    });
+    static SharedInstance<FeatureFlagStore> instance("FeatureFlagStore");
     return instance;
 }
 

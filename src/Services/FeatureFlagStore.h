@@ -66,9 +66,8 @@ public:
                      QMap<QString, bool> flags = {});
     ~FeatureFlagStore() override;
 
-    // Over the shared client, the standard preferences and the application's analytics.
+    // The one installed; none stops the program.
     static std::shared_ptr<FeatureFlagStore> shared();
-    // Tests and start-up wiring; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<FeatureFlagStore> store);
 
     const QMap<QString, bool> &flags() const { return m_flags; }

@@ -15,10 +15,7 @@ namespace {
 
 SharedInstance<HandoffRedeemer> &sharedRedeemer()
 {
-    static SharedInstance<HandoffRedeemer> instance([] {
-        return std::make_shared<HandoffRedeemer>(HandoffCodeStore(UserDefaults::standard()),
-                                                 std::make_shared<HandoffService>());
-    });
+    static SharedInstance<HandoffRedeemer> instance("HandoffRedeemer");
     return instance;
 }
 

@@ -37,9 +37,8 @@ public:
     HandoffRedeemer(HandoffCodeStore kept, std::shared_ptr<HandoffRedeeming> api);
     ~HandoffRedeemer() override;
 
-    // Over the standard preferences and a handoff service of the shared client, made on first use.
+    // The one installed; none stops the program.
     static std::shared_ptr<HandoffRedeemer> shared();
-    // Tests and start-up wiring; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<HandoffRedeemer> redeemer);
 
     const std::optional<HandoffNotice> &notice() const { return m_notice; }

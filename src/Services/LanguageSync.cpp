@@ -27,20 +27,7 @@ constexpr int maxResends = 2;
 
 SharedInstance<LanguageSync> &sharedSync()
 {
-    static SharedInstance<LanguageSync> shared([] {
-        // The catalogue, and the game's levels and badges as the wallet reads them (which the
-        // rewards hub follows), show the account's new language.
-        const auto reloadNamedThings = []() -> QCoro::Task<> {
-            auto wallet = CoinStore::shared()->refresh();
-            co_await CategoryStore::shared()->languageDidChange();
-            co_await wallet;
-        };
-        return LanguageSync::create(
-                {.profiles = std::make_shared<UserService>(),
-                 .isSignedIn = [] { return TokenStore::shared()->hasStoredAccessToken(); },
-                 .defaults = UserDefaults::standard(),
-                 .languageReachedAccount = reloadNamedThings});
-    });
+    static SharedInstance<LanguageSync> shared("LanguageSync");
     return shared;
 }
 

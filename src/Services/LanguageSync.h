@@ -37,10 +37,8 @@ public:
 
     static std::shared_ptr<LanguageSync> create(Dependencies dependencies);
 
-    // Made on first use over a UserService, the stored session token, the standard preferences
-    // and the shared category store's reload for a new language.
+    // The one installed; none stops the program.
     static std::shared_ptr<LanguageSync> shared();
-    // Tests install their own; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<LanguageSync> sync);
 
     // Applies the choice to the standard preferences and then the suite shared with the widget

@@ -14,9 +14,7 @@ namespace {
 
 SharedInstance<OffboardedStore> &sharedOffboardedStore()
 {
-    static SharedInstance<OffboardedStore> shared([] {
-        return OffboardedStore::create(std::make_shared<BankingService>(), &trackAnalyticsSignal);
-    });
+    static SharedInstance<OffboardedStore> shared("OffboardedStore");
     return shared;
 }
 

@@ -36,10 +36,8 @@ public:
     static std::shared_ptr<OffboardedStore> create(std::shared_ptr<OffboardedServicing> service,
                                                    SignalFunction signal);
 
-    // Made on first use over the banking service. Until the application installs a store that
-    // sends to the analytics client, the events of this one go nowhere.
+    // The one installed; none stops the program.
     static std::shared_ptr<OffboardedStore> shared();
-    // None makes the default again on the next shared().
     static void setShared(std::shared_ptr<OffboardedStore> store);
 
     // The disconnection to explain; none means nothing to show.

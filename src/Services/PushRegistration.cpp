@@ -5,6 +5,7 @@
 #include "Platform/BuildInfo.h"
 #include "Platform/Logging.h"
 #include "Platform/MainThread.h"
+#include "Platform/SharedInstance.h"
 
 #include <exception>
 
@@ -56,6 +57,12 @@ QCoro::Task<> sendAndRemember(PushRegistration::Send send, SentRegistration regi
     defaults->set(lastSentKey, registration.toJson());
 }
 
+SharedInstance<PushRegistration> &sharedRegistration()
+{
+    static SharedInstance<PushRegistration> registration("PushRegistration");
+    return registration;
+}
+
 QCoro::Task<> sendWithSharedClient(const QString &token, const QString &bundleID)
 {
     auto sending = APIClient::shared()->send(NotificationRouter::registerDevice(token, bundleID),
@@ -74,14 +81,21 @@ PushRegistration::PushRegistration(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
 { }
 
+PushRegistration::Dependencies PushRegistration::Dependencies::standard()
+{
+    return {.platform = nullptr,
+            .send = sendWithSharedClient,
+            .bundleIdentifier = QString::fromUtf8(BuildInfo::bundleIdentifier)};
+}
+
 std::shared_ptr<PushRegistration> PushRegistration::shared()
 {
-    static const auto registration = std::make_shared<PushRegistration>(Dependencies {
-            .platform = nullptr,
-            .send = sendWithSharedClient,
-            .bundleIdentifier = QString::fromUtf8(BuildInfo::bundleIdentifier),
-    });
-    return registration;
+    return sharedRegistration().get();
+}
+
+void PushRegistration::setShared(std::shared_ptr<PushRegistration> registration)
+{
+    sharedRegistration().set(std::move(registration));
 }
 
 bool PushRegistration::hasPushEntitlement() const

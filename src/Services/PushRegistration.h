@@ -7,9 +7,9 @@
 // failure is silent. Main thread only; the asking and the sending run as background tasks.
 #pragma once
 
+#include "Platform/UserDefaults.h"
 #include "Services/PushRegistrationPlatform.h"
 #include "Services/SentRegistration.h"
-#include "Platform/UserDefaults.h"
 
 #include <QByteArrayView>
 #include <QCoroTask>
@@ -36,14 +36,18 @@ public:
         std::shared_ptr<PushRegistrationPlatform> platform;
         Send send;
         QString bundleIdentifier;
+
+        // Over the shared client and this build's bundle identifier, without a push service.
+        static Dependencies standard();
     };
 
     static constexpr std::chrono::seconds resendInterval {86'400};
 
     explicit PushRegistration(Dependencies dependencies);
 
-    // Over the shared client and this build's bundle identifier, without a push service.
+    // The one installed; none stops the program.
     static std::shared_ptr<PushRegistration> shared();
+    static void setShared(std::shared_ptr<PushRegistration> registration);
 
     bool hasPushEntitlement() const;
 

@@ -14,9 +14,7 @@ namespace {
 
 SharedInstance<RecurringExpenseStore> &sharedRecurringExpenseStore()
 {
-    static SharedInstance<RecurringExpenseStore> instance([] {
-        return std::make_shared<RecurringExpenseStore>(std::make_shared<BankingService>());
-    });
+    static SharedInstance<RecurringExpenseStore> instance("RecurringExpenseStore");
     return instance;
 }
 

@@ -58,9 +58,8 @@ public:
     explicit RecurringExpenseStore(std::shared_ptr<RecurringExpenseServicing> service);
     ~RecurringExpenseStore() override;
 
-    // Over a banking service of the shared client, made on first use.
+    // The one installed; none stops the program.
     static std::shared_ptr<RecurringExpenseStore> shared();
-    // Tests and start-up wiring; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<RecurringExpenseStore> store);
 
     const QList<RecurringExpense> &expenses() const { return m_expenses; }

@@ -5,9 +5,8 @@
 #include "Platform/BuildInfo.h"
 #include "Platform/Keychain.h"
 #include "Platform/Logging.h"
-#include "Platform/WorkerPool.h"
 #include "Platform/UserDefaults.h"
-
+#include "Platform/WorkerPool.h"
 
 #include <cstddef>
 #include <utility>
@@ -85,8 +84,7 @@ std::optional<QString> readFromKeychain(Keychain &keychain, Key key)
 
 SharedInstance<TokenStore> &sharedTokenStore()
 {
-    static SharedInstance<TokenStore> shared(
-            [] { return TokenStore::create(Keychain::shared(), UserDefaults::standard()); });
+    static SharedInstance<TokenStore> shared("TokenStore");
     return shared;
 }
 

@@ -46,10 +46,8 @@ public:
     TokenStore(const TokenStore &) = delete;
     TokenStore &operator=(const TokenStore &) = delete;
 
-    // The store of the process: the one installed with setShared(), else one over
-    // Keychain::shared() and the standard preferences, made on first use.
+    // The store of the process, the one installed; none stops the program.
     static std::shared_ptr<TokenStore> shared();
-    // None restores the default on the next shared().
     static void setShared(std::shared_ptr<TokenStore> store);
 
     // Reads the keychain on a worker thread, since a locked keyring may prompt, and finishes on

@@ -6,16 +6,13 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/SharedIdentifiers.h"
 
-#include <QDesktopServices>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 SharedInstance<Updater> &sharedUpdater()
 {
-    static SharedInstance<Updater> shared(
-            [] { return std::make_shared<Updater>(&QDesktopServices::openUrl); });
+    static SharedInstance<Updater> shared("Updater");
     return shared;
 }
 

@@ -25,9 +25,8 @@ public:
 
     explicit Updater(OpenURL openURL);
 
-    // Made on first use over the desktop's opener.
+    // The one installed; none stops the program.
     static std::shared_ptr<Updater> shared();
-    // Tests; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<Updater> updater);
 
     // The package manager owns updates.

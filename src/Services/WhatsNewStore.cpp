@@ -18,17 +18,7 @@ namespace {
 
 SharedInstance<WhatsNewStore> &sharedWhatsNewStore()
 {
-    static SharedInstance<WhatsNewStore> shared([] {
-        return WhatsNewStore::create({std::make_shared<WhatsNewService>(),
-                                      LaunchedVersionStore(),
-                                      QString::fromUtf8(BuildInfo::shortVersion.data(),
-                                                        qsizetype(BuildInfo::shortVersion.size())),
-                                      &trackAnalyticsSignal,
-                                      {},
-                                      [] {
-                                          return true;
-                                      }});
-    });
+    static SharedInstance<WhatsNewStore> shared("WhatsNewStore");
     return shared;
 }
 

@@ -66,11 +66,8 @@ public:
     // first launch.
     static std::shared_ptr<WhatsNewStore> create(Dependencies dependencies);
 
-    // Made on first use over the shared client, the standard defaults, the build's version and the
-    // application's analytics, always free to present. Until the application installs a store
-    // with its link router, links are not followed (with a warning).
+    // The one installed; none stops the program.
     static std::shared_ptr<WhatsNewStore> shared();
-    // The application's wiring and tests; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<WhatsNewStore> store);
 
     const std::optional<WhatsNewSheet> &sheet() const { return m_sheet; }

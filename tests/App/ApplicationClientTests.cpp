@@ -13,7 +13,6 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
-#include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/RootViewModel.h"
 
@@ -51,8 +50,6 @@ protected:
         // that are gone; the application starts without them.
         TestSupport::forgetSignOutStores();
         TransactionExportFiles::setFolder(exportFolder());
-        m_tokens = TestSupport::makeTokenStore(true);
-        TokenStore::setShared(m_tokens);
         UserDefaults::standard()->set(u"didSeeIntro"_s, true);
         for (const auto &key : everyPerUserKey)
             UserDefaults::standard()->set(key, u"x"_s);
@@ -70,6 +67,10 @@ protected:
         ASSERT_FALSE(runTask(LocalCache::recentRows()).transactions.isEmpty());
 
         composeApplication(QUrl(QString::fromStdString(m_fake.baseUrl())));
+        // The keyring holds the user's session, read as the application reads it at launch.
+        m_tokens = TokenStore::shared();
+        runTask(m_tokens->load());
+        m_tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
         m_root = std::make_unique<RootViewModel>();
     }
 
@@ -79,7 +80,6 @@ protected:
         AppRouter::setShared(nullptr);
         AppUpdateStore::setShared(nullptr);
         WhatsNewStore::setShared(nullptr);
-        TokenStore::setShared(nullptr);
         TestSupport::forgetSignOutStores();
         TransactionExportFiles::setFolder({});
         // Last: the stores made during the sign-out hold the client.

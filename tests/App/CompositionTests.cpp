@@ -1,27 +1,48 @@
 #include "App/Composition.h"
 
+#include "FakeService.h"
+
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Networking/Requests/TaxCountrySelection.h"
 #include "Platform/Keychain.h"
+#include "Platform/WidgetCenter.h"
+#include "Services/AccountDeletionStore.h"
+#include "Services/AppUpdateStore.h"
+#include "Services/AttributionTokenStore.h"
 #include "Services/BankConsentRelay.h"
+#include "Services/CategoryStore.h"
+#include "Services/CoinStore.h"
+#include "Services/CurrencyStore.h"
+#include "Services/DismissedUpdateStore.h"
+#include "Services/FeatureFlagStore.h"
+#include "Services/HandoffRedeemer.h"
+#include "Services/LanguageSync.h"
+#include "Services/OffboardedStore.h"
+#include "Services/PushRegistration.h"
+#include "Services/RecurringExpenseStore.h"
 #include "Services/TokenStore.h"
+#include "Services/Updater.h"
 #include "Services/UserStore.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CategoryName.h"
 #include "Shared/Keyboard/ButtonReturnKey.h"
 #include "Shared/Keyboard/KeyboardFocus.h"
+#include "Services/WhatsNewStore.h"
+#include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
-#include "TestSupport/TestSession.h"
+#include "TestSupport/SignedInClient.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/App/UpdateCommands.h"
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Settings/SignOutFlow.h"
 #include "ViewModels/Window/SidebarState.h"
 
 #include <QSignalSpy>
@@ -69,6 +90,24 @@ const InstalledOnly installedOnlyTypes[] = {
         installedOnly<Theme>("Theme"),
         installedOnly<KeyboardFocus>("KeyboardFocus"),
         installedOnly<ButtonReturnKey>("ButtonReturnKey"),
+        installedOnly<WidgetCenter>("WidgetCenter"),
+        installedOnly<Updater>("Updater"),
+        installedOnly<UpdateCommands>("UpdateCommands"),
+        installedOnly<SignOutFlow>("SignOutFlow"),
+        installedOnly<PushRegistration>("PushRegistration"),
+        installedOnly<TokenStore>("TokenStore"),
+        installedOnly<AppUpdateStore>("AppUpdateStore"),
+        installedOnly<AttributionTokenStore>("AttributionTokenStore"),
+        installedOnly<FeatureFlagStore>("FeatureFlagStore"),
+        installedOnly<CategoryStore>("CategoryStore"),
+        installedOnly<CurrencyStore>("CurrencyStore"),
+        installedOnly<CoinStore>("CoinStore"),
+        installedOnly<OffboardedStore>("OffboardedStore"),
+        installedOnly<RecurringExpenseStore>("RecurringExpenseStore"),
+        installedOnly<WhatsNewStore>("WhatsNewStore"),
+        installedOnly<HandoffRedeemer>("HandoffRedeemer"),
+        installedOnly<LanguageSync>("LanguageSync"),
+        installedOnly<AccountDeletionStore>("AccountDeletionStore"),
 };
 
 // Forked where it stands, not started again: a program started again would start a session bus
@@ -105,7 +144,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_preferences.isValid());
-        TokenStore::setShared(TestSupport::makeTokenStore(false));
         for (const InstalledOnly &installed : installedOnlyTypes)
             installed.uninstall();
     }
@@ -114,7 +152,6 @@ protected:
     {
         AppRouter::setShared(nullptr);
         DashboardViewModel::setShared(nullptr);
-        TokenStore::setShared(nullptr);
         TestSupport::forgetSignOutStores();
         // Last: the stores made by the composition hold the client.
         APIClient::setShared(nullptr);
@@ -149,6 +186,33 @@ TEST_F(ComposedApplicationTest, ANewCatalogueOfNamesCountsTheLanguageRevisionUp)
     EXPECT_EQ(revisions.count(), 1) << "the same names again change no word";
     EXPECT_EQ(translations.count(), 0);
     names->replace({});
+}
+
+// A test reaches the shared stores over the preferences and the client it put in place, not over
+// those that were there when the test started.
+TEST(TestCompositionTest, TheStoresFollowThePreferencesATestPutsInPlace)
+{
+    const TestSupport::ScopedPreferences preferences;
+
+    AppUpdateStore::shared()->apply(
+            {AppUpdateStatus::recommended, {}, u"2.4"_s, QUrl(u"https://pelfin.example/"_s), {}});
+    AppUpdateStore::shared()->dismissRecommended();
+
+    EXPECT_EQ(DismissedUpdateStore(UserDefaults::standard()).dismissedVersion(), u"2.4"_s);
+}
+
+TEST(TestCompositionTest, TheStoresFollowTheClientATestPutsInPlace)
+{
+    const TestSupport::ScopedPreferences preferences;
+    FakeService fake;
+    fake.start();
+    TestSupport::shareSignedInClient(fake.baseUrl());
+
+    TestSupport::runTask(CurrencyStore::shared()->load());
+
+    EXPECT_FALSE(fake.requests().empty());
+    DashboardViewModel::setShared(nullptr);
+    APIClient::setShared(nullptr);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
-#include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/RootViewModel.h"
 #include "ViewModels/BankConnect/ManualClock.h"
@@ -54,8 +53,8 @@ protected:
         // Stores an earlier test of the same run left behind may hold a client that is gone;
         // the application starts without them.
         TestSupport::forgetSignOutStores();
-        TokenStore::setShared(TestSupport::makeTokenStore(false));
         composeApplication(QUrl(QString::fromStdString(m_fake.baseUrl())));
+        runTask(TokenStore::shared()->load());
         BrowserSheetModel::setEnvironment(BrowserSheetModel::Environment {
                 m_browser, [](const QUrl &link) { AppRouter::shared()->handleIncomingURL(link); }});
         WebSignInSession::setMakeSession(
@@ -73,7 +72,6 @@ protected:
         AppRouter::setShared(nullptr);
         AppUpdateStore::setShared(nullptr);
         WhatsNewStore::setShared(nullptr);
-        TokenStore::setShared(nullptr);
         TestSupport::forgetSignOutStores();
         // Last: the stores made during the test hold the client.
         APIClient::setShared(nullptr);

@@ -121,8 +121,9 @@ int main(int argc, char **argv)
     } else if (mode == u"qfatal"_s) {
         qFatal("The helper met a fatal condition");
     } else if (mode == u"keyring"_s) {
-        Keychain::setShared(std::make_shared<OverflowingKeychain>());
-        QCoro::waitFor(TokenStore::shared()->load());
+        const auto tokens = TokenStore::create(std::make_shared<OverflowingKeychain>(),
+                                               UserDefaults::standard());
+        QCoro::waitFor(tokens->load());
     }
     return misused;
 }

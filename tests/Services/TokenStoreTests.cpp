@@ -383,9 +383,6 @@ TEST(TokenStoreShared, CanBeReplaced)
 
     TokenStore::setShared(replacement);
     EXPECT_EQ(TokenStore::shared(), replacement);
-    TokenStore::setShared(nullptr);
-    EXPECT_NE(TokenStore::shared(), replacement);
-    TokenStore::setShared(nullptr);
 }
 
 } // namespace

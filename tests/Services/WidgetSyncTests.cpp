@@ -22,6 +22,7 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/ScopedShared.h"
+#include "TestSupport/ServiceComposition.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -363,6 +364,7 @@ TEST(WidgetSyncOverTheService, HandsTheIssuedTokenToTheSecretServiceAlone)
     APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
             std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
             []() -> QCoro::Task<> { co_return; }, fakeURL}));
+    TestSupport::composeOverClient();
 
     runTask(WidgetSync().refresh());
 

@@ -24,20 +24,18 @@ public:
     // The client must outlive the stores; the language sync keeps to the standard preferences of
     // the moment.
     explicit HomeStores(APIClient &client)
+        : m_sync(LanguageSync::create({.profiles = std::make_shared<UserService>(client),
+                                       .isSignedIn = [] { return true; },
+                                       .defaults = UserDefaults::standard(),
+                                       .languageReachedAccount = []() -> QCoro::Task<> {
+                                           co_return;
+                                       }}))
+        , m_coins(std::make_shared<CoinStore>(std::make_shared<GamificationService>(client)))
+        , m_bills(std::make_shared<RecurringExpenseStore>(std::make_shared<BankingService>(client)))
+        , m_offboarded(OffboardedStore::create(std::make_shared<BankingService>(client),
+                                               [](const AnalyticsSignal &) {}))
     {
-        LanguageSync::setShared(
-                LanguageSync::create({.profiles = std::make_shared<UserService>(client),
-                                      .isSignedIn = [] { return true; },
-                                      .defaults = UserDefaults::standard(),
-                                      .languageReachedAccount = []() -> QCoro::Task<> {
-                                          co_return;
-                                      }}));
-        CoinStore::setShared(
-                std::make_shared<CoinStore>(std::make_shared<GamificationService>(client)));
-        RecurringExpenseStore::setShared(
-                std::make_shared<RecurringExpenseStore>(std::make_shared<BankingService>(client)));
-        OffboardedStore::setShared(OffboardedStore::create(std::make_shared<BankingService>(client),
-                                                           [](const AnalyticsSignal &) {}));
+        install();
     }
     ~HomeStores()
     {
@@ -48,6 +46,21 @@ public:
     }
     HomeStores(const HomeStores &) = delete;
     HomeStores &operator=(const HomeStores &) = delete;
+
+    // In place again of those a shared client of the test brought with it.
+    void install() const
+    {
+        LanguageSync::setShared(m_sync);
+        CoinStore::setShared(m_coins);
+        RecurringExpenseStore::setShared(m_bills);
+        OffboardedStore::setShared(m_offboarded);
+    }
+
+private:
+    const std::shared_ptr<LanguageSync> m_sync;
+    const std::shared_ptr<CoinStore> m_coins;
+    const std::shared_ptr<RecurringExpenseStore> m_bills;
+    const std::shared_ptr<OffboardedStore> m_offboarded;
 };
 
 } // namespace TestSupport

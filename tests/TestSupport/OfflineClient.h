@@ -1,10 +1,12 @@
 // Installs, while it lives, a shared client of the service that reaches no host, without a
-// session: the application's services and stores then fail as they would without a network.
+// session, with the stores over it: the application's services and stores then fail as they
+// would without a network.
 // For tests that want no answers; a test that does installs a client over the fake service.
 #pragma once
 
 #include "Networking/APIClient.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/ServiceComposition.h"
 
 #include <QUrl>
 
@@ -24,8 +26,13 @@ public:
                 // A port of this machine that nothing listens on: refused at once, with no name
                 // to look up.
                 QUrl(QStringLiteral("https://127.0.0.1:1/"))}));
+        composeOverClient();
     }
-    ~OfflineClient() { APIClient::setShared(nullptr); }
+    ~OfflineClient()
+    {
+        APIClient::setShared(nullptr);
+        composeOverClient();
+    }
     OfflineClient(const OfflineClient &) = delete;
     OfflineClient &operator=(const OfflineClient &) = delete;
 };

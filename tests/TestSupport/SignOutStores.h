@@ -1,20 +1,13 @@
-// The shared stores that a sign-out walk makes on first use, over whatever preferences the test
-// has: forgotten so that they go with those preferences.
+// The shared stores that a sign-out walk reaches, over whatever preferences and client the test
+// has: those made on first use are forgotten so that they go with those preferences, and the
+// composed ones are made anew over what is in place, as a new process would have them.
 #pragma once
 
-#include "ViewModels/App/AppLock.h"
 #include "Models/LocalCache.h"
-#include "Services/AccountDeletionStore.h"
-#include "Services/CategoryStore.h"
-#include "Services/CoinStore.h"
-#include "Services/CurrencyStore.h"
-#include "Services/FeatureFlagStore.h"
-#include "Services/HandoffRedeemer.h"
-#include "Services/LanguageSync.h"
-#include "Services/OffboardedStore.h"
 #include "Services/PasskeyPromptStore.h"
-#include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
+#include "TestSupport/ServiceComposition.h"
+#include "ViewModels/App/AppLock.h"
 #include "ViewModels/Help/HelpCenter.h"
 
 namespace TestSupport {
@@ -22,19 +15,11 @@ namespace TestSupport {
 inline void forgetSignOutStores()
 {
     AppLock::setShared(nullptr);
-    FeatureFlagStore::setShared(nullptr);
     UserStore::setShared(std::make_shared<UserStore>());
     LocalCache::setContainer(nullptr);
-    CoinStore::setShared(nullptr);
-    CurrencyStore::setShared(nullptr);
-    HandoffRedeemer::setShared(nullptr);
-    RecurringExpenseStore::setShared(nullptr);
-    OffboardedStore::setShared(nullptr);
-    CategoryStore::setShared(nullptr);
-    LanguageSync::setShared(nullptr);
     PasskeyPromptStore::setShared(nullptr);
-    AccountDeletionStore::setShared(nullptr);
     HelpCenter::setShared(nullptr);
+    composeOverPreferences();
 }
 
 } // namespace TestSupport

@@ -1,10 +1,11 @@
 // The shared client signed in to a service at an address, for tests of screens that reach the
-// service through it, with the home screen's model over it, as the composition root installs
-// them: a model over an earlier client would send over freed memory.
+// service through it, with the stores and the home screen's model over it, as the composition
+// root installs them: a model over an earlier client would send over freed memory.
 #pragma once
 
 #include "Networking/APIClient.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/ServiceComposition.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 
 #include <QCoroTask>
@@ -23,6 +24,7 @@ inline void shareSignedInClient(const std::string &baseUrl,
     APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
             std::make_shared<MemorySessionTokens>(accessToken, QStringLiteral("refresh")),
             []() -> QCoro::Task<> { co_return; }, QUrl(QString::fromStdString(baseUrl))}));
+    composeOverClient();
     DashboardViewModel::setShared(
             DashboardViewModel::create(*APIClient::shared(), [] { return true; }));
 }

@@ -8,8 +8,7 @@ namespace {
 
 SharedInstance<UpdateCommands> &sharedUpdateCommands()
 {
-    static SharedInstance<UpdateCommands> shared(
-            [] { return std::make_shared<UpdateCommands>(Updater::shared()); });
+    static SharedInstance<UpdateCommands> shared("UpdateCommands");
     return shared;
 }
 

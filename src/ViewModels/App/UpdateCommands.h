@@ -18,9 +18,8 @@ class UpdateCommands : public QObject
 public:
     explicit UpdateCommands(std::shared_ptr<const Updater> updater, QObject *parent = nullptr);
 
-    // Over the shared updater.
+    // The one installed; none stops the program.
     static std::shared_ptr<UpdateCommands> shared();
-    // Tests; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<UpdateCommands> commands);
 
     // False when the desktop could not open the page.

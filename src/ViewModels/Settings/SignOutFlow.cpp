@@ -16,8 +16,7 @@ namespace {
 
 SharedInstance<SignOutFlow> &sharedFlow()
 {
-    static SharedInstance<SignOutFlow> shared(
-            [] { return SignOutFlow::create(SignOutFlow::Dependencies::standard()); });
+    static SharedInstance<SignOutFlow> shared("SignOutFlow");
     return shared;
 }
 

@@ -52,8 +52,8 @@ public:
 
     static std::shared_ptr<SignOutFlow> create(Dependencies dependencies);
     // Over the standard dependencies.
+    // The one installed; none stops the program.
     static std::shared_ptr<SignOutFlow> shared();
-    // Tests; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<SignOutFlow> flow);
 
     bool isRunning() const { return m_isRunning; }

@@ -124,9 +124,8 @@ protected:
         QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
         AppRouter::setShared(nullptr);
         m_router.reset();
-        TokenStore::setShared(nullptr);
-        TestSupport::forgetSignOutStores();
         UserDefaults::resetShared();
+        TestSupport::forgetSignOutStores();
     }
 
     // The first user signs in, and what a session keeps on this computer is written.

@@ -1,7 +1,6 @@
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AppUpdateStore.h"
-#include "Services/HandoffRedeemer.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
@@ -53,12 +52,10 @@ protected:
             m_unlockAnswer.open();
         AppRouter::setShared(nullptr);
         AppLock::setShared(nullptr);
-        AppUpdateStore::setShared(nullptr);
-        WhatsNewStore::setShared(nullptr);
-        TokenStore::setShared(nullptr);
-        // Made on first use over this test's preferences, which go with it.
-        HandoffRedeemer::setShared(nullptr);
         ViewTest::TearDown();
+        // After the views, which read them to the end.
+        AppUpdateStore::setShared(nullptr);
+        TokenStore::setShared(nullptr);
     }
 
     QQuickItem *launch(bool signedIn, bool lockEnabled)
@@ -134,9 +131,7 @@ TEST_F(RootViewTest, AKeyringSlowToAnswerDoesNotHoldBackTheSplash)
     EXPECT_TRUE(m_view.isShown(u"splash"_s)) << "on the first frame";
     EXPECT_FALSE(m_view.find(u"landing-view"_s)) << "no screen before the session is known";
     // The splash plays through while the keyring keeps the application waiting.
-    ASSERT_TRUE(runUntil([this] {
-        return m_view.find(u"splash-wordmark"_s)->opacity() == 1;
-    }));
+    ASSERT_TRUE(runUntil([this] { return m_view.find(u"splash-wordmark"_s)->opacity() == 1; }));
     ASSERT_TRUE(runUntil([rootModel] { return rootModel->splashTimeElapsed(); }));
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"splash"_s)) << "the splash stays until the session is known";

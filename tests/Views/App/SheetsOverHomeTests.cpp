@@ -104,10 +104,10 @@ class SheetsOverHomeTest : public MainTabViewTest
 protected:
     void SetUp() override
     {
-        MainTabViewTest::SetUp();
         // What the sheets load reaches the fake through the shared client, and home opens the
-        // goal screens too.
+        // goal screens too; the main window's own stores are installed after it.
         TestSupport::shareSignedInClient(m_homeServer.fake.baseUrl());
+        MainTabViewTest::SetUp();
         DashboardViewModel::setShared(m_home);
         RecurringExpenseStore::setShared(m_bills);
         auto dependencies = TestSupport::homeScreenDependencies(

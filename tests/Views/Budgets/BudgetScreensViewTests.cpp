@@ -78,8 +78,6 @@ protected:
     {
         ViewTest::SetUp();
         TestSupport::shareSignedInClient(m_fake.fake.baseUrl());
-        // The form's coin balance is the wallet's, made over this test's client.
-        CoinStore::setShared(nullptr);
         m_vm = std::make_unique<GamificationViewModel>(
                 std::make_shared<GamificationService>(*APIClient::shared()), nullptr, nullptr,
                 std::make_shared<DayClock>(

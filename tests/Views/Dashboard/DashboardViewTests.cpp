@@ -133,8 +133,10 @@ protected:
     // its first load has ended and the check-in's confetti has gone.
     QQuickItem *showWithSheets()
     {
-        // What home opens reaches the service through the shared client.
+        // What home opens reaches the service through the shared client; the stores home reads
+        // stay those over this test's own client.
         TestSupport::shareSignedInClient(m_server.fake.baseUrl());
+        m_stores->install();
         QQuickItem *root = m_view.loadSource(R"(
             import QtQuick
             import QtQuick.Controls
@@ -169,8 +171,8 @@ protected:
     // The card of the challenge named `name` among today's missions.
     QQuickItem *missionCard(const QString &name) const
     {
-        for (QQuickItem *card : itemsIn(m_view.find(u"todays-missions-section"_s),
-                                        u"daily-challenge-card"_s)) {
+        for (QQuickItem *card :
+             itemsIn(m_view.find(u"todays-missions-section"_s), u"daily-challenge-card"_s)) {
             if (textIn(card, u"daily-challenge-name"_s) == name)
                 return card;
         }
@@ -309,7 +311,8 @@ TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
             SCOPED_TRACE(language.toStdString());
             useLanguage(language);
             for (const QString &name : {u"next-recurring-name"_s, u"account-card-institution"_s})
-                EXPECT_FALSE(m_view.find(name)->property("truncated").toBool()) << name.toStdString();
+                EXPECT_FALSE(m_view.find(name)->property("truncated").toBool())
+                        << name.toStdString();
         }
     }
 }
@@ -507,17 +510,17 @@ TEST_F(DashboardViewTest, NoFigureOrEmptySectionShowsBeforeItsAnswerIsReceived)
     } cases[] = {
             {"held", Fake::Answer {.held = true}, u"net-worth-skeleton-page",
              u"accounts-placeholder", u"transactions-placeholder"},
-            {"a server error", Fake::Answer {.status = 500, .body = "{}"},
-             u"net-worth-failed-page", u"accounts-failed", u"transactions-failed"},
+            {"a server error", Fake::Answer {.status = 500, .body = "{}"}, u"net-worth-failed-page",
+             u"accounts-failed", u"transactions-failed"},
             {"garbage", Fake::Answer {.body = "<html>Bad gateway</html>"}, u"net-worth-failed-page",
              u"accounts-failed", u"transactions-failed"},
             {"received empty", Fake::Answer::json(empty), u"net-worth-invitation-page",
              u"accounts-empty", u"transactions-empty"},
     };
-    const QStringList sectionStates = {u"accounts-placeholder"_s, u"accounts-failed"_s,
-                                       u"accounts-empty"_s, u"accounts-row"_s,
-                                       u"transactions-placeholder"_s, u"transactions-failed"_s,
-                                       u"transactions-empty"_s, u"transactions-rows"_s};
+    const QStringList sectionStates
+            = {u"accounts-placeholder"_s, u"accounts-failed"_s,          u"accounts-empty"_s,
+               u"accounts-row"_s,         u"transactions-placeholder"_s, u"transactions-failed"_s,
+               u"transactions-empty"_s,   u"transactions-rows"_s};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         useNewHome();
@@ -529,15 +532,16 @@ TEST_F(DashboardViewTest, NoFigureOrEmptySectionShowsBeforeItsAnswerIsReceived)
         }
         m_view.settle();
         for (const QString &name : sectionStates) {
-            EXPECT_EQ(m_view.isShown(name), name == QString::fromUtf16(c.accounts)
-                                                    || name == QString::fromUtf16(c.transactions))
+            EXPECT_EQ(m_view.isShown(name),
+                      name == QString::fromUtf16(c.accounts)
+                              || name == QString::fromUtf16(c.transactions))
                     << name.toStdString();
         }
         EXPECT_TRUE(m_view.isShown(QString::fromUtf16(c.netWorthPage)));
         EXPECT_FALSE(m_view.isShown(u"net-worth-page"_s));
         if (QString::fromUtf16(c.accounts) != u"accounts-empty"_s) {
-            for (const QString &text : textsIn({u"net-worth-card"_s, u"accounts-section"_s,
-                                                u"transactions-section"_s})) {
+            for (const QString &text :
+                 textsIn({u"net-worth-card"_s, u"accounts-section"_s, u"transactions-section"_s})) {
                 EXPECT_FALSE(text.contains(u"$"_s) || text.contains(u"No accounts"_s)
                              || text.contains(u"No transactions"_s))
                         << text.toStdString();
@@ -1085,7 +1089,9 @@ TEST_F(DashboardViewTest, ACardPushesTheScreenOfItsItemAndBackReturnsHome)
         return itemsIn(m_view.find(section), name).value(0);
     };
     const auto textOf = [](const QString &name) {
-        return [name](QQuickItem *card) { return textIn(card, name); };
+        return [name](QQuickItem *card) {
+            return textIn(card, name);
+        };
     };
     const struct
     {
@@ -1111,8 +1117,7 @@ TEST_F(DashboardViewTest, ACardPushesTheScreenOfItsItemAndBackReturnsHome)
              textOf(u"joinable-challenge-name"_s), u"challenge-detail"_s,
              u"challenge-detail-title"_s},
             {"every challenge", u"join-challenge-section"_s, u"challenges-see-all"_s,
-             [](QQuickItem *) { return u"Challenges"_s; }, u"challenges"_s,
-             u"pushed-bar-title"_s},
+             [](QQuickItem *) { return u"Challenges"_s; }, u"challenges"_s, u"pushed-bar-title"_s},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
@@ -1128,8 +1133,7 @@ TEST_F(DashboardViewTest, ACardPushesTheScreenOfItsItemAndBackReturnsHome)
         ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
         EXPECT_EQ(stack->property("depth").toInt(), 2);
         EXPECT_TRUE(runUntil([&] { return textIn(pushed, test.shownTitle) == title; }))
-                << textIn(pushed, test.shownTitle).toStdString() << " for "
-                << title.toStdString();
+                << textIn(pushed, test.shownTitle).toStdString() << " for " << title.toStdString();
 
         m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
         ASSERT_TRUE(runUntil([&] {
@@ -1366,9 +1370,8 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
             QQuickItem *page = m_view.waitFor(u"goal-detail"_s);
             ASSERT_TRUE(page);
             ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
-            EXPECT_TRUE(runUntil([&] {
-                return textIn(page, u"pushed-bar-title"_s) == chosenName;
-            })) << textIn(page, u"pushed-bar-title"_s).toStdString();
+            EXPECT_TRUE(runUntil([&] { return textIn(page, u"pushed-bar-title"_s) == chosenName; }))
+                    << textIn(page, u"pushed-bar-title"_s).toStdString();
             m_view.click(TestSupport::ViewHarness::findIn(page, u"pushed-bar-back"_s));
             ASSERT_TRUE(runUntil([&] {
                 return !stack->property("busy").toBool() && stack->property("depth").toInt() == 1;
@@ -1480,12 +1483,10 @@ TEST_F(DashboardViewTest, TheChecklistAndTheEmptyAccountsOpenTheirSetUpSheetsAnd
     } cases[] = {
             {"the checklist's budget step",
              [&] { return m_view.find(u"onboarding-step-set_budget"_s); }, u"budget-setup"_s,
-             u"budget-setup-rows"_s, "count", int(suggestions.size()),
-             u"budget-setup-skip"_s},
+             u"budget-setup-rows"_s, "count", int(suggestions.size()), u"budget-setup-skip"_s},
             {"the empty accounts row",
              [&] {
-                 return itemsIn(m_view.find(u"accounts-empty"_s), u"empty-state-action"_s)
-                         .value(0);
+                 return itemsIn(m_view.find(u"accounts-empty"_s), u"empty-state-action"_s).value(0);
              },
              u"connect-bank-view"_s, u"connect-bank-title"_s, "text", u"Connect your\nbank."_s,
              u"connect-bank-not-now"_s},

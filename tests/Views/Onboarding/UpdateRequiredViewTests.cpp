@@ -30,9 +30,10 @@ protected:
 
     void TearDown() override
     {
+        ViewTest::TearDown();
+        // After the views, which read them to the end.
         AppUpdateStore::setShared(nullptr);
         Updater::setShared(nullptr);
-        ViewTest::TearDown();
     }
 
     static AppVersionVerdict required(const std::optional<QString> &error)

@@ -64,9 +64,6 @@ protected:
     {
         ViewTest::SetUp();
         TestSupport::shareSignedInClient(m_server.fake.baseUrl());
-        // Stores of earlier tests would read through a client that is gone.
-        CoinStore::setShared(nullptr);
-        RecurringExpenseStore::setShared(nullptr);
     }
 
     void TearDown() override

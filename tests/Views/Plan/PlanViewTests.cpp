@@ -46,7 +46,6 @@ protected:
     {
         ViewTest::SetUp();
         TestSupport::shareSignedInClient(m_server.fake.baseUrl());
-        CoinStore::setShared(nullptr);
         TabRouter::setShared(m_router);
         // The budget setup marks itself done on the launch router, over this test's preferences.
         AppRouter::setShared(TestSupport::makeRouter());

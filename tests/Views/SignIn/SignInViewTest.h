@@ -3,7 +3,6 @@
 // test, and passkey buttons whose security key is a fake the test controls.
 #pragma once
 
-#include "ViewModels/App/AppRouter.h"
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
 #include "Services/PasskeyService.h"
@@ -14,6 +13,8 @@
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RecordingAppRouting.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ServiceComposition.h"
+#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 #include "ViewModels/SignIn/PasskeySignIn.h"
@@ -119,6 +120,7 @@ protected:
                                                       QStringLiteral("refresh")),
                 []() -> QCoro::Task<> { co_return; },
                 QUrl(QString::fromStdString(m_over->fake.baseUrl()))}));
+        TestSupport::composeOverClient();
         AppRouter::Dependencies routing;
         routing.tokens = m_over->tokens;
         routing.defaults = UserDefaults::standard();

@@ -1,0 +1,140 @@
+#include "ViewModels/App/SharedServices.h"
+
+#include "Networking/APIClient.h"
+#include "Platform/BuildInfo.h"
+#include "Platform/Keychain.h"
+#include "Platform/UserDefaults.h"
+#include "Platform/WidgetCenter.h"
+#include "Services/AccountDeletionStore.h"
+#include "Services/AnalyticsTracking.h"
+#include "Services/AppUpdateStore.h"
+#include "Services/AttributionTokenStore.h"
+#include "Services/BankingService.h"
+#include "Services/CategoryStore.h"
+#include "Services/CoinStore.h"
+#include "Services/CurrencyStore.h"
+#include "Services/FeatureFlagService.h"
+#include "Services/FeatureFlagStore.h"
+#include "Services/GamificationService.h"
+#include "Services/HandoffRedeemer.h"
+#include "Services/HandoffService.h"
+#include "Services/LanguageSync.h"
+#include "Services/OffboardedStore.h"
+#include "Services/PushRegistration.h"
+#include "Services/RecurringExpenseStore.h"
+#include "Services/TokenStore.h"
+#include "Services/Updater.h"
+#include "Services/UserService.h"
+#include "Services/WhatsNewService.h"
+#include "Services/WhatsNewStore.h"
+#include "ViewModels/App/UpdateCommands.h"
+#include "ViewModels/Settings/SignOutFlow.h"
+
+#include <QCoroTask>
+#include <QDesktopServices>
+
+namespace {
+
+using SharedServices::Ground;
+
+bool isInPlace(Ground ground)
+{
+    return ground != Ground::client || APIClient::hasShared();
+}
+
+std::shared_ptr<LanguageSync> makeLanguageSync()
+{
+    // The catalogue, and the game's levels and badges as the wallet reads them (which the
+    // rewards hub follows), show the account's new language.
+    const auto reloadNamedThings = []() -> QCoro::Task<> {
+        auto wallet = CoinStore::shared()->refresh();
+        co_await CategoryStore::shared()->languageDidChange();
+        co_await wallet;
+    };
+    return LanguageSync::create(
+            {.profiles = std::make_shared<UserService>(),
+             .isSignedIn = [] { return TokenStore::shared()->hasStoredAccessToken(); },
+             .defaults = UserDefaults::standard(),
+             .languageReachedAccount = reloadNamedThings});
+}
+
+// Each shared service with its ground and the one to install: a new one, or none.
+template<typename Install> void forEachService(Install install)
+{
+    install(Ground::platform, &WidgetCenter::setShared, &WidgetCenter::createOverSessionBus);
+    install(Ground::platform, &Updater::setShared,
+            [] { return std::make_shared<Updater>(&QDesktopServices::openUrl); });
+    install(Ground::platform, &UpdateCommands::setShared,
+            [] { return std::make_shared<UpdateCommands>(Updater::shared()); });
+    install(Ground::platform, &SignOutFlow::setShared,
+            [] { return SignOutFlow::create(SignOutFlow::Dependencies::standard()); });
+    install(Ground::platform, &PushRegistration::setShared, [] {
+        return std::make_shared<PushRegistration>(PushRegistration::Dependencies::standard());
+    });
+    install(Ground::preferences, &TokenStore::setShared,
+            [] { return TokenStore::create(Keychain::shared(), UserDefaults::standard()); });
+    install(Ground::preferences, &AppUpdateStore::setShared,
+            [] { return std::make_shared<AppUpdateStore>(); });
+    install(Ground::preferences, &AttributionTokenStore::setShared,
+            [] { return std::make_shared<AttributionTokenStore>(); });
+    install(Ground::client, &FeatureFlagStore::setShared, [] {
+        return std::make_shared<FeatureFlagStore>(FeatureFlagService(), UserDefaults::standard(),
+                                                  &trackAnalyticsSignal);
+    });
+    install(Ground::client, &CategoryStore::setShared, [] {
+        return CategoryStore::create({std::make_shared<BankingService>(), UserDefaults::standard(),
+                                      &CategoryStore::appLanguageCode, true});
+    });
+    install(Ground::client, &CurrencyStore::setShared,
+            [] { return CurrencyStore::create(std::make_shared<UserService>()); });
+    install(Ground::client, &CoinStore::setShared,
+            [] { return std::make_shared<CoinStore>(std::make_shared<GamificationService>()); });
+    install(Ground::client, &OffboardedStore::setShared, [] {
+        return OffboardedStore::create(std::make_shared<BankingService>(), &trackAnalyticsSignal);
+    });
+    install(Ground::client, &RecurringExpenseStore::setShared, [] {
+        return std::make_shared<RecurringExpenseStore>(std::make_shared<BankingService>());
+    });
+    install(Ground::client, &WhatsNewStore::setShared, [] {
+        return WhatsNewStore::create({std::make_shared<WhatsNewService>(),
+                                      LaunchedVersionStore(),
+                                      QString::fromUtf8(BuildInfo::shortVersion.data(),
+                                                        qsizetype(BuildInfo::shortVersion.size())),
+                                      &trackAnalyticsSignal,
+                                      {},
+                                      [] {
+                                          return true;
+                                      }});
+    });
+    install(Ground::client, &HandoffRedeemer::setShared, [] {
+        return std::make_shared<HandoffRedeemer>(HandoffCodeStore(UserDefaults::standard()),
+                                                 std::make_shared<HandoffService>());
+    });
+    install(Ground::client, &LanguageSync::setShared, &makeLanguageSync);
+    install(Ground::client, &AccountDeletionStore::setShared, [] {
+        return std::make_shared<AccountDeletionStore>(
+                AccountDeletionStore::Dependencies::standard());
+    });
+}
+
+} // namespace
+
+void SharedServices::install()
+{
+    installOver(Ground::platform);
+}
+
+void SharedServices::installOver(Ground ground)
+{
+    bool reached = false;
+    forEachService([ground, &reached](Ground madeOver, auto setShared, auto make) {
+        reached = reached || madeOver == ground;
+        if (reached)
+            setShared(isInPlace(madeOver) ? make() : nullptr);
+    });
+}
+
+void SharedServices::uninstall()
+{
+    forEachService([](Ground, auto setShared, auto) { setShared(nullptr); });
+}
