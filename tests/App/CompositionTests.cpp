@@ -29,6 +29,7 @@
 #include "Shared/Keyboard/ButtonReturnKey.h"
 #include "Shared/Keyboard/KeyboardFocus.h"
 #include "Services/WhatsNewStore.h"
+#include "TestSupport/InstalledOnly.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
@@ -50,28 +51,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A type whose shared instance only the composition root makes.
-struct InstalledOnly
-{
-    std::string type;
-    std::function<void()> uninstall;
-    std::function<bool()> ask;
-};
-
-template<typename T> InstalledOnly installedOnly(const char *type)
-{
-    return {type, [] { T::setShared(nullptr); },
-            [] {
-                return T::shared() != nullptr;
-            }};
-}
+using TestSupport::InstalledOnly;
+using TestSupport::installedOnly;
 
 const InstalledOnly installedOnlyTypes[] = {
         installedOnly<MacAppState>("MacAppState"),

@@ -5,49 +5,35 @@
 #include "Shared/CategoryName.h"
 #include "Shared/Keyboard/ButtonReturnKey.h"
 #include "Shared/Keyboard/KeyboardFocus.h"
+#include "TestSupport/InstalledOnly.h"
 #include "Widgets/SharedWidgetFetch.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
 namespace {
 
-// A type whose shared instance only the host's composition makes.
-struct HostShared
-{
-    std::string type;
-    std::function<void()> uninstall;
-    std::function<bool()> ask;
-};
+using TestSupport::InstalledOnly;
+using TestSupport::installedOnly;
 
-template<typename T> HostShared hostShared(const char *type)
-{
-    return {type, [] { T::setShared(nullptr); },
-            [] {
-                return T::shared() != nullptr;
-            }};
-}
-
-const HostShared hostSharedTypes[] = {
-        hostShared<Keychain>("Keychain"),
-        hostShared<AppTranslator>("AppTranslator"),
-        hostShared<CategoryName::ListedNames>("CategoryName::ListedNames"),
-        hostShared<KeyboardFocus>("KeyboardFocus"),
-        hostShared<ButtonReturnKey>("ButtonReturnKey"),
-        hostShared<SharedWidgetFetch>("SharedWidgetFetch"),
+// What only the host's composition makes.
+const InstalledOnly hostSharedTypes[] = {
+        installedOnly<Keychain>("Keychain"),
+        installedOnly<AppTranslator>("AppTranslator"),
+        installedOnly<CategoryName::ListedNames>("CategoryName::ListedNames"),
+        installedOnly<KeyboardFocus>("KeyboardFocus"),
+        installedOnly<ButtonReturnKey>("ButtonReturnKey"),
+        installedOnly<SharedWidgetFetch>("SharedWidgetFetch"),
 };
 
 // A host that forgot one would stop as its first widget loads, or as its gallery opens.
 TEST(ComposedWidgetHostTest, InstallsWhatItsLoadersAndWindowsShare)
 {
-    for (const HostShared &shared : hostSharedTypes)
+    for (const InstalledOnly &shared : hostSharedTypes)
         shared.uninstall();
 
     composeWidgetHost();
 
-    for (const HostShared &shared : hostSharedTypes)
+    for (const InstalledOnly &shared : hostSharedTypes)
         EXPECT_TRUE(shared.ask()) << shared.type;
 }
 
