@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,9 +23,12 @@
 class ClientOverFake
 {
 public:
-    // Signed in as the user of the access token: the demo user's unless another is named.
-    explicit ClientOverFake(const QString &accessToken = QStringLiteral("access"))
-        : m_tokens(std::make_shared<MemorySessionTokens>(accessToken, QStringLiteral("refresh")))
+    // Signed in as the user of the access token: the demo user's unless another is named. The
+    // service reads the time from `clock`, the system's unless given.
+    explicit ClientOverFake(const QString &accessToken = QStringLiteral("access"),
+                            std::function<std::chrono::sys_seconds()> clock = {})
+        : fake(FakeService::sourceDataDirectory(), 0, std::nullopt, std::move(clock))
+        , m_tokens(std::make_shared<MemorySessionTokens>(accessToken, QStringLiteral("refresh")))
     {
         fake.start();
         m_client = std::make_unique<APIClient>(

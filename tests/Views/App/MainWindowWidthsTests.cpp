@@ -32,17 +32,21 @@
 #include "Views/App/MainWindowSource.h"
 #include "Views/ViewTest.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QQuickItem>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,13 +56,23 @@ using TestSupport::runUntil;
 
 namespace MainWindowWidthsTests {
 
+// The service's time early in the user's day, whatever the hour the test runs at: the day's
+// transactions come in as its hours pass, and the rows a test compares would come and go with them.
+std::chrono::sys_seconds earlyInTheDay()
+{
+    using namespace std::chrono;
+    const sys_seconds early(
+            seconds(QDateTime(QDate::currentDate(), QTime(0, 30)).toSecsSinceEpoch()));
+    return std::min(floor<seconds>(system_clock::now()), early);
+}
+
 class MainWindowWidthsTest : public ViewTest
 {
 protected:
     // Signed in as the user of the access token: the demo user's unless another is named.
     explicit MainWindowWidthsTest(QString accessToken = u"access"_s)
         : m_accessToken(std::move(accessToken))
-        , m_server(m_accessToken)
+        , m_server(m_accessToken, &earlyInTheDay)
     { }
 
     void SetUp() override
