@@ -516,6 +516,15 @@ QList<QQuickItem *> shownItemsNamed(QQuickItem *root, const QString &name)
     return found;
 }
 
+// Whether a row's transaction counts in a shared budget.
+bool isMarkedRow(const QQuickItem *row)
+{
+    return !row->property("transaction")
+                    .value<Transaction>()
+                    .sharedBudgetId.value_or(QString())
+                    .isEmpty();
+}
+
 // The rows of a section that open a transaction, and the name each shows.
 struct TransactionRows
 {
@@ -544,6 +553,12 @@ TEST_F(MainWindowWidthsTest, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidt
                 SCOPED_TRACE(QString(QString::fromLatin1(rows.row) + u' ' + language + u' '
                                      + QString::number(width))
                                      .toStdString());
+                // A list may show its rows before the one that carries the mark has come.
+                ASSERT_TRUE(runUntil([&] {
+                    return std::ranges::any_of(shownItemsNamed(m_view.window().contentItem(),
+                                                               QString::fromLatin1(rows.row)),
+                                               isMarkedRow);
+                })) << "no row with the mark to compare";
                 // The heights of the marked and the plain rows, by the lines of their name and
                 // whether a tags line shows under it.
                 QHash<QPair<int, bool>, QList<qreal>> marked;
@@ -555,14 +570,9 @@ TEST_F(MainWindowWidthsTest, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidt
                     const QPair<int, bool> kind {
                             name->property("lineCount").toInt(),
                             !shownItemsNamed(row, u"transaction-tags-line"_s).isEmpty()};
-                    const QVariant transaction = row->property("transaction");
-                    ASSERT_TRUE(transaction.canConvert<Transaction>());
-                    const bool isMarked = !transaction.value<Transaction>()
-                                                   .sharedBudgetId.value_or(QString())
-                                                   .isEmpty();
-                    (isMarked ? marked : plain)[kind].append(row->height());
+                    ASSERT_TRUE(row->property("transaction").canConvert<Transaction>());
+                    (isMarkedRow(row) ? marked : plain)[kind].append(row->height());
                 }
-                ASSERT_FALSE(marked.isEmpty()) << "no row with the mark to compare";
                 int compared = 0;
                 for (auto kind = marked.cbegin(); kind != marked.cend(); ++kind) {
                     if (!plain.contains(kind.key()))
