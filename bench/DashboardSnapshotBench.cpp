@@ -13,8 +13,8 @@
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
-#include "ViewModels/App/SharedServices.h"
-#include "ViewModels/App/SharedStates.h"
+#include "App/SharedServices.h"
+#include "App/SharedStates.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 
 #include <QTemporaryDir>

@@ -11,8 +11,8 @@
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
 #include "ViewModels/App/AppRouter.h"
-#include "ViewModels/App/SharedServices.h"
-#include "ViewModels/App/SharedStates.h"
+#include "App/SharedServices.h"
+#include "App/SharedStates.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Window/PresentedSheets.h"
 

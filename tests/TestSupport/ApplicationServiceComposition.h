@@ -3,7 +3,7 @@
 #pragma once
 
 #include "TestSupport/ServiceComposition.h"
-#include "ViewModels/App/SharedServices.h"
+#include "App/SharedServices.h"
 
 namespace TestSupport {
 

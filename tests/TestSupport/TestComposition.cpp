@@ -19,8 +19,8 @@
 #include "TestSupport/ApplicationServiceComposition.h"
 #include "ViewModels/App/HelpCommands.h"
 #include "ViewModels/App/MainCommands.h"
-#include "ViewModels/App/SharedServices.h"
-#include "ViewModels/App/SharedStates.h"
+#include "App/SharedServices.h"
+#include "App/SharedStates.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Help/HelpCenter.h"
 

@@ -27,53 +27,46 @@ ListView {
 
     // This file's id, which the tools cannot resolve in the header, footer and delegate.
     // qmllint disable unqualified
-    // Built in the background, between frames: a list makes its header at once as it lays out
-    // its first lines, and the month strip holds a chip for each month of a long history. A
-    // positioner rather than a layout: the cards' heights follow their widths.
-    header: Loader {
+    // A positioner rather than a layout: the cards' heights follow their widths.
+    header: Column {
         width: monthList.width
-        asynchronous: true
+        topPadding: 4
+        bottomPadding: 16
+        spacing: 16
 
-        sourceComponent: Column {
-            width: monthList.width
-            topPadding: 4
-            bottomPadding: 16
-            spacing: 16
+        MonthChipStrip {
+            x: 24
+            width: parent.width - 48
+            screen: monthList.screen
+        }
+        SummaryPills {
+            visible: monthList.screen.hasMonths
+            x: 24
+            width: parent.width - 48
+            screen: monthList.screen
+        }
+        Loader {
+            visible: monthList.screen.hasMonths
+            active: visible || item !== null
+            asynchronous: true
+            x: 24
+            width: parent.width - 48
 
-            MonthChipStrip {
-                x: 24
-                width: parent.width - 48
-                screen: monthList.screen
+            sourceComponent: TransactionChartsView {
+                summary: monthList.screen.currentMonthSummary
+                dailySpends: monthList.screen.dailySpends
+                daysInMonth: monthList.screen.daysInSelectedMonth
             }
-            SummaryPills {
-                visible: monthList.screen.hasMonths
-                x: 24
-                width: parent.width - 48
-                screen: monthList.screen
-            }
-            Loader {
-                visible: monthList.screen.hasMonths
-                active: visible || item !== null
-                asynchronous: true
-                x: 24
-                width: parent.width - 48
-
-                sourceComponent: TransactionChartsView {
-                    summary: monthList.screen.currentMonthSummary
-                    dailySpends: monthList.screen.dailySpends
-                    daysInMonth: monthList.screen.daysInSelectedMonth
-                }
-            }
-            GlassSegmentedPicker {
-                objectName: "grouping-picker"
-                visible: monthList.screen.hasMonths
-                x: 24
-                width: parent.width - 48
-                options: monthList.screen.groupingOptions
-                selection: monthList.screen.grouping
-                label: qsTr("Group transactions by")
-                onChosen: option => monthList.screen.grouping = option
-            }
+        }
+        GlassSegmentedPicker {
+            objectName: "grouping-picker"
+            visible: monthList.screen.hasMonths
+            x: 24
+            width: parent.width - 48
+            options: monthList.screen.groupingOptions
+            selection: monthList.screen.grouping
+            label: qsTr("Group transactions by")
+            onChosen: option => monthList.screen.grouping = option
         }
     }
     footer: Column {

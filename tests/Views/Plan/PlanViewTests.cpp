@@ -24,6 +24,15 @@ using TestSupport::runUntil;
 
 namespace PlanViewTests {
 
+// The goals list of a user who has none: one page, empty.
+Fake::Answer noGoalsPage()
+{
+    return Fake::Answer::json({{"count", 0},
+                               {"next", nullptr},
+                               {"previous", nullptr},
+                               {"results", nlohmann::json::array()}});
+}
+
 // The visible item of that name under `item`, menus and alerts of the overlay included.
 QQuickItem *shownUnder(QQuickItem *item, const QString &name)
 {
@@ -253,11 +262,7 @@ TEST_F(PlanViewTest, WithoutBudgetsOrGoalsTheEmptyCardsShow)
     m_server.fake.script("GET", "user/budgets/", Fake::Answer::json(nlohmann::json::array()));
     m_server.fake.script("GET", "user/budgets/suggestions/",
                          Fake::Answer::json(nlohmann::json::array()));
-    m_server.fake.script("GET", "user/goals/",
-                         Fake::Answer::json({{"count", 0},
-                                             {"next", nullptr},
-                                             {"previous", nullptr},
-                                             {"results", nlohmann::json::array()}}));
+    m_server.fake.script("GET", "user/goals/", noGoalsPage());
     m_server.fake.script("GET", "user/goals/suggestions/",
                          Fake::Answer::json(nlohmann::json::array()));
     ASSERT_TRUE(showLoaded());
@@ -289,12 +294,7 @@ TEST_F(PlanViewTest, WithoutEntriesAFailureHeadsTheSuggestionsButNeverTheCardAlo
                              FakeService::Repeat::Always);
         m_server.fake.script("GET", "user/budgets/", Fake::Answer::json(nlohmann::json::array()),
                              FakeService::Repeat::Always);
-        m_server.fake.script("GET", "user/goals/",
-                             Fake::Answer::json({{"count", 0},
-                                                 {"next", nullptr},
-                                                 {"previous", nullptr},
-                                                 {"results", nlohmann::json::array()}}),
-                             FakeService::Repeat::Always);
+        m_server.fake.script("GET", "user/goals/", noGoalsPage(), FakeService::Repeat::Always);
         if (!withSuggestions) {
             for (const char *path : {"user/budgets/suggestions/", "user/goals/suggestions/"})
                 m_server.fake.script("GET", path, Fake::Answer::json(nlohmann::json::array()),
@@ -592,8 +592,7 @@ TEST_F(PlanViewTest, EveryWayIntoAFormFillsItWithTheChosenItem)
             {"a goal's Edit", PlanSegment::goals,
              [&] { ASSERT_TRUE(chooseFromMenu(0, u"Edit"_s)); }, u"goal-form-name"_s, goalName},
             {"a goal suggestion's Start", PlanSegment::goals,
-             [&] { m_view.click(u"goal-suggestion-row"_s); }, u"goal-form-name"_s,
-             goalSuggestion},
+             [&] { m_view.click(u"goal-suggestion-row"_s); }, u"goal-form-name"_s, goalSuggestion},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.way);
@@ -768,7 +767,9 @@ TEST_F(PlanViewTest, TheAddButtonAndAGoalsEditOpenTheirFormsWithTheChosenItemAnd
     m_view.activate();
     const SavingsGoal first = screen()->vm()->goals().at(0);
     const SavingsGoal chosen = screen()->vm()->goals().at(1);
-    const auto add = [&] { m_view.click(u"plan-add-button"_s); };
+    const auto add = [&] {
+        m_view.click(u"plan-add-button"_s);
+    };
     const auto editOnItsPage = [&] {
         m_view.click(u"master-detail-row-0"_s);
         QQuickItem *edit = m_view.waitFor(u"goal-edit"_s);
@@ -804,8 +805,8 @@ TEST_F(PlanViewTest, TheAddButtonAndAGoalsEditOpenTheirFormsWithTheChosenItemAnd
         test.open();
         QQuickItem *sheet = m_view.waitFor(test.sheet);
         ASSERT_TRUE(sheet);
-        const QString titleName = test.sheet == u"goal-form"_s ? u"goal-form-title"_s
-                                                                : u"budgetForm.title"_s;
+        const QString titleName
+                = test.sheet == u"goal-form"_s ? u"goal-form-title"_s : u"budgetForm.title"_s;
         EXPECT_EQ(TestSupport::ViewHarness::findIn(sheet, titleName)->property("text"), test.title);
         EXPECT_EQ(TestSupport::ViewHarness::findIn(sheet, test.field)->property("text"),
                   test.value);
@@ -835,9 +836,8 @@ TEST_F(PlanViewTest, TheRewardsButtonAndABudgetLinkPushTheirScreensAndBackReturn
     } cases[] = {
             {"the rewards button", [&] { m_view.click(u"plan-rewards-button"_s); }, u"rewards"_s,
              u"pushed-bar-title"_s, u"Rewards"_s},
-            {"a link to the dining budget",
-             [&] { m_router->setBudgetToOpen(u"budget-dining"_s); }, u"budget-history"_s,
-             u"pushed-bar-title"_s,
+            {"a link to the dining budget", [&] { m_router->setBudgetToOpen(u"budget-dining"_s); },
+             u"budget-history"_s, u"pushed-bar-title"_s,
              screen()->budget(u"budget-dining"_s).value<CategoryBudget>().categoryName()},
     };
     for (const auto &test : cases) {
@@ -865,12 +865,7 @@ TEST_F(PlanViewTest, TheRewardsButtonAndABudgetLinkPushTheirScreensAndBackReturn
 // empty card's button opens an empty form; each goes away by its own control or Escape.
 TEST_F(PlanViewTest, WithoutGoalsTheFirstVisitOffersTheSuggestionsAndTheEmptyCardOpensTheForm)
 {
-    m_server.fake.script("GET", "user/goals/",
-                         Fake::Answer::json({{"count", 0},
-                                             {"next", nullptr},
-                                             {"previous", nullptr},
-                                             {"results", nlohmann::json::array()}}),
-                         FakeService::Repeat::Always);
+    m_server.fake.script("GET", "user/goals/", noGoalsPage(), FakeService::Repeat::Always);
     ASSERT_TRUE(showLoaded());
     m_view.settle();
     m_view.activate();

@@ -1,4 +1,4 @@
-#include "ViewModels/App/SharedServices.h"
+#include "App/SharedServices.h"
 
 #include "Networking/APIClient.h"
 #include "Platform/BuildInfo.h"

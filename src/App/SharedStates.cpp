@@ -1,4 +1,4 @@
-#include "ViewModels/App/SharedStates.h"
+#include "App/SharedStates.h"
 
 #include "Models/TransactionChanges.h"
 #include "Services/BankConsentRelay.h"
