@@ -273,6 +273,8 @@ public:
     }
 
     std::vector<Transaction> takeTransactions() { return std::move(m_transactions); }
+    // The earliest moment of what lay after the moment drawn up to; the last there is if none.
+    sys_seconds firstLeftOut() const { return m_firstLeftOut; }
     std::vector<std::array<Cents, DemoLedger::accountCount>> takeClosingBalances()
     {
         return std::move(m_closingBalances);
@@ -293,8 +295,10 @@ private:
     {
         transaction.day = floor<days>(transaction.at);
         transaction.at = m_zone.momentOf(transaction.day, transaction.at - transaction.day);
-        if (transaction.at > m_until)
+        if (transaction.at > m_until) {
+            m_firstLeftOut = std::min(m_firstLeftOut, transaction.at);
             return nullptr;
+        }
         balanceOf(transaction.account) += transaction.account == Role::travel
                 ? transaction.foreignAmount.value()
                 : transaction.amount;
@@ -490,6 +494,7 @@ private:
 
     sys_days m_lastDay;
     sys_seconds m_until;
+    sys_seconds m_firstLeftOut = sys_seconds::max();
     const DemoZone &m_zone;
     int m_household;
     std::pair<int, int> m_purchasesADay;
@@ -605,6 +610,7 @@ DemoLedger::DemoLedger(sys_days lastDay, std::size_t transactions, sys_seconds u
         writer.writeDay(day);
     m_transactions = writer.takeTransactions();
     m_closingBalances = writer.takeClosingBalances();
+    m_firstLeftOut = writer.firstLeftOut();
     std::ranges::stable_sort(m_transactions, std::ranges::greater(), &Transaction::at);
 }
 
@@ -621,6 +627,11 @@ sys_days DemoLedger::lastDay() const
 sys_seconds DemoLedger::until() const
 {
     return m_until;
+}
+
+bool DemoLedger::holdsWhatIsDrawnUpTo(sys_seconds moment) const
+{
+    return m_until <= moment && moment < m_firstLeftOut;
 }
 
 const DemoLedger::Account &DemoLedger::account(AccountRole role) const

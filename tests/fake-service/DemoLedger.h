@@ -150,6 +150,9 @@ public:
     std::chrono::sys_days lastDay() const;
     // The moment the year was drawn up to: what the service tells of it is of no later moment.
     std::chrono::sys_seconds until() const;
+    // Whether the year of the same day, size and zone drawn up to `moment` holds the same
+    // transactions: this one is drawn up to no later, and all it left out lies after `moment`.
+    bool holdsWhatIsDrawnUpTo(std::chrono::sys_seconds moment) const;
     const Account &account(AccountRole role) const;
     const std::vector<Bill> &bills() const;
     // Newest first; transactions of the same second in the order they were made.
@@ -193,6 +196,7 @@ private:
 
     std::chrono::sys_days m_lastDay;
     std::chrono::sys_seconds m_until = std::chrono::sys_seconds::max();
+    std::chrono::sys_seconds m_firstLeftOut = std::chrono::sys_seconds::max();
     int m_dayCount;
     int m_household = 1;
     std::vector<Account> m_accounts;

@@ -33,6 +33,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace Fake::DemoUser {
 
@@ -71,26 +72,57 @@ constexpr std::array worldDocuments {
         "notifications-preferences.json",    "auth-widget-token.json",
         "user-onboarding-goals.json",        "user-gamification-current-quest.json"};
 
-// Drawing a year takes a moment and a fake service is made for every test, so the year is drawn
-// when first asked for, and once a day for the whole process (with the size of history asked for:
-// 0 for the ordinary year, and in the user's zone), up to the moment `now` it is drawn at:
-// nothing it holds lies in the future.
+// Drawing a year takes a moment and a fake service is made for every test, so the years drawn
+// of a day are kept for the whole process (with the size of history asked for: 0 for the
+// ordinary year, and in the user's zone). A service is given the year drawn up to its moment
+// `now`, or a kept one that holds just the same: services whose clocks read other moments (a
+// test's clock early in the day, the system's later) each have the year of their own moment,
+// whichever of them asked first, with nothing in its future and nothing of its past missing.
+// A day keeps one year for each stretch between two of its transactions that a service asked in.
 std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactions,
                                             const DemoZone &zone, sys_seconds now)
 {
     static std::mutex mutex;
-    static std::shared_ptr<const DemoLedger> latest;
-    static std::size_t latestSize = 0;
-    static DemoZone latestZone;
+    static std::vector<std::shared_ptr<const DemoLedger>> drawn;
+    static std::size_t drawnSize = 0;
+    static DemoZone drawnZone;
     const std::lock_guard lock(mutex);
-    if (!latest || latest->lastDay() != day || latestSize != transactions
-        || !(latestZone == zone)) {
-        latest = std::make_shared<const DemoLedger>(day, transactions, now, zone);
-        latestSize = transactions;
-        latestZone = zone;
-    }
-    return latest;
+    if (!drawn.empty()
+        && (drawn.front()->lastDay() != day || drawnSize != transactions || !(drawnZone == zone)))
+        drawn.clear();
+    const auto kept = std::ranges::find_if(drawn, [now](const auto &year) {
+        return year->holdsWhatIsDrawnUpTo(now);
+    });
+    if (kept != drawn.end())
+        return *kept;
+    drawnSize = transactions;
+    drawnZone = zone;
+    return drawn.emplace_back(std::make_shared<const DemoLedger>(day, transactions, now, zone));
 }
+
+// The year one service shows: the one of the moment it first asked on the user's day, kept as that
+// day goes on, so that what a test reads stays as it was while the test runs. Safe to use from
+// any thread.
+class YearOfTheDay
+{
+public:
+    std::shared_ptr<const DemoLedger> of(const DemoToday &today, std::size_t transactions)
+    {
+        const auto day = today.day();
+        const auto zone = today.zone();
+        const std::lock_guard lock(m_mutex);
+        if (!m_year || m_year->lastDay() != day || !(m_zone == zone)) {
+            m_year = yearUntil(day, transactions, zone, today.now());
+            m_zone = zone;
+        }
+        return m_year;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::shared_ptr<const DemoLedger> m_year;
+    DemoZone m_zone;
+};
 
 Answer worldRefusal(const std::string &detail)
 {
@@ -301,10 +333,10 @@ std::shared_ptr<World> bankingWorld(Who who, const std::shared_ptr<const DemoTod
     world->hasBank = std::move(hasBank);
     // The year of the user's today, whenever it is asked for: a new day draws a new year. Until a
     // bank is connected, the service has no ledger to work anything out from.
-    const DemoYear year = [today, transactions, hasBank = world->hasBank] {
-        const auto day = today->day();
-        return hasBank() ? yearUntil(day, transactions, today->zone(), today->now())
-                         : std::make_shared<const DemoLedger>(DemoLedger::withoutBank(day));
+    const DemoYear year = [today, transactions, hasBank = world->hasBank,
+                           drawn = std::make_shared<YearOfTheDay>()] {
+        return hasBank() ? drawn->of(*today, transactions)
+                         : std::make_shared<const DemoLedger>(DemoLedger::withoutBank(today->day()));
     };
     world->tags = std::make_shared<DemoTagChanges>(year);
     world->sharedBudgets = who == Who::demo

@@ -4,6 +4,7 @@
 #include "DemoData.h"
 #include "DemoLedger.h"
 #include "DemoNewcomer.h"
+#include "DemoRecords.h"
 #include "DemoWire.h"
 #include "DemoZone.h"
 #include "FakeService.h"
@@ -39,6 +40,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -914,6 +916,51 @@ TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
                       .value("imported", -1),
               0)
             << "the charges handed over yesterday are tracked";
+}
+
+// Services of one day whose clocks read other moments, as a test's clock early in the day and the
+// system's later do, whichever asks first: each shows the year as a service alone at its moment
+// draws it, and keeps it as its clock goes on through the day.
+TEST(DemoWorldClock, EachServiceShowsTheYearOfItsOwnMomentAndKeepsIt)
+{
+    using namespace std::chrono;
+    const sys_days day = 2026y / November / 12;
+    const Fake::DemoZone zone;
+    const auto early = zone.momentOf(day, 30min);
+    const auto late = zone.momentOf(day, 21h);
+    const auto idsOf = [](const json &page) {
+        std::vector<std::string> ids;
+        for (const auto &transaction : page.at("results"))
+            ids.push_back(transaction.at("id").get<std::string>());
+        return ids;
+    };
+    const auto drawnAlone = [&](sys_seconds moment) {
+        return idsOf(Fake::DemoRecords::transactions(Fake::DemoLedger(day, 0, moment, zone),
+                                                     {{"limit", "40"}}, {}));
+    };
+    ASSERT_NE(drawnAlone(early), drawnAlone(late)) << "the day has transactions after its start";
+    for (const auto &moments : {std::pair(late, early), std::pair(early, late)}) {
+        const sys_seconds first = moments.first;
+        const sys_seconds second = moments.second;
+        SCOPED_TRACE(first == late ? "late, then early" : "early, then late");
+        std::atomic<sys_seconds::rep> firstClock = first.time_since_epoch().count();
+        FakeService firstService(FakeService::sourceDataDirectory(), 0, std::nullopt,
+                                 [&] { return sys_seconds(seconds(firstClock.load())); });
+        FakeService secondService(FakeService::sourceDataDirectory(), 0, std::nullopt,
+                                  [second] { return second; });
+        firstService.start();
+        secondService.start();
+        const auto read = [&](const FakeService &service) {
+            const auto answer = DemoClient(service).send("GET", u"bank/transactions/?limit=40"_s);
+            EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+            return idsOf(json::parse(answer.body.toStdString(), nullptr, false));
+        };
+        const auto firstRead = read(firstService);
+        EXPECT_EQ(firstRead, drawnAlone(first));
+        EXPECT_EQ(read(secondService), drawnAlone(second));
+        firstClock = second.time_since_epoch().count();
+        EXPECT_EQ(read(firstService), firstRead) << "the year changed as the clock went on";
+    }
 }
 
 TEST(DemoDataDays, TextsNameDaysFromToday)
