@@ -6,8 +6,15 @@
 #include "DemoNewcomer.h"
 #include "Models/CapitalisedWords.h"
 #include "Models/LocalCache.h"
+#include "Models/PaginatedResponse.h"
+#include "Models/SharedBudgetList.h"
+#include "Models/SharedBudgetSummary.h"
 #include "Models/Transaction.h"
 #include "Models/TransactionChanges.h"
+#include "Networking/APIClient.h"
+#include "Networking/CodedRefusal.h"
+#include "Platform/CancellationToken.h"
+#include "Networking/Routers/BankingRouter.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/OffboardedStore.h"
@@ -533,16 +540,53 @@ struct TransactionRows
     const char *name;
 };
 
+// The newest transactions home keeps.
+constexpr int homesRows = 4;
+
+// Home shows the demo user's few newest transactions, and on many days none of them counts in a
+// shared budget: unless one does, the newest debit among them that a shared budget of its
+// category takes joins it, a new one of that category when the user shares none.
+void putOneOfHomesRowsInASharedBudget(APIClient &client)
+{
+    const auto never = Async::CancellationToken::never();
+    const QList<Transaction> newest
+            = TestSupport::runTask(client.request<BankingRouter, PaginatedResponse<Transaction>>(
+                                           BankingRouter::listTransactions(homesRows, 0), never))
+                      .results;
+    if (std::ranges::any_of(newest, [](const Transaction &transaction) {
+            return !transaction.sharedBudgetId.value_or(QString()).isEmpty();
+        }))
+        return;
+    SharedBudgetService sharing(client);
+    const SharedBudgetList shared = TestSupport::runTask(sharing.list(never));
+    for (const Transaction &transaction : newest) {
+        const QString category = transaction.category.value_or(QString());
+        if (transaction.transactionType != u"debit"_s || transaction.isIncome || category.isEmpty())
+            continue;
+        const auto same
+                = std::ranges::find(shared.budgets, category, &SharedBudgetSummary::category);
+        const QString budget = same != shared.budgets.end()
+                ? same->id
+                : TestSupport::runTask(sharing.create(u"Shared "_s + category, category,
+                                                      u"500.00"_s, u"monthly"_s, never))
+                          .id;
+        try {
+            TestSupport::runTask(sharing.link(budget, transaction.id, never));
+            return;
+        } catch (const CodedRefusal &) {
+            // A transfer between the user's own accounts counts in no budget.
+        }
+    }
+    FAIL() << "no debit among home's rows that a shared budget takes";
+}
+
 // The transactions of home and of the budgets as the demo user has them, some in a shared budget
 // and some not: a row whose name carries the mark stands exactly as tall as one whose name does
 // not, at every width and in both languages. Rows whose tags or name take another line are
 // compared with their likes only.
-// Disabled: in a whole run its shard's home list shows no row with the mark, though the test passes
-// alone and side by side with itself; until that is found, the marked rows' heights are held by
-// SharedBudgetMarkTest at one width.
-TEST_F(MainWindowWidthsTest,
-       DISABLED_AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidthInBothLanguages)
+TEST_F(MainWindowWidthsTest, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidthInBothLanguages)
 {
+    ASSERT_NO_FATAL_FAILURE(putOneOfHomesRowsInASharedBudget(m_server.client()));
     ASSERT_TRUE(loadWindow());
     ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
     for (const TransactionRows &rows :
