@@ -18,7 +18,7 @@ QtObject {
         target: keeper.popup
 
         function onAboutToShow() {
-            keeper.focusBefore = keeper.popup.parent?.Window.activeFocusItem ?? null
+            keeper.focusBefore = KeyboardFocus.opener(keeper.popup.parent)
             keeper.ringBefore = keeper.focusBefore !== null
                                 && keeper.focusBefore === KeyboardFocus.item
         }
