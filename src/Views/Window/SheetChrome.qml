@@ -23,7 +23,8 @@ FocusScope {
     property size limit: WindowLayout.sheetLimit
     // Runs once the sheet is gone, whatever closed it.
     property var whenDismissed: null
-    // What had the focus when the sheet came, and whether it showed the ring.
+    // The control the sheet came from (the button clicked, else what had the keyboard), and
+    // whether it showed the ring.
     property Item focusBefore: null
     property bool ringBefore: false
     property bool isDismissed: false
