@@ -189,6 +189,40 @@ TEST_F(ButtonFocusTest, theStylesButtonsAndTheBareOneTakeTheKeyboardFromTabOnly)
     }
 }
 
+// What a click on a button opens over the window, a pop-up, comes from that button: once it has
+// closed, the keyboard goes to the button, without a ring, though the click itself left it in the
+// field.
+TEST_F(ButtonFocusTest, aPopUpAClickOpenedHandsTheKeyboardToTheButtonClicked)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Column {
+            spacing: 8
+            AppTextField { objectName: "field"; label: "Note"; width: 200 }
+            DialogButton {
+                objectName: "opener"
+                text: "Choose"
+                onClicked: choices.open()
+                KeyboardPopup {
+                    id: choices
+                    title: "Choices"
+                    contentItem: DialogButton { objectName: "choice"; text: "One" }
+                }
+            }
+        })",
+                                  {}, {320, 320}));
+    m_view.activate();
+    m_view.click(u"text-field-input"_s);
+    m_view.click(u"opener"_s);
+    ASSERT_TRUE(m_view.waitFor(u"choice"_s));
+    m_view.press(Qt::Key_Escape);
+    m_view.settle();
+    ASSERT_FALSE(m_view.isShown(u"choice"_s));
+    EXPECT_TRUE(m_view.find(u"opener"_s)->hasActiveFocus());
+    EXPECT_EQ(m_view.ringedControls(), QStringList());
+}
+
 } // namespace
 
 namespace FocusRingFollowerTests {
