@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -33,6 +34,24 @@ void scrollBy(QQuickItem *view, const char *position, const char *origin, const 
     const qreal last = start + std::max<qreal>(0, view->property(size).toReal() - extent);
     const qreal now = view->property(position).toReal();
     view->setProperty(position, std::clamp(now + delta, start, last));
+}
+
+// Qt Quick's buttons (its controls are private types, known by their class names), but the rows of
+// a list or a menu, whose arrows move from the row a click has focused.
+bool isButton(const QQuickItem *item)
+{
+    return item->inherits("QQuickAbstractButton") && !item->inherits("QQuickItemDelegate")
+            && !item->inherits("QQuickMenuItem");
+}
+
+bool isPress(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::TouchBegin;
+}
+
+bool isRelease(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd;
 }
 
 SharedInstance<KeyboardFocus> &sharedFocus()
@@ -65,6 +84,10 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     auto *item = qobject_cast<QQuickItem *>(watched);
     if (!item)
         return QObject::eventFilter(watched, event);
+    if (isPress(event->type()) || isRelease(event->type())) {
+        notePointer(item, event->type());
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
         return QObject::eventFilter(watched, event);
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -94,8 +117,78 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void KeyboardFocus::notePointer(QQuickItem *item, QEvent::Type type)
+{
+    if (!isButton(item)) {
+        if (isPress(type))
+            m_clicked = nullptr;
+        return;
+    }
+    if (isRelease(type)) {
+        m_clicked = item;
+        return;
+    }
+    // The press reaches the button before the button acts on it: without click focus in its
+    // policy, the button leaves the focus where it is. The policy keeps Tab's part, so the
+    // keyboard still reaches the button, and its other parts for whoever reads them.
+    const auto policy = qvariant_cast<Qt::FocusPolicy>(item->property("focusPolicy"));
+    if (policy & Qt::ClickFocus)
+        item->setProperty("focusPolicy",
+                          QVariant::fromValue(Qt::FocusPolicy(policy & ~Qt::ClickFocus)));
+}
+
+QQuickItem *KeyboardFocus::opener(QQuickItem *within) const
+{
+    QQuickWindow *window = within ? within->window() : nullptr;
+    if (!window)
+        return nullptr;
+    // A click leaves the focus where it was, so the button clicked, when it is the last control
+    // the user acted on, comes first.
+    if (m_clicked && m_clicked->window() == window && m_clicked->isVisible())
+        return m_clicked;
+    QQuickItem *focused = window->activeFocusItem();
+    // The window's own root has the focus when no control has.
+    return focused == window->contentItem() ? nullptr : focused;
+}
+
+void KeyboardFocus::returnFrom(QQuickItem *leaving, QQuickItem *opener, bool withRing)
+{
+    if (opener && opener->window() && opener->isVisible()) {
+        opener->forceActiveFocus(withRing ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        return;
+    }
+    QQuickWindow *window = leaving ? leaving->window() : nullptr;
+    if (!window)
+        return;
+    // Once what is leaving has gone, whatever keeps the keyboard at a place of its own (a sheet
+    // beneath, a list keeping it at a row made again) has had its turn: only a keyboard left on
+    // nothing goes to the first control.
+    QObject::connect(
+            leaving, &QObject::destroyed, window, [window] { giveToFirstControlIfLost(window); },
+            Qt::QueuedConnection);
+}
+
+void KeyboardFocus::giveToFirstControlIfLost(QQuickWindow *window)
+{
+    QQuickItem *root = window->contentItem();
+    if (QQuickItem *focused = window->activeFocusItem(); focused && focused != root)
+        return;
+    // Tab's chain goes round the window: back where it began, it holds no control.
+    QQuickItem *first = root->nextItemInFocusChain(true);
+    for (QQuickItem *next = first; next; next = next->nextItemInFocusChain(true)) {
+        if (next != root) {
+            next->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (next->nextItemInFocusChain(true) == first)
+            return;
+    }
+}
+
 void KeyboardFocus::setItem(QQuickItem *item, Qt::FocusReason reason)
 {
+    if (item)
+        m_clicked = nullptr;
     if (m_item == item && m_reason == reason)
         return;
     m_item = item;

@@ -4,6 +4,14 @@
 // view's edges with room for its focus ring, and so on out through every scrolling view around
 // it; a view already showing it does not move. A click focuses what is already in view, so it
 // scrolls nothing, and leaves `item` empty: the ring is the keyboard's.
+//
+// Buttons take the keyboard from Tab only, as a desktop's buttons do: a press on any of Qt Quick's
+// buttons (push, tool, tab, check and radio buttons, switches) leaves the focus where it was, so a
+// field keeps its typing and a button a click takes away (a sheet's Save, Delete or "Not now") is
+// never announced as it goes. A list's or a menu's row still takes the keyboard from a click, for
+// its arrows, as text fields and pickers do. What a click opens (a sheet, a menu) still knows where
+// it came from: the button clicked last is its `opener`, until the pointer or the keyboard moves
+// on to another control.
 #pragma once
 
 #include <QObject>
@@ -11,6 +19,8 @@
 #include <QQuickItem>
 
 #include <memory>
+
+class QQuickWindow;
 
 class KeyboardFocus : public QObject
 {
@@ -53,12 +63,28 @@ public:
     // window gave it back without saying why) is given it again, so that the ring shows.
     Q_INVOKABLE static void handBack(QQuickItem *item, bool withRing);
 
+    // The control that a sheet or pop-up opening now over the window of `within` comes from: the
+    // button just clicked in that window, else whatever has the focus there (null when no
+    // control has).
+    Q_INVOKABLE QQuickItem *opener(QQuickItem *within) const;
+
+    // Gives the keyboard back to `opener`, ring and all when `withRing`, as `leaving` (a sheet)
+    // goes, while the opener still shows. Once it has gone (its screen closed, its row deleted,
+    // its menu closed), or for a sheet the application showed by itself, the keyboard goes to the
+    // first control Tab reaches in the window once `leaving` has gone, unless something has taken
+    // it by then: it is never left with nothing.
+    Q_INVOKABLE static void returnFrom(QQuickItem *leaving, QQuickItem *opener, bool withRing);
+
 Q_SIGNALS:
     void itemChanged();
 
 private:
     void setItem(QQuickItem *item, Qt::FocusReason reason = Qt::OtherFocusReason);
+    // Keeps a press on a button from moving the keyboard and notes the button clicked.
+    void notePointer(QQuickItem *item, QEvent::Type type);
+    static void giveToFirstControlIfLost(QQuickWindow *window);
 
     QPointer<QQuickItem> m_item;
+    QPointer<QQuickItem> m_clicked;
     Qt::FocusReason m_reason = Qt::OtherFocusReason;
 };

@@ -15,7 +15,6 @@ AbstractButton {
     implicitWidth: face.implicitWidth
     implicitHeight: Math.max(44, face.implicitHeight)
     hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: summary
     Accessible.description: qsTr("Opens the alert settings for this budget")

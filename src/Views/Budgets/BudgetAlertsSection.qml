@@ -69,7 +69,6 @@ ColumnLayout {
                 objectName: "budgetAlerts.chip." + point
                 implicitWidth: chipFace.implicitWidth + 24
                 implicitHeight: chipFace.implicitHeight + 16
-                focusPolicy: Qt.StrongFocus
                 readonly property bool speaksForContent: true
                 Accessible.role: Accessible.Button
                 Accessible.name: spokenLabel
@@ -129,7 +128,6 @@ ColumnLayout {
             enabled: section.editor.canAdd
             implicitWidth: implicitContentWidth + 8
             implicitHeight: 32
-            focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             text: qsTr("Add")
             Accessible.name: text

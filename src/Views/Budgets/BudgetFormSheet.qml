@@ -130,7 +130,6 @@ Item {
                                         objectName: "budgetForm.suggestion." + category
                                         implicitWidth: chipText.implicitWidth + 28
                                         implicitHeight: chipText.implicitHeight + 20
-                                        focusPolicy: Qt.StrongFocus
                                         readonly property bool speaksForContent: true
                                         Accessible.role: Accessible.Button
                                         Accessible.name: name + ", " + amount
@@ -199,7 +198,6 @@ Item {
                             Layout.fillWidth: true
                             implicitHeight: categoryRow.implicitHeight + 28
                             enabled: !sheet.form.isReplan
-                            focusPolicy: Qt.StrongFocus
                             readonly property bool speaksForContent: true
                             Accessible.role: Accessible.ComboBox
                             Accessible.name: qsTr("Category") + ", "

@@ -430,7 +430,6 @@ Item {
                             Layout.fillWidth: true
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
-                            focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.Button
                             Accessible.name: contentItem?.Accessible.name ?? ""
                             // qmllint disable unqualified

@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Templates as T
 import Pelfin
 
-// Gives the keyboard back, once `popup` has closed, to the control that had it as the popup
-// opened, the ring with it where the keyboard had chosen that control; unless what the popup did
-// took the keyboard elsewhere (a sheet it opened).
+// Gives the keyboard back, once `popup` has closed, to the control it opened from (the button
+// clicked, else the control that had the keyboard), the ring with it where the keyboard had
+// chosen that control; unless what the popup did took the keyboard elsewhere (a sheet it opened).
 QtObject {
     id: keeper
 
     required property T.Popup popup
-    // The control the keyboard was on as the popup opened, and whether the keyboard had brought
-    // it there (so that it had the ring).
+    // The control the popup opened from, and whether the keyboard had brought it there (so that
+    // it had the ring).
     property Item focusBefore: null
     property bool ringBefore: false
 
@@ -18,7 +18,7 @@ QtObject {
         target: keeper.popup
 
         function onAboutToShow() {
-            keeper.focusBefore = keeper.popup.parent?.Window.activeFocusItem ?? null
+            keeper.focusBefore = KeyboardFocus.opener(keeper.popup.parent)
             keeper.ringBefore = keeper.focusBefore !== null
                                 && keeper.focusBefore === KeyboardFocus.item
         }

@@ -88,7 +88,6 @@ Text {
             y: modelData.top
             width: modelData.right - modelData.left + 3
             height: modelData.height
-            focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Link
             Accessible.name: TermsConsent.pageTitle(modelData.link)
             onClicked: TermsConsent.openPage(modelData.link)

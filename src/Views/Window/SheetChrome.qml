@@ -23,7 +23,8 @@ FocusScope {
     property size limit: WindowLayout.sheetLimit
     // Runs once the sheet is gone, whatever closed it.
     property var whenDismissed: null
-    // What had the focus when the sheet came, and whether it showed the ring.
+    // The control the sheet came from (the button clicked, else what had the keyboard), and
+    // whether it showed the ring.
     property Item focusBefore: null
     property bool ringBefore: false
     property bool isDismissed: false
@@ -121,10 +122,10 @@ FocusScope {
             return
         isDismissed = true
         model.disappear()
-        // The keyboard goes back to the control that had it when the sheet came, the ring with
-        // it when the keyboard had brought it there.
-        if (focusBefore && focusBefore.visible)
-            focusBefore.forceActiveFocus(ringBefore ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        // The keyboard goes back to the control the sheet came from, the ring with it when the
+        // keyboard had brought it there; to the window's first control once that has gone, or
+        // when the application showed the sheet by itself.
+        KeyboardFocus.returnFrom(chrome, focusBefore, ringBefore)
         dismissed()
         // Goes before whatever the caller lets go of once the sheet is gone (often the model the
         // content is bound to): deletions run in the order they were asked for, so the content
@@ -205,12 +206,9 @@ FocusScope {
                     color: Theme.palette.fieldBorder
                 }
 
-                // Taken by Tab only: a click leaves the sheet with the keyboard going straight back
-                // to what opened it, never to this button first as it goes (see Sheet.closesSheet).
                 DialogButton {
                     id: closeButton
                     objectName: "sheet-close-button"
-                    focusPolicy: Qt.TabFocus
                     anchors.right: parent.right
                     anchors.rightMargin: 20
                     anchors.top: parent.top
@@ -239,7 +237,7 @@ FocusScope {
     // The content is built once the sheet's turn has come, in the background, a little between
     // frames, so that presenting a sheet never holds the window still.
     function build() {
-        focusBefore = Window.activeFocusItem
+        focusBefore = KeyboardFocus.opener(chrome)
         ringBefore = focusBefore !== null && focusBefore === KeyboardFocus.item
         const building = content.incubateObject(contentHolder, contentProperties)
         const place = () => {

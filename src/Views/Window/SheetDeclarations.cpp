@@ -106,14 +106,6 @@ void SheetDeclarations::setClosesSheet(bool closes)
     if (closes == m_closesSheet)
         return;
     m_closesSheet = closes;
-    if (QObject *control = parent(); control && control->property("focusPolicy").isValid()) {
-        if (closes) {
-            m_focusPolicyBefore = control->property("focusPolicy");
-            control->setProperty("focusPolicy", QVariant::fromValue(Qt::TabFocus));
-        } else {
-            control->setProperty("focusPolicy", m_focusPolicyBefore);
-        }
-    }
     Q_EMIT declarationChanged();
 }
 

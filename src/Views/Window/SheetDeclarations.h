@@ -15,7 +15,6 @@
 #include "ViewModels/Window/SheetClose.h"
 
 #include <QObject>
-#include <QVariant>
 #include <QtQml/qqml.h>
 
 #include <functional>
@@ -52,10 +51,7 @@ class SheetDeclarations : public QObject
     // root, out of it), so the sheet does not close on Escape by itself meanwhile.
     Q_PROPERTY(bool takesEscape READ takesEscape WRITE setTakesEscape NOTIFY declarationChanged)
     // This control is how a user leaves a sheet that closes itself (its Continue, Done, Cancel),
-    // so that whoever drives the application finds the sheet's own way out. While it is, the
-    // control takes the keyboard from Tab only: a click on it hands the keyboard straight back to
-    // what opened the sheet, where it would otherwise land on the control first, which a screen
-    // reader would announce as it goes, its name gone with it.
+    // so that whoever drives the application finds the sheet's own way out.
     Q_PROPERTY(bool closesSheet READ closesSheet WRITE setClosesSheet NOTIFY declarationChanged)
     // The sheet's title, as its heading shows it: the name a screen reader hears the sheet by
     // while the declaring item shows (a screen pushed inside a sheet names it in its turn).
@@ -115,7 +111,5 @@ private:
     double m_addedHeight = 0;
     bool m_takesEscape = false;
     bool m_closesSheet = false;
-    // The control's own focus policy, kept while it closes the sheet.
-    QVariant m_focusPolicyBefore;
     QString m_title;
 };

@@ -156,8 +156,7 @@ TEST_F(AlertTest, drawsItsPanelAndTextsInThePaletteOfEitherAppearance)
         }
         EXPECT_EQ(m_view.text(u"remove"_s), u"Remove"_s);
         EXPECT_EQ(m_view.find(u"remove"_s)->property("isDestructive"), true);
-        EXPECT_EQ(m_view.find(u"remove"_s)->property("isDefault"), false)
-                << "Return never removes";
+        EXPECT_EQ(m_view.find(u"remove"_s)->property("isDefault"), false) << "Return never removes";
     }
 }
 
@@ -210,7 +209,7 @@ TEST_F(AlertTest, anActionNotAvailableStaysOutOfTheRowAndOfTheKeys)
     EXPECT_EQ(view->property("chosen").toStringList(), QStringList {u"go"_s});
 }
 
-TEST_F(AlertTest, tabRingsTheButtonsInTurnAndAClickRingsNone)
+TEST_F(AlertTest, tabRingsTheButtonsInTurnAndAPressMovesNeitherTheKeyboardNorTheRing)
 {
     QQuickItem *view = show(confirmation);
     ASSERT_TRUE(view && m_view.waitFor(u"remove"_s));
@@ -226,8 +225,9 @@ TEST_F(AlertTest, tabRingsTheButtonsInTurnAndAClickRingsNone)
     QTest::mousePress(&m_view.window(), Qt::LeftButton, {},
                       m_view.find(u"remove"_s)->mapToScene({20, 10}).toPoint());
     m_view.settle();
-    EXPECT_TRUE(m_view.find(u"remove"_s)->hasActiveFocus());
-    EXPECT_EQ(m_view.ringedControls(), QStringList()) << "a press focuses without a ring";
+    EXPECT_TRUE(m_view.find(u"cancel"_s)->hasActiveFocus());
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"cancel"_s})
+            << "a press on a button moves neither the keyboard nor its ring";
     QTest::mouseRelease(&m_view.window(), Qt::LeftButton, {},
                         m_view.find(u"remove"_s)->mapToScene({20, 10}).toPoint());
 }

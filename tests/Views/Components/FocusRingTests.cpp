@@ -116,19 +116,111 @@ TEST_F(FocusRingTest, tabRingsEachControlInTurnAndOnlyThatOne)
     EXPECT_EQ(m_view.ringedControls(), QStringList {u"page-dot-0"_s}) << "Backtab rings too";
 }
 
-TEST_F(FocusRingTest, aClickFocusesWithoutARing)
+// A click on a button leaves the keyboard where it was, as a desktop's buttons do: a field keeps
+// its typing, and a button the click takes away is never announced as it goes. Fields and the
+// controls that keep a value under the keyboard (a slider) still take it from a click, without a
+// ring, and the keyboard goes on from there.
+TEST_F(FocusRingTest, aClickOnAButtonLeavesTheKeyboardWhereItWas)
 {
-    for (const QString &control : {u"link"_s, u"text-field-input"_s, u"period-month"_s,
-                                   u"dialog-button"_s, u"bar-item"_s}) {
-        SCOPED_TRACE(control.toStdString());
-        m_view.click(control);
-        EXPECT_TRUE(m_view.find(control)->hasActiveFocus());
-        EXPECT_EQ(m_view.ringedControls(), QStringList());
+    m_view.click(u"text-field-input"_s);
+    ASSERT_TRUE(m_view.find(u"text-field-input"_s)->hasActiveFocus()) << "a field takes it";
+    for (const QString &button :
+         {u"link"_s, u"period-month"_s, u"bar-item"_s, u"dialog-button"_s, u"primary"_s,
+          u"filled"_s, u"chip"_s, u"dismiss"_s, u"row"_s, u"tab-general"_s}) {
+        SCOPED_TRACE(button.toStdString());
+        m_view.screenReader().forget();
+        m_view.click(button);
+        EXPECT_TRUE(m_view.find(u"text-field-input"_s)->hasActiveFocus());
+        EXPECT_EQ(m_view.screenReader().said(), QStringList()) << "no focus moved to be heard";
     }
-
-    // The keyboard takes over from where the click left the focus.
+    EXPECT_EQ(m_view.ringedControls(), QStringList());
     m_view.press(Qt::Key_Tab);
-    EXPECT_EQ(m_view.ringedControls(), QStringList {u"dialog-button"_s});
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"secure-field-box"_s})
+            << "the keyboard goes on from the field";
+
+    m_view.click(u"slider"_s);
+    EXPECT_TRUE(m_view.find(u"slider"_s)->hasActiveFocus()) << "a slider takes it";
+    EXPECT_EQ(m_view.ringedControls(), QStringList());
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"tab-banks"_s});
+}
+
+// The style's buttons and the bare one screens build their own on: each is a stop for Tab and
+// never takes the keyboard from a click.
+class ButtonFocusTest : public ViewTest
+{
+};
+
+TEST_F(ButtonFocusTest, theStylesButtonsAndTheBareOneTakeTheKeyboardFromTabOnly)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Pelfin
+        import PelfinControls
+        Column {
+            spacing: 8
+            AppTextField { objectName: "field"; label: "Note"; width: 200 }
+            PlainButton { objectName: "push"; text: "Save" }
+            PlainToolButton { objectName: "tool"; text: "Edit" }
+            PlainSwitch { objectName: "switch"; text: "Alerts" }
+            PlainCheckBox { objectName: "check"; text: "Remember" }
+            PlainRadioButton { objectName: "radio"; text: "Monthly" }
+            AbstractButton {
+                objectName: "bare"
+                width: 120; height: 30
+                contentItem: Text { text: "Bare"; textFormat: Text.PlainText }
+            }
+        })",
+                                  {}, {320, 480}));
+    m_view.activate();
+    const QStringList buttons {u"push"_s,  u"tool"_s,  u"switch"_s,
+                               u"check"_s, u"radio"_s, u"bare"_s};
+    m_view.click(u"text-field-input"_s);
+    for (const QString &button : buttons) {
+        SCOPED_TRACE(button.toStdString());
+        m_view.click(button);
+        EXPECT_TRUE(m_view.find(u"text-field-input"_s)->hasActiveFocus());
+    }
+    for (const QString &button : buttons) {
+        SCOPED_TRACE(button.toStdString());
+        m_view.press(Qt::Key_Tab);
+        EXPECT_TRUE(m_view.find(button)->hasActiveFocus()) << "Tab reaches it";
+    }
+}
+
+// What a click on a button opens over the window, a pop-up, comes from that button: once it has
+// closed, the keyboard goes to the button, without a ring, though the click itself left it in the
+// field.
+TEST_F(ButtonFocusTest, aPopUpAClickOpenedHandsTheKeyboardToTheButtonClicked)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Column {
+            spacing: 8
+            AppTextField { objectName: "field"; label: "Note"; width: 200 }
+            DialogButton {
+                objectName: "opener"
+                text: "Choose"
+                onClicked: choices.open()
+                KeyboardPopup {
+                    id: choices
+                    title: "Choices"
+                    contentItem: DialogButton { objectName: "choice"; text: "One" }
+                }
+            }
+        })",
+                                  {}, {320, 320}));
+    m_view.activate();
+    m_view.click(u"text-field-input"_s);
+    m_view.click(u"opener"_s);
+    ASSERT_TRUE(m_view.waitFor(u"choice"_s));
+    m_view.press(Qt::Key_Escape);
+    m_view.settle();
+    ASSERT_FALSE(m_view.isShown(u"choice"_s));
+    EXPECT_TRUE(m_view.find(u"opener"_s)->hasActiveFocus());
+    EXPECT_EQ(m_view.ringedControls(), QStringList());
 }
 
 } // namespace
@@ -165,7 +257,8 @@ const QByteArray mixedControls = R"(
     })";
 
 class FocusRingFollowerTest : public ViewTest
-{ };
+{
+};
 
 TEST_F(FocusRingFollowerTest, AControlWithoutARingOfItsOwnGetsTheFollowersAndOnlyIt)
 {

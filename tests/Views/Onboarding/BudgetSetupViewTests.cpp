@@ -132,8 +132,13 @@ TEST_F(BudgetSetupViewTest, APeriodChangeReplacesTheTypedAmount)
     m_view.type(u"budget-row-amount"_s, u"9"_s);
     EXPECT_NE(field->property("text").toString(), u"812.5"_s);
 
+    // The click leaves the keyboard in the field, which shows the new amount as typed text until
+    // the keyboard leaves it.
     m_view.click(u"budget-row-period-weekly"_s);
     m_view.settle();
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(field->property("text").toString(), u"187.5"_s);
+    m_view.press(Qt::Key_Tab);
     EXPECT_EQ(field->property("text").toString(), u"$187.50"_s);
 
     // A period changed while the field keeps the keyboard shows there as typed text.

@@ -18,7 +18,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A window with a sheet host and its kinds of sheet content: plain, titled "Done", a form, one
-// that closes itself, and one that closes itself by a control it declares on its last page only.
+// that closes itself, one that closes itself by a control it declares on its last page only, and
+// one whose Delete closes it.
 constexpr auto sheetHostWindowSource = R"(
     import QtQuick
     import QtQuick.Controls
@@ -34,7 +35,7 @@ constexpr auto sheetHostWindowSource = R"(
         function present(kind, from) {
             const content = kind === "own" ? ownSheet : kind === "done" ? doneSheet
                           : kind === "form" ? formSheet : kind === "paged" ? pagedSheet
-                          : plainSheet
+                          : kind === "confirm" ? confirmSheet : plainSheet
             return host.present(from, content, {}, () => dismissals += 1)
         }
 
@@ -90,6 +91,17 @@ constexpr auto sheetHostWindowSource = R"(
                         }
                     }
                     DialogButton { objectName: "sheet-action"; text: "Save" }
+                }
+            }
+        }
+        Component {
+            id: confirmSheet
+            FitsContent {
+                DialogButton {
+                    objectName: "confirm-delete"
+                    text: "Delete"
+                    isDestructive: true
+                    onClicked: host.topmost.dismiss()
                 }
             }
         }
@@ -348,6 +360,7 @@ TEST_F(SheetHostTest, aClickedWayOutHandsTheKeyboardBackWithoutTakingItFirst)
     } cases[] = {
             {"the close bar's button", u"plain"_s, u"sheet-close-button"_s},
             {"a control the sheet declares", u"paged"_s, u"paged-next"_s},
+            {"a button of the content that closes it", u"confirm"_s, u"confirm-delete"_s},
     };
     m_view.activate();
     for (const auto &[name, kind, wayOut] : cases) {
@@ -364,6 +377,37 @@ TEST_F(SheetHostTest, aClickedWayOutHandsTheKeyboardBackWithoutTakingItFirst)
         ASSERT_EQ(m_sheets.depth(), 0);
         EXPECT_TRUE(m_view.find(u"behind-second"_s)->hasActiveFocus());
         EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: Second"_s});
+    }
+}
+
+// A sheet the application showed by itself, or one whose opener has gone by the time it closes,
+// hands the keyboard to the window's first control, never to nothing, and a screen reader hears
+// where it went.
+TEST_F(SheetHostTest, aSheetWithoutItsOpenerHandsTheKeyboardToTheWindowsFirstControl)
+{
+    const struct
+    {
+        const char *name;
+        bool clickedFirst;
+    } cases[] = {
+            {"shown by the application", false},
+            {"its opener hidden while it stood", true},
+    };
+    m_view.activate();
+    QQuickItem *opener = m_view.find(u"behind-second"_s);
+    for (const auto &[name, clickedFirst] : cases) {
+        SCOPED_TRACE(name);
+        if (clickedFirst)
+            m_view.click(opener);
+        ASSERT_TRUE(present(u"plain"_s));
+        opener->setVisible(!clickedFirst);
+        m_view.screenReader().forget();
+        m_view.click(u"sheet-close-button"_s);
+        settle();
+        ASSERT_EQ(m_sheets.depth(), 0);
+        EXPECT_TRUE(TestSupport::runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
+        EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: First"_s});
+        opener->setVisible(true);
     }
 }
 
