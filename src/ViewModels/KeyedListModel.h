@@ -17,7 +17,10 @@
 // replace() removes the rows whose ids have gone (a run of neighbours at once), moves each row
 // that changed place up to its new place, inserts the new ones (a run at once), and reports
 // dataChanged only for rows whose role values changed, naming those roles. Values are compared
-// as QVariants, so a member's type needs operator==.
+// as QVariants, so a member's type needs operator==. A row type that has operator== itself is
+// compared whole first, and role by role only where it differs: a refresh of a long list leaves
+// most rows as they were, and reading every role of each row twice costs more than the list's
+// making. Such an operator== must weigh every member a role reads.
 // Ids must be unique within a list: a list with a repeated id is refused with a warning naming it
 // and the model keeps the rows it had.
 //
@@ -32,6 +35,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <concepts>
 #include <type_traits>
 #include <utility>
 
@@ -201,6 +205,10 @@ private:
 
     void update(qsizetype at, Row row)
     {
+        if constexpr (std::equality_comparable<Row>) {
+            if (m_rows.at(at) == row)
+                return;
+        }
         QList<int> changed;
         int role = Qt::UserRole + 1;
         for (const auto &listRole : Row::roles()) {

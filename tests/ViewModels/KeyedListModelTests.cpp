@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +145,74 @@ TEST(KeyedListModel, AMovedRowThatChangedIsReportedAtItsNewPlace)
     EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0);
     EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int>{titleRole});
     EXPECT_EQ(model.data(model.index(0), titleRole).toString(), u"Renamed"_s);
+}
+
+// A row that compares itself whole, as the long lists' rows do, holding a record as they do:
+// a row equal to the one it replaces reports nothing, and one that differs reports the roles
+// that differ, wherever it moved to.
+struct ComparedEntry
+{
+    QString id;
+    QString title;
+    QVariant period;
+
+    static std::array<ListRole<ComparedEntry>, 3> roles()
+    {
+        return {listRole<&ComparedEntry::id>("id"), listRole<&ComparedEntry::title>("title"),
+                listRole<&ComparedEntry::period>("period")};
+    }
+    friend bool operator==(const ComparedEntry &, const ComparedEntry &) = default;
+};
+
+TEST(KeyedListModel, ARowThatComparesItselfReportsTheRolesThatDiffer)
+{
+    constexpr int periodRole = Qt::UserRole + 3;
+    const auto periodSpending = [](const QString &spent) {
+        BudgetPeriod period;
+        period.id = u"p"_s;
+        period.actualSpend = spent;
+        return QVariant::fromValue(period);
+    };
+    const QList<ComparedEntry> before {{u"a"_s, u"Rent"_s, periodSpending(u"10.00"_s)},
+                                       {u"b"_s, u"Food"_s, periodSpending(u"10.00"_s)},
+                                       {u"c"_s, u"Fuel"_s, periodSpending(u"10.00"_s)}};
+    struct Case
+    {
+        const char *name;
+        std::function<void(QList<ComparedEntry> &)> change;
+        // The row reported, and its roles; none for an equal list.
+        int row = -1;
+        QList<int> roles;
+    };
+    const std::vector<Case> cases {
+            {"equal", [](QList<ComparedEntry> &) {}},
+            {"a record's field", [&](QList<ComparedEntry> &rows) {
+                 rows[1].period = periodSpending(u"12.00"_s);
+             }, 1, {periodRole}},
+            {"moved and renamed", [](QList<ComparedEntry> &rows) {
+                 rows.move(2, 0);
+                 rows[0].title = u"Gas"_s;
+             }, 0, {titleRole}},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        KeyedListModel<ComparedEntry> model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+        ASSERT_TRUE(model.replace(before));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QList<ComparedEntry> after = before;
+        test.change(after);
+
+        ASSERT_TRUE(model.replace(after));
+
+        EXPECT_EQ(model.rows(), after);
+        ASSERT_EQ(changed.count(), test.row < 0 ? 0 : 1);
+        if (test.row >= 0) {
+            EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), test.row);
+            EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), test.roles);
+        }
+    }
 }
 
 TEST(KeyedListModel, ARepeatedIdIsRefusedAndTheRowsStay)

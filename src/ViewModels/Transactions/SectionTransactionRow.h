@@ -52,4 +52,6 @@ struct SectionTransactionRow
     static SectionTransactionRow from(const Transaction &transaction, bool isIncome,
                                       DayLabels &dates);
     static std::array<ListRole<SectionTransactionRow>, 7> roles();
+
+    friend bool operator==(const SectionTransactionRow &, const SectionTransactionRow &) = default;
 };

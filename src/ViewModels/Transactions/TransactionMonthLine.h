@@ -32,4 +32,8 @@ struct TransactionMonthLine
     // The header's and the transaction's values are the roles "section" and "row", each by
     // role name.
     static std::array<ListRole<TransactionMonthLine>, 6> roles();
+
+    // Whole lines compare at once, which spares a refresh reading every role of a month's
+    // thousand lines twice.
+    friend bool operator==(const TransactionMonthLine &, const TransactionMonthLine &) = default;
 };

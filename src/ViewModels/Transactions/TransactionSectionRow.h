@@ -37,4 +37,6 @@ struct TransactionSectionRow
     // The total shows its sign as rows do: "+" or "-" by the group's side, then the magnitude.
     static TransactionSectionRow category(const CategoryGroup &group, bool isExpanded);
     static std::array<ListRole<TransactionSectionRow>, 10> roles();
+
+    friend bool operator==(const TransactionSectionRow &, const TransactionSectionRow &) = default;
 };

@@ -11,6 +11,9 @@ ListView {
 
     required property TransactionsScreen screen
 
+    // About the height of a line of one transaction (its name, its day and their padding).
+    readonly property real lineHeightBeforeLayout: 52
+
     // Asks for the transaction's detail to be pushed.
     signal opened(var transaction)
 
@@ -83,7 +86,16 @@ ListView {
         }
     }
     delegate: TransactionLine {
+        id: monthLine
+
         width: monthList.width
+        // A line's content is laid out after the line is made, and until then its height is
+        // its card gap alone: taken as it stands, every line of a month would seem to fit in
+        // sight, and the first pass would make them all. Until then it counts as a line of
+        // one transaction.
+        height: monthLine.implicitHeight > monthLine.cardGap
+                ? monthLine.implicitHeight
+                : monthLine.cardGap + monthList.lineHeightBeforeLayout
         screen: monthList.screen
         onOpened: transaction => monthList.opened(transaction)
     }

@@ -22,6 +22,7 @@
 #include "Views/Components/DesktopHandover.h"
 #include "Views/Components/FileSaveHandover.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QFileInfo>
@@ -528,7 +529,10 @@ TEST_F(TransactionsTabWalkTest, NarrowReachesTheSameAndScrollsEachIntoView)
 }
 
 // A month of a long history holds a thousand transactions and more: only the lines in sight
-// are made, and none at all for a layout that does not show.
+// are made, and none at all for a layout that does not show. The lines are counted as each pass
+// of the event loop begins, so that lines made and let go again before a frame count too: a line
+// is made before its content is laid out, and a list that took it as no height at all made the
+// whole month in its first pass.
 TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
 {
     std::vector<nlohmann::json> busyMonth;
@@ -544,16 +548,22 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
     for (const int width : {1000, 320}) {
         SCOPED_TRACE(width);
         m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(busyMonth)));
+        ItemsMade linesMade(m_view.window(), u"transaction-line"_s);
+        int lines = 0;
+        QObject counting;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                         &counting, [&] { lines += linesMade.count(); });
         TransactionsScreen *screen = show(width);
         ASSERT_TRUE(screen);
         ASSERT_EQ(screen->table()->rowCount(), 600);
         if (width > 320) {
             EXPECT_GT(made(u"transactions-table-merchant"_s), 0);
-            EXPECT_EQ(made(u"transaction-row"_s), 0) << "the narrow list makes nothing";
+            EXPECT_EQ(lines + linesMade.count(), 0) << "the narrow list makes nothing";
         } else {
             ASSERT_TRUE(m_view.waitFor(u"transaction-row"_s));
             EXPECT_GT(screen->monthLines()->count(), 600);
-            EXPECT_LT(made(u"transaction-row"_s), 60) << "a screenful, not the month";
+            // A window 760 high holds some fourteen lines, and the list keeps a few more beyond.
+            EXPECT_LT(lines + linesMade.count(), 25) << "a screenful, not the month";
             EXPECT_EQ(made(u"transactions-table-merchant"_s), 0) << "the hidden table makes none";
         }
         m_view.clear();
