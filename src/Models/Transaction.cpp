@@ -43,8 +43,8 @@ Transaction Transaction::decode(const Decoder &decoder)
 void Transaction::readTexts()
 {
     readings = {.date = ServerDateReading(transactionDate),
-                .amount = WireMoney::read(amount),
-                .isRead = true};
+                .isRead = true,
+                .amount = WireMoney::read(amount)};
 }
 
 std::optional<qint64> Transaction::msecsSinceEpoch(const QTimeZone &zone) const

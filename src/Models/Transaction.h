@@ -20,6 +20,21 @@ class Decoder;
 
 struct Transaction
 {
+    // transactionDate and amount as the passes over a whole history read them: read once when
+    // the transaction is decoded, and again by readTexts() after either text changes. They follow
+    // from the texts, so they take no part in comparisons. They lead the record, the flag beside
+    // the date, so that a pass reading a day or an amount in each of thousands of records loads
+    // the start of each record only.
+    struct Readings
+    {
+        ServerDateReading date;
+        bool isRead = false;
+        std::optional<Decimal> amount;
+
+        friend bool operator==(const Readings &, const Readings &) { return true; }
+    };
+    Readings readings;
+
     QString id;
     // An ISO 8601 date-time.
     QString transactionDate;
@@ -47,19 +62,6 @@ struct Transaction
     std::optional<QList<TransactionTagRef>> tags;
     // The shared budget the transaction is linked to.
     OptionalText sharedBudgetId;
-
-    // transactionDate and amount as the passes over a whole history read them: read once when
-    // the transaction is decoded, and again by readTexts() after either text changes. They follow
-    // from the texts, so they take no part in comparisons.
-    struct Readings
-    {
-        ServerDateReading date;
-        std::optional<Decimal> amount;
-        bool isRead = false;
-
-        friend bool operator==(const Readings &, const Readings &) { return true; }
-    };
-    Readings readings;
 
     void readTexts();
     // The instant of transactionDate as parseServerMSecsSinceEpoch() reads it, and the amount as

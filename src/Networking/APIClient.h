@@ -37,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 class SessionTokenStoring;
 
@@ -161,12 +162,17 @@ template<Routable Router> std::optional<HTTPRequest> APIClient::built(const Rout
 template<typename T>
 QCoro::Task<T> APIClient::decoded(QByteArray body, Async::CancellationToken token)
 {
-    const auto decode = [body] {
-        return Decoder::parse(body).template value<T>();
-    };
     if (body.size() <= inlineDecodeLimit)
-        co_return decode();
-    auto decoding = Async::runOnWorker(decode, std::move(token));
+        co_return Decoder::parse(body).template value<T>();
+    // The worker holds the body's only reference and lets it go itself: a page's answer is some
+    // 64 KB, and freeing a block that large on the main thread has malloc gather up every small
+    // free block there first.
+    auto decoding = Async::runOnWorker(
+            [body = std::move(body)]() mutable {
+                const QByteArray taken = std::exchange(body, {});
+                return Decoder::parse(taken).template value<T>();
+            },
+            std::move(token));
     co_return co_await decoding;
 }
 
@@ -178,7 +184,8 @@ QCoro::Task<T> APIClient::request(Router router, Async::CancellationToken token)
     auto response = co_await transferring;
     if (!response.error) {
         try {
-            auto decoding = decoded<T>(response.body, std::move(token));
+            // A 2xx body that fails to decode is named by the error, never read again.
+            auto decoding = decoded<T>(std::exchange(response.body, {}), std::move(token));
             co_return co_await decoding;
         } catch (const DecodingError &error) {
             response.error = HTTPError::decodingFailed(error);
@@ -229,12 +236,12 @@ template<Routable Router, typename T>
 QCoro::Task<T> APIClient::requestCoded(Router router, Async::CancellationToken token)
 {
     auto requesting = requestStatus(std::move(router), false, token);
-    const StatusAndBody answer = co_await requesting;
+    StatusAndBody answer = co_await requesting;
     if (answer.status < 200 || answer.status > 299)
         throw CodedRefusal::fromStatus(answer.status, answer.body);
     if constexpr (!std::is_void_v<T>) {
         try {
-            auto decoding = decoded<T>(answer.body, std::move(token));
+            auto decoding = decoded<T>(std::exchange(answer.body, {}), std::move(token));
             co_return co_await decoding;
         } catch (const Async::Cancelled &) {
             // As a cancelled transfer fails.
