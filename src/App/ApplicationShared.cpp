@@ -2,17 +2,13 @@
 
 #include "Networking/Requests/TaxCountrySelection.h"
 #include "Platform/Keychain.h"
-#include "Platform/PortalDesktopAppearance.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CategoryName.h"
 #include "Shared/Keyboard/ButtonReturnKey.h"
 #include "Shared/Keyboard/KeyboardFocus.h"
 #include "ViewModels/Components/Theme.h"
 
-#include <QDBusConnection>
-
 #include <memory>
-#include <utility>
 
 void ApplicationShared::install()
 {
@@ -26,10 +22,7 @@ void ApplicationShared::install()
     AppTranslator::setShared(std::move(translator));
     CategoryName::ListedNames::setShared(std::move(names));
     TaxCountrySelection::setShared(std::make_shared<TaxCountrySelection>());
-    auto theme = std::make_shared<Theme>();
-    // Light or dark as the desktop prefers, through its portal, unless the user chose one.
-    theme->followDesktop(new PortalDesktopAppearance(QDBusConnection::sessionBus(), theme.get()));
-    Theme::setShared(std::move(theme));
+    Theme::setShared(std::make_shared<Theme>());
     KeyboardFocus::setShared(std::make_shared<KeyboardFocus>());
     ButtonReturnKey::setShared(std::make_shared<ButtonReturnKey>());
 }

@@ -5,13 +5,16 @@
 #include "App/SharedStates.h"
 #include "Models/LocalCache.h"
 #include "Networking/APIClient.h"
+#include "Platform/PortalDesktopAppearance.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/AppUpdateStore.h"
 #include "Services/KeychainSessionTokens.h"
 #include "Services/TokenStore.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 
+#include <QDBusConnection>
 #include <QUrl>
 
 #include <utility>
@@ -36,6 +39,11 @@ void installApplicationClient(const QUrl &baseURL)
 void composeApplication(const QUrl &baseURL, SharedServices::Platform platform)
 {
     ApplicationShared::install();
+    // Light or dark as the desktop prefers, through its portal, unless the user chose one. Not
+    // with the rest of what the process shares: a test program installs that before the first
+    // test, and opening the session bus then would keep it from moving a suite to a bus of its own.
+    const auto theme = Theme::shared();
+    theme->followDesktop(new PortalDesktopAppearance(QDBusConnection::sessionBus(), theme.get()));
     SharedStates::install();
     SharedServices::install(std::move(platform));
     LocalCache::setContainer(LocalCache::open(LocalCache::storageDirectory()));

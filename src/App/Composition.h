@@ -3,9 +3,10 @@
 // states, the shared services, the client and the home screen's model are made nowhere else: asking
 // for one before this ran stops the program.
 //
-// First what the process shares for its whole run (ApplicationShared), then what the windows and
-// screens share that is made over nothing else: the window state, the routers, the sidebar, the
-// inspector, the day clock, the signed-in user and the change notices.
+// First what the process shares for its whole run (ApplicationShared), the theme following the
+// desktop's colour scheme, then what the windows and screens share that is made over nothing else:
+// the window state, the routers, the sidebar, the inspector, the day clock, the signed-in user and
+// the change notices.
 // Then the services made over the platform and the preferences (SharedServices), among them the
 // session token store, the app lock and the main window's review prompt; the local cache of
 // accounts and transactions in the preferences' folder; and the shared client over the token store.

@@ -66,6 +66,8 @@ protected:
                                              .description = QString::fromLatin1(usersRows),
                                              .accountId = u"acc-1"_s}});
         ASSERT_FALSE(runTask(LocalCache::recentRows()).transactions.isEmpty());
+        // The run that wrote them has closed the file before the application opens it.
+        LocalCache::setContainer(nullptr);
 
         composeApplication(QUrl(QString::fromStdString(m_fake.baseUrl())),
                            TestSupport::platformWithoutTheSystem());

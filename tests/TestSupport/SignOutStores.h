@@ -13,6 +13,8 @@ namespace TestSupport {
 inline void forgetSignOutStores()
 {
     UserStore::setShared(std::make_shared<UserStore>());
+    // The last process's cache closes its file before the next one opens it.
+    LocalCache::setContainer(nullptr);
     LocalCache::setContainer(LocalCache::open(LocalCache::storageDirectory()));
     HelpCenter::setShared(nullptr);
     composeOverPreferences();
