@@ -1,10 +1,11 @@
 // The application object of the benchmarks that reach the services and view models, made once, on
 // first use, for the whole run, with what the application shares for its whole run installed over
-// it (ApplicationShared). A QGuiApplication, since the theme gives it its palette; it draws
-// nothing, offscreen unless QT_QPA_PLATFORM names a platform.
+// it (ApplicationShared) and a reporter that drops every report. A QGuiApplication, since the
+// theme gives it its palette; it draws nothing, offscreen unless QT_QPA_PLATFORM names a platform.
 #pragma once
 
 #include "App/ApplicationShared.h"
+#include "Platform/ErrorReporter.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -22,6 +23,7 @@ inline void ensureComposedApplication()
         // Never destroyed: at the process's exit Qt's own globals go before a static one, and
         // its destructor's clean-up routines then crash.
         new QGuiApplication(argc, argv);
+        ErrorReporter::setShared(ErrorReporter::makeDropping());
         ApplicationShared::install();
         return true;
     }();

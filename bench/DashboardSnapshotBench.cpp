@@ -4,17 +4,18 @@
 // together, so a refresh should take a few answers' delay at most (the client opens six
 // connections to a host), never the sum of its fourteen.
 
+#include "App/SharedServices.h"
+#include "App/SharedStates.h"
 #include "ComposedBenchApplication.h"
 #include "FakeServiceProcess.h"
 #include "Models/LocalCache.h"
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WidgetCenter.h"
+#include "TestSupport/ApplicationServiceComposition.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
-#include "App/SharedServices.h"
-#include "App/SharedStates.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 
 #include <QTemporaryDir>
@@ -74,7 +75,7 @@ void refreshHomeSnapshot(benchmark::State &state)
     QTemporaryDir storage;
     UserDefaults::setStorageRoot(storage.path());
     UserDefaults::resetShared();
-    SharedServices::install();
+    SharedServices::install(TestSupport::platformWithoutTheSystem());
     WidgetCenter::setShared(std::make_shared<NoWidgetHost>());
     LocalCache::setContainer(LocalCache::open(storage.filePath(QStringLiteral("cache"))));
     SharedStates::install();

@@ -1,12 +1,14 @@
 // The application object of the benchmarks that draw the views: a QGuiApplication made once, on
-// first use, for the whole run, with what the application shares installed and prepared as the
-// application prepares itself for its views. It draws offscreen unless QT_QPA_PLATFORM names a
-// platform, and with Qt Quick's software renderer (the application's where the only OpenGL is a
-// software rasteriser) unless QT_QUICK_BACKEND names another. The plain event dispatcher stands
-// in for GLib's, so that MainThreadPasses sees each wait (ProcessFigures.h).
+// first use, for the whole run, with what the application shares installed (a reporter that drops
+// every report among it) and prepared as the application prepares itself for its views. It draws
+// offscreen unless QT_QPA_PLATFORM names a platform, and with Qt Quick's software renderer (the
+// application's where the only OpenGL is a software rasteriser) unless QT_QUICK_BACKEND names
+// another. The plain event dispatcher stands in for GLib's, so that MainThreadPasses sees each
+// wait (ProcessFigures.h).
 #pragma once
 
 #include "App/ApplicationShared.h"
+#include "Platform/ErrorReporter.h"
 #include "Views/ViewEngine.h"
 
 #include <QGuiApplication>
@@ -28,6 +30,7 @@ inline void ensureGuiApplication()
         // Never destroyed: at the process's exit Qt's own globals go before a static one, and
         // its destructor's clean-up routines then crash.
         new QGuiApplication(argc, argv);
+        ErrorReporter::setShared(ErrorReporter::makeDropping());
         ApplicationShared::install();
         ViewEngine::prepareApplication();
         return true;

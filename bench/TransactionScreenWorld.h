@@ -35,7 +35,7 @@ struct TransactionScreenWorld
     {
         SharedStates::install();
         UserDefaults::setStorageRoot(preferences.path());
-        SharedServices::install();
+        SharedServices::install(TestSupport::platformWithoutTheSystem());
         TestSupport::composeServicesAsTheApplicationDoes();
         defaults = UserDefaults::open(QStringLiteral("bench.transactionsScreen"));
         offboarded = OffboardedStore::create(std::make_shared<BankingService>(client),

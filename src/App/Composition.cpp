@@ -1,22 +1,23 @@
 #include "App/Composition.h"
 
 #include "App/ApplicationShared.h"
-#include "App/PasskeyOfferWatcher.h"
+#include "App/SharedServices.h"
+#include "App/SharedStates.h"
+#include "Models/LocalCache.h"
 #include "Networking/APIClient.h"
+#include "Platform/PortalDesktopAppearance.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/AppUpdateStore.h"
 #include "Services/KeychainSessionTokens.h"
-#include "Services/PasskeyPromptStore.h"
-#include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
-#include "Services/WhatsNewStore.h"
 #include "ViewModels/App/AppRouter.h"
-#include "App/SharedServices.h"
-#include "App/SharedStates.h"
+#include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
-#include "ViewModels/Window/PresentedSheets.h"
 
+#include <QDBusConnection>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -35,11 +36,17 @@ void installApplicationClient(const QUrl &baseURL)
 
 } // namespace
 
-void composeApplication(const QUrl &baseURL)
+void composeApplication(const QUrl &baseURL, SharedServices::Platform platform)
 {
     ApplicationShared::install();
+    // Light or dark as the desktop prefers, through its portal, unless the user chose one. Not
+    // with the rest of what the process shares: a test program installs that before the first
+    // test, and opening the session bus then would keep it from moving a suite to a bus of its own.
+    const auto theme = Theme::shared();
+    theme->followDesktop(new PortalDesktopAppearance(QDBusConnection::sessionBus(), theme.get()));
     SharedStates::install();
-    SharedServices::install();
+    SharedServices::install(std::move(platform));
+    LocalCache::setContainer(LocalCache::open(LocalCache::storageDirectory()));
     installApplicationClient(baseURL);
     AccountDeletionStore::setSharedOnDeleted([] {
         const auto router = AppRouter::shared();
@@ -51,11 +58,4 @@ void composeApplication(const QUrl &baseURL)
     // place, and lives as long as the application: the home screen finds its data again each time
     // it is shown.
     DashboardViewModel::setShared(DashboardViewModel::create());
-    // The prompts of the main window, before its views load: the main tabs keep the stores they
-    // find when they are built. The review prompt takes its turn after what's new, and only over
-    // an uncovered window; the passkey offer only once the window is free of everything else.
-    ReviewPromptStore::setShared(ReviewPromptStore::createForWindow([] {
-        return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
-    }));
-    PasskeyPromptStore::setShared(PasskeyOfferWatcher::makeMainWindowStore());
 }

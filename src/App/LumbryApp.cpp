@@ -14,7 +14,9 @@
 #include "Platform/ArgumentDomain.h"
 #include "Platform/Async.h"
 #include "Platform/BuildInfo.h"
+#include "Platform/ErrorReporter.h"
 #include "Platform/Logging.h"
+#include "Platform/PolkitOwnerAuthentication.h"
 #include "Platform/SingleInstance.h"
 #include "Services/CrashReporting.h"
 #include "Services/TokenStore.h"
@@ -129,10 +131,15 @@ int LumbryApp::run()
     m_startupTimes = StartupTimes::forApplication(this);
 
     // First, so that a crash from here on, in the keyring read or on a worker thread, is recorded;
-    // not before the claim, since the crash record is the running instance's.
-    startCrashReporting();
+    // not before the claim, since the crash record is the running instance's. A build that
+    // configures no reporter drops every report.
+    if (!startCrashReporting())
+        ErrorReporter::setShared(ErrorReporter::makeDropping());
     // Before anything can send: a session the service ends must sign the application out.
-    composeApplication(APIClient::resolveBaseURL(BuildInfo::isReleaseBuild));
+    // The lock asks polkit and nothing else: without an authority every prompt fails and the lock
+    // stays shut.
+    composeApplication(APIClient::resolveBaseURL(BuildInfo::isReleaseBuild),
+                       {.ownerAuthentication = std::make_shared<PolkitOwnerAuthentication>()});
     ViewEngine::prepareApplication();
     m_rendererProbe = new OpenGLRendererProbe(OpenGLRendererProbe::defaultCacheFile(),
                                               GraphicsStack::ofThisProcess().identity(), this);

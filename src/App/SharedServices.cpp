@@ -1,8 +1,11 @@
 #include "App/SharedServices.h"
 
+#include "App/PasskeyOfferWatcher.h"
 #include "Networking/APIClient.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/Keychain.h"
+#include "Platform/MonotonicClock.h"
+#include "Platform/OwnerAuthentication.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WidgetCenter.h"
 #include "Services/AccountDeletionStore.h"
@@ -20,22 +23,35 @@
 #include "Services/HandoffService.h"
 #include "Services/LanguageSync.h"
 #include "Services/OffboardedStore.h"
+#include "Services/PasskeyPromptStore.h"
 #include "Services/PushRegistration.h"
 #include "Services/RecurringExpenseStore.h"
+#include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
 #include "Services/Updater.h"
 #include "Services/UserService.h"
 #include "Services/WhatsNewService.h"
 #include "Services/WhatsNewStore.h"
+#include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/UpdateCommands.h"
 #include "ViewModels/Settings/SignOutFlow.h"
+#include "ViewModels/Window/PresentedSheets.h"
 
 #include <QCoroTask>
 #include <QDesktopServices>
 
+#include <utility>
+
 namespace {
 
 using SharedServices::Ground;
+using SharedServices::Platform;
+
+Platform &installedPlatform()
+{
+    static Platform platform;
+    return platform;
+}
 
 bool isInPlace(Ground ground)
 {
@@ -77,6 +93,16 @@ template<typename Install> void forEachService(Install install)
             [] { return std::make_shared<AppUpdateStore>(); });
     install(Ground::preferences, &AttributionTokenStore::setShared,
             [] { return std::make_shared<AttributionTokenStore>(); });
+    install(Ground::preferences, &AppLock::setShared, [] {
+        return AppLock::create(
+                {installedPlatform().ownerAuthentication, MonotonicClock::bootTime()});
+    });
+    // The review prompt takes its turn after what's new, and only over an uncovered window.
+    install(Ground::preferences, &ReviewPromptStore::setShared, [] {
+        return ReviewPromptStore::createForWindow([] {
+            return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
+        });
+    });
     install(Ground::client, &FeatureFlagStore::setShared, [] {
         return std::make_shared<FeatureFlagStore>(FeatureFlagService(), UserDefaults::standard(),
                                                   &trackAnalyticsSignal);
@@ -115,12 +141,16 @@ template<typename Install> void forEachService(Install install)
         return std::make_shared<AccountDeletionStore>(
                 AccountDeletionStore::Dependencies::standard());
     });
+    // The passkey offer only once the main window is free of everything else.
+    install(Ground::client, &PasskeyPromptStore::setShared,
+            &PasskeyOfferWatcher::makeMainWindowStore);
 }
 
 } // namespace
 
-void SharedServices::install()
+void SharedServices::install(Platform platform)
 {
+    installedPlatform() = std::move(platform);
     installOver(Ground::platform);
 }
 
@@ -137,4 +167,5 @@ void SharedServices::installOver(Ground ground)
 void SharedServices::uninstall()
 {
     forEachService([](Ground, auto setShared, auto) { setShared(nullptr); });
+    installedPlatform() = {};
 }

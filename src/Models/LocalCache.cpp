@@ -19,6 +19,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <optional>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -418,6 +419,14 @@ bool CacheDatabase::clear()
     return true;
 }
 
+std::unique_ptr<CacheDatabase> openCacheDatabaseInMemory()
+{
+    auto opened = CacheDatabase::openInMemory();
+    if (const auto *failure = std::get_if<Sqlite::Failure>(&opened))
+        qFatal("Could not create even an in-memory cache: %s", qPrintable(failure->message));
+    return std::get<std::unique_ptr<CacheDatabase>>(std::move(opened));
+}
+
 // The file in the directory; when it cannot be opened, a new one in its place; when that cannot
 // be opened either, one in memory. Without even that the program cannot go on.
 std::unique_ptr<CacheDatabase> openCacheDatabase(const QString &directory)
@@ -435,17 +444,14 @@ std::unique_ptr<CacheDatabase> openCacheDatabase(const QString &directory)
     if (const auto *failure = std::get_if<Sqlite::Failure>(&opened)) {
         captureReporterMessage(u"Could not make the local cache again: "_s + failure->message,
                                {{u"subsystem"_s, u"local_cache_in_memory"_s}});
-        opened = CacheDatabase::openInMemory();
+        return openCacheDatabaseInMemory();
     }
-    if (const auto *failure = std::get_if<Sqlite::Failure>(&opened))
-        qFatal("Could not create even an in-memory cache: %s", qPrintable(failure->message));
     return std::get<std::unique_ptr<CacheDatabase>>(std::move(opened));
 }
 
 SharedInstance<LocalCache> &sharedContainer()
 {
-    static SharedInstance<LocalCache> shared(
-            [] { return LocalCache::open(LocalCache::storageDirectory()); });
+    static SharedInstance<LocalCache> shared("LocalCache");
     return shared;
 }
 
@@ -455,10 +461,12 @@ SharedInstance<LocalCache> &sharedContainer()
 class LocalCache::Worker
 {
 public:
-    explicit Worker(const QString &directory)
+    explicit Worker(const std::optional<QString> &directory)
     {
         m_pool.setMaxThreadCount(1);
-        m_pool.start([this, directory] { m_database = openCacheDatabase(directory); });
+        m_pool.start([this, directory] {
+            m_database = directory ? openCacheDatabase(*directory) : openCacheDatabaseInMemory();
+        });
     }
     // Runs what is queued, then closes the database.
     ~Worker() { m_pool.waitForDone(); }
@@ -496,7 +504,7 @@ private:
     QThreadPool m_pool;
 };
 
-LocalCache::LocalCache(const QString &directory, TestHooks hooks)
+LocalCache::LocalCache(const std::optional<QString> &directory, TestHooks hooks)
     : m_hooks(std::move(hooks))
     , m_worker(std::make_unique<Worker>(directory))
 { }
@@ -516,7 +524,17 @@ void LocalCache::setContainer(std::shared_ptr<LocalCache> cache)
 
 std::shared_ptr<LocalCache> LocalCache::open(const QString &directory, TestHooks hooks)
 {
-    std::shared_ptr<LocalCache> cache(new LocalCache(directory, std::move(hooks)));
+    return movedToMainThread(
+            std::shared_ptr<LocalCache>(new LocalCache(directory, std::move(hooks))));
+}
+
+std::shared_ptr<LocalCache> LocalCache::openInMemory()
+{
+    return movedToMainThread(std::shared_ptr<LocalCache>(new LocalCache(std::nullopt, {})));
+}
+
+std::shared_ptr<LocalCache> LocalCache::movedToMainThread(std::shared_ptr<LocalCache> cache)
+{
     // Its change signal is the main thread's, whichever thread used it first.
     if (const auto *application = QCoreApplication::instance())
         cache->moveToThread(application->thread());

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // One SQLite database, "cache.sqlite" with its "-wal" and "-shm" files (all 0600) in a private
 // directory (0700). Every operation of a cache runs on its one worker thread, in the order of the
@@ -55,15 +56,17 @@ public:
 
     ~LocalCache() override;
 
-    // The cache of the process: the one installed with setContainer(), else one opened in
-    // storageDirectory() on first use. Reachable from any thread; it lives on the main thread.
+    // The cache of the process, installed with setContainer() at start-up; asking before one was
+    // installed stops the program. Reachable from any thread; it lives on the main thread.
     static std::shared_ptr<LocalCache> container();
-    // None opens the default again on the next container().
+    // None uninstalls it.
     static void setContainer(std::shared_ptr<LocalCache> cache);
 
     // A cache kept in `directory`, which is created when missing. Returns at once; the file is
     // opened by the cache's worker before anything else it does.
     static std::shared_ptr<LocalCache> open(const QString &directory, TestHooks hooks = {});
+    // A cache whose rows live in memory for as long as it does; no file is written.
+    static std::shared_ptr<LocalCache> openInMemory();
     // "LocalCache" in the directory of the preferences (UserDefaults::storageRoot()); empty when
     // that has none.
     static QString storageDirectory();
@@ -97,7 +100,9 @@ Q_SIGNALS:
 private:
     class Worker;
 
-    LocalCache(const QString &directory, TestHooks hooks);
+    // In memory without a directory.
+    LocalCache(const std::optional<QString> &directory, TestHooks hooks);
+    static std::shared_ptr<LocalCache> movedToMainThread(std::shared_ptr<LocalCache> cache);
 
     void replace(const QList<BankAccount> &accounts, const QList<Transaction> &transactions);
     void update(const Transaction &transaction);

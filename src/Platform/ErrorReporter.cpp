@@ -25,8 +25,7 @@ public:
 
 SharedInstance<ErrorReporter> &sharedErrorReporter()
 {
-    static SharedInstance<ErrorReporter> shared(
-            [] { return std::make_shared<DroppingErrorReporter>(); });
+    static SharedInstance<ErrorReporter> shared("ErrorReporter");
     return shared;
 }
 
@@ -78,6 +77,11 @@ void ErrorReporter::setShared(std::shared_ptr<ErrorReporter> reporter)
     const std::scoped_lock lock(reported.mutex);
     sharedErrorReporter().set(std::move(reporter));
     reported.types.clear();
+}
+
+std::shared_ptr<ErrorReporter> ErrorReporter::makeDropping()
+{
+    return std::make_shared<DroppingErrorReporter>();
 }
 
 void captureReporterMessage(const QString &message, const QMap<QString, QString> &facts)

@@ -1,7 +1,7 @@
 // The crash and error reporter as the application uses it: messages and errors captured with a
 // scope of their own, breadcrumbs that later captures carry, and the user reports are about.
-// Reporting is off unless the build configures a reporter (CrashReporting.h); until one is
-// installed every call goes to a reporter that drops it.
+// Reporting is off unless the build configures a reporter (CrashReporting.h): then the process
+// installs one that drops every report.
 //
 // Nothing that identifies the user's data goes into a report: no body, token, code or header
 // value, and no path with an inserted id or code in it.
@@ -62,13 +62,15 @@ public:
     // The user later reports are about, by the service's id; none clears it.
     virtual void setUser(const std::optional<QString> &userId) = 0;
 
-    // The reporter of the process: the one installed with setShared(), else one that drops
-    // every report.
+    // The reporter of the process, installed with setShared() at start-up; asking before one was
+    // installed stops the program.
     static std::shared_ptr<ErrorReporter> shared();
-    // Installs the reporter of the process; none restores the default. Holders of the reporter
-    // it replaces may go on using it. The new reporter has heard of no missing period type
+    // Installs the reporter of the process; none uninstalls it. Holders of the reporter it
+    // replaces may go on using it. The new reporter has heard of no missing period type
     // (reportBudgetSuggestionMissingPeriod).
     static void setShared(std::shared_ptr<ErrorReporter> reporter);
+    // One that drops every report: the process's when reporting is off.
+    static std::shared_ptr<ErrorReporter> makeDropping();
 
 protected:
     ErrorReporter() = default;

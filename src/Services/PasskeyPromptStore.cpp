@@ -3,8 +3,6 @@
 #include "Platform/Async.h"
 #include "Platform/MainThread.h"
 #include "Platform/SharedInstance.h"
-#include "Services/PasskeyService.h"
-#include "Services/UserService.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,14 +12,7 @@ namespace {
 
 SharedInstance<PasskeyPromptStore> &sharedPasskeyPromptStore()
 {
-    static SharedInstance<PasskeyPromptStore> shared([] {
-        const auto users = std::make_shared<UserService>();
-        return PasskeyPromptStore::create(
-                {PasskeyPromptHistoryStore(), PasskeyPromptPolicy(),
-                 std::make_shared<PasskeyService>(),
-                 [users] { return users->currentUserID(Async::CancellationToken::never()); },
-                 [] { return false; }, [] { return true; }, &QDateTime::currentDateTimeUtc});
-    });
+    static SharedInstance<PasskeyPromptStore> shared("PasskeyPromptStore");
     return shared;
 }
 

@@ -52,12 +52,10 @@ public:
 
     static std::shared_ptr<PasskeyPromptStore> create(Dependencies dependencies);
 
-    // Made on first use over the standard defaults, the local calendar, the passkey and user
-    // services of the shared client and the clock, with the offer switched on. Until the main
-    // window installs a store with its own check of the screen, no screen counts as clear and
-    // nothing is presented.
+    // The main window's store, installed at start-up; asking before one was installed stops the
+    // program.
     static std::shared_ptr<PasskeyPromptStore> shared();
-    // The main window's wiring and tests; none makes the default again on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<PasskeyPromptStore> store);
 
     bool isPresented() const { return m_isPresented; }

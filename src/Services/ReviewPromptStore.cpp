@@ -8,8 +8,7 @@ namespace {
 
 SharedInstance<ReviewPromptStore> &sharedReviewPromptStore()
 {
-    static SharedInstance<ReviewPromptStore> shared(
-            [] { return ReviewPromptStore::createForWindow([] { return false; }); });
+    static SharedInstance<ReviewPromptStore> shared("ReviewPromptStore");
     return shared;
 }
 

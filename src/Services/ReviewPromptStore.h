@@ -44,13 +44,13 @@ public:
     // Loads the history once, so the first-seen date is recorded from the store's first use.
     static std::shared_ptr<ReviewPromptStore> create(Dependencies dependencies);
 
-    // Made on first use over the standard defaults, the local time, the clock and the
-    // application's analytics. Until the main window installs a store with its own check of
-    // whether it is free, no window counts as free and nothing is presented.
+    // The main window's store, installed at start-up; asking before one was installed stops the
+    // program.
     static std::shared_ptr<ReviewPromptStore> shared();
-    // The main window's wiring and tests; none makes the default again on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<ReviewPromptStore> store);
-    // What shared() is made of, with the main window's own check of whether it is free.
+    // Over the standard defaults, the local time, the clock and the application's analytics, with
+    // the window's own check of whether it is free.
     static std::shared_ptr<ReviewPromptStore> createForWindow(std::function<bool()> canPresentNow);
 
     bool isPresented() const { return m_isPresented; }

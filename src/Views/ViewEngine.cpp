@@ -1,8 +1,6 @@
 #include "Views/ViewEngine.h"
 
-#include "Platform/PortalDesktopAppearance.h"
 #include "Shared/AppTranslator.h"
-#include "ViewModels/Components/Theme.h"
 #include "Views/Components/MaskedInputAccessible.h"
 
 #include <QFont>
@@ -17,8 +15,6 @@ namespace ViewEngine {
 
 void prepareApplication()
 {
-    Theme::shared()->followDesktop(
-            new PortalDesktopAppearance(QDBusConnection::sessionBus(), qApp));
     QQuickStyle::setStyle(u"Basic"_s);
     // Inter has no pictographs: the region flags and any emoji in the service's texts come from
     // the colour emoji font, not from whatever font the desktop would pick (or a box).

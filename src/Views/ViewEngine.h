@@ -7,9 +7,8 @@ class QQmlEngine;
 namespace ViewEngine {
 
 // Once, after the process's composition installed the theme, and before the first engine: the
-// desktop's colour scheme followed by the theme, the Basic style of the controls, which our
-// palette customises, and Inter as the interface font, with the colour emoji font behind it. The
-// bundled fonts wait for the first symbol (Symbols). Qt Quick's types are registered, so that a
+// Basic style of the controls, which our palette customises, and Inter as the interface font,
+// with the colour emoji font behind it. The bundled fonts wait for the first symbol (Symbols). Qt Quick's types are registered, so that a
 // screen reader that listens from the start hears every item's name and state.
 void prepareApplication();
 

@@ -9,6 +9,7 @@
 #include "Services/TokenStore.h"
 #include "Services/TransactionExportFiles.h"
 #include "Services/WhatsNewStore.h"
+#include "TestSupport/ApplicationServiceComposition.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
@@ -65,8 +66,11 @@ protected:
                                              .description = QString::fromLatin1(usersRows),
                                              .accountId = u"acc-1"_s}});
         ASSERT_FALSE(runTask(LocalCache::recentRows()).transactions.isEmpty());
+        // The run that wrote them has closed the file before the application opens it.
+        LocalCache::setContainer(nullptr);
 
-        composeApplication(QUrl(QString::fromStdString(m_fake.baseUrl())));
+        composeApplication(QUrl(QString::fromStdString(m_fake.baseUrl())),
+                           TestSupport::platformWithoutTheSystem());
         // The keyring holds the user's session, read as the application reads it at launch.
         m_tokens = TokenStore::shared();
         runTask(m_tokens->load());

@@ -2,9 +2,11 @@
 
 #include "FakeService.h"
 
+#include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Networking/Requests/TaxCountrySelection.h"
+#include "Platform/ErrorReporter.h"
 #include "Platform/Keychain.h"
 #include "Platform/WidgetCenter.h"
 #include "Services/AccountDeletionStore.h"
@@ -19,21 +21,25 @@
 #include "Services/HandoffRedeemer.h"
 #include "Services/LanguageSync.h"
 #include "Services/OffboardedStore.h"
+#include "Services/PasskeyPromptStore.h"
 #include "Services/PushRegistration.h"
 #include "Services/RecurringExpenseStore.h"
+#include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
 #include "Services/Updater.h"
 #include "Services/UserStore.h"
+#include "Services/WhatsNewStore.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CategoryName.h"
 #include "Shared/Keyboard/ButtonReturnKey.h"
 #include "Shared/Keyboard/KeyboardFocus.h"
-#include "Services/WhatsNewStore.h"
+#include "TestSupport/ApplicationServiceComposition.h"
 #include "TestSupport/InstalledOnly.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
 #include "TestSupport/SignedInClient.h"
+#include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/SettingsRouter.h"
@@ -51,7 +57,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -95,12 +103,37 @@ const InstalledOnly installedOnlyTypes[] = {
         installedOnly<HandoffRedeemer>("HandoffRedeemer"),
         installedOnly<LanguageSync>("LanguageSync"),
         installedOnly<AccountDeletionStore>("AccountDeletionStore"),
+        installedOnly<AppLock>("AppLock"),
+        installedOnly<ReviewPromptStore>("ReviewPromptStore"),
+        installedOnly<PasskeyPromptStore>("PasskeyPromptStore"),
+        {"LocalCache", [] { LocalCache::setContainer(nullptr); },
+         [] {
+             return LocalCache::container() != nullptr;
+         }},
 };
+
+// Installed by the application before its composition: the crash reporter of the build, else
+// one that drops every report.
+const InstalledOnly startedBeforeTheComposition[] = {
+        installedOnly<ErrorReporter>("ErrorReporter"),
+};
+
+std::vector<InstalledOnly> everyInstalledOnlyType()
+{
+    std::vector<InstalledOnly> types(std::begin(installedOnlyTypes), std::end(installedOnlyTypes));
+    types.insert(types.end(), std::begin(startedBeforeTheComposition),
+                 std::end(startedBeforeTheComposition));
+    return types;
+}
 
 // Forked where it stands, not started again: a program started again would start a session bus
 // of its own, which would hold open the pipe its death is read from.
 class InstalledOnlyDeathTest : public testing::TestWithParam<InstalledOnly>
 {
+protected:
+    // Held so that the child never destroys it: a forked child has none of the parent's threads,
+    // and the cache's destruction waits for its worker's.
+    const std::shared_ptr<LocalCache> m_cache = LocalCache::container();
 };
 
 // Nothing makes one on first use: a start-up or a test that forgot to install it stops at once,
@@ -116,7 +149,8 @@ TEST_P(InstalledOnlyDeathTest, AskingBeforeOneIsInstalledStopsTheProgramNamingTh
             installed.type + "::shared\\(\\) was asked for before one was installed");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryType, InstalledOnlyDeathTest, testing::ValuesIn(installedOnlyTypes),
+INSTANTIATE_TEST_SUITE_P(EveryType, InstalledOnlyDeathTest,
+                         testing::ValuesIn(everyInstalledOnlyType()),
                          [](const testing::TestParamInfo<InstalledOnly> &info) {
                              // A test's name has no colons: CategoryName::ListedNames is
                              // CategoryNameListedNames.
@@ -150,7 +184,7 @@ private:
 
 TEST_F(ComposedApplicationTest, InstallsEverythingTheScreensShare)
 {
-    composeApplication(QUrl(u"http://127.0.0.1:9/"_s));
+    composeApplication(QUrl(u"http://127.0.0.1:9/"_s), TestSupport::platformWithoutTheSystem());
 
     for (const InstalledOnly &installed : installedOnlyTypes)
         EXPECT_TRUE(installed.ask()) << installed.type;
@@ -160,7 +194,7 @@ TEST_F(ComposedApplicationTest, InstallsEverythingTheScreensShare)
 // through the one language revision, and the engines translate nothing again for them.
 TEST_F(ComposedApplicationTest, ANewCatalogueOfNamesCountsTheLanguageRevisionUp)
 {
-    composeApplication(QUrl(u"http://127.0.0.1:9/"_s));
+    composeApplication(QUrl(u"http://127.0.0.1:9/"_s), TestSupport::platformWithoutTheSystem());
     const std::shared_ptr<AppTranslator> translator = AppTranslator::shared();
     const int before = translator->languageRevision();
     QSignalSpy revisions(translator.get(), &AppTranslator::languageRevisionChanged);

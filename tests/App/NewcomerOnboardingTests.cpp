@@ -10,6 +10,7 @@
 #include "Services/FeatureFlagStore.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
+#include "TestSupport/ApplicationServiceComposition.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RecordingWidgetCenter.h"
@@ -53,7 +54,8 @@ protected:
         // Stores an earlier test of the same run left behind may hold a client that is gone;
         // the application starts without them.
         TestSupport::forgetSignOutStores();
-        composeApplication(QUrl(QString::fromStdString(m_fake.baseUrl())));
+        composeApplication(QUrl(QString::fromStdString(m_fake.baseUrl())),
+                           TestSupport::platformWithoutTheSystem());
         runTask(TokenStore::shared()->load());
         BrowserSheetModel::setEnvironment(BrowserSheetModel::Environment {
                 m_browser, [](const QUrl &link) { AppRouter::shared()->handleIncomingURL(link); }});

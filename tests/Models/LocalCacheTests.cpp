@@ -191,6 +191,23 @@ TEST_F(LocalCacheTest, RecentRowsAreEveryAccountAndTheFirstFourTransactionsByPos
     EXPECT_TRUE(reporter().captures.isEmpty());
 }
 
+// The one every test starts with: each keeps its rows to itself, and there is no file whose
+// failure to open would be reported.
+TEST_F(LocalCacheTest, AnInMemoryCacheKeepsItsRowsToItself)
+{
+    LocalCache::setContainer(LocalCache::openInMemory());
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)}, bankTransactions(2));
+    const LocalCache::RecentRows rows = recentRows();
+    EXPECT_EQ(idsOf(rows.accounts), QStringList({u"acc-1"_s}));
+    EXPECT_EQ(idsOf(rows.transactions), QStringList({u"tx-2"_s, u"tx-1"_s}));
+
+    LocalCache::setContainer(LocalCache::openInMemory());
+    const LocalCache::RecentRows another = recentRows();
+    EXPECT_TRUE(another.accounts.isEmpty());
+    EXPECT_TRUE(another.transactions.isEmpty());
+    EXPECT_TRUE(reporter().captures.isEmpty());
+}
+
 TEST_F(LocalCacheTest, AReplacementTakesThePlaceOfEveryRow)
 {
     install();

@@ -101,7 +101,7 @@ protected:
         ASSERT_TRUE(m_directory.isValid());
         m_service.start();
     }
-    void TearDown() override { ErrorReporter::setShared({}); }
+    void TearDown() override { ErrorReporter::setShared(ErrorReporter::makeDropping()); }
 
     QString dataSourceName() const
     {

@@ -115,7 +115,8 @@ TEST(ErrorReporterTest, replacingTheReporterLetsHoldersOfTheOldOneKeepIt)
         held = ErrorReporter::shared();
         EXPECT_EQ(held.get(), &recording.reporter());
     }
-    // The default reporter drops what it is given; the one still held keeps working.
+    // The dropping reporter installed after it drops what it is given; the one still held keeps
+    // working.
     EXPECT_NE(ErrorReporter::shared(), held);
     addSessionRefreshBreadcrumb(500);
     held->addBreadcrumb({u"auth.refresh"_s, ReportLevel::warning, u"Held"_s, {}});

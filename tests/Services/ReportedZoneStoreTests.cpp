@@ -126,8 +126,10 @@ TEST_F(ReportedZoneTest, SignOutRemovesTheRecordOfEveryUserAndNothingElse)
     defaults->set(u"reportedZone.u_2"_s, u"Australia/Sydney"_s);
     defaults->set(u"reportedZone"_s, madrid);
     defaults->set(u"whatsNew.lastLaunchedVersion"_s, u"1.3"_s);
+    QStringList kept = defaults->keys();
+    kept.removeAll(u"reportedZone.u_1"_s);
+    kept.removeAll(u"reportedZone.u_2"_s);
 
     ReportedZoneStore::clearForSignOut();
-    EXPECT_EQ(defaults->keys(),
-              (QStringList {u"reportedZone"_s, u"whatsNew.lastLaunchedVersion"_s}));
+    EXPECT_EQ(defaults->keys(), kept);
 }

@@ -26,7 +26,8 @@ public:
         ReportScope scope;
     };
 
-    // Makes a new recording reporter the shared one, and restores the default when it ends.
+    // Makes a new recording reporter the shared one, and installs a dropping one when it ends, as
+    // the test programs start with.
     class Installation
     {
     public:
@@ -35,7 +36,7 @@ public:
         {
             ErrorReporter::setShared(m_reporter);
         }
-        ~Installation() { ErrorReporter::setShared({}); }
+        ~Installation() { ErrorReporter::setShared(ErrorReporter::makeDropping()); }
         Installation(const Installation &) = delete;
         Installation &operator=(const Installation &) = delete;
 

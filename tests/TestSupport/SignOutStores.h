@@ -4,20 +4,18 @@
 #pragma once
 
 #include "Models/LocalCache.h"
-#include "Services/PasskeyPromptStore.h"
 #include "Services/UserStore.h"
 #include "TestSupport/ServiceComposition.h"
-#include "ViewModels/App/AppLock.h"
 #include "ViewModels/Help/HelpCenter.h"
 
 namespace TestSupport {
 
 inline void forgetSignOutStores()
 {
-    AppLock::setShared(nullptr);
     UserStore::setShared(std::make_shared<UserStore>());
+    // The last process's cache closes its file before the next one opens it.
     LocalCache::setContainer(nullptr);
-    PasskeyPromptStore::setShared(nullptr);
+    LocalCache::setContainer(LocalCache::open(LocalCache::storageDirectory()));
     HelpCenter::setShared(nullptr);
     composeOverPreferences();
 }

@@ -1,7 +1,8 @@
 // The composition of the test programs that reach the services and the view models. Every test
 // starts with fresh instances of what the screens share and which is made over nothing else, and
 // of the services made over the platform and the preferences, as the application installs them
-// at start-up. Those over the preferences are made again over any a test puts in place, and those
+// at start-up, over a platform that reaches nothing outside the program, and with a local cache
+// in memory. Those over the preferences are made again over any a test puts in place, and those
 // over the client whenever a test installs one, so a test that substitutes one of them does so
 // after. Every test ends without them, and without the shared stores still made on first use over
 // what the test installed: the standard preferences (a test with preferences of its own deletes
@@ -10,17 +11,17 @@
 // it first, which depends on the order the tests run in and on how the run is sharded.
 //
 // What the application shares for its whole run (ApplicationShared) is installed once, before the
-// first test, as at its start-up.
+// first test, as at its start-up, with the reporter of a build that configures none: one that
+// drops every report.
 
 #include "App/ApplicationShared.h"
+#include "App/SharedServices.h"
+#include "App/SharedStates.h"
 #include "Models/LocalCache.h"
-#include "Services/PasskeyPromptStore.h"
-#include "Services/ReviewPromptStore.h"
+#include "Platform/ErrorReporter.h"
 #include "TestSupport/ApplicationServiceComposition.h"
 #include "ViewModels/App/HelpCommands.h"
 #include "ViewModels/App/MainCommands.h"
-#include "App/SharedServices.h"
-#include "App/SharedStates.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Help/HelpCenter.h"
 
@@ -30,23 +31,24 @@ namespace {
 
 class TestComposition final : public testing::EmptyTestEventListener
 {
-    void OnTestProgramStart(const testing::UnitTest &) override { ApplicationShared::install(); }
+    void OnTestProgramStart(const testing::UnitTest &) override
+    {
+        ErrorReporter::setShared(ErrorReporter::makeDropping());
+        ApplicationShared::install();
+    }
 
     void OnTestStart(const testing::TestInfo &) override
     {
         SharedStates::install();
-        SharedServices::install();
+        SharedServices::install(TestSupport::platformWithoutTheSystem());
+        // The application's is a file in the preferences' folder; a test's rows live no longer
+        // than the test, and a test that reads a file opens its own.
+        LocalCache::setContainer(LocalCache::openInMemory());
     }
 
     void OnTestEnd(const testing::TestInfo &) override
     {
-        // Over the standard preferences, or in their folder: the cache of accounts and
-        // transactions opens there on first use, and a later test would read this one's.
         LocalCache::setContainer(nullptr);
-        // Its history of prompts is kept in them; a saved goal or budget asks it.
-        ReviewPromptStore::setShared(nullptr);
-        // Over the shared client, through a service made with the store.
-        PasskeyPromptStore::setShared(nullptr);
         DashboardViewModel::setShared(nullptr);
         // The help commands hold the help centre, whose idea board is over the client.
         HelpCommands::setShared(nullptr);

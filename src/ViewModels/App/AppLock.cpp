@@ -2,7 +2,6 @@
 
 #include "Platform/Logging.h"
 #include "Platform/MainThread.h"
-#include "Platform/PolkitOwnerAuthentication.h"
 #include "Platform/SharedInstance.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WidgetCenter.h"
@@ -22,12 +21,7 @@ constexpr QLatin1StringView unlockAction {"app.pelfin.Pelfin.unlock"};
 
 SharedInstance<AppLock> &sharedLock()
 {
-    // The shipped lock asks polkit and nothing else: without an authority every prompt fails and
-    // the lock stays shut.
-    static SharedInstance<AppLock> shared([] {
-        return AppLock::create(
-                {std::make_shared<PolkitOwnerAuthentication>(), MonotonicClock::bootTime()});
-    });
+    static SharedInstance<AppLock> shared("AppLock");
     return shared;
 }
 

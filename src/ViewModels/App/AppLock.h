@@ -51,9 +51,10 @@ public:
     // argument gave it, and starts locked when the lock is on.
     static std::shared_ptr<AppLock> create(Dependencies dependencies);
 
-    // Made on first use over polkit and the boot-time clock.
+    // The application's lock, installed at start-up; asking before one was installed stops the
+    // program.
     static std::shared_ptr<AppLock> shared();
-    // Tests; none makes the default again on the next shared().
+    // None uninstalls it.
     static void setShared(std::shared_ptr<AppLock> lock);
 
     bool isEnabled() const { return m_isEnabled; }

@@ -86,6 +86,8 @@ protected:
         ASSERT_TRUE(m_preferences.isValid());
         ASSERT_TRUE(m_exports.isValid());
         TransactionExportFiles::setFolder(m_exports.filePath(u"TransactionExports"_s));
+        // The stores a process opens over its files, the cache among them.
+        TestSupport::forgetSignOutStores();
         launch();
     }
 

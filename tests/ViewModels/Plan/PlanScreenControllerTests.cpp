@@ -2,7 +2,6 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/CurrencyStore.h"
-#include "Services/ReviewPromptStore.h"
 #include "Shared/CategoryName.h"
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/QtPrinters.h"
@@ -270,7 +269,6 @@ nlohmann::json planPeriodJson(const std::string &id, const std::string &budgetId
 class PlanScreenControllerTest : public ::testing::Test
 {
 protected:
-    PlanScreenControllerTest() { ReviewPromptStore::setShared(nullptr); }
     // The display currency read the offline client.
     ~PlanScreenControllerTest() override { CurrencyStore::setShared(nullptr); }
 
