@@ -133,6 +133,16 @@ void AttachedScreenReader::forget()
     heardEdits.clear();
 }
 
+AttachedScreenReader::Absence::Absence()
+{
+    platformAccessibility()->setActive(false);
+}
+
+AttachedScreenReader::Absence::~Absence()
+{
+    platformAccessibility()->setActive(attachedReaders > 0);
+}
+
 AttachedScreenReader::~AttachedScreenReader()
 {
     if (--attachedReaders > 0)

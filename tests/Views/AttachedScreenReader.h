@@ -31,6 +31,17 @@ public:
     // told to forget.
     QStringList editsHeard(const QObject *object) const;
     void forget();
+
+    // No reader attached while it stands, as on a desktop that runs none; it attaches again as
+    // it goes, as a reader started later does.
+    class Absence
+    {
+    public:
+        Absence();
+        ~Absence();
+        Absence(const Absence &) = delete;
+        Absence &operator=(const Absence &) = delete;
+    };
 };
 
 } // namespace TestSupport

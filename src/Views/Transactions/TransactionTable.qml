@@ -325,10 +325,12 @@ Item {
                     // A screen reader hears the row as one label on its first cell, its cells in
                     // column order; the other cells of the row would only repeat a part of it.
                     // The columns that show are read from the table itself, which a row's own
-                    // copy of its cells may lag behind.
+                    // copy of its cells may lag behind. Worked out only while a reader is
+                    // attached: a cell given another row has each of its roles written in turn,
+                    // and would format the row's date and amount again for each.
                     Accessible.role: Accessible.Row
                     Accessible.ignored: isPooled
-                    Accessible.name: SpokenText.list(
+                    Accessible.name: !AssistiveTechnology.isAttached ? "" : SpokenText.list(
                         spokenCells.slice(0, TransactionTableModel.Category
                                              + table.rows.shownOptionalColumns).map(
                             (text, index) => index === TransactionTableModel.Date
@@ -339,10 +341,12 @@ Item {
                                              ? sign + Formatting.chosen.currency(magnitude)
                                              : text))
 
+                    // The merchant's part of the label.
                     SharedBudgetMarking {
                         id: rowMarking
-                        name: dateCell.spokenCells[TransactionTableModel.Merchant] ?? ""
-                        transaction: dateCell.transaction
+                        name: AssistiveTechnology.isAttached
+                              ? dateCell.spokenCells[TransactionTableModel.Merchant] ?? "" : ""
+                        transaction: AssistiveTechnology.isAttached ? dateCell.transaction : null
                     }
                     CellText {
                         text: Formatting.chosen.mediumDate(dateCell.moment)

@@ -4,11 +4,13 @@
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Window/SidebarState.h"
+#include "Views/AttachedScreenReader.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,26 @@ TEST_F(TransactionTableTest, OptionalColumnsFollowTheWindowTheSidebarAndTheInspe
         }
         m_view.clear();
     }
+}
+
+// The row's label is worked out only while a reader is attached, for every cell given another
+// row has its roles written one by one: without a reader the rows that a sort brings leave it
+// unmade, and a reader attaching later hears each row in sight.
+TEST_F(TransactionTableTest, TheRowsLabelIsWorkedOutOnlyWhileAReaderIsAttached)
+{
+    std::optional<TestSupport::AttachedScreenReader::Absence> noReader(std::in_place);
+    ASSERT_TRUE(load(1200));
+    const QString firstCell = u"transactions-table-cell-0-0"_s;
+    EXPECT_EQ(m_view.accessibleName(firstCell), QString());
+    m_rows.sortBy(TransactionTableModel::Merchant);
+    m_view.settle();
+    EXPECT_EQ(m_view.accessibleName(firstCell), QString());
+
+    noReader.reset();
+    m_view.settle();
+    EXPECT_EQ(m_view.heardName(firstCell), u"Mar 1, 2026, Bakery, -$0.00, Groceries, Everyday"_s);
+    EXPECT_EQ(m_view.heardName(u"transactions-table-cell-2-0"_s),
+              u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Everyday"_s);
 }
 
 // A table builds a screenful of cells at once, so each cell makes only what its column shows,
