@@ -151,10 +151,10 @@ TEST_P(InstalledOnlyDeathTest, AskingBeforeOneIsInstalledStopsTheProgramNamingTh
 
 INSTANTIATE_TEST_SUITE_P(EveryType, InstalledOnlyDeathTest,
                          testing::ValuesIn(everyInstalledOnlyType()),
-                         [](const testing::TestParamInfo<InstalledOnly> &info) {
+                         [](const testing::TestParamInfo<InstalledOnly> &testCase) {
                              // A test's name has no colons: CategoryName::ListedNames is
                              // CategoryNameListedNames.
-                             std::string name = info.param.type;
+                             std::string name = testCase.param.type;
                              std::erase(name, ':');
                              return name;
                          });

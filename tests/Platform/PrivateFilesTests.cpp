@@ -120,10 +120,11 @@ TEST(PrivateFilesTest, ACopyIsWrittenWholeOrNotAtAllAndTheSourceStaysAsItWas)
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->step, *row.failure);
         EXPECT_FALSE(failure->reason.isEmpty());
-        if (row.targetAfterFailure)
+        if (row.targetAfterFailure) {
             EXPECT_EQ(contentsOf(target), *row.targetAfterFailure);
-        else if (!QFileInfo(target).isDir())
+        } else if (!QFileInfo(target).isDir()) {
             EXPECT_FALSE(QFileInfo::exists(target));
+        }
         // Nothing written aside is left behind.
         const QDir targetFolder = QFileInfo(target).dir();
         EXPECT_EQ(targetFolder.entryList({QFileInfo(target).fileName() + u".*"_s},

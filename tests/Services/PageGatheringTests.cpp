@@ -126,10 +126,10 @@ TEST(PageGathering, LongPagesAreTakenInAlike)
 {
     // Pages long enough to be taken in off the main thread, each repeating half of the one before.
     const auto ids = [](int first, int count) {
-        QStringList ids;
+        QStringList numbered;
         for (int number = first; number < first + count; ++number)
-            ids.append(u"item-%1"_s.arg(number));
-        return ids;
+            numbered.append(u"item-%1"_s.arg(number));
+        return numbered;
     };
     const qsizetype size = 4 * itemsTakenInHere;
     QList<Page> pages {{ids(0, size)}, {ids(size / 2, size)}, {ids(size / 2, size)}};

@@ -76,8 +76,9 @@ TEST_P(WireMoneyTest, ReadsTheWholeTextExactlyAndKeepsWhatDoesNotReadUnreadable)
                 = entry.read ? Decimal::fromString(QStringView(*entry.read)) : std::nullopt;
         const std::optional<Decimal> read = WireMoney::read(entry.text);
         EXPECT_EQ(read, expected);
-        if (read)
+        if (read) {
             EXPECT_EQ(read->toString(), *entry.read) << "the text keeps the digits it was sent";
+        }
         EXPECT_EQ(WireMoney::readCountingUnreadableAsZero(entry.text),
                   expected.value_or(Decimal()));
         EXPECT_EQ(WireMoney::readAsDouble(entry.text),

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Item { width: 240; height: 20 }
                     })",
                           {u"label: \"A rather long label\" is cut short with room beside it"_s}}),
-        [](const testing::TestParamInfo<LookCase> &info) { return info.param.name; });
+        [](const testing::TestParamInfo<LookCase> &testCase) { return testCase.param.name; });
 
 class UnreachableControls : public testing::TestWithParam<LookCase>
 {
@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(ViewHarness, UnreachableControls,
                         Button { objectName: "more"; y: 300; text: "More" }
                     })",
                                                    {}}),
-                         [](const testing::TestParamInfo<LookCase> &info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<LookCase> &testCase) {
+                             return testCase.param.name;
                          });
 
 } // namespace

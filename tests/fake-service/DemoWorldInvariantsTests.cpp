@@ -352,8 +352,9 @@ void theRefundEstimateIsTheLedgersPurchases(const InvariantUser &user)
         for (const auto &[kind, found] : kinds)
             claimable += found.first;
         EXPECT_EQ(counted, claimable) << "every claimable purchase of the year is in a group";
-        if (!user.hasBank)
+        if (!user.hasBank) {
             EXPECT_TRUE(listed.empty()) << "nothing to claim without a ledger";
+        }
     }
 }
 
@@ -375,8 +376,9 @@ void nothingLiesAfterTheUsersToday(const InvariantUser &user)
     const auto today = invariantDay(user.today);
     // Newest first: the first page shows whatever lies latest.
     const auto transactions = user.get(u"bank/transactions/?limit=20"_s).at("results");
-    if (user.hasBank)
+    if (user.hasBank) {
         ASSERT_FALSE(transactions.empty());
+    }
     for (const auto &transaction : transactions) {
         const auto moment = QDateTime::fromString(
                 QString::fromStdString(transaction.at("transactionDate")), Qt::ISODate);
@@ -554,6 +556,8 @@ INSTANTIATE_TEST_SUITE_P(
                           InvariantCase {"FirstPaydayOfTheTaxYear", 0,
                                          invariantFirstPaydayOfTheTaxYear},
                           InvariantCase {"TodayWithTenThousand", 10'000, invariantToday}),
-        [](const ::testing::TestParamInfo<InvariantCase> &info) { return info.param.name; });
+        [](const ::testing::TestParamInfo<InvariantCase> &testCase) {
+            return testCase.param.name;
+        });
 
 } // namespace

@@ -749,8 +749,9 @@ TEST_F(DemoWorldTest, AGoalPlanPreviewFollowsTheFiguresSent)
         EXPECT_EQ(answer.at("progress").at("target"),
                   Fake::DemoWire::moneyText(*Fake::DemoWire::centsOf(
                           testCase.sent.at("targetAmount").get<std::string>())));
-        if (testCase.sent.contains("deadline"))
+        if (testCase.sent.contains("deadline")) {
             EXPECT_EQ(answer.at("plan").at("targetDate"), testCase.sent.at("deadline"));
+        }
     }
     const auto suggested = preview({{"targetAmount", within}, {"suggestDate", true}}).at("plan");
     EXPECT_EQ(suggested.at("targetDate"), suggested.at("suggestedDate"));

@@ -163,7 +163,7 @@ TEST_F(FakeServiceTest, AnAnswerIsEncodedAsTheClientAccepts)
 {
     nlohmann::json results = nlohmann::json::array();
     for (int row = 0; row < 1000; ++row)
-        results.push_back({{"id", "t" + std::to_string(row)},
+        results.push_back({{"id", std::string("t").append(std::to_string(row))},
                            {"amount", "-12.50"},
                            {"merchantName", "Corner Grocer"}});
     const Answer page = Answer::json({{"count", 1000}, {"results", results}});

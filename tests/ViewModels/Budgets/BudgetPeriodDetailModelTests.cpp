@@ -182,8 +182,9 @@ TEST_F(BudgetPeriodDetailModelTest, TheHeadlineIsTheRecordedSpendUntilAWholeList
         EXPECT_EQ(list.phase(), test.list);
         EXPECT_EQ(detail->transactions()->rows()->rowCount(), test.rows);
         EXPECT_EQ(list.message(), test.failure);
-        if (!test.emptyText.isEmpty())
+        if (!test.emptyText.isEmpty()) {
             EXPECT_EQ(detail->transactions()->emptyText(), test.emptyText);
+        }
     }
 }
 

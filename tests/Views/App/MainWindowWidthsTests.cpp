@@ -362,8 +362,8 @@ const std::vector<WidthsSection> everySection {
 
 INSTANTIATE_TEST_SUITE_P(MainWindowWidths, EverySectionAtEveryWidth,
                          testing::ValuesIn(everySection),
-                         [](const testing::TestParamInfo<WidthsSection> &info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<WidthsSection> &testCase) {
+                             return testCase.param.name;
                          });
 
 // A sheet or pushed screen of a section; the segment chosen first, when the opener is one of a
@@ -440,8 +440,9 @@ TEST_P(EverySheetAtTwoWidths, ReadsWholeWithEveryControlReachableInBothLanguages
             const QString name = QString::fromLatin1(sheet.name) + u'-' + language + u'-'
                     + QString::number(width);
             SCOPED_TRACE(name.toStdString());
-            if (refusal)
+            if (refusal) {
                 EXPECT_TRUE(m_view.waitForSight(refusal)) << "the refusal stands out of sight";
+            }
             EXPECT_EQ(settledUnreadableTexts(), QStringList());
             EXPECT_EQ(settledUnreachableControls(), QStringList());
             m_view.screenshot(u"MainWindowWidths-sheet-"_s + name);
@@ -466,8 +467,8 @@ const std::vector<WidthsSheet> everySheet {
 };
 
 INSTANTIATE_TEST_SUITE_P(MainWindowWidths, EverySheetAtTwoWidths, testing::ValuesIn(everySheet),
-                         [](const testing::TestParamInfo<WidthsSheet> &info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<WidthsSheet> &testCase) {
+                             std::string name = testCase.param.name;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

@@ -438,8 +438,9 @@ TEST_F(SheetsOverHomeTest, EverySectionIsSaidAsItComesWithEachControlNamed)
             m_router->setSelection(section.selection);
             ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(section.loaded)));
             const QString title = m_view.text(u"navigation-title"_s);
-            if (language == u"en"_s)
+            if (language == u"en"_s) {
                 EXPECT_EQ(title, section.title);
+            }
             // The first a reader hears is the focus going into the section, named by its pane.
             EXPECT_EQ(m_view.accessibleName(u"section"_s), title);
             const QStringList said = m_view.screenReader().said();

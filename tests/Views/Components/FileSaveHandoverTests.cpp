@@ -142,10 +142,12 @@ TEST_F(FileSaveHandoverTest, EveryEndOfASaveIsSaidAndTheExportStaysAsItWas)
         useLanguage(u"es"_s);
         EXPECT_EQ(changes.size(), 1) << "the view reads the sentence again";
         EXPECT_EQ(handover.message(), QString(row.spanish).replace(u"%1"_s, chosen));
-        if (!row.meanwhile)
+        if (!row.meanwhile) {
             EXPECT_EQ(savedContentsOf(exported()), statement) << "the export changed";
-        if (!row.failed && !chosen.isEmpty())
+        }
+        if (!row.failed && !chosen.isEmpty()) {
             EXPECT_EQ(savedContentsOf(chosen), statement);
+        }
         if (!chosen.isEmpty())
             QFile::remove(chosen);
         ASSERT_EQ(PrivateFiles::replacePrivateFile(exported(), statement), std::nullopt);

@@ -227,8 +227,9 @@ TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOneAndHeardOnceWithTheMar
                     EXPECT_EQ(namesSayingTheMark(m_view.window()), 1);
                     EXPECT_EQ(m_view.heardTwice(), QStringList());
                 }
-                if (fitsOneLine)
+                if (fitsOneLine) {
                     EXPECT_EQ(nameLines(), 1) << "a name the row has room for";
+                }
             }
         }
     }

@@ -1071,8 +1071,9 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
             EXPECT_EQ(m_sheets.depth(), 0);
             EXPECT_FALSE(screen()->showStore() || screen()->showLeaderboard()
                          || screen()->showRewards() || screen()->showNotifications());
-            if (byKeyboard)
+            if (byKeyboard) {
                 EXPECT_TRUE(control->hasActiveFocus()) << "the keyboard is back where it was";
+            }
         }
     }
 }

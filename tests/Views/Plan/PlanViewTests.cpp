@@ -435,8 +435,9 @@ TEST_F(PlanViewTest, TheXPBannerWaitsForTheWinBannerToLeave)
     EXPECT_TRUE(screen()->budgetWinCategory().isEmpty());
     // The win banner keeps its text while it leaves; a busy machine may have let its leaving
     // animation run its course already.
-    if (m_view.find(u"budget-win-banner"_s))
+    if (m_view.find(u"budget-win-banner"_s)) {
         EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"Groceries – Under Budget!"_s);
+    }
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"budget-xp-banner"_s); }));
     EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"+25 XP earned!"_s);
     EXPECT_FALSE(m_view.find(u"budget-win-banner"_s));
