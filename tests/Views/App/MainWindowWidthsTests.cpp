@@ -5,6 +5,7 @@
 // refresh, after a live switch of language, and for a newcomer with nothing yet.
 #include "DemoNewcomer.h"
 #include "Models/CapitalisedWords.h"
+#include "Models/CategoryBudget.h"
 #include "Models/LocalCache.h"
 #include "Models/PaginatedResponse.h"
 #include "Models/SharedBudgetList.h"
@@ -15,6 +16,7 @@
 #include "Networking/CodedRefusal.h"
 #include "Platform/CancellationToken.h"
 #include "Networking/Routers/BankingRouter.h"
+#include "Networking/Routers/GamificationRouter.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/OffboardedStore.h"
@@ -54,6 +56,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,23 +66,27 @@ using TestSupport::runUntil;
 
 namespace MainWindowWidthsTests {
 
-// The service's time early in the user's day, whatever the hour the test runs at: the day's
+// The service's time early in the user's `day`, whatever the hour the test runs at: the day's
 // transactions come in as its hours pass, and the rows a test compares would come and go with them.
-std::chrono::sys_seconds earlyInTheDay()
+// Early on a month's first day the month holds no purchase at all, so a monthly budget has no row
+// for anything to make of it: the service then reads early in the last day of the month before.
+std::function<std::chrono::sys_seconds()> earlyInTheDay(QDate day)
 {
     using namespace std::chrono;
-    const sys_seconds early(
-            seconds(QDateTime(QDate::currentDate(), QTime(0, 30)).toSecsSinceEpoch()));
-    return std::min(floor<seconds>(system_clock::now()), early);
+    const QDate read = day.day() == 1 ? day.addDays(-1) : day;
+    const sys_seconds early(seconds(QDateTime(read, QTime(0, 30)).toSecsSinceEpoch()));
+    return [early] { return std::min(floor<seconds>(system_clock::now()), early); };
 }
 
 class MainWindowWidthsTest : public ViewTest
 {
 protected:
-    // Signed in as the user of the access token: the demo user's unless another is named.
-    explicit MainWindowWidthsTest(QString accessToken = u"access"_s)
+    // Signed in as the user of the access token: the demo user's unless another is named; the
+    // service's day is today unless another is named.
+    explicit MainWindowWidthsTest(QString accessToken = u"access"_s,
+                                  QDate day = QDate::currentDate())
         : m_accessToken(std::move(accessToken))
-        , m_server(m_accessToken, &earlyInTheDay)
+        , m_server(m_accessToken, earlyInTheDay(day))
     { }
 
     void SetUp() override
@@ -294,6 +301,82 @@ protected:
     std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
 };
 
+// Whether the transaction counts in a shared budget.
+bool isShared(const Transaction &transaction)
+{
+    return !transaction.sharedBudgetId.value_or(QString()).isEmpty();
+}
+
+// The id of a shared budget of the category that the user is in: the first the user shares, or a
+// new one when the user shares none.
+QString sharedBudgetOf(SharedBudgetService &sharing, const QString &category)
+{
+    const auto never = Async::CancellationToken::never();
+    const SharedBudgetList shared = TestSupport::runTask(sharing.list(never));
+    const auto same = std::ranges::find(shared.budgets, category, &SharedBudgetSummary::category);
+    return same != shared.budgets.end()
+            ? same->id
+            : TestSupport::runTask(sharing.create(u"Shared "_s + category, category, u"500.00"_s,
+                                                  u"monthly"_s, never))
+                      .id;
+}
+
+// The transactions of the budget the budgets section opens on (the first the user has) in its
+// current period.
+QList<Transaction> firstBudgetsTransactions(APIClient &client, const CategoryBudget &budget)
+{
+    return TestSupport::runTask(client.request<GamificationRouter, PaginatedResponse<Transaction>>(
+                                        GamificationRouter::getBudgetTransactions(
+                                                budget.id, std::nullopt, 100, 0),
+                                        Async::CancellationToken::never()))
+            .results;
+}
+
+// The budgets section opens on the user's first budget and lists its purchases of the current
+// period, which early in a month holds few or none of its category, and those few all in a shared
+// budget. Until the period holds one purchase in a shared budget and one in none, the newest debits
+// of the period move into the budget's category; then one joins a shared budget of the category,
+// or leaves its own, as the period wants.
+void giveTheFirstBudgetASharedAndAPlainPurchase(APIClient &client)
+{
+    const auto never = Async::CancellationToken::never();
+    const QList<CategoryBudget> budgets = TestSupport::runTask(
+            client.request<GamificationRouter, QList<CategoryBudget>>(
+                    GamificationRouter::getBudgets(), never));
+    ASSERT_FALSE(budgets.isEmpty()) << "the user has no budget for the section to open on";
+    const CategoryBudget &budget = budgets.first();
+    QList<Transaction> rows = firstBudgetsTransactions(client, budget);
+    // Newest first: once one moved in stays out of the period, so do all older ones.
+    const QList<Transaction> newest
+            = TestSupport::runTask(client.request<BankingRouter, PaginatedResponse<Transaction>>(
+                                           BankingRouter::listTransactions(50, 0), never))
+                      .results;
+    for (const Transaction &transaction : newest) {
+        if (rows.size() >= 2)
+            break;
+        const QString category = transaction.category.value_or(QString());
+        // A tags line would make the row unlike the others it is compared with.
+        const bool tagged = transaction.tags && !transaction.tags->isEmpty();
+        if (transaction.transactionType != u"debit"_s || transaction.isIncome || category.isEmpty()
+            || category == budget.category || tagged || isShared(transaction))
+            continue;
+        TestSupport::runTask(client.send(
+                BankingRouter::recategorise(transaction.id, budget.category, false), never));
+        const qsizetype before = rows.size();
+        rows = firstBudgetsTransactions(client, budget);
+        if (rows.size() == before)
+            break;
+    }
+    ASSERT_GE(rows.size(), 2) << "the current period of " << budget.category.toStdString()
+                              << " holds fewer than two debits to compare";
+    SharedBudgetService sharing(client);
+    if (std::ranges::none_of(rows, isShared))
+        TestSupport::runTask(
+                sharing.link(sharedBudgetOf(sharing, budget.category), rows.first().id, never));
+    else if (std::ranges::all_of(rows, isShared))
+        TestSupport::runTask(sharing.unlink(*rows.first().sharedBudgetId, rows.first().id, never));
+}
+
 // Each entry; the routes whose answers it shows, which come only once it has stood without them;
 // and an item that shows once they have come.
 struct WidthsSection
@@ -320,6 +403,7 @@ class EverySectionAtEveryWidth
 TEST_P(EverySectionAtEveryWidth, ReadsWholeWithLateAnswersAfterARefreshAndInBothLanguages)
 {
     const WidthsSection &section = GetParam();
+    ASSERT_NO_FATAL_FAILURE(giveTheFirstBudgetASharedAndAPlainPurchase(m_server.client()));
     const bool isHome = section.selection == 0;
     if (isHome)
         holdAnswers(section.lateRoutes);
@@ -526,10 +610,7 @@ QList<QQuickItem *> shownItemsNamed(QQuickItem *root, const QString &name)
 // Whether a row's transaction counts in a shared budget.
 bool isMarkedRow(const QQuickItem *row)
 {
-    return !row->property("transaction")
-                    .value<Transaction>()
-                    .sharedBudgetId.value_or(QString())
-                    .isEmpty();
+    return isShared(row->property("transaction").value<Transaction>());
 }
 
 // The rows of a section that open a transaction, and the name each shows.
@@ -553,25 +634,16 @@ void putOneOfHomesRowsInASharedBudget(APIClient &client)
             = TestSupport::runTask(client.request<BankingRouter, PaginatedResponse<Transaction>>(
                                            BankingRouter::listTransactions(homesRows, 0), never))
                       .results;
-    if (std::ranges::any_of(newest, [](const Transaction &transaction) {
-            return !transaction.sharedBudgetId.value_or(QString()).isEmpty();
-        }))
+    if (std::ranges::any_of(newest, isShared))
         return;
     SharedBudgetService sharing(client);
-    const SharedBudgetList shared = TestSupport::runTask(sharing.list(never));
     for (const Transaction &transaction : newest) {
         const QString category = transaction.category.value_or(QString());
         if (transaction.transactionType != u"debit"_s || transaction.isIncome || category.isEmpty())
             continue;
-        const auto same
-                = std::ranges::find(shared.budgets, category, &SharedBudgetSummary::category);
-        const QString budget = same != shared.budgets.end()
-                ? same->id
-                : TestSupport::runTask(sharing.create(u"Shared "_s + category, category,
-                                                      u"500.00"_s, u"monthly"_s, never))
-                          .id;
         try {
-            TestSupport::runTask(sharing.link(budget, transaction.id, never));
+            TestSupport::runTask(
+                    sharing.link(sharedBudgetOf(sharing, category), transaction.id, never));
             return;
         } catch (const CodedRefusal &) {
             // A transfer between the user's own accounts counts in no budget.
@@ -580,13 +652,25 @@ void putOneOfHomesRowsInASharedBudget(APIClient &client)
     FAIL() << "no debit among home's rows that a shared budget takes";
 }
 
+// The service's day: today, or one of a month's first days, when the month's budget has least.
+class MarkedRowsOnADay
+    : public MainWindowWidthsTest
+    , public testing::WithParamInterface<QDate>
+{
+protected:
+    MarkedRowsOnADay()
+        : MainWindowWidthsTest(u"access"_s, GetParam())
+    { }
+};
+
 // The transactions of home and of the budgets as the demo user has them, some in a shared budget
 // and some not: a row whose name carries the mark stands exactly as tall as one whose name does
 // not, at every width and in both languages. Rows whose tags or name take another line are
 // compared with their likes only.
-TEST_F(MainWindowWidthsTest, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidthInBothLanguages)
+TEST_P(MarkedRowsOnADay, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidthInBothLanguages)
 {
     ASSERT_NO_FATAL_FAILURE(putOneOfHomesRowsInASharedBudget(m_server.client()));
+    ASSERT_NO_FATAL_FAILURE(giveTheFirstBudgetASharedAndAPlainPurchase(m_server.client()));
     ASSERT_TRUE(loadWindow());
     ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
     for (const TransactionRows &rows :
@@ -637,6 +721,22 @@ TEST_F(MainWindowWidthsTest, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidt
         useLanguage(u"en"_s);
     }
 }
+
+// The day of last month, which lies in the past on whatever day the test runs.
+QDate lastMonthsDay(int day)
+{
+    const QDate today = QDate::currentDate();
+    return QDate(today.year(), today.month(), day).addMonths(-1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowWidths, MarkedRowsOnADay,
+                         testing::Values(QDate::currentDate(), lastMonthsDay(1), lastMonthsDay(2),
+                                         lastMonthsDay(3)),
+                         [](const testing::TestParamInfo<QDate> &info) {
+                             return info.param == QDate::currentDate()
+                                     ? std::string("today")
+                                     : "day" + std::to_string(info.param.day());
+                         });
 
 // Our texts that the Spanish catalogue words otherwise: a text among them on a Spanish screen was
 // left in English. Counted texts are left out, as their source never shows as it stands.
