@@ -68,12 +68,13 @@ namespace MainWindowWidthsTests {
 
 // The service's time early in the user's `day`, whatever the hour the test runs at: the day's
 // transactions come in as its hours pass, and the rows a test compares would come and go with them.
-// Early on a month's first day the month holds no purchase at all, so a monthly budget has no row
-// for anything to make of it: the service then reads early in the last day of the month before.
+// Early in a month's first two days the month holds no purchase, or one at most, so a monthly
+// budget has too few rows for anything to make of them: the service then reads early in the last
+// day of the month before.
 std::function<std::chrono::sys_seconds()> earlyInTheDay(QDate day)
 {
     using namespace std::chrono;
-    const QDate read = day.day() == 1 ? day.addDays(-1) : day;
+    const QDate read = day.day() <= 2 ? day.addDays(-day.day()) : day;
     const sys_seconds early(seconds(QDateTime(read, QTime(0, 30)).toSecsSinceEpoch()));
     return [early] { return std::min(floor<seconds>(system_clock::now()), early); };
 }
@@ -333,10 +334,12 @@ QList<Transaction> firstBudgetsTransactions(APIClient &client, const CategoryBud
 }
 
 // The budgets section opens on the user's first budget and lists its purchases of the current
-// period, which early in a month holds few or none of its category, and those few all in a shared
-// budget. Until the period holds one purchase in a shared budget and one in none, the newest debits
-// of the period move into the budget's category; then one joins a shared budget of the category,
-// or leaves its own, as the period wants.
+// period, which early in a month holds few or none, or only ones in a shared budget. The period is
+// given one purchase in a shared budget and one in none: one of its own joins a shared budget of
+// its category or leaves the one it is in, and where it has too few, the newest debits of the
+// period move into the budget's category. A shared budget takes a purchase of its own category
+// only, and one moved keeps the shared budget it is in, so a debit that must bring the mark joins
+// one of its first category before it moves.
 void giveTheFirstBudgetASharedAndAPlainPurchase(APIClient &client)
 {
     const auto never = Async::CancellationToken::never();
@@ -345,14 +348,24 @@ void giveTheFirstBudgetASharedAndAPlainPurchase(APIClient &client)
                     GamificationRouter::getBudgets(), never));
     ASSERT_FALSE(budgets.isEmpty()) << "the user has no budget for the section to open on";
     const CategoryBudget &budget = budgets.first();
+    SharedBudgetService sharing(client);
     QList<Transaction> rows = firstBudgetsTransactions(client, budget);
-    // Newest first: once one moved in stays out of the period, so do all older ones.
+    if (rows.size() >= 2 && std::ranges::all_of(rows, isShared))
+        TestSupport::runTask(sharing.unlink(*rows.first().sharedBudgetId, rows.first().id, never));
+    else if (!rows.isEmpty() && std::ranges::none_of(rows, isShared))
+        TestSupport::runTask(
+                sharing.link(sharedBudgetOf(sharing, budget.category), rows.first().id, never));
+    rows = firstBudgetsTransactions(client, budget);
+    const auto holdsBoth = [&] {
+        return std::ranges::any_of(rows, isShared) && !std::ranges::all_of(rows, isShared);
+    };
+    // Newest first: once one moved stays out of the period, so do all older ones.
     const QList<Transaction> newest
             = TestSupport::runTask(client.request<BankingRouter, PaginatedResponse<Transaction>>(
                                            BankingRouter::listTransactions(50, 0), never))
                       .results;
     for (const Transaction &transaction : newest) {
-        if (rows.size() >= 2)
+        if (holdsBoth())
             break;
         const QString category = transaction.category.value_or(QString());
         // A tags line would make the row unlike the others it is compared with.
@@ -360,6 +373,15 @@ void giveTheFirstBudgetASharedAndAPlainPurchase(APIClient &client)
         if (transaction.transactionType != u"debit"_s || transaction.isIncome || category.isEmpty()
             || category == budget.category || tagged || isShared(transaction))
             continue;
+        if (std::ranges::none_of(rows, isShared)) {
+            try {
+                TestSupport::runTask(
+                        sharing.link(sharedBudgetOf(sharing, category), transaction.id, never));
+            } catch (const CodedRefusal &) {
+                // A transfer between the user's own accounts counts in no budget.
+                continue;
+            }
+        }
         TestSupport::runTask(client.send(
                 BankingRouter::recategorise(transaction.id, budget.category, false), never));
         const qsizetype before = rows.size();
@@ -367,14 +389,8 @@ void giveTheFirstBudgetASharedAndAPlainPurchase(APIClient &client)
         if (rows.size() == before)
             break;
     }
-    ASSERT_GE(rows.size(), 2) << "the current period of " << budget.category.toStdString()
-                              << " holds fewer than two debits to compare";
-    SharedBudgetService sharing(client);
-    if (std::ranges::none_of(rows, isShared))
-        TestSupport::runTask(
-                sharing.link(sharedBudgetOf(sharing, budget.category), rows.first().id, never));
-    else if (std::ranges::all_of(rows, isShared))
-        TestSupport::runTask(sharing.unlink(*rows.first().sharedBudgetId, rows.first().id, never));
+    ASSERT_TRUE(holdsBoth()) << "the current period of " << budget.category.toStdString()
+                             << " holds no purchase in a shared budget beside one in none";
 }
 
 // Each entry; the routes whose answers it shows, which come only once it has stood without them;
