@@ -14,9 +14,9 @@
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Networking/CodedRefusal.h"
-#include "Platform/CancellationToken.h"
 #include "Networking/Routers/BankingRouter.h"
 #include "Networking/Routers/GamificationRouter.h"
+#include "Platform/CancellationToken.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/OffboardedStore.h"
@@ -76,7 +76,9 @@ std::function<std::chrono::sys_seconds()> earlyInTheDay(QDate day)
     using namespace std::chrono;
     const QDate read = day.day() <= 2 ? day.addDays(-day.day()) : day;
     const sys_seconds early(seconds(QDateTime(read, QTime(0, 30)).toSecsSinceEpoch()));
-    return [early] { return std::min(floor<seconds>(system_clock::now()), early); };
+    return [early] {
+        return std::min(floor<seconds>(system_clock::now()), early);
+    };
 }
 
 class MainWindowWidthsTest : public ViewTest
@@ -343,8 +345,8 @@ QList<Transaction> firstBudgetsTransactions(APIClient &client, const CategoryBud
 void giveTheFirstBudgetASharedAndAPlainPurchase(APIClient &client)
 {
     const auto never = Async::CancellationToken::never();
-    const QList<CategoryBudget> budgets = TestSupport::runTask(
-            client.request<GamificationRouter, QList<CategoryBudget>>(
+    const QList<CategoryBudget> budgets
+            = TestSupport::runTask(client.request<GamificationRouter, QList<CategoryBudget>>(
                     GamificationRouter::getBudgets(), never));
     ASSERT_FALSE(budgets.isEmpty()) << "the user has no budget for the section to open on";
     const CategoryBudget &budget = budgets.first();
@@ -532,6 +534,10 @@ TEST_P(EverySheetAtTwoWidths, ReadsWholeWithEveryControlReachableInBothLanguages
         }
         m_view.settle();
         m_view.click(QString::fromLatin1(sheet.save));
+        // Save refuses at once while nothing is filled in: no refusal means the click reached
+        // something else, such as what home brought over the form.
+        ASSERT_TRUE(runUntil([&] { return refusal->isVisible(); }))
+                << "Save brought no refusal; " << m_sheets.depth() << " sheets stand";
     }
     for (const QString &language : {u"en"_s, u"es"_s}) {
         useLanguage(language);
@@ -541,7 +547,8 @@ TEST_P(EverySheetAtTwoWidths, ReadsWholeWithEveryControlReachableInBothLanguages
                     + QString::number(width);
             SCOPED_TRACE(name.toStdString());
             if (refusal)
-                EXPECT_TRUE(m_view.waitForSight(refusal)) << "the refusal stands out of sight";
+                EXPECT_TRUE(m_view.waitForSight(refusal)) << "the refusal stands out of sight; "
+                                                          << m_sheets.depth() << " sheets stand";
             EXPECT_EQ(settledUnreadableTexts(), QStringList());
             EXPECT_EQ(settledUnreachableControls(), QStringList());
             m_view.screenshot(u"MainWindowWidths-sheet-"_s + name);
