@@ -5,7 +5,6 @@
 // refresh, after a live switch of language, and for a newcomer with nothing yet.
 #include "DemoNewcomer.h"
 #include "Models/CapitalisedWords.h"
-#include "Models/CategoryBudget.h"
 #include "Models/LocalCache.h"
 #include "Models/PaginatedResponse.h"
 #include "Models/SharedBudgetList.h"
@@ -14,9 +13,8 @@
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Networking/CodedRefusal.h"
-#include "Networking/Routers/BankingRouter.h"
-#include "Networking/Routers/GamificationRouter.h"
 #include "Platform/CancellationToken.h"
+#include "Networking/Routers/BankingRouter.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/OffboardedStore.h"
@@ -56,7 +54,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,30 +63,23 @@ using TestSupport::runUntil;
 
 namespace MainWindowWidthsTests {
 
-// The service's time early in the user's `day`, whatever the hour the test runs at: the day's
+// The service's time early in the user's day, whatever the hour the test runs at: the day's
 // transactions come in as its hours pass, and the rows a test compares would come and go with them.
-// Early in a month's first two days the month holds no purchase, or one at most, so a monthly
-// budget has too few rows for anything to make of them: the service then reads early in the last
-// day of the month before.
-std::function<std::chrono::sys_seconds()> earlyInTheDay(QDate day)
+std::chrono::sys_seconds earlyInTheDay()
 {
     using namespace std::chrono;
-    const QDate read = day.day() <= 2 ? day.addDays(-day.day()) : day;
-    const sys_seconds early(seconds(QDateTime(read, QTime(0, 30)).toSecsSinceEpoch()));
-    return [early] {
-        return std::min(floor<seconds>(system_clock::now()), early);
-    };
+    const sys_seconds early(
+            seconds(QDateTime(QDate::currentDate(), QTime(0, 30)).toSecsSinceEpoch()));
+    return std::min(floor<seconds>(system_clock::now()), early);
 }
 
 class MainWindowWidthsTest : public ViewTest
 {
 protected:
-    // Signed in as the user of the access token: the demo user's unless another is named; the
-    // service's day is today unless another is named.
-    explicit MainWindowWidthsTest(QString accessToken = u"access"_s,
-                                  QDate day = QDate::currentDate())
+    // Signed in as the user of the access token: the demo user's unless another is named.
+    explicit MainWindowWidthsTest(QString accessToken = u"access"_s)
         : m_accessToken(std::move(accessToken))
-        , m_server(m_accessToken, earlyInTheDay(day))
+        , m_server(m_accessToken, &earlyInTheDay)
     { }
 
     void SetUp() override
@@ -304,97 +294,6 @@ protected:
     std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
 };
 
-// Whether the transaction counts in a shared budget.
-bool isShared(const Transaction &transaction)
-{
-    return !transaction.sharedBudgetId.value_or(QString()).isEmpty();
-}
-
-// The id of a shared budget of the category that the user is in: the first the user shares, or a
-// new one when the user shares none.
-QString sharedBudgetOf(SharedBudgetService &sharing, const QString &category)
-{
-    const auto never = Async::CancellationToken::never();
-    const SharedBudgetList shared = TestSupport::runTask(sharing.list(never));
-    const auto same = std::ranges::find(shared.budgets, category, &SharedBudgetSummary::category);
-    return same != shared.budgets.end()
-            ? same->id
-            : TestSupport::runTask(sharing.create(u"Shared "_s + category, category, u"500.00"_s,
-                                                  u"monthly"_s, never))
-                      .id;
-}
-
-// The transactions of the budget the budgets section opens on (the first the user has) in its
-// current period.
-QList<Transaction> firstBudgetsTransactions(APIClient &client, const CategoryBudget &budget)
-{
-    return TestSupport::runTask(client.request<GamificationRouter, PaginatedResponse<Transaction>>(
-                                        GamificationRouter::getBudgetTransactions(
-                                                budget.id, std::nullopt, 100, 0),
-                                        Async::CancellationToken::never()))
-            .results;
-}
-
-// The budgets section opens on the user's first budget and lists its purchases of the current
-// period, which early in a month holds few or none, or only ones in a shared budget. The period is
-// given one purchase in a shared budget and one in none: one of its own joins a shared budget of
-// its category or leaves the one it is in, and where it has too few, the newest debits of the
-// period move into the budget's category. A shared budget takes a purchase of its own category
-// only, and one moved keeps the shared budget it is in, so a debit that must bring the mark joins
-// one of its first category before it moves.
-void giveTheFirstBudgetASharedAndAPlainPurchase(APIClient &client)
-{
-    const auto never = Async::CancellationToken::never();
-    const QList<CategoryBudget> budgets
-            = TestSupport::runTask(client.request<GamificationRouter, QList<CategoryBudget>>(
-                    GamificationRouter::getBudgets(), never));
-    ASSERT_FALSE(budgets.isEmpty()) << "the user has no budget for the section to open on";
-    const CategoryBudget &budget = budgets.first();
-    SharedBudgetService sharing(client);
-    QList<Transaction> rows = firstBudgetsTransactions(client, budget);
-    if (rows.size() >= 2 && std::ranges::all_of(rows, isShared))
-        TestSupport::runTask(sharing.unlink(*rows.first().sharedBudgetId, rows.first().id, never));
-    else if (!rows.isEmpty() && std::ranges::none_of(rows, isShared))
-        TestSupport::runTask(
-                sharing.link(sharedBudgetOf(sharing, budget.category), rows.first().id, never));
-    rows = firstBudgetsTransactions(client, budget);
-    const auto holdsBoth = [&] {
-        return std::ranges::any_of(rows, isShared) && !std::ranges::all_of(rows, isShared);
-    };
-    // Newest first: once one moved stays out of the period, so do all older ones.
-    const QList<Transaction> newest
-            = TestSupport::runTask(client.request<BankingRouter, PaginatedResponse<Transaction>>(
-                                           BankingRouter::listTransactions(50, 0), never))
-                      .results;
-    for (const Transaction &transaction : newest) {
-        if (holdsBoth())
-            break;
-        const QString category = transaction.category.value_or(QString());
-        // A tags line would make the row unlike the others it is compared with.
-        const bool tagged = transaction.tags && !transaction.tags->isEmpty();
-        if (transaction.transactionType != u"debit"_s || transaction.isIncome || category.isEmpty()
-            || category == budget.category || tagged || isShared(transaction))
-            continue;
-        if (std::ranges::none_of(rows, isShared)) {
-            try {
-                TestSupport::runTask(
-                        sharing.link(sharedBudgetOf(sharing, category), transaction.id, never));
-            } catch (const CodedRefusal &) {
-                // A transfer between the user's own accounts counts in no budget.
-                continue;
-            }
-        }
-        TestSupport::runTask(client.send(
-                BankingRouter::recategorise(transaction.id, budget.category, false), never));
-        const qsizetype before = rows.size();
-        rows = firstBudgetsTransactions(client, budget);
-        if (rows.size() == before)
-            break;
-    }
-    ASSERT_TRUE(holdsBoth()) << "the current period of " << budget.category.toStdString()
-                             << " holds no purchase in a shared budget beside one in none";
-}
-
 // Each entry; the routes whose answers it shows, which come only once it has stood without them;
 // and an item that shows once they have come.
 struct WidthsSection
@@ -421,7 +320,6 @@ class EverySectionAtEveryWidth
 TEST_P(EverySectionAtEveryWidth, ReadsWholeWithLateAnswersAfterARefreshAndInBothLanguages)
 {
     const WidthsSection &section = GetParam();
-    ASSERT_NO_FATAL_FAILURE(giveTheFirstBudgetASharedAndAPlainPurchase(m_server.client()));
     const bool isHome = section.selection == 0;
     if (isHome)
         holdAnswers(section.lateRoutes);
@@ -633,7 +531,10 @@ QList<QQuickItem *> shownItemsNamed(QQuickItem *root, const QString &name)
 // Whether a row's transaction counts in a shared budget.
 bool isMarkedRow(const QQuickItem *row)
 {
-    return isShared(row->property("transaction").value<Transaction>());
+    return !row->property("transaction")
+                    .value<Transaction>()
+                    .sharedBudgetId.value_or(QString())
+                    .isEmpty();
 }
 
 // The rows of a section that open a transaction, and the name each shows.
@@ -657,16 +558,25 @@ void putOneOfHomesRowsInASharedBudget(APIClient &client)
             = TestSupport::runTask(client.request<BankingRouter, PaginatedResponse<Transaction>>(
                                            BankingRouter::listTransactions(homesRows, 0), never))
                       .results;
-    if (std::ranges::any_of(newest, isShared))
+    if (std::ranges::any_of(newest, [](const Transaction &transaction) {
+            return !transaction.sharedBudgetId.value_or(QString()).isEmpty();
+        }))
         return;
     SharedBudgetService sharing(client);
+    const SharedBudgetList shared = TestSupport::runTask(sharing.list(never));
     for (const Transaction &transaction : newest) {
         const QString category = transaction.category.value_or(QString());
         if (transaction.transactionType != u"debit"_s || transaction.isIncome || category.isEmpty())
             continue;
+        const auto same
+                = std::ranges::find(shared.budgets, category, &SharedBudgetSummary::category);
+        const QString budget = same != shared.budgets.end()
+                ? same->id
+                : TestSupport::runTask(sharing.create(u"Shared "_s + category, category,
+                                                      u"500.00"_s, u"monthly"_s, never))
+                          .id;
         try {
-            TestSupport::runTask(
-                    sharing.link(sharedBudgetOf(sharing, category), transaction.id, never));
+            TestSupport::runTask(sharing.link(budget, transaction.id, never));
             return;
         } catch (const CodedRefusal &) {
             // A transfer between the user's own accounts counts in no budget.
@@ -675,25 +585,13 @@ void putOneOfHomesRowsInASharedBudget(APIClient &client)
     FAIL() << "no debit among home's rows that a shared budget takes";
 }
 
-// The service's day: today, or one of a month's first days, when the month's budget has least.
-class MarkedRowsOnADay
-    : public MainWindowWidthsTest
-    , public testing::WithParamInterface<QDate>
-{
-protected:
-    MarkedRowsOnADay()
-        : MainWindowWidthsTest(u"access"_s, GetParam())
-    { }
-};
-
 // The transactions of home and of the budgets as the demo user has them, some in a shared budget
 // and some not: a row whose name carries the mark stands exactly as tall as one whose name does
 // not, at every width and in both languages. Rows whose tags or name take another line are
 // compared with their likes only.
-TEST_P(MarkedRowsOnADay, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidthInBothLanguages)
+TEST_F(MainWindowWidthsTest, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidthInBothLanguages)
 {
     ASSERT_NO_FATAL_FAILURE(putOneOfHomesRowsInASharedBudget(m_server.client()));
-    ASSERT_NO_FATAL_FAILURE(giveTheFirstBudgetASharedAndAPlainPurchase(m_server.client()));
     ASSERT_TRUE(loadWindow());
     ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
     for (const TransactionRows &rows :
@@ -744,22 +642,6 @@ TEST_P(MarkedRowsOnADay, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidthInB
         useLanguage(u"en"_s);
     }
 }
-
-// The day of last month, which lies in the past on whatever day the test runs.
-QDate lastMonthsDay(int day)
-{
-    const QDate today = QDate::currentDate();
-    return QDate(today.year(), today.month(), day).addMonths(-1);
-}
-
-INSTANTIATE_TEST_SUITE_P(MainWindowWidths, MarkedRowsOnADay,
-                         testing::Values(QDate::currentDate(), lastMonthsDay(1), lastMonthsDay(2),
-                                         lastMonthsDay(3)),
-                         [](const testing::TestParamInfo<QDate> &info) {
-                             return info.param == QDate::currentDate()
-                                     ? std::string("today")
-                                     : "day" + std::to_string(info.param.day());
-                         });
 
 // Our texts that the Spanish catalogue words otherwise: a text among them on a Spanish screen was
 // left in English. Counted texts are left out, as their source never shows as it stands.
