@@ -432,6 +432,10 @@ TEST_P(EverySheetAtTwoWidths, ReadsWholeWithEveryControlReachableInBothLanguages
         }
         m_view.settle();
         m_view.click(QString::fromLatin1(sheet.save));
+        // Save refuses at once while nothing is filled in: no refusal means the click reached
+        // something else, such as what home brought over the form.
+        ASSERT_TRUE(runUntil([&] { return refusal->isVisible(); }))
+                << "Save brought no refusal; " << m_sheets.depth() << " sheets stand";
     }
     for (const QString &language : {u"en"_s, u"es"_s}) {
         useLanguage(language);
@@ -441,7 +445,8 @@ TEST_P(EverySheetAtTwoWidths, ReadsWholeWithEveryControlReachableInBothLanguages
                     + QString::number(width);
             SCOPED_TRACE(name.toStdString());
             if (refusal) {
-                EXPECT_TRUE(m_view.waitForSight(refusal)) << "the refusal stands out of sight";
+                EXPECT_TRUE(m_view.waitForSight(refusal)) << "the refusal stands out of sight; "
+                                                          << m_sheets.depth() << " sheets stand";
             }
             EXPECT_EQ(settledUnreadableTexts(), QStringList());
             EXPECT_EQ(settledUnreachableControls(), QStringList());
