@@ -54,6 +54,8 @@ void composeApplication(const QUrl &baseURL, SharedServices::Platform platform)
         router->signOut();
     });
     SharedServices::installOver(SharedServices::Ground::client);
+    // Before the keyring is read: the router first finishes a sign-out cut short.
+    AppRouter::setShared(std::make_shared<AppRouter>(AppRouter::Dependencies::standard()));
     // The home screen's model sends over the application's client, so it is made once that is in
     // place, and lives as long as the application: the home screen finds its data again each time
     // it is shown.

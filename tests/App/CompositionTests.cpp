@@ -106,6 +106,7 @@ const InstalledOnly installedOnlyTypes[] = {
         installedOnly<AppLock>("AppLock"),
         installedOnly<ReviewPromptStore>("ReviewPromptStore"),
         installedOnly<PasskeyPromptStore>("PasskeyPromptStore"),
+        installedOnly<AppRouter>("AppRouter"),
         {"LocalCache", [] { LocalCache::setContainer(nullptr); },
          [] {
              return LocalCache::container() != nullptr;
