@@ -75,6 +75,8 @@ protected:
         m_tokens = TokenStore::shared();
         runTask(m_tokens->load());
         m_tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
+        // As the root view takes it when it first appears.
+        runTask(AppRouter::shared()->restoreSession());
         m_root = std::make_unique<RootViewModel>();
     }
 

@@ -41,13 +41,16 @@
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/HelpCommands.h"
 #include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/MainCommands.h"
 #include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/App/UpdateCommands.h"
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
+#include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Settings/SignOutFlow.h"
 #include "ViewModels/Window/SidebarState.h"
@@ -106,6 +109,10 @@ const InstalledOnly installedOnlyTypes[] = {
         installedOnly<AppLock>("AppLock"),
         installedOnly<ReviewPromptStore>("ReviewPromptStore"),
         installedOnly<PasskeyPromptStore>("PasskeyPromptStore"),
+        installedOnly<AppRouter>("AppRouter"),
+        installedOnly<HelpCenter>("HelpCenter"),
+        installedOnly<HelpCommands>("HelpCommands"),
+        installedOnly<MainCommands>("MainCommands"),
         {"LocalCache", [] { LocalCache::setContainer(nullptr); },
          [] {
              return LocalCache::container() != nullptr;

@@ -57,6 +57,8 @@ protected:
         composeApplication(QUrl(QString::fromStdString(m_fake.baseUrl())),
                            TestSupport::platformWithoutTheSystem());
         runTask(TokenStore::shared()->load());
+        // As the root view takes it when it first appears.
+        runTask(AppRouter::shared()->restoreSession());
         BrowserSheetModel::setEnvironment(BrowserSheetModel::Environment {
                 m_browser, [](const QUrl &link) { AppRouter::shared()->handleIncomingURL(link); }});
         WebSignInSession::setMakeSession(

@@ -98,11 +98,7 @@ QCoro::Task<> renewWidgetCredential()
 
 SharedInstance<AppRouter> &installedRouter()
 {
-    static SharedInstance<AppRouter> instance([] {
-        auto router = std::make_shared<AppRouter>(AppRouter::Dependencies::standard());
-        AppRouting::setShared(router);
-        return router;
-    });
+    static SharedInstance<AppRouter> instance("AppRouter");
     return instance;
 }
 

@@ -118,10 +118,10 @@ public:
     explicit AppRouter(Dependencies dependencies, QObject *parent = nullptr);
     ~AppRouter() override;
 
-    // Made on first use over Dependencies::standard(); whichever router is shared is also
-    // installed as AppRouting::shared().
+    // Installed by the composition over Dependencies::standard(), once the client's services are
+    // in place; whichever router is shared is also installed as AppRouting::shared().
     static std::shared_ptr<AppRouter> shared();
-    // Start-up wiring and tests; none makes the default again on the next shared().
+    // The composition and tests; none uninstalls it, and AppRouting::shared() with it.
     static void setShared(std::shared_ptr<AppRouter> router);
 
     // Until the stored session is known nobody counts as signed in, and nothing that depends on

@@ -12,10 +12,7 @@ namespace {
 
 SharedInstance<HelpCommands> &sharedHelpCommands()
 {
-    static SharedInstance<HelpCommands> shared([] {
-        return std::make_shared<HelpCommands>(HelpCommands::Dependencies {
-                HelpCenter::shared(), MacAppState::shared(), PresentedSheets::main()});
-    });
+    static SharedInstance<HelpCommands> shared("HelpCommands");
     return shared;
 }
 

@@ -34,9 +34,9 @@ public:
 
     explicit HelpCommands(Dependencies dependencies, QObject *parent = nullptr);
 
-    // Over the shared help centre and window state.
+    // Installed by the composition over the shared help centre and window state.
     static std::shared_ptr<HelpCommands> shared();
-    // Tests; none makes the default again on the next shared().
+    // The composition and tests; none uninstalls them.
     static void setShared(std::shared_ptr<HelpCommands> commands);
 
     const QList<HelpEntryRow> &entries() const { return m_entries.rows(); }

@@ -21,11 +21,7 @@ namespace {
 
 SharedInstance<MainCommands> &sharedMainCommands()
 {
-    static SharedInstance<MainCommands> shared([] {
-        return std::make_shared<MainCommands>(MainCommands::Dependencies {
-                AppRouter::shared(), TabRouter::shared(), AppLock::shared(), SidebarState::shared(),
-                MacAppState::shared(), PresentedSheets::main(), PresentedSheets::secondary()});
-    });
+    static SharedInstance<MainCommands> shared("MainCommands");
     return shared;
 }
 

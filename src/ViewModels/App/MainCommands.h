@@ -67,9 +67,10 @@ public:
 
     explicit MainCommands(Dependencies dependencies, QObject *parent = nullptr);
 
-    // Over the application's shared router, tab router, lock, sidebar and window state.
+    // Installed by the composition over the application's shared router, tab router, lock,
+    // sidebar and window state.
     static std::shared_ptr<MainCommands> shared();
-    // Tests; none makes the default again on the next shared().
+    // The composition and tests; none uninstalls them.
     static void setShared(std::shared_ptr<MainCommands> commands);
 
     bool mainTabsShowing() const;

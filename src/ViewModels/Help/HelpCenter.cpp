@@ -1,8 +1,7 @@
 #include "ViewModels/Help/HelpCenter.h"
 
+#include "Platform/BrowserOpening.h"
 #include "Platform/SharedInstance.h"
-#include "Platform/SystemBrowser.h"
-#include "Services/IdeaBoardService.h"
 #include "Shared/MakerPages.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
@@ -16,10 +15,7 @@ namespace {
 
 SharedInstance<HelpCenter> &sharedCenter()
 {
-    static SharedInstance<HelpCenter> instance([] {
-        return HelpCenter::create({std::make_shared<IdeaBoardService>(), AppRouter::shared(),
-                                   AppLock::shared(), std::make_shared<SystemBrowser>()});
-    });
+    static SharedInstance<HelpCenter> instance("HelpCenter");
     return instance;
 }
 

@@ -59,10 +59,10 @@ public:
     };
 
     static std::shared_ptr<HelpCenter> create(Dependencies dependencies);
-    // Over an idea-board service of the shared client, the application's router and lock, and
-    // the desktop's browser.
+    // Installed by the composition over an idea-board service of the shared client, the
+    // application's router and lock, and the desktop's browser.
     static std::shared_ptr<HelpCenter> shared();
-    // Tests; none makes the default again on the next shared().
+    // The composition and tests; none uninstalls it.
     static void setShared(std::shared_ptr<HelpCenter> center);
 
     IdeaBoardViewModel *ideaBoard() const { return m_ideaBoard.get(); }

@@ -10,6 +10,7 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
+#include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppRouter.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ protected:
         tokens = makeTokens();
         TokenStore::setShared(tokens);
         tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
+        // The walk's help centre is made over the application's router once the walk is over.
+        AppRouter::setShared(TestSupport::makeRouter(tokens));
     }
 
     // A walk makes the shared stores over this test's preferences: they go with them.
