@@ -1,28 +1,19 @@
 #include "App/Composition.h"
 
 #include "App/ApplicationShared.h"
+#include "App/SharedCommands.h"
 #include "App/SharedServices.h"
 #include "App/SharedStates.h"
 #include "Models/LocalCache.h"
 #include "Networking/APIClient.h"
-#include "Platform/SystemBrowser.h"
 #include "Platform/PortalDesktopAppearance.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/AppUpdateStore.h"
-#include "Services/IdeaBoardService.h"
 #include "Services/KeychainSessionTokens.h"
 #include "Services/TokenStore.h"
-#include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
-#include "ViewModels/App/HelpCommands.h"
-#include "ViewModels/App/MacAppState.h"
-#include "ViewModels/App/MainCommands.h"
-#include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
-#include "ViewModels/Help/HelpCenter.h"
-#include "ViewModels/Window/PresentedSheets.h"
-#include "ViewModels/Window/SidebarState.h"
 
 #include <QDBusConnection>
 #include <QUrl>
@@ -42,19 +33,6 @@ void installApplicationClient(const QUrl &baseURL)
             .baseURL = baseURL});
     client->onUpdateRequired = &AppUpdateStore::applyRequiredToShared;
     APIClient::setShared(std::move(client));
-}
-
-// The help centre and the menus' commands follow the router and the lock.
-void installCommands()
-{
-    HelpCenter::setShared(HelpCenter::create({std::make_shared<IdeaBoardService>(),
-                                              AppRouter::shared(), AppLock::shared(),
-                                              std::make_shared<SystemBrowser>()}));
-    HelpCommands::setShared(std::make_shared<HelpCommands>(HelpCommands::Dependencies {
-            HelpCenter::shared(), MacAppState::shared(), PresentedSheets::main()}));
-    MainCommands::setShared(std::make_shared<MainCommands>(MainCommands::Dependencies {
-            AppRouter::shared(), TabRouter::shared(), AppLock::shared(), SidebarState::shared(),
-            MacAppState::shared(), PresentedSheets::main(), PresentedSheets::secondary()}));
 }
 
 } // namespace
@@ -78,8 +56,7 @@ void composeApplication(const QUrl &baseURL, SharedServices::Platform platform)
     });
     SharedServices::installOver(SharedServices::Ground::client);
     // Before the keyring is read: the router first finishes a sign-out cut short.
-    AppRouter::setShared(std::make_shared<AppRouter>(AppRouter::Dependencies::standard()));
-    installCommands();
+    SharedCommands::install();
     // The home screen's model sends over the application's client, so it is made once that is in
     // place, and lives as long as the application: the home screen finds its data again each time
     // it is shown.

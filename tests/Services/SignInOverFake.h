@@ -1,6 +1,7 @@
 // The sign-in service as the tests of the service and of the sign-in screens meet it: over a
 // client of the in-process fake service (with its demo accounts), with a token store of its own
-// over an in-memory keychain installed as the shared one, and the computer name the test gives.
+// over an in-memory keychain in place of the shared one while it lives, and the computer name the
+// test gives.
 //
 // Make it while the test's own preferences are in place (TestSupport::ScopedPreferences, or the
 // LanguageTest fixture), which must outlive it.
@@ -14,6 +15,7 @@
 #include "Services/TokenStore.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ScopedShared.h"
 
 #include <QString>
 #include <QUrl>
@@ -44,13 +46,12 @@ public:
         fake.start();
         tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), UserDefaults::standard());
         TestSupport::runTask(tokens->load());
-        TokenStore::setShared(tokens);
+        m_installedTokens.emplace(tokens);
         m_client = std::make_unique<APIClient>(
                 APIClient::Dependencies {m_sessionTokens, []() -> QCoro::Task<> { co_return; },
                                          QUrl(QString::fromStdString(fake.baseUrl()))});
         service = std::make_shared<AuthService>(*m_client, std::move(computerName));
     }
-    ~SignInOverFake() { TokenStore::setShared(nullptr); }
     SignInOverFake(const SignInOverFake &) = delete;
     SignInOverFake &operator=(const SignInOverFake &) = delete;
 
@@ -85,4 +86,5 @@ private:
     std::shared_ptr<MemorySessionTokens> m_sessionTokens = std::make_shared<MemorySessionTokens>(
             QStringLiteral("access"), QStringLiteral("refresh"));
     std::unique_ptr<APIClient> m_client;
+    std::optional<TestSupport::ScopedShared<TokenStore>> m_installedTokens;
 };

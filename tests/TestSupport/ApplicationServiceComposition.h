@@ -1,7 +1,8 @@
-// The application's shared services as the programs that reach them make them over what a test or
-// a benchmark puts in place: the preferences and the client.
+// The application's shared services, its router and the menus' commands as the programs that reach
+// them make them over what a test or a benchmark puts in place: the preferences and the client.
 #pragma once
 
+#include "App/SharedCommands.h"
 #include "App/SharedServices.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/ServiceComposition.h"
@@ -24,9 +25,16 @@ inline SharedServices::Platform platformWithoutTheSystem()
 inline void composeServicesAsTheApplicationDoes()
 {
     setServiceComposition({
-            .overPreferences
-            = [] { SharedServices::installOver(SharedServices::Ground::preferences); },
-            .overClient = [] { SharedServices::installOver(SharedServices::Ground::client); },
+            .overPreferences =
+                    [] {
+                        SharedServices::installOver(SharedServices::Ground::preferences);
+                        SharedCommands::install();
+                    },
+            .overClient =
+                    [] {
+                        SharedServices::installOver(SharedServices::Ground::client);
+                        SharedCommands::install();
+                    },
     });
 }
 

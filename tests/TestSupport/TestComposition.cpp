@@ -15,15 +15,13 @@
 // drops every report.
 
 #include "App/ApplicationShared.h"
+#include "App/SharedCommands.h"
 #include "App/SharedServices.h"
 #include "App/SharedStates.h"
 #include "Models/LocalCache.h"
 #include "Platform/ErrorReporter.h"
 #include "TestSupport/ApplicationServiceComposition.h"
-#include "ViewModels/App/HelpCommands.h"
-#include "ViewModels/App/MainCommands.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
-#include "ViewModels/Help/HelpCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -44,17 +42,14 @@ class TestComposition final : public testing::EmptyTestEventListener
         // The application's is a file in the preferences' folder; a test's rows live no longer
         // than the test, and a test that reads a file opens its own.
         LocalCache::setContainer(LocalCache::openInMemory());
+        SharedCommands::install();
     }
 
     void OnTestEnd(const testing::TestInfo &) override
     {
         LocalCache::setContainer(nullptr);
         DashboardViewModel::setShared(nullptr);
-        // The help commands hold the help centre, whose idea board is over the client.
-        HelpCommands::setShared(nullptr);
-        HelpCenter::setShared(nullptr);
-        // Over the screen states of the test that first asked for them.
-        MainCommands::setShared(nullptr);
+        SharedCommands::uninstall();
         SharedServices::uninstall();
         SharedStates::uninstall();
     }

@@ -65,7 +65,6 @@ protected:
 
     void TearDown() override
     {
-        AppLock::setShared(nullptr);
         AppRouting::setShared(nullptr);
     }
 

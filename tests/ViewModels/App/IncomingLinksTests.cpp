@@ -43,7 +43,6 @@ protected:
     {
         BankConsentRelay::setShared({});
         WhatsNewStore::setShared({});
-        TabRouter::setShared({});
     }
 
     AppRouter &router(StartingSession session)

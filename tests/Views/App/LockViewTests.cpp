@@ -39,7 +39,6 @@ protected:
         // No prompt is left suspended past the test.
         if (!m_firstAnswer.isOpen())
             m_firstAnswer.open();
-        AppLock::setShared(nullptr);
         ViewTest::TearDown();
     }
 

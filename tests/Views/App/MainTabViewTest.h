@@ -74,8 +74,6 @@ protected:
         endHomeWork();
         RecurringExpenseStore::setShared(nullptr);
         TransactionInspector::setShared(nullptr);
-        SidebarState::setShared(nullptr);
-        TabRouter::setShared(nullptr);
         HelpCenter::setShared(nullptr);
         AppRouter::setShared(nullptr);
         ViewTest::TearDown();

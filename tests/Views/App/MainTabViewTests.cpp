@@ -461,7 +461,6 @@ protected:
         m_window.reset();
         HelpCommands::setShared(nullptr);
         MainCommands::setShared(nullptr);
-        MacAppState::setShared(nullptr);
         MainTabViewTest::TearDown();
     }
 

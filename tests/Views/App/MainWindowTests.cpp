@@ -58,7 +58,6 @@ protected:
         MainCommands::setShared(nullptr);
         HelpCommands::setShared(nullptr);
         UpdateCommands::setShared(nullptr);
-        MacAppState::setShared(nullptr);
         ViewTest::TearDown();
     }
 
@@ -192,7 +191,6 @@ protected:
         TransactionChanges::setShared(nullptr);
         HelpCenter::setShared(nullptr);
         SettingsRouter::setShared(nullptr);
-        AppLock::setShared(nullptr);
         AppRouter::setShared(nullptr);
         AppWindowTest::TearDown();
     }

@@ -109,8 +109,6 @@ protected:
         m_homeStores.reset();
         UserStore::setShared(nullptr);
         TransactionInspector::setShared(nullptr);
-        SidebarState::setShared(nullptr);
-        TabRouter::setShared(nullptr);
         AppRouter::setShared(nullptr);
         LocalCache::setContainer(nullptr);
         ViewTest::TearDown();

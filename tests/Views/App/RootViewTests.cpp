@@ -51,11 +51,7 @@ protected:
         if (!m_unlockAnswer.isOpen())
             m_unlockAnswer.open();
         AppRouter::setShared(nullptr);
-        AppLock::setShared(nullptr);
         ViewTest::TearDown();
-        // After the views, which read them to the end.
-        AppUpdateStore::setShared(nullptr);
-        TokenStore::setShared(nullptr);
     }
 
     QQuickItem *launch(bool signedIn, bool lockEnabled)

@@ -51,7 +51,6 @@ protected:
         ChallengesScreen::setMakeDependencies(nullptr);
         ChallengeTransactionsSheet::setMakeService(nullptr);
         DailyChallengeViewModel::setMakeDependencies(nullptr);
-        TabRouter::setShared({});
         ViewTest::TearDown();
     }
 

@@ -1159,7 +1159,6 @@ protected:
     void TearDown() override
     {
         DashboardViewTest::TearDown();
-        SidebarState::setShared(nullptr);
     }
 
     // Home in a window of `width`, whose card columns follow it.

@@ -51,7 +51,6 @@ protected:
     {
         m_view.clear();
         HelpModels::useServices(nullptr, nullptr);
-        MacAppState::setShared(nullptr);
         HelpCenter::setShared(nullptr);
         AppRouter::setShared(nullptr);
         ViewTest::TearDown();

@@ -40,7 +40,6 @@ protected:
     {
         m_view.clear();
         AccountDetailModel::overrideService(nullptr);
-        SidebarState::setShared(nullptr);
         ViewTest::TearDown();
     }
 

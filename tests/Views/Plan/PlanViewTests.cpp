@@ -68,7 +68,6 @@ protected:
     {
         m_view.clear();
         CoinStore::setShared(nullptr);
-        TabRouter::setShared(nullptr);
         AppRouter::setShared(nullptr);
         ViewTest::TearDown();
     }

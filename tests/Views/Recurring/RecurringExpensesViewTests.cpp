@@ -116,7 +116,6 @@ protected:
         RecurringExpenseDetailScreen::overrideTransactions(nullptr);
         RecurringExpensesScreen::overridePayday(nullptr);
         RecurringExpenseStore::setShared(nullptr);
-        SidebarState::setShared(nullptr);
         ViewTest::TearDown();
     }
 

@@ -49,7 +49,6 @@ protected:
         m_view.clear();
         RewardsScreen::setMakeDependencies(nullptr);
         LeaderboardScreen::setMakeDependencies(nullptr);
-        TabRouter::setShared({});
         CoinStore::setShared({});
         ViewTest::TearDown();
     }

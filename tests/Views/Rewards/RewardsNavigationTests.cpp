@@ -72,7 +72,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        TabRouter::setShared({});
         CoinStore::setShared({});
         APIClient::setShared(nullptr);
         ViewTest::TearDown();

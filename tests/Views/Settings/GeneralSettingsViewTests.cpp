@@ -47,7 +47,6 @@ protected:
         CurrencyStore::setShared(nullptr);
         TransactionChanges::setShared(nullptr);
         HelpCenter::setShared(nullptr);
-        AppLock::setShared(nullptr);
         AppRouter::setShared(nullptr);
         ViewTest::TearDown();
     }

@@ -72,10 +72,8 @@ protected:
         // The currency screen's load waits on the profile, which no test here answers.
         m_currencyProfiles->fetches.failUnanswered();
         LanguageSync::setShared(nullptr);
-        AppLock::setShared(nullptr);
         AppRouter::setShared(nullptr);
         CurrencyStore::setShared(nullptr);
-        TabRouter::setShared(nullptr);
         AccountDeletionStore::setShared(nullptr);
         UserStore::setShared(nullptr);
         ViewTest::TearDown();

@@ -39,7 +39,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        TabRouter::setShared(nullptr);
         SharedBudgetViewTest::TearDown();
     }
 

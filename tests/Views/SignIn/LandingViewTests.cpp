@@ -111,7 +111,6 @@ TEST_F(LandingViewTest, TheGlowFadesOutAcrossTheWindowWithoutAnEdgeAtTheColumn)
                 << "the glow stops at the column";
     }
     m_view.clear();
-    SidebarState::setShared(nullptr);
 }
 
 // The landing and sign-up screens carry the same consent line.

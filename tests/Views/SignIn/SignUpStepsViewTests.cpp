@@ -42,12 +42,10 @@ protected:
         // not for tests (and without one, its first call waits out the bus's timeout).
         TokenStore::setShared(
                 TokenStore::create(std::make_shared<MemoryKeychain>(), UserDefaults::standard()));
-        // The login-code screen reads the application's router for linked codes; made now, so
-        // that making it later does not put it in place of the recording routing.
-        AppRouter::shared();
-        AppRouting::setShared(TestSupport::unowned<AppRouting>(m_router));
         m_over = std::make_unique<SignInOverFake>();
         TestSupport::shareSignedInClient(m_over->fake.baseUrl());
+        // After the client: the router installed over it is also installed as the routing.
+        AppRouting::setShared(TestSupport::unowned<AppRouting>(m_router));
         m_model = AuthViewModel::create(
                 {.service = m_over->service, .installSource = []() -> QCoro::Task<InstallSource> {
                      co_return InstallSource {};
@@ -59,7 +57,6 @@ protected:
         APIClient::setShared(nullptr);
         m_model.reset();
         m_over.reset();
-        TokenStore::setShared(nullptr);
         ViewTest::TearDown();
     }
 

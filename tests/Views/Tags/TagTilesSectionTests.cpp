@@ -56,7 +56,6 @@ protected:
     {
         m_view.clear();
         TagTotalsScreen::overrideDependencies(std::nullopt);
-        MacAppState::setShared(nullptr);
         TransactionInspector::setShared(nullptr);
         ViewTest::TearDown();
     }

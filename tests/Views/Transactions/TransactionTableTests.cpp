@@ -48,7 +48,6 @@ protected:
     {
         m_view.clear();
         TransactionInspector::setShared(nullptr);
-        SidebarState::setShared(nullptr);
         ViewTest::TearDown();
     }
 

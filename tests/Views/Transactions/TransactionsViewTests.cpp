@@ -202,7 +202,6 @@ protected:
         TransactionsScreen::overrideDependencies(std::nullopt);
         SharedBudgetScreenServices::override(std::nullopt);
         TransactionInspector::setShared(nullptr);
-        SidebarState::setShared(nullptr);
         ViewTest::TearDown();
     }
 

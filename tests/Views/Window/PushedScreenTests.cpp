@@ -154,7 +154,6 @@ protected:
     {
         m_view.clear();
         TransactionInspector::setShared(nullptr);
-        SidebarState::setShared(nullptr);
     }
 
     void call(const char *function, const QString &name = {})

@@ -27,7 +27,6 @@ protected:
     }
     void TearDown() override
     {
-        SidebarState::setShared(nullptr);
         TransactionInspector::setShared(nullptr);
     }
 
