@@ -13,7 +13,6 @@
 #include "Services/TokenStore.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Components/Theme.h"
-#include "ViewModels/Dashboard/DashboardViewModel.h"
 
 #include <QDBusConnection>
 #include <QUrl>
@@ -57,8 +56,4 @@ void composeApplication(const QUrl &baseURL, SharedServices::Platform platform)
     SharedServices::installOver(SharedServices::Ground::client);
     // Before the keyring is read: the router first finishes a sign-out cut short.
     SharedCommands::install();
-    // The home screen's model sends over the application's client, so it is made once that is in
-    // place, and lives as long as the application: the home screen finds its data again each time
-    // it is shown.
-    DashboardViewModel::setShared(DashboardViewModel::create());
 }

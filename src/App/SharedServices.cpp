@@ -34,6 +34,7 @@
 #include "Services/WhatsNewStore.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/UpdateCommands.h"
+#include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Settings/SignOutFlow.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
@@ -144,6 +145,10 @@ template<typename Install> void forEachService(Install install)
     // The passkey offer only once the main window is free of everything else.
     install(Ground::client, &PasskeyPromptStore::setShared,
             &PasskeyOfferWatcher::makeMainWindowStore);
+    // Lives as long as the client it sends over: the home screen finds its data again each time
+    // it is shown.
+    install(Ground::client, &DashboardViewModel::setShared,
+            [] { return DashboardViewModel::create(); });
 }
 
 } // namespace

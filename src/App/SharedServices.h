@@ -3,8 +3,8 @@
 // flow, push registration, the session token store, the update store, the install attribution,
 // the app lock and the main window's review prompt; then, over the client, the feature flags, the
 // category catalogue, the currency, the coins, the offboarded connections, the recurring expenses,
-// what's new, handoff codes, the language sync, account deletion and the main window's passkey
-// offer.
+// what's new, handoff codes, the language sync, account deletion, the main window's passkey offer
+// and the home screen's model.
 //
 // The composition installs them at start-up: those over the client once it is in place, the
 // client itself being made over the token store. Tests install them before each test, and those

@@ -109,6 +109,7 @@ const InstalledOnly installedOnlyTypes[] = {
         installedOnly<AppLock>("AppLock"),
         installedOnly<ReviewPromptStore>("ReviewPromptStore"),
         installedOnly<PasskeyPromptStore>("PasskeyPromptStore"),
+        installedOnly<DashboardViewModel>("DashboardViewModel"),
         installedOnly<AppRouter>("AppRouter"),
         installedOnly<HelpCenter>("HelpCenter"),
         installedOnly<HelpCommands>("HelpCommands"),
@@ -179,7 +180,6 @@ protected:
     void TearDown() override
     {
         AppRouter::setShared(nullptr);
-        DashboardViewModel::setShared(nullptr);
         TestSupport::forgetSignOutStores();
         // Last: the stores made by the composition hold the client.
         APIClient::setShared(nullptr);
@@ -239,7 +239,6 @@ TEST(TestCompositionTest, TheStoresFollowTheClientATestPutsInPlace)
     TestSupport::runTask(CurrencyStore::shared()->load());
 
     EXPECT_FALSE(fake.requests().empty());
-    DashboardViewModel::setShared(nullptr);
     APIClient::setShared(nullptr);
 }
 

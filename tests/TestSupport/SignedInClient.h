@@ -1,6 +1,7 @@
 // The shared client signed in to a service at an address, for tests of screens that reach the
 // service through it, with the stores and the home screen's model over it, as the composition
-// root installs them: a model over an earlier client would send over freed memory.
+// root installs them: a model over an earlier client would send over freed memory. The client's
+// tokens are not the session token store's, so the home model is told the session is stored.
 #pragma once
 
 #include "Networking/APIClient.h"

@@ -4,11 +4,10 @@
 // at start-up, over a platform that reaches nothing outside the program, and with a local cache
 // in memory. Those over the preferences are made again over any a test puts in place, and those
 // over the client whenever a test installs one, so a test that substitutes one of them does so
-// after. Every test ends without them, and without the shared stores still made on first use over
-// what the test installed: the standard preferences (a test with preferences of its own deletes
-// them when it ends) and the shared client of the service (a test's client goes with the test). A
-// store made lazily over either would otherwise reach freed memory in whichever later test used
-// it first, which depends on the order the tests run in and on how the run is sharded.
+// after. Every test ends without any of them: one kept over the preferences or the client of a
+// test, both gone with it, would reach freed memory in whichever later test used it first, which
+// depends on the order the tests run in and on how the run is sharded; and a later test that
+// forgot to install one stops where it asks for it instead of running on an earlier test's.
 //
 // What the application shares for its whole run (ApplicationShared) is installed once, before the
 // first test, as at its start-up, with the reporter of a build that configures none: one that
@@ -21,7 +20,6 @@
 #include "Models/LocalCache.h"
 #include "Platform/ErrorReporter.h"
 #include "TestSupport/ApplicationServiceComposition.h"
-#include "ViewModels/Dashboard/DashboardViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +46,6 @@ class TestComposition final : public testing::EmptyTestEventListener
     void OnTestEnd(const testing::TestInfo &) override
     {
         LocalCache::setContainer(nullptr);
-        DashboardViewModel::setShared(nullptr);
         SharedCommands::uninstall();
         SharedServices::uninstall();
         SharedStates::uninstall();

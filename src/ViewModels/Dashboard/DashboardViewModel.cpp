@@ -114,12 +114,12 @@ std::shared_ptr<DashboardViewModel> DashboardViewModel::create()
 
 std::shared_ptr<DashboardViewModel> DashboardViewModel::shared()
 {
-    // Never made here: a model made on first use would send over whichever client was shared
-    // then, and go on sending over it after that client was replaced and freed.
+    // Never made here: a model made when first asked for would send over whichever client was
+    // shared then, and go on sending over it after that client was replaced and freed.
     auto &slot = installed();
     const std::scoped_lock lock(slot.mutex);
     if (!slot.model)
-        qFatal("DashboardViewModel::shared() was asked for before a model was installed");
+        qFatal("DashboardViewModel::shared() was asked for before one was installed");
     return slot.model;
 }
 
