@@ -1,12 +1,11 @@
-// The shared stores that a sign-out walk reaches, over whatever preferences and client the test
-// has: those made on first use are forgotten so that they go with those preferences, and the
-// composed ones are made anew over what is in place, as a new process would have them.
+// The shared stores that a sign-out walk reaches, made anew over whatever preferences and client
+// the test has, as a new process would have them: the signed-in user, the local cache in the
+// preferences' folder, and everything composed over the preferences and the client.
 #pragma once
 
 #include "Models/LocalCache.h"
 #include "Services/UserStore.h"
 #include "TestSupport/ServiceComposition.h"
-#include "ViewModels/Help/HelpCenter.h"
 
 namespace TestSupport {
 
@@ -16,7 +15,6 @@ inline void forgetSignOutStores()
     // The last process's cache closes its file before the next one opens it.
     LocalCache::setContainer(nullptr);
     LocalCache::setContainer(LocalCache::open(LocalCache::storageDirectory()));
-    HelpCenter::setShared(nullptr);
     composeOverPreferences();
 }
 

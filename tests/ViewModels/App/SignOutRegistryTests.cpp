@@ -10,7 +10,6 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
-#include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppRouter.h"
 
 #include <QCoreApplication>
@@ -40,16 +39,6 @@ protected:
         tokens = makeTokens();
         TokenStore::setShared(tokens);
         tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
-        // The walk's help centre is made over the application's router once the walk is over.
-        AppRouter::setShared(TestSupport::makeRouter(tokens));
-    }
-
-    // A walk makes the shared stores over this test's preferences: they go with them.
-    void TearDown() override
-    {
-        TokenStore::setShared(nullptr);
-        TestSupport::forgetSignOutStores();
-        AppRouter::setShared(nullptr);
     }
 
     std::shared_ptr<TokenStore> makeTokens() const

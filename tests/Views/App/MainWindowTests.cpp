@@ -13,11 +13,8 @@
 #include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
-#include "ViewModels/App/HelpCommands.h"
 #include "ViewModels/App/MacAppState.h"
-#include "ViewModels/App/MainCommands.h"
 #include "ViewModels/App/SettingsRouter.h"
-#include "ViewModels/App/UpdateCommands.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -53,11 +50,6 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        // The menu bar's commands, made on first use over the test's routers and preferences,
-        // go with them.
-        MainCommands::setShared(nullptr);
-        HelpCommands::setShared(nullptr);
-        UpdateCommands::setShared(nullptr);
         ViewTest::TearDown();
     }
 
