@@ -173,8 +173,8 @@ void HelpCenter::reset()
 
 void HelpCenter::clearForSignOut()
 {
-    // Reached through shared() only once the walk is over: the walk may run inside the router's
-    // own first construction, which the help centre's default needs.
+    // Reached through shared() only once the walk is over: the walk may run while a new router is
+    // made, before the help centre over that router is installed.
     QMetaObject::invokeMethod(
             QCoreApplication::instance(), [] { shared()->reset(); }, Qt::QueuedConnection);
 }

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        // Over this test's preferences: a redeemer made on first use would outlive them.
+        // Without a client none is installed: one over this test's preferences, redeeming nothing.
         HandoffRedeemer::setShared(std::make_shared<HandoffRedeemer>(
                 HandoffCodeStore(UserDefaults::standard()), nullptr));
         m_entry = m_view.load(u"HandoffCodeEntry"_s, {}, {420, 200});
