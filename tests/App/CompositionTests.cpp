@@ -34,7 +34,9 @@
 #include "Shared/Keyboard/ButtonReturnKey.h"
 #include "Shared/Keyboard/KeyboardFocus.h"
 #include "TestSupport/ApplicationServiceComposition.h"
+#include "TestSupport/FakePortalSettings.h"
 #include "TestSupport/InstalledOnly.h"
+#include "TestSupport/PrivateSessionBus.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
@@ -55,6 +57,7 @@
 #include "ViewModels/Settings/SignOutFlow.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QDBusConnection>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -68,6 +71,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using TestSupport::FakePortalSettings;
 using TestSupport::InstalledOnly;
 using TestSupport::installedOnly;
 
@@ -195,6 +199,52 @@ TEST_F(ComposedApplicationTest, InstallsEverythingTheScreensShare)
 
     for (const InstalledOnly &installed : installedOnlyTypes)
         EXPECT_TRUE(installed.ask()) << installed.type;
+}
+
+// A desktop portal of the test's own on the program's session bus, where the application looks
+// for the desktop's; it leaves the bus with the object.
+class PortalOnTheSessionBus
+{
+public:
+    explicit PortalOnTheSessionBus(uint colorScheme)
+    {
+        m_settings.colorScheme = colorScheme;
+        m_isOnTheBus = m_connection.isConnected() && m_settings.exportOn(m_connection)
+                && m_connection.registerService(FakePortalSettings::service());
+    }
+    ~PortalOnTheSessionBus() { QDBusConnection::disconnectFromBus(m_connection.name()); }
+    PortalOnTheSessionBus(const PortalOnTheSessionBus &) = delete;
+    PortalOnTheSessionBus &operator=(const PortalOnTheSessionBus &) = delete;
+
+    bool isOnTheBus() const { return m_isOnTheBus; }
+
+    // The desktop's scheme changed to `colorScheme`: read so from now on, and announced.
+    bool change(uint colorScheme)
+    {
+        m_settings.colorScheme = colorScheme;
+        return FakePortalSettings::announce(m_connection, FakePortalSettings::appearance(),
+                                            FakePortalSettings::colorSchemeKey(), colorScheme);
+    }
+
+private:
+    QDBusConnection m_connection = QDBusConnection::connectToBus(
+            TestSupport::PrivateSessionBus::address(), u"desktop-portal"_s);
+    FakePortalSettings m_settings;
+    bool m_isOnTheBus = false;
+};
+
+TEST_F(ComposedApplicationTest, TheThemeFollowsTheDesktopsColourScheme)
+{
+    PortalOnTheSessionBus desktop(FakePortalSettings::preferDark);
+    ASSERT_TRUE(desktop.isOnTheBus()) << "no private session bus for the portal";
+
+    composeApplication(QUrl(u"http://127.0.0.1:9/"_s), TestSupport::platformWithoutTheSystem());
+
+    EXPECT_TRUE(TestSupport::runUntil([] { return Theme::shared()->isDark(); }))
+            << "the application starts in the colours the desktop prefers";
+    ASSERT_TRUE(desktop.change(FakePortalSettings::preferLight));
+    EXPECT_TRUE(TestSupport::runUntil([] { return !Theme::shared()->isDark(); }))
+            << "a change of the desktop's scheme reaches the running application";
 }
 
 // The catalogue's names are words of the chosen language: every text worded in C++ follows them

@@ -1,13 +1,13 @@
 #include "Platform/PortalDesktopAppearance.h"
 
+#include "TestSupport/FakePortalSettings.h"
 #include "TestSupport/RunTask.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServer>
-#include <QDBusVariant>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -18,53 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString portalPath = u"/org/freedesktop/portal/desktop"_s;
-const QString appearance = u"org.freedesktop.appearance"_s;
-const QString colorScheme = u"color-scheme"_s;
+using TestSupport::FakePortalSettings;
 
-// The settings interface of a desktop portal, as far as the appearance needs it. An old portal
-// has only Read, which wraps the value in a second variant.
-class FakePortalSettings
-    : public QObject
-    , protected QDBusContext
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-
-public:
-    bool hasReadOne = true;
-    // None: the portal does not know the key.
-    std::optional<QVariant> colorScheme;
-
-public Q_SLOTS:
-    QDBusVariant ReadOne(const QString &settingsNamespace, const QString &key)
-    {
-        if (!hasReadOne) {
-            sendErrorReply(QDBusError::UnknownMethod, u"no ReadOne"_s);
-            return {};
-        }
-        return lookUp(settingsNamespace, key);
-    }
-    QDBusVariant Read(const QString &settingsNamespace, const QString &key)
-    {
-        const QDBusVariant value = lookUp(settingsNamespace, key);
-        return QDBusVariant(QVariant::fromValue(value));
-    }
-
-Q_SIGNALS:
-    void SettingChanged(const QString &settingsNamespace, const QString &key,
-                        const QDBusVariant &value);
-
-private:
-    QDBusVariant lookUp(const QString &settingsNamespace, const QString &key)
-    {
-        if (settingsNamespace != appearance || key != u"color-scheme"_s || !colorScheme) {
-            sendErrorReply(u"org.freedesktop.portal.Error.NotFound"_s, u"no such setting"_s);
-            return {};
-        }
-        return QDBusVariant(*colorScheme);
-    }
-};
+const QString appearance = FakePortalSettings::appearance();
+const QString colorScheme = FakePortalSettings::colorSchemeKey();
 
 // A portal reached over a private peer-to-peer connection, so no session bus is needed.
 class PortalDesktopAppearanceTest : public ::testing::Test
@@ -76,10 +33,7 @@ protected:
         QObject::connect(&m_server, &QDBusServer::newConnection, &m_server,
                          [this](const QDBusConnection &connection) {
                              m_portalSide = connection;
-                             m_portalSide->registerObject(
-                                     portalPath, &m_portal,
-                                     QDBusConnection::ExportAllSlots
-                                             | QDBusConnection::ExportAllSignals);
+                             m_portal.exportOn(*m_portalSide);
                          });
         m_client = QDBusConnection::connectToPeer(m_server.address(), u"portal-test"_s);
         ASSERT_TRUE(m_client.isConnected());
@@ -96,9 +50,9 @@ protected:
     }
     void drainOnce()
     {
-        QDBusMessage call
-                = QDBusMessage::createMethodCall(u"org.freedesktop.portal.Desktop"_s, portalPath,
-                                                 u"org.freedesktop.portal.Settings"_s, u"Read"_s);
+        QDBusMessage call = QDBusMessage::createMethodCall(
+                FakePortalSettings::service(), FakePortalSettings::path(),
+                u"org.freedesktop.portal.Settings"_s, u"Read"_s);
         call << u"drain"_s << u"drain"_s;
         QDBusPendingCallWatcher watcher(m_client.asyncCall(call));
         ASSERT_TRUE(TestSupport::runUntil([&] { return watcher.isFinished(); }));
@@ -107,10 +61,7 @@ protected:
 
     void announce(const QString &settingsNamespace, const QString &key, const QVariant &value)
     {
-        QDBusMessage signal = QDBusMessage::createSignal(
-                portalPath, u"org.freedesktop.portal.Settings"_s, u"SettingChanged"_s);
-        signal << settingsNamespace << key << QVariant::fromValue(QDBusVariant(value));
-        ASSERT_TRUE(m_portalSide->send(signal));
+        ASSERT_TRUE(FakePortalSettings::announce(*m_portalSide, settingsNamespace, key, value));
     }
 
     QDBusServer m_server;
@@ -180,5 +131,3 @@ TEST(PortalDesktopAppearanceWithoutBusTest, countsAsLight)
 }
 
 } // namespace
-
-#include "PortalDesktopAppearanceTests.moc"

@@ -1,6 +1,6 @@
 #include "Platform/WidgetCenter.h"
 
-#include "TestSupport/PrivateBus.h"
+#include "TestSupport/PrivateSessionBus.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/WarningCapture.h"
@@ -14,8 +14,6 @@
 #include <QObject>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runUntil;
@@ -35,43 +33,13 @@ public Q_SLOTS:
     void ReloadAllTimelines() { ++reloads; }
 };
 
-// The test program's own session bus, so that nothing reaches the user's widgets. It is in place
-// before any test runs: the process keeps the first session bus it opens, and other suites reach
-// the widget center too.
-class PrivateSessionBus : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        s_previousAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-        s_bus = std::make_unique<TestSupport::PrivateBus>();
-        s_address = s_bus->address().toUtf8();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", s_address);
-    }
-
-    void TearDown() override
-    {
-        s_bus.reset();
-        if (s_previousAddress.isEmpty())
-            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        else
-            qputenv("DBUS_SESSION_BUS_ADDRESS", s_previousAddress);
-    }
-
-    static inline std::unique_ptr<TestSupport::PrivateBus> s_bus;
-    static inline QByteArray s_address;
-    static inline QByteArray s_previousAddress;
-};
-
-[[maybe_unused]] ::testing::Environment *const privateSessionBus
-        = ::testing::AddGlobalTestEnvironment(new PrivateSessionBus);
-
 class WidgetCenterTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(s_address.isEmpty()) << "dbus-daemon did not start a session bus";
+        ASSERT_FALSE(TestSupport::PrivateSessionBus::address().isEmpty())
+                << "dbus-daemon did not start a session bus";
         ASSERT_TRUE(m_hostBus.isConnected()) << m_hostBus.lastError().message().toStdString();
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
         ASSERT_TRUE(QDBusConnection::sessionBus().interface()->isServiceRegistered(
@@ -99,10 +67,8 @@ protected:
         ASSERT_TRUE(runUntil([&] { return watcher.isFinished(); }));
     }
 
-    static inline const QByteArray &s_address = PrivateSessionBus::s_address;
-
-    QDBusConnection m_hostBus
-            = QDBusConnection::connectToBus(QString::fromUtf8(s_address), u"widget-host"_s);
+    QDBusConnection m_hostBus = QDBusConnection::connectToBus(
+            TestSupport::PrivateSessionBus::address(), u"widget-host"_s);
     WidgetHostStandIn m_host;
 };
 

@@ -1,0 +1,50 @@
+// The test program's own session bus, in place before any test runs, so that nothing reaches the
+// user's desktop: the process keeps the first session bus it opens, and any suite may be the first
+// to open it. Every program that includes this has the one bus, whichever of its files include it.
+#pragma once
+
+#include "TestSupport/PrivateBus.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace TestSupport {
+
+class PrivateSessionBus final : public ::testing::Environment
+{
+public:
+    // Empty before the first test, or when dbus-daemon did not start.
+    static QString address() { return QString::fromUtf8(s_address); }
+
+    void SetUp() override
+    {
+        s_previousAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        s_bus = std::make_unique<PrivateBus>();
+        s_address = s_bus->address().toUtf8();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", s_address);
+    }
+
+    void TearDown() override
+    {
+        s_bus.reset();
+        if (s_previousAddress.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", s_previousAddress);
+    }
+
+private:
+    static inline std::unique_ptr<PrivateBus> s_bus;
+    static inline QByteArray s_address;
+    static inline QByteArray s_previousAddress;
+};
+
+[[maybe_unused]] inline ::testing::Environment *const privateSessionBus
+        = ::testing::AddGlobalTestEnvironment(new PrivateSessionBus);
+
+} // namespace TestSupport
