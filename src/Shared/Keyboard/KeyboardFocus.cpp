@@ -202,25 +202,24 @@ void KeyboardFocus::returnFrom(QQuickItem *leaving, QQuickItem *opener, bool wit
     // Once what is leaving has gone, whatever keeps the keyboard at a place of its own (a sheet
     // beneath, a list keeping it at a row made again) has had its turn: only a keyboard left on
     // nothing, or on the place it was in, goes on to a control.
-    QPointer<QQuickItem> place = openerShows ? opener : nullptr;
+    QPointer<QQuickItem> place = openerShows ? opener : leaving->parentItem();
     QObject::connect(
             leaving, &QObject::destroyed, window,
-            [window, place] { giveToFirstControlIfLost(window, place); }, Qt::QueuedConnection);
+            [window, place] { giveToNearestControlIfLost(window, place); }, Qt::QueuedConnection);
 }
 
-void KeyboardFocus::giveToFirstControlIfLost(QQuickWindow *window, QQuickItem *place)
+void KeyboardFocus::giveToNearestControlIfLost(QQuickWindow *window, QQuickItem *place)
 {
     QQuickItem *root = window->contentItem();
     if (QQuickItem *focused = window->activeFocusItem();
         focused && focused != root && focused != place)
         return;
-    QQuickItem *control = place && place->isVisible() ? firstControlIn(place) : nullptr;
-    if (!control) {
-        control = firstControlIn(root);
-        control = control ? selectedRowFor(control) : nullptr;
+    for (QQuickItem *around = place ? place : root; around; around = around->parentItem()) {
+        if (QQuickItem *control = firstControlIn(around)) {
+            selectedRowFor(control)->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
-    if (control)
-        control->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void KeyboardFocus::setItem(QQuickItem *item, Qt::FocusReason reason)

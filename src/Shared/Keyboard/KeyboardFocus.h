@@ -69,13 +69,14 @@ public:
     // nothing has.
     Q_INVOKABLE QQuickItem *opener(QQuickItem *within) const;
 
-    // Gives the keyboard back to `opener`, ring and all when `withRing`, as `leaving` (a sheet)
-    // goes, while the opener still shows and is a control Tab reaches. Otherwise it goes, once
-    // `leaving` has gone and unless something has taken it by then, to a control the user can act
-    // on: the first Tab reaches in the place the opener is (the screen the application showed
-    // the sheet over), else in the window, where a list's row stands for the row the list marks
-    // selected (the sidebar's entry of the screen shown). It is never left with nothing, nor on a
-    // place.
+    // Gives the keyboard back to `opener`, ring and all when `withRing`, as `leaving` (a sheet, an
+    // overlay) goes, while the opener still shows and is a control Tab reaches. Otherwise it goes,
+    // once `leaving` has gone and unless something has taken it by then, to a control the user
+    // can act on: the first Tab reaches in the place the opener is (the screen the application
+    // showed a sheet over), or, without one, where `leaving` stood; else in the nearest item
+    // around that holds one, up to the window, where a list's row stands for the row the list
+    // marks selected (the sidebar's entry of the screen shown). It is never left with nothing,
+    // nor on a place.
     Q_INVOKABLE static void returnFrom(QQuickItem *leaving, QQuickItem *opener, bool withRing);
 
 Q_SIGNALS:
@@ -85,7 +86,7 @@ private:
     void setItem(QQuickItem *item, Qt::FocusReason reason = Qt::OtherFocusReason);
     // Keeps a press on a button from moving the keyboard and notes the button clicked.
     void notePointer(QQuickItem *item, QEvent::Type type);
-    static void giveToFirstControlIfLost(QQuickWindow *window, QQuickItem *place);
+    static void giveToNearestControlIfLost(QQuickWindow *window, QQuickItem *place);
 
     QPointer<QQuickItem> m_item;
     QPointer<QQuickItem> m_clicked;
