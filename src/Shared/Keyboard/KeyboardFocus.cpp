@@ -54,6 +54,44 @@ bool isRelease(QEvent::Type type)
     return type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd;
 }
 
+// The first control Tab reaches inside `scope`, or null when it holds none. Tab's chain goes round
+// the window: an item outside the scope, or back where it began, ends the search.
+QQuickItem *firstControlIn(QQuickItem *scope)
+{
+    QQuickItem *first = scope->nextItemInFocusChain(true);
+    for (QQuickItem *next = first; next; next = next->nextItemInFocusChain(true)) {
+        if (next != scope)
+            return scope->isAncestorOf(next) ? next : nullptr;
+        if (next->nextItemInFocusChain(true) == first)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// Whether a screen reader hears `item` as selected (Accessible.selected): the attached object that
+// says so is one of the item's children, of a private type of Qt Quick known by its class name.
+bool isMarkedSelected(const QQuickItem *item)
+{
+    const QList<QObject *> attached = item->children();
+    return std::ranges::any_of(attached, [](const QObject *child) {
+        return child->inherits("QQuickAccessibleAttached") && child->property("selected").toBool();
+    });
+}
+
+// For a row of a list (a ListView's or GridView's, private types of Qt Quick), the row the list
+// marks as selected, where the user is in it, when Tab reaches that row; else `control` itself.
+QQuickItem *selectedRowFor(QQuickItem *control)
+{
+    QQuickItem *rows = control->parentItem();
+    if (!rows || !rows->parentItem() || !rows->parentItem()->inherits("QQuickItemView"))
+        return control;
+    const QList<QQuickItem *> candidates = rows->childItems();
+    const auto selected = std::ranges::find_if(candidates, [](const QQuickItem *row) {
+        return row->isVisible() && row->activeFocusOnTab() && isMarkedSelected(row);
+    });
+    return selected == candidates.end() ? control : *selected;
+}
+
 SharedInstance<KeyboardFocus> &sharedFocus()
 {
     static SharedInstance<KeyboardFocus> shared("KeyboardFocus");
@@ -153,7 +191,8 @@ QQuickItem *KeyboardFocus::opener(QQuickItem *within) const
 
 void KeyboardFocus::returnFrom(QQuickItem *leaving, QQuickItem *opener, bool withRing)
 {
-    if (opener && opener->window() && opener->isVisible()) {
+    const bool openerShows = opener && opener->window() && opener->isVisible();
+    if (openerShows && opener->activeFocusOnTab()) {
         opener->forceActiveFocus(withRing ? Qt::TabFocusReason : Qt::OtherFocusReason);
         return;
     }
@@ -162,26 +201,24 @@ void KeyboardFocus::returnFrom(QQuickItem *leaving, QQuickItem *opener, bool wit
         return;
     // Once what is leaving has gone, whatever keeps the keyboard at a place of its own (a sheet
     // beneath, a list keeping it at a row made again) has had its turn: only a keyboard left on
-    // nothing goes to the first control.
+    // nothing, or on the place it was in, goes on to a control.
+    QPointer<QQuickItem> place = openerShows ? opener : leaving->parentItem();
     QObject::connect(
-            leaving, &QObject::destroyed, window, [window] { giveToFirstControlIfLost(window); },
-            Qt::QueuedConnection);
+            leaving, &QObject::destroyed, window,
+            [window, place] { giveToNearestControlIfLost(window, place); }, Qt::QueuedConnection);
 }
 
-void KeyboardFocus::giveToFirstControlIfLost(QQuickWindow *window)
+void KeyboardFocus::giveToNearestControlIfLost(QQuickWindow *window, QQuickItem *place)
 {
     QQuickItem *root = window->contentItem();
-    if (QQuickItem *focused = window->activeFocusItem(); focused && focused != root)
+    if (QQuickItem *focused = window->activeFocusItem();
+        focused && focused != root && focused != place)
         return;
-    // Tab's chain goes round the window: back where it began, it holds no control.
-    QQuickItem *first = root->nextItemInFocusChain(true);
-    for (QQuickItem *next = first; next; next = next->nextItemInFocusChain(true)) {
-        if (next != root) {
-            next->forceActiveFocus(Qt::OtherFocusReason);
+    for (QQuickItem *around = place ? place : root; around; around = around->parentItem()) {
+        if (QQuickItem *control = firstControlIn(around)) {
+            selectedRowFor(control)->forceActiveFocus(Qt::OtherFocusReason);
             return;
         }
-        if (next->nextItemInFocusChain(true) == first)
-            return;
     }
 }
 

@@ -64,15 +64,19 @@ public:
     Q_INVOKABLE static void handBack(QQuickItem *item, bool withRing);
 
     // The control that a sheet or pop-up opening now over the window of `within` comes from: the
-    // button just clicked in that window, else whatever has the focus there (null when no
-    // control has).
+    // button just clicked in that window, else whatever has the focus there, which may be a
+    // place rather than a control (a screen holding the keyboard for its controls); null when
+    // nothing has.
     Q_INVOKABLE QQuickItem *opener(QQuickItem *within) const;
 
-    // Gives the keyboard back to `opener`, ring and all when `withRing`, as `leaving` (a sheet)
-    // goes, while the opener still shows. Once it has gone (its screen closed, its row deleted,
-    // its menu closed), or for a sheet the application showed by itself, the keyboard goes to the
-    // first control Tab reaches in the window once `leaving` has gone, unless something has taken
-    // it by then: it is never left with nothing.
+    // Gives the keyboard back to `opener`, ring and all when `withRing`, as `leaving` (a sheet, an
+    // overlay) goes, while the opener still shows and is a control Tab reaches. Otherwise it goes,
+    // once `leaving` has gone and unless something has taken it by then, to a control the user
+    // can act on: the first Tab reaches in the place the opener is (the screen the application
+    // showed a sheet over), or, without one, where `leaving` stood; else in the nearest item
+    // around that holds one, up to the window, where a list's row stands for the row the list
+    // marks selected (the sidebar's entry of the screen shown). It is never left with nothing,
+    // nor on a place.
     Q_INVOKABLE static void returnFrom(QQuickItem *leaving, QQuickItem *opener, bool withRing);
 
 Q_SIGNALS:
@@ -82,7 +86,7 @@ private:
     void setItem(QQuickItem *item, Qt::FocusReason reason = Qt::OtherFocusReason);
     // Keeps a press on a button from moving the keyboard and notes the button clicked.
     void notePointer(QQuickItem *item, QEvent::Type type);
-    static void giveToFirstControlIfLost(QQuickWindow *window);
+    static void giveToNearestControlIfLost(QQuickWindow *window, QQuickItem *place);
 
     QPointer<QQuickItem> m_item;
     QPointer<QQuickItem> m_clicked;

@@ -26,14 +26,30 @@ Item {
     readonly property var particles: ConfettiShower.shower()
     readonly property var confettiColors: ConfettiShower.colorsOf(Theme.palette)
 
+    // What had the keyboard before the overlay took it, and whether it showed the ring.
+    property Item focusBefore: null
+    property bool ringBefore: false
+
     signal dismissed()
 
     objectName: "confetti-overlay"
+    // Laid over the screen, it takes the keyboard too, so Escape (or Space or Return, as on the
+    // button a screen reader hears) dismisses it; once dismissed it hands the keyboard back.
     Keys.onEscapePressed: dismissal.dismiss()
+    Keys.onSpacePressed: dismissal.dismiss()
+    Keys.onReturnPressed: dismissal.dismiss()
+    Keys.onEnterPressed: dismissal.dismiss()
     // Escape is the overlay's before it is a shortcut of the screen beneath (going back).
     Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
-    // Laid over the screen, it takes the keyboard too, so Escape dismisses it.
-    Component.onCompleted: forceActiveFocus()
+    Component.onCompleted: {
+        focusBefore = KeyboardFocus.opener(overlay)
+        ringBefore = focusBefore !== null && focusBefore === KeyboardFocus.item
+        forceActiveFocus()
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: SpokenText.list([overlay.title, hint.text])
+    Accessible.focusable: true
+    Accessible.onPressAction: dismissal.dismiss()
 
     component Pill: Rectangle {
         id: pill
@@ -75,7 +91,10 @@ Item {
     ConfettiDismissal {
         id: dismissal
 
-        onDismissed: overlay.dismissed()
+        onDismissed: {
+            KeyboardFocus.returnFrom(overlay, overlay.focusBefore, overlay.ringBefore)
+            overlay.dismissed()
+        }
     }
 
     Repeater {
@@ -208,6 +227,8 @@ Item {
                     }
                 }
                 Text {
+                    id: hint
+
                     objectName: "confetti-hint"
                     text: qsTr("Tap anywhere to continue")
                     textFormat: Text.PlainText
@@ -224,9 +245,8 @@ Item {
     MouseArea {
         objectName: "confetti-dismiss-area"
         anchors.fill: parent
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Tap anywhere to continue")
-        Accessible.onPressAction: dismissal.dismiss()
+        // The overlay itself is the button a screen reader hears.
+        Accessible.ignored: true
         onClicked: dismissal.dismiss()
     }
 }

@@ -73,7 +73,7 @@ Item {
                 Layout.preferredWidth: 1
                 // The tab the keyboard is on stays a stop until the keyboard leaves it, even when
                 // the owner chooses another tab meanwhile.
-                focusPolicy: isSelected || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+                focusPolicy: isSelected || activeFocus ? Qt.TabFocus : Qt.NoFocus
                 topPadding: 3
                 bottomPadding: 3
                 horizontalPadding: 6

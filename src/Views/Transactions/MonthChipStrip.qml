@@ -122,7 +122,9 @@ Item {
                     required property bool isSelected
 
                     objectName: "month-chip"
-                    focusPolicy: chip.isSelected ? Qt.StrongFocus : Qt.ClickFocus
+                    // The chip the keyboard is on stays a stop until the keyboard leaves it,
+                    // even when a click chooses another month meanwhile.
+                    focusPolicy: chip.isSelected || chip.activeFocus ? Qt.TabFocus : Qt.NoFocus
                     Keys.onLeftPressed: strip.step(chip.index - 1)
                     Keys.onRightPressed: strip.step(chip.index + 1)
                     anchors.verticalCenter: parent?.verticalCenter

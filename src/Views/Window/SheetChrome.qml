@@ -123,8 +123,8 @@ FocusScope {
         isDismissed = true
         model.disappear()
         // The keyboard goes back to the control the sheet came from, the ring with it when the
-        // keyboard had brought it there; to the window's first control once that has gone, or
-        // when the application showed the sheet by itself.
+        // keyboard had brought it there; once that has gone, or when the application showed the
+        // sheet by itself, to the first control of the screen beneath, else of the window.
         KeyboardFocus.returnFrom(chrome, focusBefore, ringBefore)
         dismissed()
         // Goes before whatever the caller lets go of once the sheet is gone (often the model the

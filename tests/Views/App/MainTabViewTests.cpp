@@ -372,6 +372,30 @@ TEST_F(MainTabViewTest, ThePasskeyOfferShowsWhileItsStoreSaysSoAndItsCloseButton
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.all();
 }
 
+// A prompt the application shows over the section that has the keyboard (as a section chosen by
+// a command has it) hands it, once its own button closes it, to the section's first control, and
+// a screen reader hears that control rather than the section's pane.
+TEST_F(MainTabViewTest, APromptOverTheSectionHandsTheKeyboardToTheSectionsFirstControl)
+{
+    ASSERT_TRUE(loadWindow());
+    m_view.activate();
+    m_router->setSelection(TabRouter::recurringEntry);
+    m_view.settle();
+    m_router->setSelection(0);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
+    m_view.settle();
+    ASSERT_EQ(m_view.window().activeFocusItem(), m_view.find(u"dashboard"_s));
+
+    PasskeyPromptStore::shared()->setPresented(true);
+    ASSERT_TRUE(m_view.waitFor(u"passkey-prompt-not-now"_s));
+    m_view.screenReader().forget();
+    m_view.click(u"passkey-prompt-not-now"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
+    EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: See all"_s});
+    EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"transactions-see-all"_s));
+}
+
 TEST_F(MainTabViewTest, PromptSheetsWaitingForTheWindowsSheetHostShowOnceItComes)
 {
     WhatsNewItem news;

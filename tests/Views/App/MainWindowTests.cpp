@@ -351,6 +351,16 @@ TEST_F(SettingsWindowTest, TheArrowKeysChooseTheTabsAndTheRingGoesAlong)
     }
     screenshotWindow(u"SettingsWindow-tabs-by-keyboard"_s);
 
+    // A click chooses another tab and leaves the keyboard, and its ring, on the tab it was on,
+    // still a stop, where Space chooses that tab again.
+    m_view.click(tab(u"banks"_s));
+    EXPECT_EQ(m_settings->selection(), SettingsTab::banks);
+    EXPECT_TRUE(tab(u"account"_s)->hasActiveFocus());
+    EXPECT_EQ(ringed(), QStringList {u"account"_s});
+    press(Qt::Key_Space);
+    EXPECT_EQ(m_settings->selection(), SettingsTab::account);
+    EXPECT_EQ(tabBarIndex(), 1);
+
     // The next Tab goes on into the chosen tab's content, not along the other tabs.
     press(Qt::Key_Tab);
     EXPECT_EQ(ringed(), QStringList());

@@ -66,7 +66,8 @@ TEST(ConfettiShowerTest, aShowerOfNoneOrFewerHasNoPieces)
 }
 
 // The overlay over a screen that shows it while `showing` is true and stops when told the
-// overlay is done, as the check-in, challenge and goal screens do.
+// overlay is done, as the check-in, challenge and goal screens do; the screen has a control of
+// its own under it.
 const QByteArray screen = R"(
     import QtQuick
     import Pelfin
@@ -80,6 +81,7 @@ const QByteArray screen = R"(
         property int coinsEarned: 5
         property real topInset: 0
         color: Theme.palette.surface
+        DialogButton { objectName: "screen-control"; text: "Send" }
         Loader {
             anchors.fill: parent
             active: screen.showing
@@ -270,6 +272,33 @@ TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheDisplayTimeNeverClosesThe
     EXPECT_TRUE(view->property("showing").toBool());
     m_displayTime.advance(2s);
     EXPECT_EQ(dismissals(view), 2);
+}
+
+// While it shows, the overlay holds the keyboard and a screen reader hears it as a button saying
+// what it celebrates; once dismissed, the keyboard is back where it was, ring and all, never left
+// on nothing.
+TEST_F(ConfettiOverlayTest, itHoldsTheKeyboardWhileItShowsAndHandsItBackOnceDismissed)
+{
+    QQuickItem *view = loadScreen({{u"showing"_s, false}});
+    ASSERT_TRUE(view);
+    m_view.activate();
+    m_view.press(Qt::Key_Tab);
+    ASSERT_EQ(m_view.ringedControls(), QStringList {u"screen-control"_s});
+
+    m_view.screenReader().forget();
+    view->setProperty("showing", true);
+    m_view.settle();
+    EXPECT_TRUE(m_view.find(u"confetti-overlay"_s)->hasActiveFocus());
+    EXPECT_EQ(m_view.screenReader().said(),
+              QStringList {u"focus Button: Checked in!, Tap anywhere to continue"_s});
+
+    m_view.screenReader().forget();
+    m_view.press(Qt::Key_Space);
+    ASSERT_EQ(dismissals(view), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
+    EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: Send"_s});
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"screen-control"_s});
 }
 
 TEST_F(ConfettiOverlayTest, escapeDismissesLikeAClick)

@@ -476,11 +476,29 @@ protected:
             // On the months, Right and Left choose the month beside and keep the ring.
             const QString newest = screen->selectedMonthID();
             m_view.press(Qt::Key_Right);
-            EXPECT_NE(screen->selectedMonthID(), newest);
+            const QString older = screen->selectedMonthID();
+            EXPECT_NE(older, newest);
             EXPECT_EQ(m_view.ringedControls(), QStringList {u"month-chip"_s});
             m_view.press(Qt::Key_Left);
             EXPECT_EQ(screen->selectedMonthID(), newest);
             EXPECT_EQ(m_view.ringedControls(), QStringList {u"month-chip"_s});
+            // A click chooses the older month and leaves the keyboard on the newest's chip,
+            // where Space chooses it again.
+            const QList<QQuickItem *> chips = m_view.find(u"month-chips-scroller"_s)
+                                                      ->property("contentItem")
+                                                      .value<QQuickItem *>()
+                                                      ->childItems()
+                                                      .constFirst()
+                                                      ->childItems();
+            const auto olderChip = std::ranges::find_if(chips, [&](const QQuickItem *chip) {
+                return chip->property("id").toString() == older;
+            });
+            ASSERT_NE(olderChip, chips.end());
+            m_view.click(*olderChip);
+            EXPECT_EQ(screen->selectedMonthID(), older);
+            EXPECT_EQ(m_view.ringedControls(), QStringList {u"month-chip"_s});
+            m_view.press(Qt::Key_Space);
+            EXPECT_EQ(screen->selectedMonthID(), newest);
         }
     }
 };

@@ -39,9 +39,32 @@ constexpr auto sheetHostWindowSource = R"(
             return host.present(from, content, {}, () => dismissals += 1)
         }
 
-        // What the window shows under its sheets: first a card that Tab reaches, which, unlike
-        // the style's controls, does not know why it has the focus.
+        // What the window shows under its sheets: first, when made, a list of entries whose
+        // second is selected; then a card that Tab reaches, which, unlike
+        // the style's controls, does not know why it has the focus; then two screens that hold
+        // the keyboard for their controls, one with a control and one with none.
+        property bool showsEntries: false
         Column {
+            Loader {
+                active: showsEntries
+                sourceComponent: ListView {
+                    width: 80; height: 60
+                    interactive: false
+                    model: ["Home", "Budgets"]
+                    // Rows that Tab reaches (a style's control as a row breaks Qt 6.4's
+                    // teardown of a list a loader made, while a screen reader listens).
+                    delegate: Item {
+                        required property int index
+                        required property string modelData
+                        width: 80; height: 30
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData
+                        Accessible.focusable: true
+                        Accessible.selected: index === 1
+                    }
+                }
+            }
             Rectangle {
                 objectName: "behind-first"
                 width: 80; height: 30
@@ -49,6 +72,19 @@ constexpr auto sheetHostWindowSource = R"(
                 TapArea { name: "First" }
             }
             DialogButton { objectName: "behind-second"; text: "Second" }
+            FocusScope {
+                objectName: "behind-screen"
+                width: 80; height: 30
+                Accessible.role: Accessible.Pane
+                Accessible.name: "Home"
+                DialogButton { text: "Third" }
+            }
+            FocusScope {
+                objectName: "behind-empty-screen"
+                width: 80; height: 30
+                Accessible.role: Accessible.Pane
+                Accessible.name: "Loading"
+            }
         }
 
         Component {
@@ -381,33 +417,48 @@ TEST_F(SheetHostTest, aClickedWayOutHandsTheKeyboardBackWithoutTakingItFirst)
 }
 
 // A sheet the application showed by itself, or one whose opener has gone by the time it closes,
-// hands the keyboard to the window's first control, never to nothing, and a screen reader hears
-// where it went.
-TEST_F(SheetHostTest, aSheetWithoutItsOpenerHandsTheKeyboardToTheWindowsFirstControl)
+// hands the keyboard to a control the user can act on, never to nothing nor to a screen, and a
+// screen reader hears where it went: the first control of the screen that had the keyboard, else
+// the window's first, where a list's row stands for the list's selected row.
+TEST_F(SheetHostTest, aSheetWithoutItsOpenerHandsTheKeyboardToAControl)
 {
     const struct
     {
         const char *name;
-        bool clickedFirst;
+        QString before; // What has the keyboard as the sheet comes: clicked, or focused.
+        bool clicked;
+        bool showsEntries;
+        QString heard;
     } cases[] = {
-            {"shown by the application", false},
-            {"its opener hidden while it stood", true},
+            {"shown by the application over nothing", {}, false, false, u"focus Button: First"_s},
+            {"its opener hidden while it stood", u"behind-second"_s, true, false,
+             u"focus Button: First"_s},
+            {"shown over a screen that had the keyboard", u"behind-screen"_s, false, false,
+             u"focus Button: Third"_s},
+            {"shown over a screen with no control, after a list", u"behind-empty-screen"_s, false,
+             true, u"focus Button: Budgets"_s},
     };
     m_view.activate();
-    QQuickItem *opener = m_view.find(u"behind-second"_s);
-    for (const auto &[name, clickedFirst] : cases) {
+    for (const auto &[name, before, clicked, showsEntries, heard] : cases) {
         SCOPED_TRACE(name);
-        if (clickedFirst)
+        m_root->setProperty("showsEntries", showsEntries);
+        m_view.window().contentItem()->forceActiveFocus();
+        QQuickItem *opener = before.isEmpty() ? nullptr : m_view.find(before);
+        if (clicked)
             m_view.click(opener);
+        else if (opener)
+            opener->forceActiveFocus();
         ASSERT_TRUE(present(u"plain"_s));
-        opener->setVisible(!clickedFirst);
+        if (clicked)
+            opener->setVisible(false);
         m_view.screenReader().forget();
         m_view.click(u"sheet-close-button"_s);
         settle();
         ASSERT_EQ(m_sheets.depth(), 0);
         EXPECT_TRUE(TestSupport::runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
-        EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: First"_s});
-        opener->setVisible(true);
+        EXPECT_EQ(m_view.screenReader().said(), QStringList {heard});
+        if (opener)
+            opener->setVisible(true);
     }
 }
 
