@@ -143,9 +143,11 @@ std::vector<InstalledOnly> everyInstalledOnlyType()
 class InstalledOnlyDeathTest : public testing::TestWithParam<InstalledOnly>
 {
 protected:
-    // Held so that the child never destroys it: a forked child has none of the parent's threads,
-    // and the cache's destruction waits for its worker's.
+    // Held so that the child never destroys them: a forked child has none of the parent's
+    // threads, and the cache's destruction waits for its worker's, a composed theme's for the
+    // session bus's (its desktop appearance leaves the bus).
     const std::shared_ptr<LocalCache> m_cache = LocalCache::container();
+    const std::shared_ptr<Theme> m_theme = Theme::shared();
 };
 
 // Nothing makes one on first use: a start-up or a test that forgot to install it stops at once,
