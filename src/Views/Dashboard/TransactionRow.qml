@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick as Quick
 import QtQuick.Layouts
 import Pelfin
 
@@ -30,6 +31,8 @@ Item {
     readonly property bool speaksForContent: true
 
     objectName: "transaction-row"
+    // The row is heard as this one label, so its texts are Qt Quick's own, left out of what a
+    // screen reader walks: a list makes a screenful of rows at once.
     Accessible.role: Accessible.StaticText
     Accessible.name: SpokenText.list([nameLabel.Accessible.name, tagsLine.Accessible.name,
                                       dateLabel.text, amountLabel.text,
@@ -82,7 +85,7 @@ Item {
                 Accessible.ignored: true
                 transaction: row.transaction
             }
-            Text {
+            Quick.Text {
                 id: dateLabel
 
                 objectName: "transaction-row-date"
@@ -94,7 +97,7 @@ Item {
         }
         ColumnLayout {
             spacing: 2
-            Text {
+            Quick.Text {
                 id: amountLabel
 
                 objectName: "transaction-row-amount"
@@ -105,7 +108,7 @@ Item {
                 font.weight: Font.DemiBold
                 color: row.isDebit ? Theme.palette.text : Theme.palette.brand
             }
-            Text {
+            Quick.Text {
                 id: originalLabel
 
                 objectName: "transaction-row-original"
