@@ -32,11 +32,12 @@ Item {
 
     objectName: "transaction-row"
     // The row is heard as this one label, so its texts are Qt Quick's own, left out of what a
-    // screen reader walks: a list makes a screenful of rows at once.
+    // screen reader walks, and the label is worked out only while a reader is attached: a list
+    // makes a screenful of rows at once.
     Accessible.role: Accessible.StaticText
-    Accessible.name: SpokenText.list([nameLabel.Accessible.name, tagsLine.Accessible.name,
-                                      dateLabel.text, amountLabel.text,
-                                      originalLabel.visible ? originalLabel.text : ""])
+    Accessible.name: !AssistiveTechnology.isAttached ? "" : SpokenText.list(
+        [nameLabel.Accessible.name, tagsLine.Accessible.name, dateLabel.text, amountLabel.text,
+         originalLabel.text])
     implicitWidth: content.implicitWidth + 32
     implicitHeight: content.implicitHeight + 28
 
@@ -114,7 +115,8 @@ Item {
                 objectName: "transaction-row-original"
                 Layout.alignment: Qt.AlignRight
                 visible: row.hasOriginal
-                text: Formatting.chosen.currency(row.originalMagnitude, row.originalCurrency)
+                text: row.hasOriginal
+                      ? Formatting.chosen.currency(row.originalMagnitude, row.originalCurrency) : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText
