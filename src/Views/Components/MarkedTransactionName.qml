@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick as Quick
 import QtQuick.Layouts
 import Pelfin
 
@@ -30,7 +31,8 @@ RowLayout {
     // Heard as a text is: once, by the row around it when that row says what it shows.
     Accessible.ignored: SpokenText.isSpokenFor(label, parent)
 
-    Text {
+    // Heard as the label's name, so Qt Quick's own text, out of what a screen reader walks.
+    Quick.Text {
         id: nameText
 
         objectName: "transaction-name-text"
@@ -43,11 +45,10 @@ RowLayout {
         text: label.name
         textFormat: Text.PlainText
         color: Theme.palette.text
-        Accessible.ignored: true
     }
     // The name on one line, never shown: the widest the name needs, in the whole pixels a
     // layout gives.
-    Text {
+    Quick.Text {
         id: unwrappedName
 
         visible: false

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick as Quick
 import QtQuick.Layouts
 import Pelfin
 
@@ -30,10 +31,13 @@ Item {
     readonly property bool speaksForContent: true
 
     objectName: "transaction-row"
+    // The row is heard as this one label, so its texts are Qt Quick's own, left out of what a
+    // screen reader walks, and the label is worked out only while a reader is attached: a list
+    // makes a screenful of rows at once.
     Accessible.role: Accessible.StaticText
-    Accessible.name: SpokenText.list([nameLabel.Accessible.name, tagsLine.Accessible.name,
-                                      dateLabel.text, amountLabel.text,
-                                      originalLabel.visible ? originalLabel.text : ""])
+    Accessible.name: !AssistiveTechnology.isAttached ? "" : SpokenText.list(
+        [nameLabel.Accessible.name, tagsLine.Accessible.name, dateLabel.text, amountLabel.text,
+         originalLabel.text])
     implicitWidth: content.implicitWidth + 32
     implicitHeight: content.implicitHeight + 28
 
@@ -82,7 +86,7 @@ Item {
                 Accessible.ignored: true
                 transaction: row.transaction
             }
-            Text {
+            Quick.Text {
                 id: dateLabel
 
                 objectName: "transaction-row-date"
@@ -94,7 +98,7 @@ Item {
         }
         ColumnLayout {
             spacing: 2
-            Text {
+            Quick.Text {
                 id: amountLabel
 
                 objectName: "transaction-row-amount"
@@ -105,13 +109,14 @@ Item {
                 font.weight: Font.DemiBold
                 color: row.isDebit ? Theme.palette.text : Theme.palette.brand
             }
-            Text {
+            Quick.Text {
                 id: originalLabel
 
                 objectName: "transaction-row-original"
                 Layout.alignment: Qt.AlignRight
                 visible: row.hasOriginal
-                text: Formatting.chosen.currency(row.originalMagnitude, row.originalCurrency)
+                text: row.hasOriginal
+                      ? Formatting.chosen.currency(row.originalMagnitude, row.originalCurrency) : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText

@@ -350,6 +350,7 @@ Item {
                 // Narrow, filtered: what matches in every loaded month. It stays while nothing
                 // matches, under the sentence that says so, keeping its lines for the next matches.
                 ListView {
+                    id: matches
                     objectName: "transactions-filtered"
                     visible: transactionsScreen.content === TransactionsScreen.NarrowFiltered
                              || transactionsScreen.content === TransactionsScreen.NarrowNoMatch
@@ -359,6 +360,52 @@ Item {
                     // Each search's rows take the lines of the one before.
                     reuseItems: true
                     ScrollBar.vertical: ScrollBar {}
+
+                    // The line under `position` in `handler`'s item; null where none is.
+                    function lineAt(handler: TapHandler, position: point): Item {
+                        const inLines = contentItem.mapFromItem(handler.parent, position)
+                        return itemAt(inLines.x, inLines.y)
+                    }
+                    // The line the keyboard is on, or an item inside it; null for none.
+                    function lineWithKeyboard(): Item {
+                        for (let item = Window.activeFocusItem; item; item = item.parent) {
+                            if (item.parent === contentItem)
+                                return item
+                        }
+                        return null
+                    }
+
+                    // The lines' menu, given a line's transaction as it opens: the first key of
+                    // a search makes a screenful of lines at once, and an area with its actions
+                    // in each would cost more than the line it serves.
+                    TransactionRowActions {
+                        id: matchActions
+                        visible: false
+                        screen: transactionsScreen
+                        transactionID: ""
+                    }
+                    TapHandler {
+                        id: secondaryTaps
+                        acceptedButtons: Qt.RightButton
+                        onTapped: eventPoint => {
+                            const line = matches.lineAt(secondaryTaps, eventPoint.position)
+                            if (!line)
+                                return
+                            const at = line.mapFromItem(secondaryTaps.parent, eventPoint.position)
+                            matchActions.transactionID = line.listRow.id
+                            matchActions.popup(line, at.x, at.y)
+                        }
+                    }
+                    ContextMenuKey {
+                        target: matches
+                        onPressed: {
+                            const line = matches.lineWithKeyboard()
+                            if (!line)
+                                return
+                            matchActions.transactionID = line.listRow.id
+                            matchActions.popupFromKeyboard(line)
+                        }
+                    }
 
                     delegate: AbstractButton {
                         id: filteredRow
@@ -401,11 +448,6 @@ Item {
                             tintDark: filteredRow.listRow.tintDark
                             isIncome: filteredRow.listRow.isIncome
                             transaction: filteredRow.listRow.transaction
-                        }
-                        TransactionRowActions {
-                            anchors.fill: parent
-                            screen: transactionsScreen
-                            transactionID: filteredRow.listRow.id
                         }
                     }
                 }

@@ -863,6 +863,52 @@ TEST_F(TransactionsViewTest, TheNarrowMatchesReuseTheirLinesAsASearchIsTyped)
     EXPECT_EQ(heardLines(), matches);
 }
 
+// The narrow matches' lines hold no menu of their own: the list's one menu opens over the line
+// clicked with the secondary button, or the line the keyboard is on as the Menu key is pressed,
+// for that line's transaction. A first key makes a screenful of lines at once.
+TEST_F(TransactionsViewTest, TheNarrowMatchesOpenTheirOneMenuForTheLineAsked)
+{
+    TransactionsScreen *screen = show(320);
+    ASSERT_TRUE(screen);
+    const auto line = [&](const QString &name) -> QQuickItem * {
+        for (QQuickItem *shown : allNamed(u"filtered-transaction"_s)) {
+            if (shown->property("listRow").toMap().value(u"name"_s) == name)
+                return shown;
+        }
+        return nullptr;
+    };
+
+    struct Way
+    {
+        const char *name;
+        QString line;
+        bool fromKeyboard;
+    };
+    for (const Way &way : {Way {"secondary click", u"City Fuel"_s, false},
+                           Way {"Menu key", u"Corner Cafe"_s, true}}) {
+        SCOPED_TRACE(way.name);
+        if (!screen->search().isEmpty())
+            m_view.click(u"clear-search"_s);
+        m_view.type(u"transactions-search"_s, u"c"_s);
+        ASSERT_TRUE(runUntil([&] { return line(way.line) != nullptr; }));
+        m_view.settle();
+        if (way.fromKeyboard) {
+            line(way.line)->forceActiveFocus(Qt::TabFocusReason);
+            m_view.press(Qt::Key_Menu);
+        } else {
+            m_view.click(line(way.line), Qt::RightButton);
+        }
+        int areas = 0;
+        for (QQuickItem *shown : allNamed(u"filtered-transaction"_s))
+            areas += int(shown->findChildren<QQuickItem *>(u"row-action-area"_s).size());
+        EXPECT_EQ(areas, 0) << "menu areas made with the lines";
+        ASSERT_TRUE(m_view.waitFor(u"row-action-Same merchant"_s));
+        m_view.click(u"row-action-Same merchant"_s);
+        ASSERT_TRUE(runUntil([&] { return screen->search() == way.line; }));
+        m_view.settle();
+    }
+}
+
 TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
 {
     TransactionsScreen *screen = show(320);
