@@ -21,7 +21,7 @@ ListView {
     clip: true
     // Only the lines in sight, none ahead of a scroll: the list builds in the background with
     // the screen, and Qt completes the lines of a buffer in the same pass as those in sight and
-    // its figures, which made the narrow opening's longest pass last as long again. A line
+    // its figures, which made the narrow opening's longest pass half as long again. A line
     // scrolled into sight is made as it comes.
     cacheBuffer: 0
     boundsBehavior: Flickable.DragAndOvershootBounds

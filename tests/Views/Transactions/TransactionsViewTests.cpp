@@ -564,7 +564,7 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
             // A window 760 high holds some fourteen lines.
             EXPECT_LT(lines + linesMade.count(), 25) << "a screenful, not the month";
             // None is made beyond sight ahead of a scroll: each further line of a list's buffer
-            // would be made in the opening's pass, which it would make as long again.
+            // would be made in the opening's pass, which it would make half as long again.
             m_view.settle();
             const QQuickItem *list = m_view.find(u"transactions-month-list"_s);
             ASSERT_TRUE(list);
