@@ -10,6 +10,8 @@
 #include "ViewModels/Transactions/TransactionSummaryBuilders.h"
 #include "ViewModels/Window/RetryHint.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -133,8 +135,8 @@ QCoro::Task<> TransactionsViewModel::loadNewest(std::optional<QDateTime> keptMon
         const bool isShort = history->size() <= TransactionFilterPass::inlineLimit;
         auto publishing = Async::runHereOrOnWorker(
                 isShort,
-                [gathered = std::move(*history), held = m_allTransactions, zone,
-                 month = opening ? firstDayOfMonth(*opening, zone) : QDate()] {
+                [gathered = std::move(*history), held = m_allTransactions, zone, isShort,
+                 month = opening ? firstDayOfMonth(*opening, zone) : QDate()]() mutable {
                     Published made {.positionsByMonth = transactionPositionsByMonth(gathered, zone),
                                     .differs = gathered != held,
                                     .held = held,
@@ -144,6 +146,14 @@ QCoro::Task<> TransactionsViewModel::loadNewest(std::optional<QDateTime> keptMon
                     // and the table go on sharing it, and the copy just read is freed here
                     // rather than held beside it.
                     made.history = made.differs ? gathered : held;
+                    if (!isShort) {
+                        // The pages' texts, and the copy just read when it brings nothing new,
+                        // were freed into the decode workers' arenas, which keep freed memory for
+                        // allocations of their own that do not come: tens of megabytes of a long
+                        // history, given back here rather than held.
+                        gathered = {};
+                        malloc_trim(0);
+                    }
                     return made;
                 },
                 token);

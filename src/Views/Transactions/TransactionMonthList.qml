@@ -19,6 +19,11 @@ ListView {
 
     objectName: "transactions-month-list"
     clip: true
+    // Only the lines in sight, none ahead of a scroll: the list builds in the background with
+    // the screen, and Qt completes the lines of a buffer in the same pass as those in sight and
+    // its figures, which made the narrow opening's longest pass half as long again. A line
+    // scrolled into sight is made as it comes.
+    cacheBuffer: 0
     boundsBehavior: Flickable.DragAndOvershootBounds
     ScrollBar.vertical: ScrollBar {}
     model: visible && screen.hasMonths ? screen.monthLines : null

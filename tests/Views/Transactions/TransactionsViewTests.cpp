@@ -579,8 +579,24 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
         } else {
             ASSERT_TRUE(m_view.waitFor(u"transaction-row"_s));
             EXPECT_GT(screen->monthLines()->count(), 600);
-            // A window 760 high holds some fourteen lines, and the list keeps a few more beyond.
+            // A window 760 high holds some fourteen lines.
             EXPECT_LT(lines + linesMade.count(), 25) << "a screenful, not the month";
+            // None is made beyond sight ahead of a scroll: each further line of a list's buffer
+            // would be made in the opening's pass, which it would make half as long again.
+            m_view.settle();
+            const QQuickItem *list = m_view.find(u"transactions-month-list"_s);
+            ASSERT_TRUE(list);
+            const double top = list->property("contentY").toDouble();
+            const double bottom = top + list->height();
+            for (const QString &name :
+                 {u"transaction-line"_s, u"day-section"_s, u"category-section"_s}) {
+                for (const QQuickItem *line : allNamed(name)) {
+                    if (!line->isVisible())
+                        continue;
+                    EXPECT_LT(line->y(), bottom) << "below sight";
+                    EXPECT_GT(line->y() + line->height(), top) << "above sight";
+                }
+            }
             EXPECT_EQ(made(u"transactions-table-merchant"_s), 0) << "the hidden table makes none";
         }
         m_view.clear();
