@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 template<typename T> struct PaginatedResponse
@@ -25,3 +26,7 @@ template<typename T> struct PaginatedResponse
                 decoder.decodeIfPresent<QString>("previous"), decoder.decode<QList<T>>("results")};
     }
 };
+
+// Takes a decoded page's items into a list being read whole, on the thread that decoded the page
+// and right after decoding it, so that a long page needs no trip of its own to a worker thread.
+template<typename T> using PageIntake = std::function<void(PaginatedResponse<T> &page)>;

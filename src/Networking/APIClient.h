@@ -16,6 +16,8 @@
 // JSON limit; a longer answer fails as one that never came.
 // A large body decodes on a worker thread and the call resumes on the main thread with the
 // value; cancelling the token while it decodes fails the call as a request without an answer.
+// request<T> may be handed work to run on the decoded value where it was decoded, before the call
+// resumes: what the caller would otherwise send to a worker on a trip of its own.
 #pragma once
 
 #include "Networking/APIError.h"
@@ -103,6 +105,11 @@ public:
 
     template<Routable Router, typename T>
     QCoro::Task<T> request(Router router, Async::CancellationToken token);
+    // `onDecoded` runs on the thread that decoded the body (a worker for a large one), and only
+    // when it decoded; it must touch nothing of the main thread's.
+    template<Routable Router, typename T>
+    QCoro::Task<T> request(Router router, std::function<void(T &)> onDecoded,
+                           Async::CancellationToken token);
 
     template<Routable Router>
     QCoro::Task<StatusAndBody> requestStatus(Router router, bool unauthorizedOn401,
@@ -136,10 +143,12 @@ private:
     // worth making, and what stays behind holds the main thread for well under a millisecond.
     static constexpr qsizetype inlineDecodeLimit = 4 * 1024;
 
-    // Decodes the body as T, a large one on a worker thread. Throws DecodingError, or
-    // Async::Cancelled when the token is cancelled during an off-thread decode.
+    // Decodes the body as T, a large one on a worker thread, and runs `onDecoded` (when given) on
+    // the value there. Throws DecodingError, or Async::Cancelled when the token is cancelled
+    // during an off-thread decode.
     template<typename T>
-    static QCoro::Task<T> decoded(QByteArray body, Async::CancellationToken token);
+    static QCoro::Task<T> decoded(QByteArray body, std::function<void(T &)> onDecoded,
+                                  Async::CancellationToken token);
 
     QUrl m_baseURL;
     AnswerLimits m_answerLimits;
@@ -160,17 +169,24 @@ template<Routable Router> std::optional<HTTPRequest> APIClient::built(const Rout
 }
 
 template<typename T>
-QCoro::Task<T> APIClient::decoded(QByteArray body, Async::CancellationToken token)
+QCoro::Task<T> APIClient::decoded(QByteArray body, std::function<void(T &)> onDecoded,
+                                  Async::CancellationToken token)
 {
+    const auto decode = [](const QByteArray &bytes, const std::function<void(T &)> &then) {
+        T value = Decoder::parse(bytes).template value<T>();
+        if (then)
+            then(value);
+        return value;
+    };
     if (body.size() <= inlineDecodeLimit)
-        co_return Decoder::parse(body).template value<T>();
+        co_return decode(body, onDecoded);
     // The worker holds the body's only reference and lets it go itself: a page's answer is some
     // 64 KB, and freeing a block that large on the main thread has malloc gather up every small
     // free block there first.
     auto decoding = Async::runOnWorker(
-            [body = std::move(body)]() mutable {
+            [decode, body = std::move(body), onDecoded = std::move(onDecoded)]() mutable {
                 const QByteArray taken = std::exchange(body, {});
-                return Decoder::parse(taken).template value<T>();
+                return decode(taken, onDecoded);
             },
             std::move(token));
     co_return co_await decoding;
@@ -179,13 +195,21 @@ QCoro::Task<T> APIClient::decoded(QByteArray body, Async::CancellationToken toke
 template<Routable Router, typename T>
 QCoro::Task<T> APIClient::request(Router router, Async::CancellationToken token)
 {
+    return request<Router, T>(std::move(router), {}, std::move(token));
+}
+
+template<Routable Router, typename T>
+QCoro::Task<T> APIClient::request(Router router, std::function<void(T &)> onDecoded,
+                                  Async::CancellationToken token)
+{
     auto transferring = transfer(Router::session, built(router), Reading::decoded,
                                  m_answerLimits.json, token);
     auto response = co_await transferring;
     if (!response.error) {
         try {
             // A 2xx body that fails to decode is named by the error, never read again.
-            auto decoding = decoded<T>(std::exchange(response.body, {}), std::move(token));
+            auto decoding = decoded<T>(std::exchange(response.body, {}), std::move(onDecoded),
+                                       std::move(token));
             co_return co_await decoding;
         } catch (const DecodingError &error) {
             response.error = HTTPError::decodingFailed(error);
@@ -241,7 +265,7 @@ QCoro::Task<T> APIClient::requestCoded(Router router, Async::CancellationToken t
         throw CodedRefusal::fromStatus(answer.status, answer.body);
     if constexpr (!std::is_void_v<T>) {
         try {
-            auto decoding = decoded<T>(std::exchange(answer.body, {}), std::move(token));
+            auto decoding = decoded<T>(std::exchange(answer.body, {}), {}, std::move(token));
             co_return co_await decoding;
         } catch (const Async::Cancelled &) {
             // As a cancelled transfer fails.

@@ -160,11 +160,11 @@ void SessionConfiguration::setHeader(const QByteArray &name, const QByteArray &v
 
 HTTPSession::HTTPSession(SessionConfiguration configuration,
                          std::shared_ptr<RequestAdapter> adapter,
-                         std::shared_ptr<RequestRetrier> retrier, Sleep sleep)
+                         std::shared_ptr<RequestRetrier> retrier, WaitOut waitOut)
     : m_configuration(std::move(configuration))
     , m_adapter(std::move(adapter))
     , m_retrier(std::move(retrier))
-    , m_sleep(std::move(sleep))
+    , m_waitOut(std::move(waitOut))
     , m_network(std::make_unique<QNetworkAccessManager>())
 {
     // No disk or memory cache is ever installed: every answer comes from the network.
@@ -258,7 +258,7 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
     const auto overdue = std::make_shared<bool>(false);
     if (const auto timeout = request.timeout()) {
         // However steadily the transfer progresses.
-        Async::abortWhenOverdue(reply.get(), *timeout * wholeTransferTimeouts, m_sleep,
+        Async::abortWhenOverdue(reply.get(), *timeout * wholeTransferTimeouts, m_waitOut,
                                 deadline.token(), [overdue] { *overdue = true; });
     }
     co_await Async::finished(reply.get(), token);

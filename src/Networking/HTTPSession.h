@@ -48,13 +48,14 @@ public:
     // (QNetworkReply::TimeoutError).
     static constexpr int wholeTransferTimeouts = 5;
 
-    // Resumes after the duration, or throws Async::Cancelled once the token is cancelled: how the
-    // session waits out the whole-transfer deadline.
-    using Sleep = Async::Sleep;
+    // Gives true after the duration, or false once the token is cancelled: how the session waits
+    // out the whole-transfer deadline, a wait called off as every transfer ends in time.
+    using WaitOut = Async::WaitOut;
 
     explicit HTTPSession(SessionConfiguration configuration,
                          std::shared_ptr<RequestAdapter> adapter = {},
-                         std::shared_ptr<RequestRetrier> retrier = {}, Sleep sleep = Async::sleep);
+                         std::shared_ptr<RequestRetrier> retrier = {},
+                         WaitOut waitOut = Async::waitOut);
     ~HTTPSession();
     HTTPSession(const HTTPSession &) = delete;
     HTTPSession &operator=(const HTTPSession &) = delete;
@@ -77,7 +78,7 @@ private:
     SessionConfiguration m_configuration;
     std::shared_ptr<RequestAdapter> m_adapter;
     std::shared_ptr<RequestRetrier> m_retrier;
-    Sleep m_sleep;
+    WaitOut m_waitOut;
     std::unique_ptr<QNetworkAccessManager> m_network;
     Async::CancellationScope m_scope;
 };

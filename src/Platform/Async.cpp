@@ -17,8 +17,7 @@ struct SleepState
     SleepState(std::chrono::milliseconds length, CancellationToken cancellation)
         : duration(length)
         , token(std::move(cancellation))
-    {
-    }
+    { }
     SleepState(const SleepState &) = delete;
     SleepState &operator=(const SleepState &) = delete;
     ~SleepState() { discardTimer(); }
@@ -46,8 +45,7 @@ class SleepAwaiter
 public:
     SleepAwaiter(std::chrono::milliseconds duration, CancellationToken token)
         : m_state(std::make_shared<SleepState>(duration, std::move(token)))
-    {
-    }
+    { }
 
     bool await_ready() const noexcept { return m_state->token.isCancelled(); }
 
@@ -71,11 +69,11 @@ public:
         state->timer->start(state->duration);
     }
 
-    void await_resume() const
+    // Whether the duration was waited out, rather than the wait cancelled.
+    bool await_resume() const
     {
         m_state->registration.reset();
-        if (!m_state->fired)
-            throw Cancelled();
+        return m_state->fired;
     }
 
 private:
@@ -87,8 +85,7 @@ struct ReplyState
     ReplyState(QNetworkReply *networkReply, CancellationToken cancellation)
         : reply(networkReply)
         , token(std::move(cancellation))
-    {
-    }
+    { }
     ReplyState(const ReplyState &) = delete;
     ReplyState &operator=(const ReplyState &) = delete;
     ~ReplyState() { QObject::disconnect(connection); }
@@ -104,8 +101,7 @@ class ReplyAwaiter
 public:
     ReplyAwaiter(QNetworkReply *reply, CancellationToken token)
         : m_state(std::make_shared<ReplyState>(reply, std::move(token)))
-    {
-    }
+    { }
 
     bool await_ready() const
     {
@@ -147,7 +143,36 @@ private:
 QCoro::Task<> sleep(std::chrono::milliseconds duration, CancellationToken token)
 {
     SleepAwaiter awaiter(duration, std::move(token));
-    co_await awaiter;
+    if (!co_await awaiter)
+        throw Cancelled();
+}
+
+QCoro::Task<bool> waitOut(std::chrono::milliseconds duration, CancellationToken token)
+{
+    SleepAwaiter awaiter(duration, std::move(token));
+    co_return co_await awaiter;
+}
+
+namespace {
+
+QCoro::Task<bool> sleptOut(Sleep sleep, std::chrono::milliseconds duration, CancellationToken token)
+{
+    try {
+        auto sleeping = sleep(duration, std::move(token));
+        co_await sleeping;
+    } catch (const Cancelled &) {
+        co_return false;
+    }
+    co_return true;
+}
+
+} // namespace
+
+WaitOut quietly(Sleep sleep)
+{
+    return [sleep = std::move(sleep)](std::chrono::milliseconds duration, CancellationToken token) {
+        return sleptOut(sleep, duration, std::move(token));
+    };
 }
 
 QCoro::Task<> finished(QNetworkReply *reply, CancellationToken token)
@@ -156,20 +181,16 @@ QCoro::Task<> finished(QNetworkReply *reply, CancellationToken token)
     co_await awaiter;
 }
 
-QCoro::Task<> afterWaitingOut(std::chrono::milliseconds duration, Sleep waitOut,
+QCoro::Task<> afterWaitingOut(std::chrono::milliseconds duration, WaitOut waitOut,
                               CancellationToken token, std::function<void()> then)
 {
-    try {
-        auto waiting = waitOut(duration, std::move(token));
-        co_await waiting;
-    } catch (const Cancelled &) {
-        co_return;
-    }
-    then();
+    auto waiting = waitOut(duration, std::move(token));
+    if (co_await waiting)
+        then();
 }
 
 QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds deadline,
-                               Sleep waitOut, CancellationToken token,
+                               WaitOut waitOut, CancellationToken token,
                                std::function<void()> beforeAbort)
 {
     return afterWaitingOut(deadline, std::move(waitOut), std::move(token),

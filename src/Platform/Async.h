@@ -47,6 +47,18 @@ QCoro::Task<> sleep(std::chrono::milliseconds duration, CancellationToken token 
 // tests hand it one on a clock they move, or one that ends on the event the wait stands for.
 using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds, CancellationToken)>;
 
+// Gives true after the duration, never before it, or false as soon as the token is cancelled,
+// without throwing: for a wait that is called off far more often than it runs out (a watch kept
+// over every request), where a cancellation thrown and rethrown each time costs more than the
+// wait itself.
+QCoro::Task<bool> waitOut(std::chrono::milliseconds duration, CancellationToken token = {});
+
+// waitOut's seam: Async::waitOut unless a type is handed another (a Sleep, through quietly()).
+using WaitOut = std::function<QCoro::Task<bool>(std::chrono::milliseconds, CancellationToken)>;
+
+// The sleep as a WaitOut: false where it throws Cancelled.
+WaitOut quietly(Sleep sleep);
+
 // Resumes when the reply has finished. Cancelling the token aborts the reply, so the connection
 // closes and the awaiting code sees a finished reply with QNetworkReply::OperationCanceledError
 // and no HTTP status: a request without an answer. The reply stays owned by the caller; it must
@@ -55,21 +67,20 @@ QCoro::Task<> finished(QNetworkReply *reply, CancellationToken token = {});
 
 // Calls `then` once `waitOut` has waited out `duration`; a cancelled token ends the wait and `then`
 // is never called, so an owner that cancels the token as it goes is never called back.
-QCoro::Task<> afterWaitingOut(std::chrono::milliseconds duration, Sleep waitOut,
+QCoro::Task<> afterWaitingOut(std::chrono::milliseconds duration, WaitOut waitOut,
                               CancellationToken token, std::function<void()> then);
 
 // Aborts the reply when `waitOut` has waited out `deadline` while the reply still runs, calling
 // `beforeAbort` first, since the abort finishes the reply at once; a cancelled token ends the wait
 // and leaves the reply alone. Whoever ends the reply first cancels the token.
 QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds deadline,
-                               Sleep waitOut, CancellationToken token,
+                               WaitOut waitOut, CancellationToken token,
                                std::function<void()> beforeAbort = {});
 
 // Awaits a task that knows nothing of cancellation: a cancelled token makes the awaiting
 // coroutine resume at once with Cancelled, while the task itself runs on and its outcome is
 // dropped.
-template<typename T>
-QCoro::Task<T> withCancellation(QCoro::Task<T> task, CancellationToken token)
+template<typename T> QCoro::Task<T> withCancellation(QCoro::Task<T> task, CancellationToken token)
 {
     const SharedTask<T> shared(std::move(task));
     if constexpr (std::is_void_v<T>)

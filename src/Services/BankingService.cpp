@@ -167,10 +167,11 @@ BankingService::fetchAccountTransactions(QString accountId, Async::CancellationT
 }
 
 QCoro::Task<PaginatedResponse<Transaction>>
-BankingService::fetchTransactions(int limit, int offset, Async::CancellationToken token)
+BankingService::fetchTransactions(int limit, int offset, PageIntake<Transaction> intake,
+                                  Async::CancellationToken token)
 {
     auto requesting = m_client.request<BankingRouter, PaginatedResponse<Transaction>>(
-            BankingRouter::listTransactions(limit, offset), std::move(token));
+            BankingRouter::listTransactions(limit, offset), std::move(intake), std::move(token));
     co_return co_await requesting;
 }
 

@@ -83,7 +83,8 @@ public:
                                    Async::CancellationToken token) override;
 
     QCoro::Task<PaginatedResponse<Transaction>>
-    fetchTransactions(int limit, int offset, Async::CancellationToken token) override;
+    fetchTransactions(int limit, int offset, PageIntake<Transaction> intake,
+                      Async::CancellationToken token) override;
     QCoro::Task<QUrl> exportTransactions(TransactionFilters filters,
                                          Async::CancellationToken token) override;
 

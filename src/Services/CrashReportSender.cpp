@@ -78,7 +78,8 @@ void CrashReportSender::sendOldest()
         m_reply = m_network.post(request, *report);
         connect(m_reply, &QNetworkReply::finished, this, [this, name] { finish(name); });
         // A report the collector has not answered in time stays for a later pass.
-        Async::abortWhenOverdue(m_reply, m_collector.timeout, m_sleep, m_timeout.token());
+        Async::abortWhenOverdue(m_reply, m_collector.timeout, Async::quietly(m_sleep),
+                                m_timeout.token());
         return;
     }
     Q_EMIT passEnded();

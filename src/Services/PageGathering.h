@@ -8,7 +8,6 @@
 
 #include "Models/PaginatedResponse.h"
 #include "Platform/Logging.h"
-#include "Platform/WorkerPool.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -26,32 +25,32 @@ inline constexpr int usualPageLimit = 50;
 // The most items room is made for from the count a first page gives; a count past it (a service
 // may say anything) grows the list as its pages come.
 inline constexpr qsizetype reservedItemLimit = 1'000'000;
-// Pages of fewer items are taken in on the main thread, where they arrived: handing one to a
-// worker and back costs more than looking up and moving a few dozen items.
-inline constexpr qsizetype itemsTakenInHere = 32;
 
 namespace PageGatheringDetail {
 
-// What a walk has kept so far: the items in the order they came, and every id among them.
+// What a walk has kept so far: the items in the order they came, every id among them, and how
+// many items the last page brought.
 template<typename T> struct Gathered
 {
     QList<T> items;
     QSet<QString> ids;
+    qsizetype lastPageSize = 0;
 };
 
-// Moves the page's items with new ids into the gathered ones, and frees the page. The first
-// page's count makes room for the whole list at once: growing it page by page would copy every
-// item gathered so far each time it doubles, and leave up to half of it unused.
-template<typename T>
-void takeIn(Gathered<T> &gathered, QList<T> page, std::optional<int> firstPageCount)
+// Moves the page's items with new ids into the gathered ones, and frees the page's list. The
+// first page's count makes room for the whole list at once: growing it page by page would copy
+// every item gathered so far each time it doubles, and leave up to half of it unused.
+template<typename T> void takeIn(Gathered<T> &gathered, PaginatedResponse<T> &page, bool isFirst)
 {
-    if (firstPageCount) {
+    if (isFirst && page.count) {
         const qsizetype expected
-                = std::clamp(qsizetype(*firstPageCount), qsizetype(0), reservedItemLimit);
+                = std::clamp(qsizetype(*page.count), qsizetype(0), reservedItemLimit);
         gathered.items.reserve(expected);
         gathered.ids.reserve(expected);
     }
-    for (T &item : page) {
+    QList<T> results = std::exchange(page.results, {});
+    gathered.lastPageSize = results.size();
+    for (T &item : results) {
         const qsizetype seenBefore = gathered.ids.size();
         gathered.ids.insert(item.id);
         if (gathered.ids.size() != seenBefore)
@@ -61,33 +60,31 @@ void takeIn(Gathered<T> &gathered, QList<T> page, std::optional<int> firstPageCo
 
 } // namespace PageGatheringDetail
 
-// Items are told apart by their `id`. The fetch is kept in the coroutine for the whole walk. No
-// page limit reads for as long as pages bring new items.
+// Items are told apart by their `id`. The fetch is kept in the coroutine for the whole walk; it
+// hands the intake to the page's decoding, so that a long page is taken in on the worker that
+// decoded it: neither the id look-ups nor the moves nor the freeing of the page hold the main
+// thread, and the page makes one trip to a worker, not two. The walk waits meanwhile, so the
+// gathered items are the intake's alone until the page has come. No page limit reads for as long
+// as pages bring new items.
 template<typename T>
 QCoro::Task<QList<T>>
-gatherPages(std::function<QCoro::Task<PaginatedResponse<T>>(int offset)> fetchPage,
+gatherPages(std::function<QCoro::Task<PaginatedResponse<T>>(int offset, PageIntake<T> intake)>
+                    fetchPage,
             QString listName, std::optional<int> pageLimit = usualPageLimit)
 {
-    // Held by pointer, so that the work handed to a worker never holds a second reference to the
-    // items: one would make the worker's first append copy every item gathered so far.
+    // Held by pointer, so that the intake handed to a worker never holds a second reference to
+    // the items: one would make the worker's first append copy every item gathered so far.
     const auto gathered = std::make_shared<PageGatheringDetail::Gathered<T>>();
     QSet<QString> seenNextLinks;
     int offset = 0;
     for (int pages = 1;; ++pages) {
-        auto requesting = fetchPage(offset);
-        PaginatedResponse<T> page = co_await requesting;
         const qsizetype gatheredBefore = gathered->items.size();
-        const qsizetype received = page.results.size();
-        // A long page is taken in on a worker, so that neither the id look-ups nor the moves nor
-        // the freeing of the page hold the main thread; the walk waits meanwhile, so the gathered
-        // items are the worker's alone until it is done.
-        auto takingIn = Async::runHereOrOnWorker(
-                received < itemsTakenInHere,
-                [gathered, results = std::move(page.results),
-                 count = pages == 1 ? page.count : std::nullopt]() mutable {
-                    PageGatheringDetail::takeIn(*gathered, std::exchange(results, {}), count);
-                });
-        co_await takingIn;
+        auto requesting
+                = fetchPage(offset, [gathered, isFirst = pages == 1](PaginatedResponse<T> &page) {
+                      PageGatheringDetail::takeIn(*gathered, page, isFirst);
+                  });
+        const PaginatedResponse<T> page = co_await requesting;
+        const qsizetype received = gathered->lastPageSize;
         // An empty page ends the list whatever it links to; a page of items already gathered
         // would only repeat itself.
         if (gathered->items.size() == gatheredBefore) {
@@ -108,4 +105,21 @@ gatherPages(std::function<QCoro::Task<PaginatedResponse<T>>(int offset)> fetchPa
         // Repeats count: the service's offsets number what it sent, not what was kept.
         offset += int(received);
     }
+}
+
+// The same walk over a fetch that gives its pages whole: each is taken in where it arrived.
+template<typename T>
+QCoro::Task<QList<T>>
+gatherPages(std::function<QCoro::Task<PaginatedResponse<T>>(int offset)> fetchPage,
+            QString listName, std::optional<int> pageLimit = usualPageLimit)
+{
+    return gatherPages<T>(
+            [fetchPage = std::move(fetchPage)](
+                    int offset, PageIntake<T> intake) -> QCoro::Task<PaginatedResponse<T>> {
+                auto fetching = fetchPage(offset);
+                PaginatedResponse<T> page = co_await fetching;
+                intake(page);
+                co_return page;
+            },
+            std::move(listName), pageLimit);
 }

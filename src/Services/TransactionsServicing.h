@@ -14,8 +14,12 @@ class TransactionsServicing
 public:
     virtual ~TransactionsServicing() = default;
 
+    // `intake`, when given, takes the page's transactions in where the page was decoded (see
+    // PageIntake); the page then comes back as the intake left it.
     virtual QCoro::Task<PaginatedResponse<Transaction>>
-    fetchTransactions(int limit, int offset, Async::CancellationToken token) = 0;
+    fetchTransactions(int limit, int offset, PageIntake<Transaction> intake,
+                      Async::CancellationToken token)
+            = 0;
     // Writes the service's CSV of the filtered transactions into the private export folder and
     // gives the file's URL; nothing is written when any step fails.
     virtual QCoro::Task<QUrl> exportTransactions(TransactionFilters filters,

@@ -189,8 +189,14 @@ AppLanguage::SystemSettings AppLanguage::systemSettings()
         if (systemSettingsOverride->settings)
             return *systemSettingsOverride->settings;
     }
-    const QLocale session = QLocale::system();
-    return {session.uiLanguages(), session};
+    // Read once: on Linux the session's languages and formats come from the process's
+    // environment, which stays as it was for as long as the process runs, and working out the
+    // interface languages is costly enough to show when every request names them.
+    static const SystemSettings session = [] {
+        const QLocale system = QLocale::system();
+        return SystemSettings {system.uiLanguages(), system};
+    }();
+    return session;
 }
 
 void AppLanguage::overrideSystemSettings(const std::optional<SystemSettings> &settings)

@@ -68,7 +68,8 @@ public:
     // formatters are opened with ("es_419" for Spanish in Latin America).
     static QByteArray icuLocaleIdentifier(const QLocale &locale);
 
-    // The session's settings: QLocale::system() and its interface languages, unless overridden.
+    // The session's settings: QLocale::system() and its interface languages as the process
+    // started with them, unless overridden.
     static SystemSettings systemSettings();
     // Tests fix the session's settings here; none returns to the session's own.
     static void overrideSystemSettings(const std::optional<SystemSettings> &settings);

@@ -497,6 +497,41 @@ TEST_F(APIClientDecodeTest, LargeAnswersDecodeOffTheMainThreadAndResumeOnIt)
     }
 }
 
+TEST_F(APIClientTest, WorkHandedToARequestRunsOnTheValueWhereItWasDecodedAndOnlyThen)
+{
+    const struct
+    {
+        const char *name;
+        std::string body;
+        bool offMainThread;
+    } cases[] = {
+            {"small", R"({"id":1})", false},
+            {"large", largeBody({{"id", 1}}), true},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_fake.script("GET", "public/", {.body = testCase.body});
+        QList<QThread *> ranOn;
+        const Item item = runTask(m_client->request<PublicRoute, Item>(
+                publicRoute("public/"),
+                [&ranOn](Item &decoded) {
+                    ranOn.append(QThread::currentThread());
+                    decoded.id += 1;
+                },
+                {}));
+        EXPECT_EQ(item.id, 2) << "the call gives the value as the work left it";
+        ASSERT_EQ(ranOn.size(), 1);
+        EXPECT_EQ(ranOn[0] != QThread::currentThread(), testCase.offMainThread);
+
+        m_fake.script("GET", "public/", {.body = R"({"name":"x"})"});
+        EXPECT_EQ(failureKind(m_client->request<PublicRoute, Item>(
+                          publicRoute("public/"),
+                          [&ranOn](Item &) { ranOn.append(QThread::currentThread()); }, {})),
+                  APIError::Kind::noResponse);
+        EXPECT_EQ(ranOn.size(), 1) << "nothing runs on a body that did not decode";
+    }
+}
+
 TEST_F(APIClientTest, AnAnswerThatDoesNotDecodeIsReportedTheSameWhereverItDecoded)
 {
     for (const std::string &body : {std::string(R"({"name":"x"})"), largeBody({{"name", "x"}})}) {

@@ -306,7 +306,7 @@ TEST_F(HTTPSessionTest, ABodyThatKeepsTricklingEndsAtItsWholeTransferDeadlineWit
     };
     SessionConfiguration configuration;
     configuration.requestTimeout = 60s;
-    HTTPSession session(configuration, {}, {}, untilTheBodyFlows);
+    HTTPSession session(configuration, {}, {}, Async::quietly(untilTheBodyFlows));
 
     const auto response
             = runTask(session.send(HTTPRequest("GET", server.url()), standardValidation()));

@@ -74,6 +74,19 @@ TEST(AsyncSleep, AlreadyCancelledTokenFailsWithoutWaiting)
     EXPECT_THROW(runTask(Async::sleep(1h, scope.token())), Async::Cancelled);
 }
 
+TEST(AsyncWaitOut, ACalledOffWaitEndsAtOnceWithoutThrowingAndOneWaitedOutSaysSo)
+{
+    Async::CancellationScope scope;
+    auto calledOff = Async::waitOut(1h, scope.token());
+    EXPECT_FALSE(calledOff.isReady());
+    scope.cancel();
+    ASSERT_TRUE(calledOff.isReady()) << "the wait ended inside cancel()";
+    EXPECT_FALSE(runTask(std::move(calledOff)));
+
+    EXPECT_FALSE(runTask(Async::waitOut(1h, scope.token()))) << "a token already cancelled";
+    EXPECT_TRUE(runTask(Async::waitOut(1ms)));
+}
+
 TEST(AsyncSleep, RenewCancelsOnlyTheWorkOfTheOldToken)
 {
     Async::CancellationScope scope;
@@ -274,7 +287,7 @@ TEST_F(AsyncNetwork, AReplyStillRunningAtItsDeadlineIsAbortedAndOneEndedFirstIsL
         auto *reply = network.get(QNetworkRequest(url("slow/")));
         Async::CancellationScope deadline;
         std::optional<bool> runningWhenTold;
-        Async::abortWhenOverdue(reply, 1min, clock.sleep(), deadline.token(),
+        Async::abortWhenOverdue(reply, 1min, Async::quietly(clock.sleep()), deadline.token(),
                                 [&] { runningWhenTold = reply->isRunning(); });
         if (endedFirst)
             deadline.cancel();

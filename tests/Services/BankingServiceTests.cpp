@@ -122,7 +122,7 @@ TEST_F(BankingServiceTest, RecategoriseAnswered401RecoversTheSessionAndSendsAgai
 
 TEST_F(BankingServiceTest, TheDemoUserRecategorisesItsTransactionsAndRefusesUnknownOnes)
 {
-    const auto page = runTask(m_service.fetchTransactions(1, 0, {}));
+    const auto page = runTask(m_service.fetchTransactions(1, 0, {}, {}));
     ASSERT_EQ(page.results.size(), 1);
     const Transaction &first = page.results.first();
     const auto moved = runTask(m_service.recategorise(first.id, BudgetCategory::travel, false, {}));

@@ -1,5 +1,7 @@
 #include "Services/PageGathering.h"
 
+#include "Platform/MainThread.h"
+#include "Platform/WorkerPool.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 
@@ -9,6 +11,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -122,21 +125,42 @@ TEST(PageGathering, WithoutALimitReadsPastTheUsualFiftyPages)
     EXPECT_EQ(gatheredIds(list, usualPageLimit).size(), usualPageLimit);
 }
 
-TEST(PageGathering, LongPagesAreTakenInAlike)
+TEST(PageGathering, PagesTakenInWhereTheyWereDecodedAreGatheredAlike)
 {
-    // Pages long enough to be taken in off the main thread, each repeating half of the one before.
+    // Each page repeats half of the one before; the fetch takes each in on a worker thread, as a
+    // page's decoding does.
     const auto ids = [](int first, int count) {
         QStringList numbered;
         for (int number = first; number < first + count; ++number)
             numbered.append(u"item-%1"_s.arg(number));
         return numbered;
     };
-    const qsizetype size = 4 * itemsTakenInHere;
-    QList<Page> pages {{ids(0, size)}, {ids(size / 2, size)}, {ids(size / 2, size)}};
-    PagedList list(pages);
+    const int size = 128;
+    PagedList list({{ids(0, size)}, {ids(size / 2, size)}, {ids(size / 2, size)}});
+    QList<bool> takenInOnTheMainThread;
+    auto gathering = gatherPages<pageGatheringItem>(
+            [&](int offset, PageIntake<pageGatheringItem> intake)
+                    -> QCoro::Task<PaginatedResponse<pageGatheringItem>> {
+                auto fetching = list.fetch(offset);
+                PaginatedResponse<pageGatheringItem> page = co_await fetching;
+                auto takingIn = Async::runOnWorker(
+                        [page = std::move(page), intake = std::move(intake)]() mutable {
+                            intake(page);
+                            return std::make_pair(std::move(page), isOnMainThread());
+                        });
+                auto [takenIn, onTheMainThread] = co_await takingIn;
+                takenInOnTheMainThread.append(onTheMainThread);
+                EXPECT_TRUE(takenIn.results.isEmpty()) << "the intake keeps the page's items";
+                co_return takenIn;
+            },
+            u"Test list"_s, std::nullopt);
 
-    EXPECT_EQ(gatheredIds(list, std::nullopt), ids(0, size * 3 / 2));
-    EXPECT_EQ(list.offsets, (QList<int> {0, int(size), int(2 * size)}));
+    QStringList gathered;
+    for (const pageGatheringItem &item : TestSupport::runTask(std::move(gathering)))
+        gathered.append(item.id);
+    EXPECT_EQ(gathered, ids(0, size * 3 / 2));
+    EXPECT_EQ(list.offsets, (QList<int> {0, size, 2 * size}));
+    EXPECT_EQ(takenInOnTheMainThread, (QList<bool> {false, false, false}));
 }
 
 TEST(PageGathering, AFailingPageFailsTheWholeWalk)

@@ -144,7 +144,7 @@ QCoro::Task<> DailyChallengeViewModel::load()
     case SpendingCheck:
     case RatePurchase: {
         auto fetching
-                = settled(m_dependencies.banking->fetchTransactions(transactionLimit, 0, token));
+                = settled(m_dependencies.banking->fetchTransactions(transactionLimit, 0, {}, token));
         auto page = co_await fetching;
         if (token.isCancelled())
             co_return;

@@ -34,8 +34,9 @@ void BannerPresenter::show(const std::optional<LocalizedText> &message, BannerTo
     if (onlyToneChanges)
         Q_EMIT bannerChanged();
     if (isShown() && m_autoDismissInterval > 0) {
-        Async::afterWaitingOut(std::chrono::milliseconds(m_autoDismissInterval), m_sleep,
-                               m_noticeTime.token(), [this] { dismiss(); });
+        Async::afterWaitingOut(std::chrono::milliseconds(m_autoDismissInterval),
+                               Async::quietly(m_sleep), m_noticeTime.token(),
+                               [this] { dismiss(); });
     }
 }
 

@@ -30,6 +30,6 @@ void ConfettiDismissal::dismiss()
 
 void ConfettiDismissal::componentComplete()
 {
-    Async::afterWaitingOut(std::chrono::milliseconds(m_displayTime), m_sleep,
+    Async::afterWaitingOut(std::chrono::milliseconds(m_displayTime), Async::quietly(m_sleep),
                            m_displayTimeScope.token(), [this] { dismiss(); });
 }

@@ -34,7 +34,7 @@ std::optional<Transaction> ChallengeTransactionsViewModel::purchaseToRate() cons
 QCoro::Task<bool> ChallengeTransactionsViewModel::load()
 {
     const Async::CancellationToken token = m_work.token();
-    auto fetching = settled(m_service->fetchTransactions(m_limit, 0, token));
+    auto fetching = settled(m_service->fetchTransactions(m_limit, 0, {}, token));
     auto page = co_await fetching;
     if (token.isCancelled())
         co_return false;

@@ -193,8 +193,9 @@ TransactionsViewModel::fetchAllTransactions(Async::CancellationToken token)
 {
     // The whole history, however long: no page limit.
     return gatherPages<Transaction>(
-            [service = m_service, token = std::move(token)](int offset) {
-                return service->fetchTransactions(pageSize, offset, token);
+            [service = m_service, token = std::move(token)](int offset,
+                                                            PageIntake<Transaction> intake) {
+                return service->fetchTransactions(pageSize, offset, std::move(intake), token);
             },
             u"Transactions"_s, std::nullopt);
 }

@@ -183,7 +183,7 @@ class RecategoriseSaveTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const auto page = runTask(m_service->fetchTransactions(1, 0, {}));
+        const auto page = runTask(m_service->fetchTransactions(1, 0, {}, {}));
         ASSERT_EQ(page.results.size(), 1);
         m_transaction = page.results.first();
         m_transaction.category = u"Coffee shops"_s;

@@ -37,7 +37,7 @@ protected:
         runTask(m_categories->fetchCategories());
         ChangeCategory::overrideDependencies(
                 ChangeCategory::Dependencies {.service = m_service, .changes = m_changes});
-        const auto page = runTask(m_service->fetchTransactions(1, 0, {}));
+        const auto page = runTask(m_service->fetchTransactions(1, 0, {}, {}));
         ASSERT_EQ(page.results.size(), 1);
         m_transaction = page.results.first();
         m_transaction.transactionType = u"debit"_s;
