@@ -77,9 +77,7 @@ namespace MainWindowWidthsTests {
 // screens both stand still there, so the rows a test compares neither come nor go while it runs.
 std::chrono::sys_seconds endOf(const QDate &day)
 {
-    return std::chrono::floor<std::chrono::seconds>(
-            std::chrono::sys_time<std::chrono::milliseconds>(
-                    std::chrono::milliseconds(day.endOfDay().toMSecsSinceEpoch())));
+    return std::chrono::sys_seconds(std::chrono::seconds(day.endOfDay().toSecsSinceEpoch()));
 }
 
 class MainWindowWidthsTest : public ViewTest
@@ -377,19 +375,22 @@ QList<Transaction> homesTransactions(APIClient &client)
 
 // Home shows the demo user's few newest transactions, and on many days none of them counts in a
 // shared budget, or those that do are tagged and the others not: unless one without tags counts in
-// a shared budget, the newest purchase among them joins one of its category, and unless one
-// without tags counts in none, another loses its tags.
-void putOneOfHomesRowsInASharedBudget(APIClient &client)
+// a shared budget, the newest purchase among them joins one of its category and loses its tags,
+// and unless one without tags counts in none, another loses its tags.
+void giveHomeASharedAndAPlainRow(APIClient &client)
 {
-    SharedBudgetService sharing(client);
-    if (!std::ranges::any_of(homesTransactions(client), isSharedUntagged)) {
-        const QList<Transaction> newest = homesTransactions(client);
-        const auto linked = std::ranges::find_if(newest, [&](const Transaction &transaction) {
-            return isPurchase(transaction) && !isShared(transaction)
-                    && linkToASharedBudgetOfItsCategory(sharing, transaction);
-        });
-        ASSERT_NE(linked, newest.end())
-                << "no purchase among home's rows that a shared budget takes";
+    if (const QList<Transaction> newest = homesTransactions(client);
+        !std::ranges::any_of(newest, isSharedUntagged)) {
+        SharedBudgetService sharing(client);
+        const Transaction *linked = nullptr;
+        for (const Transaction &transaction : newest) {
+            if (isPurchase(transaction) && !isShared(transaction)
+                && linkToASharedBudgetOfItsCategory(sharing, transaction)) {
+                linked = &transaction;
+                break;
+            }
+        }
+        ASSERT_TRUE(linked) << "no purchase among home's rows that a shared budget takes";
         takeItsTagsOff(client, *linked);
     }
     const QList<Transaction> newest = homesTransactions(client);
@@ -401,10 +402,10 @@ void putOneOfHomesRowsInASharedBudget(APIClient &client)
 }
 
 // The first budget's running period holds purchases of its category only on some days, and none
-// at all on a month's first day before its first purchase. Unless it holds one without tags in a
-// shared budget and another in none, its own are stripped of their tags, or else purchases of the
-// period are moved into its category; the shared one is linked before it moves, as a shared budget
-// takes only purchases of its own category.
+// at all on a month's first day before its first purchase. It is given one in a shared budget and
+// another in none, both without tags (a tags line would set their rows apart): its own where it
+// has them, else purchases of the period moved into its category. The shared one is linked before
+// it moves, as a shared budget takes only purchases of its own category.
 void giveTheFirstBudgetASharedAndAPlainPurchase(APIClient &client)
 {
     const auto never = Async::CancellationToken::never();
@@ -438,41 +439,44 @@ void giveTheFirstBudgetASharedAndAPlainPurchase(APIClient &client)
                                .toDate = today.startOfDay()},
                               true, 100, 0, never))
                       .results;
-    SharedBudgetService sharing(client);
+    const std::string days = running->periodStart.toStdString() + " to "
+            + today.toString(Qt::ISODate).toStdString();
     const auto ofAnotherCategory = [&](const Transaction &purchase) {
         return isPurchase(purchase) && purchase.category.value_or(QString()) != first.category;
     };
-    // One of the budget's own that stands as it must once its tags are off, else a purchase of
-    // the period that can be moved in.
-    const auto give = [&](const auto &ownFits, const auto &otherFits) {
-        if (const auto own = std::ranges::find_if(counted, ownFits); own != counted.end()) {
-            takeItsTagsOff(client, *own);
-            return true;
-        }
-        const auto other = std::ranges::find_if(ofThePeriod, [&](const Transaction &purchase) {
-            return ofAnotherCategory(purchase) && otherFits(purchase);
-        });
-        if (other == ofThePeriod.end())
-            return false;
-        takeItsTagsOff(client, *other);
-        TestSupport::runTask(banking.recategorise(other->id, category, false, never));
-        return true;
+    const auto moveIn = [&](const Transaction &purchase) {
+        takeItsTagsOff(client, purchase);
+        TestSupport::runTask(banking.recategorise(purchase.id, category, false, never));
     };
     QString sharedOne;
-    const bool hasShared = give(isShared, [&](const Transaction &purchase) {
-        if (!isShared(purchase) && !linkToASharedBudgetOfItsCategory(sharing, purchase))
-            return false;
-        sharedOne = purchase.id;
-        return true;
+    if (const auto own = std::ranges::find_if(counted, isShared); own != counted.end()) {
+        takeItsTagsOff(client, *own);
+        sharedOne = own->id;
+    } else {
+        SharedBudgetService sharing(client);
+        for (const Transaction &purchase : ofThePeriod) {
+            if (ofAnotherCategory(purchase)
+                && (isShared(purchase) || linkToASharedBudgetOfItsCategory(sharing, purchase))) {
+                moveIn(purchase);
+                sharedOne = purchase.id;
+                break;
+            }
+        }
+    }
+    ASSERT_FALSE(sharedOne.isEmpty())
+            << "no purchase from " << days << " that a shared budget takes";
+    if (const auto own = std::ranges::find_if(counted, std::not_fn(isShared));
+        own != counted.end()) {
+        takeItsTagsOff(client, *own);
+        return;
+    }
+    const auto plain = std::ranges::find_if(ofThePeriod, [&](const Transaction &purchase) {
+        return ofAnotherCategory(purchase) && !isShared(purchase) && purchase.id != sharedOne;
     });
-    const bool hasPlain = give(std::not_fn(isShared), [&](const Transaction &purchase) {
-        return !isShared(purchase) && purchase.id != sharedOne;
-    });
-    EXPECT_TRUE(hasShared && hasPlain)
-            << "too few purchases from " << running->periodStart.toStdString() << " to "
-            << today.toString(Qt::ISODate).toStdString() << " for the first budget to hold one "
-            << "in a shared budget and another in none: " << ofThePeriod.size() << " debits, "
-            << counted.size() << " of them the budget's own";
+    ASSERT_NE(plain, ofThePeriod.end())
+            << "no purchase from " << days << " in no shared budget"
+            << " besides the shared one, of " << ofThePeriod.size() << " debits";
+    moveIn(*plain);
 }
 
 // Each entry; the routes whose answers it shows, which come only once it has stood without them;
@@ -731,7 +735,7 @@ struct TransactionRows
 // compared with their likes only.
 TEST_F(MainWindowWidthsTest, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidthInBothLanguages)
 {
-    ASSERT_NO_FATAL_FAILURE(putOneOfHomesRowsInASharedBudget(m_server.client()));
+    ASSERT_NO_FATAL_FAILURE(giveHomeASharedAndAPlainRow(m_server.client()));
     ASSERT_NO_FATAL_FAILURE(giveTheFirstBudgetASharedAndAPlainPurchase(m_server.client()));
     ASSERT_TRUE(loadWindow());
     ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
