@@ -4,7 +4,9 @@
 // section is read as people meet it: its answers come after it first stood empty, again after a
 // refresh, after a live switch of language, and for a newcomer with nothing yet.
 #include "DemoNewcomer.h"
+#include "Models/BudgetPeriod.h"
 #include "Models/CapitalisedWords.h"
+#include "Models/CategoryBudget.h"
 #include "Models/LocalCache.h"
 #include "Models/PaginatedResponse.h"
 #include "Models/SharedBudgetList.h"
@@ -13,13 +15,18 @@
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Networking/CodedRefusal.h"
-#include "Platform/CancellationToken.h"
+#include "Networking/Requests/TransactionFilters.h"
+#include "Networking/Requests/TransactionTagRef.h"
 #include "Networking/Routers/BankingRouter.h"
+#include "Platform/CancellationToken.h"
+#include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
+#include "Services/GamificationService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/SharedBudgetService.h"
+#include "Services/TagService.h"
 #include "Services/UserStore.h"
 #include "Shared/BudgetCategory.h"
 #include "TestSupport/BuildPaths.h"
@@ -28,10 +35,12 @@
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "TestSupport/StoppedClock.h"
 #include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -46,7 +55,6 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTime>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -54,7 +62,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,23 +73,23 @@ using TestSupport::runUntil;
 
 namespace MainWindowWidthsTests {
 
-// The service's time early in the user's day, whatever the hour the test runs at: the day's
-// transactions come in as its hours pass, and the rows a test compares would come and go with them.
-std::chrono::sys_seconds earlyInTheDay()
+// The last second of the user's day, when every transaction of the day is in. The service and the
+// screens both stand still there, so the rows a test compares neither come nor go while it runs.
+std::chrono::sys_seconds endOf(const QDate &day)
 {
-    using namespace std::chrono;
-    const sys_seconds early(
-            seconds(QDateTime(QDate::currentDate(), QTime(0, 30)).toSecsSinceEpoch()));
-    return std::min(floor<seconds>(system_clock::now()), early);
+    return std::chrono::sys_seconds(std::chrono::seconds(day.endOfDay().toSecsSinceEpoch()));
 }
 
 class MainWindowWidthsTest : public ViewTest
 {
 protected:
-    // Signed in as the user of the access token: the demo user's unless another is named.
-    explicit MainWindowWidthsTest(QString accessToken = u"access"_s)
+    // Signed in as the user of the access token: the demo user's unless another is named. The
+    // service and the screens stand at the end of `day`, today unless another is named.
+    explicit MainWindowWidthsTest(QString accessToken = u"access"_s,
+                                  const QDate &day = QDate::currentDate())
         : m_accessToken(std::move(accessToken))
-        , m_server(m_accessToken, &earlyInTheDay)
+        , m_clock(endOf(day))
+        , m_server(m_accessToken, m_clock.serviceClock())
     { }
 
     void SetUp() override
@@ -280,6 +290,7 @@ protected:
     }
 
     QString m_accessToken;
+    TestSupport::StoppedClock m_clock;
     QTemporaryDir m_cacheDirectory;
     ClientOverFake m_server;
     std::vector<std::string> m_heldRoutes;
@@ -291,6 +302,182 @@ protected:
     std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
     std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
 };
+
+// Whether the transaction counts in a shared budget.
+bool isShared(const Transaction &transaction)
+{
+    return !transaction.sharedBudgetId.value_or(QString()).isEmpty();
+}
+
+// A row of a transaction without tags has no tags line: two such rows stand alike but for the
+// shared-budget mark.
+bool isUntagged(const Transaction &transaction)
+{
+    return transaction.tags.value_or(QList<TransactionTagRef>()).isEmpty();
+}
+
+bool isSharedUntagged(const Transaction &transaction)
+{
+    return isShared(transaction) && isUntagged(transaction);
+}
+
+bool isPlainUntagged(const Transaction &transaction)
+{
+    return !isShared(transaction) && isUntagged(transaction);
+}
+
+// A debit the user made, which a shared budget of its category may take.
+bool isPurchase(const Transaction &transaction)
+{
+    return transaction.transactionType == u"debit"_s && !transaction.isIncome
+            && !transaction.category.value_or(QString()).isEmpty();
+}
+
+// Links the purchase to a shared budget of its category, a new one when the user shares none;
+// false when the service refuses it (a transfer between the user's own accounts counts in none).
+bool linkToASharedBudgetOfItsCategory(SharedBudgetService &sharing, const Transaction &purchase)
+{
+    const auto never = Async::CancellationToken::never();
+    const QString category = purchase.category.value_or(QString());
+    const SharedBudgetList shared = TestSupport::runTask(sharing.list(never));
+    const auto same = std::ranges::find(shared.budgets, category, &SharedBudgetSummary::category);
+    const QString budget = same != shared.budgets.end()
+            ? same->id
+            : TestSupport::runTask(sharing.create(u"Shared "_s + category, category, u"500.00"_s,
+                                                  u"monthly"_s, never))
+                      .id;
+    try {
+        TestSupport::runTask(sharing.link(budget, purchase.id, never));
+        return true;
+    } catch (const CodedRefusal &) {
+        return false;
+    }
+}
+
+void takeItsTagsOff(APIClient &client, const Transaction &transaction)
+{
+    TagService tags(client);
+    for (const TransactionTagRef &tag : transaction.tags.value_or(QList<TransactionTagRef>()))
+        TestSupport::runTask(
+                tags.remove(tag.id, transaction.id, Async::CancellationToken::never()));
+}
+
+// The newest transactions home keeps.
+constexpr int homesRows = 4;
+
+QList<Transaction> homesTransactions(APIClient &client)
+{
+    return TestSupport::runTask(client.request<BankingRouter, PaginatedResponse<Transaction>>(
+                                        BankingRouter::listTransactions(homesRows, 0),
+                                        Async::CancellationToken::never()))
+            .results;
+}
+
+// Home shows the demo user's few newest transactions, and on many days none of them counts in a
+// shared budget, or those that do are tagged and the others not: unless one without tags counts in
+// a shared budget, the newest purchase among them joins one of its category and loses its tags,
+// and unless one without tags counts in none, another loses its tags.
+void giveHomeASharedAndAPlainRow(APIClient &client)
+{
+    if (const QList<Transaction> newest = homesTransactions(client);
+        !std::ranges::any_of(newest, isSharedUntagged)) {
+        SharedBudgetService sharing(client);
+        const Transaction *linked = nullptr;
+        for (const Transaction &transaction : newest) {
+            if (isPurchase(transaction) && !isShared(transaction)
+                && linkToASharedBudgetOfItsCategory(sharing, transaction)) {
+                linked = &transaction;
+                break;
+            }
+        }
+        ASSERT_TRUE(linked) << "no purchase among home's rows that a shared budget takes";
+        takeItsTagsOff(client, *linked);
+    }
+    const QList<Transaction> newest = homesTransactions(client);
+    if (std::ranges::any_of(newest, isPlainUntagged))
+        return;
+    const auto plain = std::ranges::find_if(newest, std::not_fn(isShared));
+    ASSERT_NE(plain, newest.end()) << "every one of home's rows counts in a shared budget";
+    takeItsTagsOff(client, *plain);
+}
+
+// The first budget's running period holds purchases of its category only on some days, and none
+// at all on a month's first day before its first purchase. It is given one in a shared budget and
+// another in none, both without tags (a tags line would set their rows apart): its own where it
+// has them, else purchases of the period moved into its category. The shared one is linked before
+// it moves, as a shared budget takes only purchases of its own category.
+void giveTheFirstBudgetASharedAndAPlainPurchase(APIClient &client)
+{
+    const auto never = Async::CancellationToken::never();
+    GamificationService budgets(client);
+    const QList<CategoryBudget> all = TestSupport::runTask(budgets.fetchBudgets(never));
+    ASSERT_FALSE(all.isEmpty()) << "the user has no budget";
+    const CategoryBudget &first = all.first();
+    const std::optional<BudgetCategory> category = BudgetCategory::fromRawValue(first.category);
+    ASSERT_TRUE(category) << "the first budget's category " << first.category.toStdString()
+                          << " is none of the catalogue's";
+    const QList<Transaction> counted
+            = TestSupport::runTask(budgets.fetchBudgetTransactions(first.id, std::nullopt, never))
+                      .results;
+    const QDate today = DayClock::shared()->today();
+    const QList<BudgetPeriod> periods
+            = TestSupport::runTask(budgets.fetchBudgetHistory(never)).results;
+    const auto running = std::ranges::find_if(periods, [&](const BudgetPeriod &period) {
+        return period.budgetId == first.id
+                && QDate::fromString(period.periodStart, Qt::ISODate) <= today
+                && QDate::fromString(period.periodEnd, Qt::ISODate) >= today;
+    });
+    ASSERT_NE(running, periods.end()) << "the first budget has no period running on "
+                                      << today.toString(Qt::ISODate).toStdString();
+    BankingService banking(client);
+    const QList<Transaction> ofThePeriod
+            = TestSupport::runTask(
+                      banking.fetchFilteredTransactions(
+                              {.direction = TransactionDirection::moneyOut,
+                               .fromDate
+                               = QDate::fromString(running->periodStart, Qt::ISODate).startOfDay(),
+                               .toDate = today.startOfDay()},
+                              true, 100, 0, never))
+                      .results;
+    const std::string days = running->periodStart.toStdString() + " to "
+            + today.toString(Qt::ISODate).toStdString();
+    const auto ofAnotherCategory = [&](const Transaction &purchase) {
+        return isPurchase(purchase) && purchase.category.value_or(QString()) != first.category;
+    };
+    const auto moveIn = [&](const Transaction &purchase) {
+        takeItsTagsOff(client, purchase);
+        TestSupport::runTask(banking.recategorise(purchase.id, category, false, never));
+    };
+    QString sharedOne;
+    if (const auto own = std::ranges::find_if(counted, isShared); own != counted.end()) {
+        takeItsTagsOff(client, *own);
+        sharedOne = own->id;
+    } else {
+        SharedBudgetService sharing(client);
+        for (const Transaction &purchase : ofThePeriod) {
+            if (ofAnotherCategory(purchase)
+                && (isShared(purchase) || linkToASharedBudgetOfItsCategory(sharing, purchase))) {
+                moveIn(purchase);
+                sharedOne = purchase.id;
+                break;
+            }
+        }
+    }
+    ASSERT_FALSE(sharedOne.isEmpty())
+            << "no purchase from " << days << " that a shared budget takes";
+    if (const auto own = std::ranges::find_if(counted, std::not_fn(isShared));
+        own != counted.end()) {
+        takeItsTagsOff(client, *own);
+        return;
+    }
+    const auto plain = std::ranges::find_if(ofThePeriod, [&](const Transaction &purchase) {
+        return ofAnotherCategory(purchase) && !isShared(purchase) && purchase.id != sharedOne;
+    });
+    ASSERT_NE(plain, ofThePeriod.end())
+            << "no purchase from " << days << " in no shared budget"
+            << " besides the shared one, of " << ofThePeriod.size() << " debits";
+    moveIn(*plain);
+}
 
 // Each entry; the routes whose answers it shows, which come only once it has stood without them;
 // and an item that shows once they have come.
@@ -318,6 +505,7 @@ class EverySectionAtEveryWidth
 TEST_P(EverySectionAtEveryWidth, ReadsWholeWithLateAnswersAfterARefreshAndInBothLanguages)
 {
     const WidthsSection &section = GetParam();
+    ASSERT_NO_FATAL_FAILURE(giveTheFirstBudgetASharedAndAPlainPurchase(m_server.client()));
     const bool isHome = section.selection == 0;
     if (isHome)
         holdAnswers(section.lateRoutes);
@@ -530,10 +718,7 @@ QList<QQuickItem *> shownItemsNamed(QQuickItem *root, const QString &name)
 // Whether a row's transaction counts in a shared budget.
 bool isMarkedRow(const QQuickItem *row)
 {
-    return !row->property("transaction")
-                    .value<Transaction>()
-                    .sharedBudgetId.value_or(QString())
-                    .isEmpty();
+    return isShared(row->property("transaction").value<Transaction>());
 }
 
 // The rows of a section that open a transaction, and the name each shows.
@@ -544,53 +729,14 @@ struct TransactionRows
     const char *name;
 };
 
-// The newest transactions home keeps.
-constexpr int homesRows = 4;
-
-// Home shows the demo user's few newest transactions, and on many days none of them counts in a
-// shared budget: unless one does, the newest debit among them that a shared budget of its
-// category takes joins it, a new one of that category when the user shares none.
-void putOneOfHomesRowsInASharedBudget(APIClient &client)
-{
-    const auto never = Async::CancellationToken::never();
-    const QList<Transaction> newest
-            = TestSupport::runTask(client.request<BankingRouter, PaginatedResponse<Transaction>>(
-                                           BankingRouter::listTransactions(homesRows, 0), never))
-                      .results;
-    if (std::ranges::any_of(newest, [](const Transaction &transaction) {
-            return !transaction.sharedBudgetId.value_or(QString()).isEmpty();
-        }))
-        return;
-    SharedBudgetService sharing(client);
-    const SharedBudgetList shared = TestSupport::runTask(sharing.list(never));
-    for (const Transaction &transaction : newest) {
-        const QString category = transaction.category.value_or(QString());
-        if (transaction.transactionType != u"debit"_s || transaction.isIncome || category.isEmpty())
-            continue;
-        const auto same
-                = std::ranges::find(shared.budgets, category, &SharedBudgetSummary::category);
-        const QString budget = same != shared.budgets.end()
-                ? same->id
-                : TestSupport::runTask(sharing.create(u"Shared "_s + category, category,
-                                                      u"500.00"_s, u"monthly"_s, never))
-                          .id;
-        try {
-            TestSupport::runTask(sharing.link(budget, transaction.id, never));
-            return;
-        } catch (const CodedRefusal &) {
-            // A transfer between the user's own accounts counts in no budget.
-        }
-    }
-    FAIL() << "no debit among home's rows that a shared budget takes";
-}
-
 // The transactions of home and of the budgets as the demo user has them, some in a shared budget
 // and some not: a row whose name carries the mark stands exactly as tall as one whose name does
 // not, at every width and in both languages. Rows whose tags or name take another line are
 // compared with their likes only.
 TEST_F(MainWindowWidthsTest, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidthInBothLanguages)
 {
-    ASSERT_NO_FATAL_FAILURE(putOneOfHomesRowsInASharedBudget(m_server.client()));
+    ASSERT_NO_FATAL_FAILURE(giveHomeASharedAndAPlainRow(m_server.client()));
+    ASSERT_NO_FATAL_FAILURE(giveTheFirstBudgetASharedAndAPlainPurchase(m_server.client()));
     ASSERT_TRUE(loadWindow());
     ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
     for (const TransactionRows &rows :
@@ -641,6 +787,88 @@ TEST_F(MainWindowWidthsTest, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidt
         useLanguage(u"en"_s);
     }
 }
+
+// A past day on which the first budget's running period is only a day or so old: the first days
+// of last month, and the new year's first.
+struct PeriodsFirstDay
+{
+    const char *name;
+    QDate (*day)();
+};
+
+void PrintTo(const PeriodsFirstDay &day, std::ostream *out)
+{
+    *out << day.name;
+}
+
+QDate lastMonthsDay(int day)
+{
+    const QDate lastMonth = QDate::currentDate().addMonths(-1);
+    return {lastMonth.year(), lastMonth.month(), day};
+}
+
+class OnAPeriodsFirstDays
+    : public MainWindowWidthsTest
+    , public testing::WithParamInterface<PeriodsFirstDay>
+{
+protected:
+    OnAPeriodsFirstDays()
+        : MainWindowWidthsTest(u"access"_s, GetParam().day())
+    { }
+};
+
+// What the width tests compare of the budgets stands on those days too: the screens take the
+// service's day for theirs, and the running period holds a purchase in a shared budget and one in
+// none.
+TEST_P(OnAPeriodsFirstDays, TheBudgetsShowASharedAndAPlainPurchaseOfTheRunningPeriod)
+{
+    const QDate day = GetParam().day();
+    ASSERT_NO_FATAL_FAILURE(giveTheFirstBudgetASharedAndAPlainPurchase(m_server.client()));
+    ASSERT_TRUE(loadWindow());
+    ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
+    openSection(1);
+    ASSERT_TRUE(m_view.waitFor(u"budget-transaction-row"_s));
+    QList<Transaction> shown;
+    const bool both = runUntil([&] {
+        shown.clear();
+        for (const QQuickItem *row :
+             shownItemsNamed(m_view.window().contentItem(), u"budget-transaction-row"_s))
+            shown.append(row->property("transaction").value<Transaction>());
+        return std::ranges::any_of(shown, isShared) && !std::ranges::all_of(shown, isShared);
+    });
+    EXPECT_TRUE(both) << shown.size() << " rows, " << std::ranges::count_if(shown, isShared)
+                      << " of them in a shared budget";
+    for (const Transaction &transaction : shown) {
+        const QDate made
+                = QDateTime::fromMSecsSinceEpoch(transaction.msecsSinceEpoch().value_or(0)).date();
+        EXPECT_TRUE(made.month() == day.month() && made <= day)
+                << transaction.transactionDate.toStdString() << " is not of the period running on "
+                << day.toString(Qt::ISODate).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowWidths, OnAPeriodsFirstDays,
+                         testing::Values(PeriodsFirstDay {"months_first",
+                                                          [] {
+                                                              return lastMonthsDay(1);
+                                                          }},
+                                         PeriodsFirstDay {"months_second",
+                                                          [] {
+                                                              return lastMonthsDay(2);
+                                                          }},
+                                         PeriodsFirstDay {"months_third",
+                                                          [] {
+                                                              return lastMonthsDay(3);
+                                                          }},
+                                         PeriodsFirstDay {"new_years_day",
+                                                          [] {
+                                                              return QDate(
+                                                                      QDate::currentDate().year(),
+                                                                      1, 1);
+                                                          }}),
+                         [](const testing::TestParamInfo<PeriodsFirstDay> &testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 // Our texts that the Spanish catalogue words otherwise: a text among them on a Spanish screen was
 // left in English. Counted texts are left out, as their source never shows as it stands.
