@@ -14,6 +14,7 @@
 #include "Platform/ArgumentDomain.h"
 #include "Platform/Async.h"
 #include "Platform/BuildInfo.h"
+#include "Platform/FreedMemory.h"
 #include "Platform/ErrorReporter.h"
 #include "Platform/Logging.h"
 #include "Platform/PolkitOwnerAuthentication.h"
@@ -46,7 +47,6 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
-#include <malloc.h>
 
 Q_IMPORT_QML_PLUGIN(PelfinPlugin)
 
@@ -311,7 +311,7 @@ void LumbryApp::screenSettled()
     // no view uses any more, and the heap's free pages.
     m_engine->collectGarbage();
     m_engine->trimComponentCache();
-    malloc_trim(0);
+    FreedMemory::giveBack();
     if (!std::exchange(m_firstScreenSettled, true)) {
         m_settling.setInterval(laterScreenSettling);
         // With the window settled, the next launch learns which renderer suits this display,

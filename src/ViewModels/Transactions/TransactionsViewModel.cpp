@@ -1,6 +1,7 @@
 #include "ViewModels/Transactions/TransactionsViewModel.h"
 
 #include "Models/TransactionFilterPass.h"
+#include "Platform/FreedMemory.h"
 #include "Platform/WorkerPool.h"
 #include "Services/PageGathering.h"
 #include "Services/TransactionsServicing.h"
@@ -9,8 +10,6 @@
 #include "ViewModels/Transactions/IsCancellation.h"
 #include "ViewModels/Transactions/TransactionSummaryBuilders.h"
 #include "ViewModels/Window/RetryHint.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <exception>
@@ -152,7 +151,7 @@ QCoro::Task<> TransactionsViewModel::loadNewest(std::optional<QDateTime> keptMon
                         // allocations of their own that do not come: tens of megabytes of a long
                         // history, given back here rather than held.
                         gathered = {};
-                        malloc_trim(0);
+                        FreedMemory::giveBack();
                     }
                     return made;
                 },
