@@ -7,12 +7,15 @@
 // waits for events, in wall time and in its own CPU time (a frame takes 16 ms at 60 Hz), and the
 // last such pass, the one that took the history or the matches in; the process's CPU time per
 // received page (in all and for the main thread, Qt's network thread and the worker threads
-// apart); and the resident memory before the load, after it and after the search, as the process
+// apart), and beside it the main thread's CPU time from the first page's arrival to the last
+// one's per page after the first, which leaves out what a load does once (the months offered,
+// the history's publishing, the first use of a formatter in the process); and the resident memory before the load, after it and after the search, as the process
 // holds it. Nothing polls while it waits, so the CPU time is the application's own.
 //
 //     scale_bench --benchmark_filter='history/100000'
 
 #include "FakeServiceProcess.h"
+#include "Services/TransactionsServicing.h"
 #include "GuiBenchApplication.h"
 #include "ProcessFigures.h"
 #include "TestSupport/RunTask.h"
@@ -21,17 +24,59 @@
 #include "ViewModels/Transactions/TransactionsScreen.h"
 
 #include <QEventLoop>
+#include <QList>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace Bench;
 
 namespace {
+
+// Passes every request on and notes the main thread's CPU time as each page arrives there.
+class PageArrivals final : public TransactionsServicing
+{
+public:
+    explicit PageArrivals(std::shared_ptr<TransactionsServicing> service)
+        : m_service(std::move(service))
+    { }
+
+    QCoro::Task<PaginatedResponse<Transaction>>
+    fetchTransactions(int limit, int offset, PageIntake<Transaction> intake,
+                      Async::CancellationToken token) override
+    {
+        auto fetching = m_service->fetchTransactions(limit, offset, std::move(intake),
+                                                     std::move(token));
+        PaginatedResponse<Transaction> page = co_await fetching;
+        m_arrivals.append(mainThreadCpuTime());
+        co_return page;
+    }
+
+    QCoro::Task<QUrl> exportTransactions(TransactionFilters filters,
+                                         Async::CancellationToken token) override
+    {
+        return m_service->exportTransactions(std::move(filters), std::move(token));
+    }
+
+    // The main thread's CPU time per page between the first page's arrival and the last one's;
+    // zero for fewer than two pages.
+    double mainCpuPerPageBetweenMilliseconds() const
+    {
+        if (m_arrivals.size() < 2)
+            return 0;
+        return milliseconds(m_arrivals.last() - m_arrivals.first()) / double(m_arrivals.size() - 1);
+    }
+
+private:
+    std::shared_ptr<TransactionsServicing> m_service;
+    QList<std::chrono::nanoseconds> m_arrivals;
+};
 
 // Starts the work, then runs the event loop until `sender` emits `signal` when `done` holds, with
 // no timer waking it meanwhile but the deadline; reports what the main thread did.
@@ -86,7 +131,10 @@ void history(benchmark::State &state)
     }
     for (auto _ : state) {
         TransactionScreenWorld world(QUrl(fake.baseURL()), 1200);
-        auto screen = std::make_unique<TransactionsScreen>(world.dependencies());
+        TransactionsScreen::Dependencies dependencies = world.dependencies();
+        const auto arrivals = std::make_shared<PageArrivals>(dependencies.transactions);
+        dependencies.transactions = arrivals;
+        auto screen = std::make_unique<TransactionsScreen>(std::move(dependencies));
         const double before = residentMegabytes();
 
         TransactionsViewModel &model = screen->model();
@@ -104,6 +152,8 @@ void history(benchmark::State &state)
                     = state.counters[std::string("load_cpu_") + group + "_s"] * 1000
                     / std::max(pages, 1.0);
         }
+        state.counters["load_cpu_per_page_main_between_ms"]
+                = arrivals->mainCpuPerPageBetweenMilliseconds();
         // The tags and the categories the screen asked for beside the history.
         TestSupport::runUntil([&] { return !screen->tagList().isLoading(); });
         const double afterLoad = residentMegabytes();

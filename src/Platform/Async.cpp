@@ -20,17 +20,23 @@ struct SleepState
     { }
     SleepState(const SleepState &) = delete;
     SleepState &operator=(const SleepState &) = delete;
-    ~SleepState() { discardTimer(); }
+    ~SleepState() { deleteTimer(); }
 
-    void discardTimer()
+    // At once: a wait called off (that of every request ending before its deadline) would
+    // otherwise post an event to free its timer. The timer is not emitting here, since its
+    // timeout's slot releases it and resets the registration before it resumes anything that
+    // could cancel the token, and tokens stay on the timer's thread.
+    void deleteTimer()
     {
-        if (timer) {
-            // Deleted later: this may run inside the timer's own timeout signal.
-            timer->disconnect();
-            timer->stop();
-            timer->deleteLater();
-            timer = nullptr;
-        }
+        delete timer.data();
+        timer = nullptr;
+    }
+
+    // Deleted later: the timer is emitting its timeout.
+    void releaseFiredTimer()
+    {
+        timer->deleteLater();
+        timer = nullptr;
     }
 
     std::chrono::milliseconds duration;
@@ -59,11 +65,11 @@ public:
         QObject::connect(state->timer, &QTimer::timeout, state->timer, [state, awaiting] {
             state->fired = true;
             state->registration.reset();
-            state->discardTimer();
+            state->releaseFiredTimer();
             awaiting.resume();
         });
         state->registration = state->token.onCancel([state, awaiting] {
-            state->discardTimer();
+            state->deleteTimer();
             awaiting.resume();
         });
         state->timer->start(state->duration);

@@ -94,6 +94,7 @@ TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *paren
     watch();
     m_table.setSorted(isWide());
     rebuildMonths();
+    rebuildGroupingOptions();
     rebuildSections();
     rebuildTableRows();
     rebuildTagChips();
@@ -161,6 +162,7 @@ void TransactionsScreen::watch()
             &TransactionsScreen::tableRowsLanded);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuildMonths();
+        rebuildGroupingOptions();
         rebuildSections();
         Q_EMIT filtersChanged();
     });
@@ -563,11 +565,16 @@ void TransactionsScreen::rebuildMonths()
             rowsMadeOf<MonthChipRow>(m_model->availableMonths(), [&](const QDateTime &month) {
                 return MonthChipRow::from(month, selected, locale);
             }));
+    Q_EMIT monthChanged();
+}
+
+// The groupings' titles change with the language only, not with the months offered.
+void TransactionsScreen::rebuildGroupingOptions()
+{
     QList<ChoiceOption> groupings;
     for (const TransactionListGrouping grouping : TransactionListGrouping::allCases())
         groupings.append({grouping.rawValue(), grouping.title()});
     m_groupingOptions.replace(groupings);
-    Q_EMIT monthChanged();
 }
 
 void TransactionsScreen::rebuildSections()

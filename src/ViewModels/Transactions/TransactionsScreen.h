@@ -287,6 +287,7 @@ private:
     void historyChanged();
     QCoro::Task<> refilter();
     void rebuildMonths();
+    void rebuildGroupingOptions();
     void rebuildSections();
     void rebuildTableRows();
     void tableRowsLanded();
