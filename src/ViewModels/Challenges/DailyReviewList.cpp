@@ -7,6 +7,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/Challenges/DailyChallengeContent.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Transactions/RecategoriseViewModel.h"
 
@@ -34,7 +35,7 @@ DailyReviewRow DailyReviewRow::of(const Transaction &transaction, const QString 
 
 DailyReviewList::DailyReviewList(QObject *parent)
     : DailyReviewList(
-            std::make_shared<BankingService>(), [] { return QDateTime::currentDateTime(); },
+            std::make_shared<BankingService>(), [] { return DayClock::shared()->now(); },
             QTimeZone::systemTimeZone(), parent)
 { }
 

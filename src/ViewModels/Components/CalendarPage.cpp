@@ -2,6 +2,7 @@
 
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/Components/DayClock.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -20,7 +21,7 @@ int monthIndexOf(QDate day)
 CalendarPage::CalendarPage(QObject *parent)
     : QObject(parent)
 {
-    focus(QDate::currentDate());
+    focus(DayClock::shared()->today());
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &CalendarPage::pageChanged);
 }
@@ -119,7 +120,7 @@ void CalendarPage::turnMonths(int months)
 
 void CalendarPage::showMonthOf(const QVariant &date)
 {
-    focus(withinBounds(dayOf(date).value_or(QDate::currentDate())));
+    focus(withinBounds(dayOf(date).value_or(DayClock::shared()->today())));
 }
 
 void CalendarPage::moveFocus(int days)

@@ -4,6 +4,7 @@
 #include "Networking/Routers/GamificationRouter.h"
 #include "Platform/UserDefaults.h"
 #include "Services/DatePreference.h"
+#include "ViewModels/Components/DayClock.h"
 
 #include <QDate>
 
@@ -32,7 +33,7 @@ bool DailyCheckIn::isDue(const QList<UserChallenge> &active, const QDateTime &to
 
 QCoro::Task<std::optional<qint64>> DailyCheckIn::runIfDue(QList<UserChallenge> active)
 {
-    const QDateTime today = QDate::currentDate().startOfDay();
+    const QDateTime today = DayClock::shared()->today().startOfDay();
     if (!isDue(active, today))
         co_return std::nullopt;
     auto checkingIn = m_flight.run([this, today] { return complete(today); });

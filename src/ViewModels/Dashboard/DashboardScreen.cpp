@@ -923,6 +923,11 @@ void DashboardScreen::finishBudgetSetup()
     m_home->refresh();
 }
 
+void DashboardScreen::decideDailyPrompt()
+{
+    decideDailyPrompt(m_clock->today());
+}
+
 void DashboardScreen::decideDailyPrompt(QDate today)
 {
     const QString key = QString::fromLatin1(lastDailyPromptKey);

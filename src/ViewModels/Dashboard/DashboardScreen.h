@@ -395,7 +395,9 @@ public:
     // The goal form closed: its suggestion is forgotten and the home data reloads.
     Q_INVOKABLE void goalFormClosed();
     // The start-up's decision, once the home data and the inbox have loaded.
-    void decideDailyPrompt(QDate today = QDate::currentDate());
+    void decideDailyPrompt(QDate today);
+    // The same, on the screen's clock.
+    void decideDailyPrompt();
     // One decision of the join presentation, on the monotonic clock.
     void stepJoinPresenter();
     // Whether to offer the e-mail disclosure now; runs when the screen is shown and whenever a

@@ -15,6 +15,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/WireMoney.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>
@@ -373,7 +374,7 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
         setRecentTransactions(*snapshot.transactions);
     setAnswers(afterAttempt(m_accountsAnswer, snapshot.accounts.has_value()),
                afterAttempt(m_transactionsAnswer, snapshot.transactions.has_value()));
-    setLastSynced(QDateTime::currentDateTimeUtc());
+    setLastSynced(DayClock::shared()->now().toUTC());
     if (snapshot.checkInCoinsEarned) {
         setCheckInCoinsEarned(*snapshot.checkInCoinsEarned);
         setShowCheckInConfetti(true);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Models/UserChallenge.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Dashboard/HomeTone.h"
 #include "ViewModels/KeyedListModel.h"
 
@@ -39,7 +40,7 @@ struct HomeChallengeCard
     static std::optional<HomeTone::Value> capTone(const UserChallenge &challenge);
 
     static HomeChallengeCard from(const UserChallenge &challenge,
-                                  const QDateTime &now = QDateTime::currentDateTime());
+                                  const QDateTime &now = DayClock::shared()->now());
     static std::array<ListRole<HomeChallengeCard>, 13> roles();
 
     friend bool operator==(const HomeChallengeCard &, const HomeChallengeCard &) = default;

@@ -7,6 +7,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/WireMoney.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
 GoalSuggestionCard GoalSuggestionCard::from(const GoalSuggestion &suggestion,
@@ -41,7 +42,10 @@ GoalsHost::Dependencies GoalsHost::Dependencies::standard()
                     co_return {};
                 co_return co_await cache->accounts();
             },
-            .today = &QDate::currentDate};
+            .today =
+                    [] {
+                        return DayClock::shared()->today();
+                    }};
 }
 
 GoalsHost::GoalsHost(Dependencies dependencies, QObject *parent)

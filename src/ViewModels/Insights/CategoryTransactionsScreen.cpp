@@ -8,6 +8,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/WireMoney.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Transactions/IsCancellation.h"
 
@@ -91,7 +92,7 @@ CategoryTransactionsScreen::CategoryTransactionsScreen(QObject *parent)
                                                  : fetchOver(*APIClient::shared()),
             CurrencyStore::shared(),
             categoryTransactionsOverride().today ? categoryTransactionsOverride().today
-                                                 : [] { return QDate::currentDate(); },
+                                                 : [] { return DayClock::shared()->today(); },
             parent)
 { }
 

@@ -7,6 +7,7 @@
 #include "Services/RecurringExpenseStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/DateLabels.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <QPointer>
@@ -46,7 +47,8 @@ RecurringExpensesViewModel::RecurringExpensesViewModel(std::shared_ptr<Recurring
 
 RecurringExpensesViewModel::RecurringExpensesViewModel(QObject *parent)
     : RecurringExpensesViewModel(RecurringExpenseStore::shared(),
-                                 std::make_shared<BankingService>(), QDate::currentDate(), parent)
+                                 std::make_shared<BankingService>(), DayClock::shared()->today(),
+                                 parent)
 { }
 
 RecurringExpensesViewModel::~RecurringExpensesViewModel() = default;

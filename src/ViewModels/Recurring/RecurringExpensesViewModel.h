@@ -13,6 +13,7 @@
 
 #include "Models/RecurringExpense.h"
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Recurring/RecurringActionReport.h"
 
 #include <QCoroTask>
@@ -48,7 +49,8 @@ public:
     // The calendar starts at the month of `today`.
     RecurringExpensesViewModel(std::shared_ptr<RecurringExpenseStore> store,
                                std::shared_ptr<PaydayProviding> payday,
-                               QDate today = QDate::currentDate(), QObject *parent = nullptr);
+                               QDate today = DayClock::shared()->today(),
+                               QObject *parent = nullptr);
     // Over the shared store and a banking service of the shared client.
     explicit RecurringExpensesViewModel(QObject *parent = nullptr);
     ~RecurringExpensesViewModel() override;

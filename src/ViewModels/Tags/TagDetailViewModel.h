@@ -17,6 +17,7 @@
 #include "Networking/Requests/TransactionTagRef.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/DayClock.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -53,7 +54,7 @@ public:
         std::shared_ptr<TagServicing> tags;
         std::shared_ptr<FilteredTransactionsServicing> transactions;
         std::function<QDateTime()> now = [] {
-            return QDateTime::currentDateTime();
+            return DayClock::shared()->now();
         };
         // The zone whose days the period and the rows' days are counted in.
         QTimeZone timeZone = QTimeZone::systemTimeZone();

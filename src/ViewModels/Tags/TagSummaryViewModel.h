@@ -12,6 +12,7 @@
 #include "Models/TagTotal.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/DayClock.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -42,7 +43,7 @@ public:
     {
         std::shared_ptr<TagServicing> service;
         std::function<QDateTime()> now = [] {
-            return QDateTime::currentDateTime();
+            return DayClock::shared()->now();
         };
         // The zone whose days the periods count.
         QTimeZone timeZone = QTimeZone::systemTimeZone();

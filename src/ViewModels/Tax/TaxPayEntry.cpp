@@ -2,6 +2,7 @@
 
 #include "Platform/WireDate.h"
 #include "Shared/AppLanguage.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Tax/ParsedAmount.h"
 
 #include <QTimeZone>
@@ -24,7 +25,7 @@ TaxPayEntry TaxPayEntry::editing(const std::optional<TaxPay> &pay,
     const QLocale locale = AppLanguage::systemSettings().locale;
     const std::optional<QString> dayText = pay ? std::optional(pay->payDate) : startingDay;
     const auto day = dayText ? parsePayDay(*dayText) : std::nullopt;
-    return {.date = day.value_or(QDateTime::currentDateTime()),
+    return {.date = day.value_or(DayClock::shared()->now()),
             .amountText
             = pay ? QString(pay->earned).replace(u'.', decimalSeparator(locale)) : QString(),
             .employer = pay ? pay->employer : QString(),

@@ -4,6 +4,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Tax/TaxPaysScreen.h"
 
 TaxPayForm::TaxPayForm(QObject *parent)
@@ -80,12 +81,12 @@ QString TaxPayForm::saveTitle() const
 
 QDateTime TaxPayForm::minimumDate() const
 {
-    return dateRange(m_latestDay, m_entry.date, QDateTime::currentDateTime()).first;
+    return dateRange(m_latestDay, m_entry.date, DayClock::shared()->now()).first;
 }
 
 QDateTime TaxPayForm::maximumDate() const
 {
-    return dateRange(m_latestDay, m_entry.date, QDateTime::currentDateTime()).second;
+    return dateRange(m_latestDay, m_entry.date, DayClock::shared()->now()).second;
 }
 
 void TaxPayForm::setAmountText(const QString &text)

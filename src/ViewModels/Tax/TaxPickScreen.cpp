@@ -10,6 +10,7 @@
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
 #include "Shared/WireMoney.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Tax/TaxPayEntry.h"
 
 #include <QPointer>
@@ -190,7 +191,7 @@ void TaxPickScreen::setShowFilters(bool show)
                 = [this](const TransactionFilters &filters) { m_model->setFilters(filters); },
                 .tags = m_tags,
                 .categories = m_categories,
-                .now = [] { return QDateTime::currentDateTime(); },
+                .now = [] { return DayClock::shared()->now(); },
                 .showsDirection = false,
                 .extraIsActive
                 = [this] { return m_model->filter() != TaxPickViewModel::Filter::all; },

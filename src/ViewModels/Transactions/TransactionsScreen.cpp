@@ -10,6 +10,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Transactions/RecategoriseViewModel.h"
@@ -64,7 +65,7 @@ TransactionsScreen::Dependencies TransactionsScreen::Dependencies::standard()
             .categories = CategoryStore::shared(),
             .defaults = UserDefaults::standard(),
             .now = [] {
-                return QDateTime::currentDateTime();
+                return DayClock::shared()->now();
             }};
 }
 

@@ -24,6 +24,7 @@
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/AnswerState.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Transactions/TransactionDayGroup.h"
 #include "ViewModels/Transactions/TransactionSummaries.h"
 
@@ -63,7 +64,7 @@ public:
     // Starts empty on the current month of `now`, with its day count.
     explicit TransactionsViewModel(
             std::shared_ptr<TransactionsServicing> service,
-            std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); },
+            std::function<QDateTime()> now = [] { return DayClock::shared()->now(); },
             QObject *parent = nullptr);
 
     // Every transaction as last loaded, page after page in the service's order.
