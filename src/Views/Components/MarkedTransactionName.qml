@@ -37,24 +37,14 @@ RowLayout {
 
         objectName: "transaction-name-text"
         // As wide as the name, so the mark follows its last letter; narrower when the name and
-        // the mark do not fit. Measured apart: a wrapping text's own implicit width narrows with
-        // the width it is given, and would shrink the name to its longest word.
+        // the mark do not fit. A text's implicit width is the width of its one unwrapped line,
+        // whatever width the layout gives it, in the whole pixels a layout gives.
         Layout.fillWidth: true
-        Layout.maximumWidth: Math.ceil(unwrappedName.implicitWidth)
+        Layout.maximumWidth: Math.ceil(nameText.implicitWidth)
         Layout.alignment: Qt.AlignBaseline
         text: label.name
         textFormat: Text.PlainText
         color: Theme.palette.text
-    }
-    // The name on one line, never shown: the widest the name needs, in the whole pixels a
-    // layout gives.
-    Quick.Text {
-        id: unwrappedName
-
-        visible: false
-        text: label.name
-        textFormat: Text.PlainText
-        font: nameText.font
     }
     SharedBudgetMark {
         objectName: "shared-budget-mark"

@@ -10,6 +10,8 @@ Symbol {
 
     visible: marking.isMarked
     name: "person.2.fill"
+    // No glyph to lay out while unmarked: a list makes a screenful of rows at once.
+    text: marking.isMarked ? Symbols.glyph(mark.name) : ""
     size: 10
     color: Theme.palette.secondaryText
     Accessible.ignored: !visible

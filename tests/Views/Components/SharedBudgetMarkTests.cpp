@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,33 @@ TEST_F(SharedBudgetMarkTest, onlyATransactionWithASharedBudgetCarriesTheMark)
             EXPECT_FALSE(mark->isVisible());
             EXPECT_EQ(column->width(), plainWidth) << "no mark, no space";
         }
+    }
+}
+
+// The texts under `item` that hold something to lay out but are not shown: a list makes a
+// screenful of names at once, and each such text is laid out for nothing.
+QStringList hiddenTextsLaidOut(const QQuickItem *item)
+{
+    QStringList found;
+    for (const QQuickItem *child : item->childItems()) {
+        if (child->inherits("QQuickText") && !child->isVisible()
+            && !child->property("text").toString().isEmpty())
+            found.append(child->property("text").toString());
+        found.append(hiddenTextsLaidOut(child));
+    }
+    return found;
+}
+
+TEST_F(SharedBudgetMarkTest, aNameLaysOutOnlyTheTextsItShows)
+{
+    for (const std::optional<QString> &sharedBudget :
+         {std::optional<QString>(), std::optional(u"sb-1"_s)}) {
+        SCOPED_TRACE(sharedBudget.value_or(u"no shared budget"_s).toStdString());
+        ASSERT_TRUE(m_view.loadSource(
+                rowsSource, {{u"transaction"_s, QVariant::fromValue(purchase(sharedBudget))}},
+                {170, 120}));
+        EXPECT_EQ(hiddenTextsLaidOut(m_view.find(u"marked-name"_s)), QStringList());
+        EXPECT_EQ(hiddenTextsLaidOut(m_view.find(u"name-column"_s)), QStringList());
     }
 }
 
