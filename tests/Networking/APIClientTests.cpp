@@ -16,7 +16,9 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -456,6 +458,19 @@ std::string largeBody(nlohmann::json members)
     return members.dump();
 }
 
+// A body small enough to decode where it arrived, and one large enough for a worker thread.
+struct BodySize
+{
+    const char *name;
+    std::string body;
+    bool offMainThread;
+};
+
+std::vector<BodySize> bodySizes()
+{
+    return {{"small", R"({"id":1})", false}, {"large", largeBody({{"id", 1}}), true}};
+}
+
 // Awaits the task and gives its value with the thread the awaiting coroutine resumed on.
 QCoro::Task<std::pair<Probe, QThread *>> withResumingThread(QCoro::Task<Probe> task)
 {
@@ -477,15 +492,7 @@ protected:
 
 TEST_F(APIClientDecodeTest, LargeAnswersDecodeOffTheMainThreadAndResumeOnIt)
 {
-    const struct
-    {
-        const char *name;
-        std::string body;
-        bool offMainThread;
-    } cases[] = {
-            {"small", R"({"id":1})", false},
-            {"large", largeBody({{"id", 1}}), true},
-    };
+    const std::vector<BodySize> cases = bodySizes();
     for (const auto &[family, requesting] : decodingFamilies) {
         for (const auto &testCase : cases) {
             SCOPED_TRACE(std::string(family) + ", " + testCase.name);
@@ -499,15 +506,7 @@ TEST_F(APIClientDecodeTest, LargeAnswersDecodeOffTheMainThreadAndResumeOnIt)
 
 TEST_F(APIClientTest, WorkHandedToARequestRunsOnTheValueWhereItWasDecodedAndOnlyThen)
 {
-    const struct
-    {
-        const char *name;
-        std::string body;
-        bool offMainThread;
-    } cases[] = {
-            {"small", R"({"id":1})", false},
-            {"large", largeBody({{"id", 1}}), true},
-    };
+    const std::vector<BodySize> cases = bodySizes();
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_fake.script("GET", "public/", {.body = testCase.body});
