@@ -92,6 +92,24 @@ QQuickItem *selectedRowFor(QQuickItem *control)
     return selected == candidates.end() ? control : *selected;
 }
 
+// Whether `scope` has the keyboard only because `left`, which had it inside the scope, is being
+// taken out of the scene (a loader letting its item go, a sheet destroyed): the item still shows,
+// is enabled and has the focus of its scope, which no move of the keyboard leaves it with.
+bool isLeftBehindBy(const QQuickItem *scope, const QQuickItem *left)
+{
+    return left && left != scope && scope->isFocusScope() && scope->isAncestorOf(left)
+            && left->hasFocus() && left->isEnabled() && left->isVisible();
+}
+
+// The nearest focus scope around `item`, the window's root last; null above the root.
+QQuickItem *enclosingScope(const QQuickItem *item)
+{
+    QQuickItem *around = item->parentItem();
+    while (around && !around->isFocusScope() && around->parentItem())
+        around = around->parentItem();
+    return around;
+}
+
 SharedInstance<KeyboardFocus> &sharedFocus()
 {
     static SharedInstance<KeyboardFocus> shared("KeyboardFocus");
@@ -129,6 +147,9 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
         return QObject::eventFilter(watched, event);
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    const bool heldOnlyInPassing = event->type() == QEvent::FocusIn
+            && reason == Qt::OtherFocusReason && isLeftBehindBy(item, m_left);
+    m_left = event->type() == QEvent::FocusOut ? item : nullptr;
     switch (reason) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
@@ -152,6 +173,10 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
             setItem(nullptr);
         break;
     }
+    // The place keeps the keyboard only until what is leaving hands it on (or a sheet takes it):
+    // a screen reader told of it would name the screen around, as if the user had gone there.
+    if (heldOnlyInPassing)
+        return true;
     return QObject::eventFilter(watched, event);
 }
 
@@ -201,20 +226,27 @@ void KeyboardFocus::returnFrom(QQuickItem *leaving, QQuickItem *opener, bool wit
         return;
     // Once what is leaving has gone, whatever keeps the keyboard at a place of its own (a sheet
     // beneath, a list keeping it at a row made again) has had its turn: only a keyboard left on
-    // nothing, or on the place it was in, goes on to a control.
+    // nothing, on the place it was in, or on the focus scope `leaving` left it to (the loader
+    // that let it go) goes on to a control.
     QPointer<QQuickItem> place = openerShows ? opener : leaving->parentItem();
+    QPointer<QQuickItem> leftTo = enclosingScope(leaving);
     QObject::connect(
             leaving, &QObject::destroyed, window,
-            [window, place] { giveToNearestControlIfLost(window, place); }, Qt::QueuedConnection);
+            [window, place, leftTo] { giveToNearestControlIfLost(window, place, leftTo); },
+            Qt::QueuedConnection);
 }
 
-void KeyboardFocus::giveToNearestControlIfLost(QQuickWindow *window, QQuickItem *place)
+void KeyboardFocus::giveToNearestControlIfLost(QQuickWindow *window, QQuickItem *place,
+                                               QQuickItem *leftTo)
 {
     QQuickItem *root = window->contentItem();
     if (QQuickItem *focused = window->activeFocusItem();
-        focused && focused != root && focused != place)
+        focused && focused != root && focused != place && focused != leftTo)
         return;
-    for (QQuickItem *around = place ? place : root; around; around = around->parentItem()) {
+    // The place, then each focus scope around it (the loader a screen is shown in, a sheet, a
+    // pane, the window): the items that merely frame a place, a column with a toolbar over the
+    // screen, hold no control that stands for it.
+    for (QQuickItem *around = place ? place : root; around; around = enclosingScope(around)) {
         if (QQuickItem *control = firstControlIn(around)) {
             selectedRowFor(control)->forceActiveFocus(Qt::OtherFocusReason);
             return;

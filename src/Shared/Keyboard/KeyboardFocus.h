@@ -12,6 +12,11 @@
 // its arrows, as text fields and pickers do. What a click opens (a sheet, a menu) still knows where
 // it came from: the button clicked last is its `opener`, until the pointer or the keyboard moves
 // on to another control.
+//
+// An item taken out of the scene while it has the keyboard (an overlay its loader lets go, a
+// sheet destroyed) leaves it on the focus scope it stood in until something takes it on
+// (returnFrom, a sheet that comes): that scope is never announced, so a screen reader hears the
+// item, then where the keyboard lands, and no screen in between.
 #pragma once
 
 #include <QObject>
@@ -73,10 +78,11 @@ public:
     // overlay) goes, while the opener still shows and is a control Tab reaches. Otherwise it goes,
     // once `leaving` has gone and unless something has taken it by then, to a control the user
     // can act on: the first Tab reaches in the place the opener is (the screen the application
-    // showed a sheet over), or, without one, where `leaving` stood; else in the nearest item
-    // around that holds one, up to the window, where a list's row stands for the row the list
-    // marks selected (the sidebar's entry of the screen shown). It is never left with nothing,
-    // nor on a place.
+    // showed a sheet over), or, without one, where `leaving` stood; else in the nearest focus
+    // scope around that holds one (the loader of the screen shown, a sheet, the window), passing
+    // over what only frames the place (the toolbar over a screen), where a list's row stands for
+    // the row the list marks selected (the sidebar's entry of the screen shown). It is never left
+    // with nothing, nor on a place.
     Q_INVOKABLE static void returnFrom(QQuickItem *leaving, QQuickItem *opener, bool withRing);
 
 Q_SIGNALS:
@@ -86,9 +92,12 @@ private:
     void setItem(QQuickItem *item, Qt::FocusReason reason = Qt::OtherFocusReason);
     // Keeps a press on a button from moving the keyboard and notes the button clicked.
     void notePointer(QQuickItem *item, QEvent::Type type);
-    static void giveToNearestControlIfLost(QQuickWindow *window, QQuickItem *place);
+    static void giveToNearestControlIfLost(QQuickWindow *window, QQuickItem *place,
+                                           QQuickItem *leftTo);
 
     QPointer<QQuickItem> m_item;
     QPointer<QQuickItem> m_clicked;
+    // What lost the keyboard last, until the next item gets it.
+    QPointer<QQuickItem> m_left;
     Qt::FocusReason m_reason = Qt::OtherFocusReason;
 };

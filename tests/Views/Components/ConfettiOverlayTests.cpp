@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -66,8 +67,9 @@ TEST(ConfettiShowerTest, aShowerOfNoneOrFewerHasNoPieces)
 }
 
 // The overlay over a screen that shows it while `showing` is true and stops when told the
-// overlay is done, as the check-in, challenge and goal screens do; the screen has a control of
-// its own under it.
+// overlay is done, as the check-in, challenge and goal screens do; the screen, which a reader
+// hears by its name, has a control of its own under it, and another stands for a sheet that
+// comes over the screen.
 const QByteArray screen = R"(
     import QtQuick
     import Pelfin
@@ -81,7 +83,10 @@ const QByteArray screen = R"(
         property int coinsEarned: 5
         property real topInset: 0
         color: Theme.palette.surface
+        Accessible.role: Accessible.Pane
+        Accessible.name: "Home"
         DialogButton { objectName: "screen-control"; text: "Send" }
+        DialogButton { objectName: "sheet-control"; y: 60; text: "Not now" }
         Loader {
             anchors.fill: parent
             active: screen.showing
@@ -275,30 +280,67 @@ TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheDisplayTimeNeverClosesThe
 }
 
 // While it shows, the overlay holds the keyboard and a screen reader hears it as a button saying
-// what it celebrates; once dismissed, the keyboard is back where it was, ring and all, never left
-// on nothing.
-TEST_F(ConfettiOverlayTest, itHoldsTheKeyboardWhileItShowsAndHandsItBackOnceDismissed)
+// what it celebrates. Once dismissed, by a key or its time, the keyboard is back where it was,
+// ring and all, or on the first control of the screen that held it, never left on nothing; taken
+// away by its screen (a sheet covers it), the keyboard waits for what comes. Either way a reader
+// hears nothing in between: not the screen the overlay stood in, named as the keyboard passes
+// through it.
+TEST_F(ConfettiOverlayTest, itHoldsTheKeyboardWhileItShowsAndHandsItOnUnheardAsItGoes)
 {
-    QQuickItem *view = loadScreen({{u"showing"_s, false}});
-    ASSERT_TRUE(view);
-    m_view.activate();
-    m_view.press(Qt::Key_Tab);
-    ASSERT_EQ(m_view.ringedControls(), QStringList {u"screen-control"_s});
+    const struct
+    {
+        const char *name;
+        // Whether the screen itself, rather than its control, has the keyboard as it comes.
+        bool screenHeld;
+        std::function<void(QQuickItem *screen)> go;
+        QString landing;
+        bool ringed;
+        QString heard;
+    } cases[] = {
+            {"dismissed by Space", false, [this](QQuickItem *) { m_view.press(Qt::Key_Space); },
+             u"screen-control"_s, true, u"focus Button: Send"_s},
+            {"its time up", false, [this](QQuickItem *) { m_displayTime.advance(3500ms); },
+             u"screen-control"_s, true, u"focus Button: Send"_s},
+            {"its time up over the screen that held the keyboard", true,
+             [this](QQuickItem *) { m_displayTime.advance(3500ms); }, u"screen-control"_s, false,
+             u"focus Button: Send"_s},
+            {"covered by a sheet", false,
+             [this](QQuickItem *view) {
+                 view->setProperty("showing", false);
+                 m_view.settle();
+                 m_view.find(u"sheet-control"_s)->forceActiveFocus();
+             },
+             u"sheet-control"_s, false, u"focus Button: Not now"_s},
+    };
+    for (const auto &[name, screenHeld, go, landing, ringed, heard] : cases) {
+        SCOPED_TRACE(name);
+        QQuickItem *view = loadScreen({{u"showing"_s, false}});
+        ASSERT_TRUE(view);
+        m_view.activate();
+        if (screenHeld) {
+            view->forceActiveFocus();
+        } else {
+            m_view.press(Qt::Key_Tab);
+            ASSERT_EQ(m_view.ringedControls(), QStringList {u"screen-control"_s});
+        }
 
-    m_view.screenReader().forget();
-    view->setProperty("showing", true);
-    m_view.settle();
-    EXPECT_TRUE(m_view.find(u"confetti-overlay"_s)->hasActiveFocus());
-    EXPECT_EQ(m_view.screenReader().said(),
-              QStringList {u"focus Button: Checked in!, Tap anywhere to continue"_s});
+        m_view.screenReader().forget();
+        view->setProperty("showing", true);
+        m_view.settle();
+        EXPECT_TRUE(m_view.find(u"confetti-overlay"_s)->hasActiveFocus());
+        EXPECT_EQ(m_view.screenReader().said(),
+                  QStringList {u"focus Button: Checked in!, Tap anywhere to continue"_s});
 
-    m_view.screenReader().forget();
-    m_view.press(Qt::Key_Space);
-    ASSERT_EQ(dismissals(view), 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
-    EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: Send"_s});
-    EXPECT_EQ(m_view.ringedControls(), QStringList {u"screen-control"_s});
+        m_view.screenReader().forget();
+        go(view);
+        EXPECT_FALSE(view->property("showing").toBool());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
+        EXPECT_EQ(m_view.screenReader().said(), QStringList {heard});
+        ASSERT_TRUE(m_view.window().activeFocusItem());
+        EXPECT_EQ(m_view.window().activeFocusItem()->objectName(), landing);
+        EXPECT_EQ(m_view.ringedControls(), ringed ? QStringList {landing} : QStringList());
+    }
 }
 
 TEST_F(ConfettiOverlayTest, escapeDismissesLikeAClick)

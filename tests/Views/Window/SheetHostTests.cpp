@@ -42,7 +42,8 @@ constexpr auto sheetHostWindowSource = R"(
         // What the window shows under its sheets: first, when made, a list of entries whose
         // second is selected; then a card that Tab reaches, which, unlike
         // the style's controls, does not know why it has the focus; then two screens that hold
-        // the keyboard for their controls, one with a control and one with none.
+        // the keyboard for their controls, one with a control and one with none under a bar of
+        // its own.
         property bool showsEntries: false
         Column {
             Loader {
@@ -79,11 +80,14 @@ constexpr auto sheetHostWindowSource = R"(
                 Accessible.name: "Home"
                 DialogButton { text: "Third" }
             }
-            FocusScope {
-                objectName: "behind-empty-screen"
-                width: 80; height: 30
-                Accessible.role: Accessible.Pane
-                Accessible.name: "Loading"
+            Column {
+                DialogButton { objectName: "behind-empty-screen-bar"; text: "Refresh" }
+                FocusScope {
+                    objectName: "behind-empty-screen"
+                    width: 80; height: 30
+                    Accessible.role: Accessible.Pane
+                    Accessible.name: "Loading"
+                }
             }
         }
 
@@ -419,7 +423,8 @@ TEST_F(SheetHostTest, aClickedWayOutHandsTheKeyboardBackWithoutTakingItFirst)
 // A sheet the application showed by itself, or one whose opener has gone by the time it closes,
 // hands the keyboard to a control the user can act on, never to nothing nor to a screen, and a
 // screen reader hears where it went: the first control of the screen that had the keyboard, else
-// the window's first, where a list's row stands for the list's selected row.
+// the window's first (not the bar over the screen), where a list's row stands for the list's
+// selected row.
 TEST_F(SheetHostTest, aSheetWithoutItsOpenerHandsTheKeyboardToAControl)
 {
     const struct
@@ -435,8 +440,8 @@ TEST_F(SheetHostTest, aSheetWithoutItsOpenerHandsTheKeyboardToAControl)
              u"focus Button: First"_s},
             {"shown over a screen that had the keyboard", u"behind-screen"_s, false, false,
              u"focus Button: Third"_s},
-            {"shown over a screen with no control, after a list", u"behind-empty-screen"_s, false,
-             true, u"focus Button: Budgets"_s},
+            {"shown over a screen with no control under a bar, after a list",
+             u"behind-empty-screen"_s, false, true, u"focus Button: Budgets"_s},
     };
     m_view.activate();
     for (const auto &[name, before, clicked, showsEntries, heard] : cases) {
