@@ -14,8 +14,11 @@ Item {
     property SheetHost sheetHost: ((Window.window as MainWindow)?.sheetHost as SheetHost) ?? null
 
     readonly property int toolbarHeight: 44
-    // The section being made takes the keyboard once it is built.
-    property bool sectionTakesFocus: false
+    // The section being made takes the keyboard once it is built: the first one as the window
+    // opens, so that a sheet over it comes from it and goes back to it.
+    property bool sectionTakesFocus: true
+    // A sidebar entry is choosing the section now.
+    property bool choosingInSidebar: false
 
     // The line between two panes; a pane standing over the detail also casts a soft shade on it.
     component PaneEdge: Rectangle {
@@ -55,15 +58,29 @@ Item {
         onSelectionChanged: {
             // Chosen from anywhere but the sidebar (a command, a link, a notification): the
             // section takes the keyboard, so that it goes on from there and a screen reader says
-            // where it now is. A choice in the sidebar leaves the keyboard on its entry.
-            main.sectionTakesFocus = !main.isInSidebar(main.Window.activeFocusItem)
+            // where it now is. A choice in the sidebar leaves the keyboard on its entry. The
+            // keyboard standing in the sidebar is no such choice by itself: a sheet may have
+            // left it there, and a command chosen from there is still a command.
+            main.sectionTakesFocus = !main.choosingInSidebar
+                    || !main.isInSidebar(main.Window.activeFocusItem)
             main.showSection()
         }
     }
 
+    // Whether the keyboard is on nothing, in this view, or on a place around it (what held the
+    // screen before it), rather than on a sheet or pop-up over the window.
+    function keyboardIsHere(): bool {
+        const focused = main.Window.activeFocusItem
+        return !focused || main.encloses(focused, main) || main.encloses(main, focused)
+    }
+
     function isInSidebar(item: Item): bool {
+        return main.encloses(sidebar, item)
+    }
+
+    function encloses(outer: Item, item: Item): bool {
         for (let at = item; at; at = at.parent) {
-            if (at === sidebar)
+            if (at === outer)
                 return true
         }
         return false
@@ -230,7 +247,11 @@ Item {
                     Accessible.name: SpokenText.list([row.title,
                                                       row.badge > 0 ? String(row.badge) : ""])
                     Accessible.selected: isSelected
-                    onClicked: tabs.selection = row.selection
+                    onClicked: {
+                        main.choosingInSidebar = true
+                        tabs.selection = row.selection
+                        main.choosingInSidebar = false
+                    }
                 // qmllint enable unqualified
 
                     background: Rectangle {
@@ -431,7 +452,7 @@ Item {
                     Accessible.name: tabs.navigationTitle
                     onLoaded: {
                         const section = item as Item
-                        if (main.sectionTakesFocus && section)
+                        if (main.sectionTakesFocus && section && main.keyboardIsHere())
                             section.forceActiveFocus()
                         main.sectionTakesFocus = false
                     }

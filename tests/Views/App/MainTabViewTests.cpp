@@ -372,19 +372,67 @@ TEST_F(MainTabViewTest, ThePasskeyOfferShowsWhileItsStoreSaysSoAndItsCloseButton
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.all();
 }
 
-// A prompt the application shows over the section that has the keyboard (as a section chosen by
-// a command has it) hands it, once its own button closes it, to the section's first control, and
-// a screen reader hears that control rather than the section's pane.
+// The section has the keyboard as the window opens, as a section chosen by a command has it,
+// with no ring, and a click leaves none. A prompt the application shows over it hands the
+// keyboard, once its own button closes it, to the section's first control, and a screen reader
+// hears that control rather than the section's pane or the sidebar.
 TEST_F(MainTabViewTest, APromptOverTheSectionHandsTheKeyboardToTheSectionsFirstControl)
+{
+    for (const bool byCommand : {false, true}) {
+        SCOPED_TRACE(byCommand ? "chosen by a command" : "as the window opens");
+        ASSERT_TRUE(loadWindow());
+        m_view.activate();
+        if (byCommand) {
+            m_router->setSelection(TabRouter::recurringEntry);
+            m_view.settle();
+            m_router->setSelection(0);
+        }
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
+        m_view.settle();
+        ASSERT_EQ(m_view.window().activeFocusItem(), m_view.find(u"dashboard"_s));
+        EXPECT_EQ(m_view.ringedControls(), QStringList());
+        m_view.click(u"navigation-title"_s);
+        EXPECT_EQ(m_view.ringedControls(), QStringList()) << "a click shows no ring";
+
+        PasskeyPromptStore::shared()->setPresented(true);
+        ASSERT_TRUE(m_view.waitFor(u"passkey-prompt-not-now"_s));
+        m_view.screenReader().forget();
+        m_view.click(u"passkey-prompt-not-now"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
+        EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: See all"_s});
+        EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"transactions-see-all"_s));
+        m_view.clear();
+    }
+}
+
+// A sheet that is up as the window opens keeps the keyboard while the section comes under it.
+TEST_F(MainTabViewTest, TheSectionComingUnderASheetLeavesItTheKeyboard)
+{
+    m_review->present();
+    ASSERT_TRUE(loadWindow());
+    m_view.activate();
+    ASSERT_TRUE(m_view.waitFor(u"review-prompt"_s));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
+    m_view.settle();
+    const QQuickItem *focused = m_view.window().activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_NE(focused, m_view.window().contentItem());
+    EXPECT_FALSE(m_view.find(u"main-tab-view"_s)->isAncestorOf(focused))
+            << focused->objectName().toStdString();
+}
+
+// Over a screen with no control of its own (recurring, while its expenses load), a prompt hands
+// the keyboard to the sidebar's entry of that screen, not to the toolbar over it; a section
+// chosen by a command from there still takes the keyboard, while a choice in the sidebar leaves
+// it on the entry.
+TEST_F(MainTabViewTest, APromptOverAScreenWithoutAControlHandsTheKeyboardToItsSidebarEntry)
 {
     ASSERT_TRUE(loadWindow());
     m_view.activate();
     m_router->setSelection(TabRouter::recurringEntry);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"recurring-expenses"_s); }));
     m_view.settle();
-    m_router->setSelection(0);
-    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
-    m_view.settle();
-    ASSERT_EQ(m_view.window().activeFocusItem(), m_view.find(u"dashboard"_s));
 
     PasskeyPromptStore::shared()->setPresented(true);
     ASSERT_TRUE(m_view.waitFor(u"passkey-prompt-not-now"_s));
@@ -392,8 +440,20 @@ TEST_F(MainTabViewTest, APromptOverTheSectionHandsTheKeyboardToTheSectionsFirstC
     m_view.click(u"passkey-prompt-not-now"_s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
-    EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: See all"_s});
-    EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"transactions-see-all"_s));
+    EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: Recurring"_s});
+    EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"sidebar-entry-6"_s));
+
+    m_router->setSelection(0);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
+    m_view.settle();
+    EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"dashboard"_s))
+            << "a command is no choice in the sidebar";
+
+    m_view.find(u"sidebar-entry-5"_s)->forceActiveFocus(Qt::TabFocusReason);
+    m_view.press(Qt::Key_Space);
+    ASSERT_EQ(m_router->selection(), 5);
+    m_view.settle();
+    EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"sidebar-entry-5"_s));
 }
 
 TEST_F(MainTabViewTest, PromptSheetsWaitingForTheWindowsSheetHostShowOnceItComes)
