@@ -32,11 +32,14 @@ MouseArea {
     }
 
     // Opens the menu from the keyboard over `item`, at its leading edge and half way down, with
-    // the first entry chosen so that Return takes it and Up and Down move from it.
+    // the first entry chosen so that Return takes it and Up and Down move from it. The entry is
+    // chosen before the menu opens, so that the keyboard goes straight to it: chosen after, it
+    // would first stop on the menu's list, which a screen reader hears as an unnamed button.
     function popupFromKeyboard(item: Item) {
-        popup(item, Math.min(16, item.width / 2), item.height / 2)
+        menuLoader.active = true
         const menu = menuLoader.item as RowActionMenu
         menu.currentIndex = 0
+        menu.popup(item, Math.min(16, item.width / 2), item.height / 2)
     }
 
     ContextMenuKey {

@@ -133,7 +133,8 @@ TEST_F(RowActionMenuTest, noActionsMakeAMenuWithNoEntries)
 }
 
 // Rows as the keyboard meets them: one a Tab stop of its own with a button inside and a menu
-// whose Delete asks first, one whose stop stands around it, and one with no menu.
+// whose Delete asks first, one whose stop stands around it, one with no menu, and one whose menu
+// a hidden area holds and opens on its keys (as a table holds one menu for all its rows).
 const QByteArray keyboardRows = R"(
     import QtQuick
     import Pelfin
@@ -198,6 +199,21 @@ const QByteArray keyboardRows = R"(
                 width: 280; height: 44
                 TapArea { objectName: "plain-stop"; name: "Plain" }
             }
+            Rectangle {
+                id: heldRow
+                objectName: "held-row"
+                width: 280; height: 44
+                TapArea { objectName: "held-stop"; name: "Held" }
+                ContextMenuKey {
+                    target: heldRow
+                    onPressed: heldActions.popupFromKeyboard(heldRow)
+                }
+                RowActionMenuArea {
+                    id: heldActions
+                    visible: false
+                    actions: RowAction { title: "Open" }
+                }
+            }
         }
     })";
 
@@ -250,14 +266,20 @@ TEST_F(RowActionMenuKeyboardTest,
              u"Edit"_s},
             {"Menu on a stop around the row", 1, u"framed-stop"_s, Qt::Key_Menu, Qt::NoModifier,
              u"Rename"_s},
+            {"Menu on a row whose menu a hidden area holds", 2, u"held-stop"_s, Qt::Key_Menu,
+             Qt::NoModifier, u"Open"_s},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
         ASSERT_EQ(tabTo(test.stops), test.focused);
+        m_view.screenReader().forget();
         m_view.press(test.key, test.modifiers);
         ASSERT_TRUE(m_view.waitFor(u"row-action-"_s + test.firstEntry));
         EXPECT_TRUE(m_view.find(u"row-action-"_s + test.firstEntry)->hasActiveFocus())
                 << "the first entry is chosen";
+        // Heard once, with nothing unnamed taking the keyboard on the way.
+        EXPECT_EQ(m_view.screenReader().said(),
+                  QStringList {u"focus MenuItem: "_s + test.firstEntry});
         screenshotBothSchemes(u"RowActionMenu-keyboard"_s);
         // Escape closes it and gives the keyboard back to the control it was opened from.
         m_view.press(Qt::Key_Escape);
