@@ -3839,6 +3839,10 @@ banco.</translation>
 <context>
     <name>IntroView</name>
     <message>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
         <source>Skip</source>
         <translation>Omitir</translation>
     </message>

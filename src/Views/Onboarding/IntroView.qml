@@ -15,6 +15,9 @@ AppBackground {
 
     objectName: "intro"
     columns: ScreenColumns.Readable
+    // A screen reader names the screen the keyboard is in: this one is the app's introduction.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Introduction")
 
     Item {
         anchors.fill: parent

@@ -7,6 +7,7 @@
 #include "ViewModels/Onboarding/IntroScreen.h"
 #include "ViewModels/Onboarding/IntroViewModel.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QWheelEvent>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -136,6 +138,25 @@ TEST_F(IntroViewTest, TheLeavingPageHasGoneBeforeTheNextOneShows)
     }));
     EXPECT_FALSE(overlapped) << "both headings showed at once";
     EXPECT_FALSE(first->isVisible());
+}
+
+// A screen reader names the screen the keyboard is in, in either language, and reaches nothing in
+// it without a name.
+TEST_F(IntroViewTest, AScreenReaderHearsTheIntroByItsName)
+{
+    QQuickItem *intro = m_view.find(u"intro"_s);
+    ASSERT_TRUE(intro);
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(intro);
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->role(), QAccessible::Pane);
+    for (const auto &[language, name] :
+         {std::pair {u"en"_s, u"Introduction"_s}, std::pair {u"es"_s, u"Introducción"_s}}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        EXPECT_EQ(m_view.accessibleName(u"intro"_s), name);
+        EXPECT_EQ(m_view.unnamedControls(), QStringList());
+    }
+    useLanguage(u"en"_s);
 }
 
 // The window's smallest height and a short one: every picture stands whole above the page dots,
