@@ -199,7 +199,8 @@ void APIClient::clearForSignOut()
 
 QCoro::Task<HTTPResponse> APIClient::transfer(RouterSession kind,
                                               std::optional<HTTPRequest> request, Reading reading,
-                                              qint64 answerLimit, Async::CancellationToken token)
+                                              qint64 answerLimit, Async::CancellationToken token,
+                                              HTTPSession::BodyReading decoding)
 {
     if (!request) {
         HTTPResponse unsent;
@@ -214,13 +215,15 @@ QCoro::Task<HTTPResponse> APIClient::transfer(RouterSession kind,
     else
         validators.push_back(ResponseValidation::standard);
 
-    auto sending = session(kind).send(std::move(*request), std::move(validators), std::move(token));
+    auto sending = reading == Reading::decoded
+            ? session(kind).send(std::move(*request), std::move(validators), std::move(decoding),
+                                 std::move(token))
+            : session(kind).send(std::move(*request), std::move(validators), std::move(token));
     auto response = co_await sending;
-    if (!response.error && response.body.isEmpty()) {
-        // No answer type has an empty value; a raw read takes none only where HTTP says so.
-        if (reading == Reading::decoded || (reading == Reading::raw && !allowsEmptyBody(response)))
-            response.error = HTTPError::emptyBody();
-    }
+    // A raw read takes an empty body only where HTTP says so.
+    if (!response.error && response.body.isEmpty() && reading == Reading::raw
+        && !allowsEmptyBody(response))
+        response.error = HTTPError::emptyBody();
     co_return response;
 }
 

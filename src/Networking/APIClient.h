@@ -16,8 +16,9 @@
 // JSON limit; a longer answer fails as one that never came.
 // A large body decodes on a worker thread and the call resumes on the main thread with the
 // value; cancelling the token while it decodes fails the call as a request without an answer.
-// request<T> may be handed work to run on the decoded value where it was decoded, before the call
-// resumes: what the caller would otherwise send to a worker on a trip of its own.
+// request<T> inflates a body and decodes it on the same trip to a worker, and may be handed work
+// to run on the decoded value there, before the call resumes: what the caller would otherwise
+// send to a worker on a trip of its own.
 #pragma once
 
 #include "Networking/APIError.h"
@@ -128,10 +129,12 @@ public:
 private:
     enum class Reading { decoded, raw, statusAndBody };
 
-    // Builds the router's request and sends it on its session with the family's validation.
+    // Builds the router's request and sends it on its session with the family's validation;
+    // `decoding` reads the body of a decoded family's answer.
     QCoro::Task<HTTPResponse> transfer(RouterSession session, std::optional<HTTPRequest> request,
                                        Reading reading, qint64 answerLimit,
-                                       Async::CancellationToken token);
+                                       Async::CancellationToken token,
+                                       HTTPSession::BodyReading decoding = {});
     APIError apiError(const HTTPResponse &response) const;
     APIError statusFamilyError(const HTTPResponse &response, bool unauthorizedOn401) const;
 
@@ -143,12 +146,14 @@ private:
     // worth making, and what stays behind holds the main thread for well under a millisecond.
     static constexpr qsizetype inlineDecodeLimit = 4 * 1024;
 
-    // Decodes the body as T, a large one on a worker thread, and runs `onDecoded` (when given) on
-    // the value there. Throws DecodingError, or Async::Cancelled when the token is cancelled
-    // during an off-thread decode.
+    // The body decoded as T, with `onDecoded` (when given) run on it; throws DecodingError.
     template<typename T>
-    static QCoro::Task<T> decoded(QByteArray body, std::function<void(T &)> onDecoded,
-                                  Async::CancellationToken token);
+    static T decodedValue(const QByteArray &body, const std::function<void(T &)> &onDecoded);
+
+    // Decodes the body as T, a large one on a worker thread. Throws DecodingError, or
+    // Async::Cancelled when the token is cancelled during an off-thread decode.
+    template<typename T>
+    static QCoro::Task<T> decoded(QByteArray body, Async::CancellationToken token);
 
     QUrl m_baseURL;
     AnswerLimits m_answerLimits;
@@ -169,24 +174,26 @@ template<Routable Router> std::optional<HTTPRequest> APIClient::built(const Rout
 }
 
 template<typename T>
-QCoro::Task<T> APIClient::decoded(QByteArray body, std::function<void(T &)> onDecoded,
-                                  Async::CancellationToken token)
+T APIClient::decodedValue(const QByteArray &body, const std::function<void(T &)> &onDecoded)
 {
-    const auto decode = [](const QByteArray &bytes, const std::function<void(T &)> &then) {
-        T value = Decoder::parse(bytes).template value<T>();
-        if (then)
-            then(value);
-        return value;
-    };
+    T value = Decoder::parse(body).template value<T>();
+    if (onDecoded)
+        onDecoded(value);
+    return value;
+}
+
+template<typename T>
+QCoro::Task<T> APIClient::decoded(QByteArray body, Async::CancellationToken token)
+{
     if (body.size() <= inlineDecodeLimit)
-        co_return decode(body, onDecoded);
+        co_return decodedValue<T>(body, {});
     // The worker holds the body's only reference and lets it go itself: a page's answer is some
     // 64 KB, and freeing a block that large on the main thread has malloc gather up every small
     // free block there first.
     auto decoding = Async::runOnWorker(
-            [decode, body = std::move(body), onDecoded = std::move(onDecoded)]() mutable {
+            [body = std::move(body)]() mutable {
                 const QByteArray taken = std::exchange(body, {});
-                return decode(taken, onDecoded);
+                return decodedValue<T>(taken, {});
             },
             std::move(token));
     co_return co_await decoding;
@@ -202,21 +209,28 @@ template<Routable Router, typename T>
 QCoro::Task<T> APIClient::request(Router router, std::function<void(T &)> onDecoded,
                                   Async::CancellationToken token)
 {
+    // Filled where the body is read, a worker for a large one; read here only from a response
+    // without an error, which comes back once that reading has ended.
+    const auto value = std::make_shared<std::optional<T>>();
+    HTTPSession::BodyReading decoding {
+            [value, onDecoded = std::move(onDecoded)](QByteArray body) -> std::optional<HTTPError> {
+                // No answer type has an empty value.
+                if (body.isEmpty())
+                    return HTTPError::emptyBody();
+                try {
+                    value->emplace(decodedValue<T>(body, onDecoded));
+                } catch (const DecodingError &error) {
+                    // A 2xx body that fails to decode is named by the error, never read again.
+                    return HTTPError::decodingFailed(error);
+                }
+                return std::nullopt;
+            },
+            inlineDecodeLimit};
     auto transferring = transfer(Router::session, built(router), Reading::decoded,
-                                 m_answerLimits.json, token);
+                                 m_answerLimits.json, std::move(token), std::move(decoding));
     auto response = co_await transferring;
-    if (!response.error) {
-        try {
-            // A 2xx body that fails to decode is named by the error, never read again.
-            auto decoding = decoded<T>(std::exchange(response.body, {}), std::move(onDecoded),
-                                       std::move(token));
-            co_return co_await decoding;
-        } catch (const DecodingError &error) {
-            response.error = HTTPError::decodingFailed(error);
-        } catch (const Async::Cancelled &) {
-            response.error = HTTPError::noAnswer(QNetworkReply::OperationCanceledError, {});
-        }
-    }
+    if (!response.error)
+        co_return std::move(**value);
     reportDecodeFailure<T>(router.pathTemplate(), response);
     throw apiError(response);
 }
@@ -265,7 +279,7 @@ QCoro::Task<T> APIClient::requestCoded(Router router, Async::CancellationToken t
         throw CodedRefusal::fromStatus(answer.status, answer.body);
     if constexpr (!std::is_void_v<T>) {
         try {
-            auto decoding = decoded<T>(std::exchange(answer.body, {}), {}, std::move(token));
+            auto decoding = decoded<T>(std::exchange(answer.body, {}), std::move(token));
             co_return co_await decoding;
         } catch (const Async::Cancelled &) {
             // As a cancelled transfer fails.

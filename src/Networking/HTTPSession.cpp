@@ -83,16 +83,15 @@ bool hasItsDeclaredLength(const QNetworkReply &reply, const QByteArray &method,
 // A compressed body this small inflates in less time than the trip to a worker and back.
 constexpr qsizetype inflatedHereUpTo = 1024;
 
-QCoro::Task<ContentDecoding::Inflated> inflated(QByteArray contentEncoding, QByteArray body,
-                                                qint64 limit, Async::CancellationToken token)
+// Undoes the body's codings in place, to no more than the limit; it then has none.
+ContentDecoding::Outcome inflateInPlace(QByteArray &contentEncoding, QByteArray &body, qint64 limit)
 {
-    auto inflating = Async::runHereOrOnWorker(
-            contentEncoding.isEmpty() || body.size() <= inflatedHereUpTo,
-            [contentEncoding, body, limit] {
-                return ContentDecoding::inflate(contentEncoding, body, limit);
-            },
-            std::move(token));
-    co_return co_await inflating;
+    if (contentEncoding.isEmpty())
+        return ContentDecoding::Outcome::inflated;
+    ContentDecoding::Inflated inflated = ContentDecoding::inflate(contentEncoding, body, limit);
+    body = std::move(inflated.body);
+    contentEncoding.clear();
+    return inflated.outcome;
 }
 
 std::optional<HTTPError> inflationError(ContentDecoding::Outcome outcome, qint64 limit)
@@ -113,36 +112,117 @@ std::optional<HTTPError> inflationError(ContentDecoding::Outcome outcome, qint64
     Q_UNREACHABLE();
 }
 
-// Undoes the answer's content codings; a body that does not inflate within the answer limit
-// leaves the response without an answer.
-QCoro::Task<> inflate(HTTPResponse &response, Async::CancellationToken token)
+// What came is no answer.
+void dropAnswer(HTTPResponse &response, HTTPError error)
 {
-    const QByteArray contentEncoding = response.header("Content-Encoding").value_or(QByteArray());
-    if (contentEncoding.isEmpty())
-        co_return;
-    const qint64 limit = *response.request.answerLimit();
-    std::optional<HTTPError> error;
-    try {
-        auto inflating = inflated(contentEncoding, std::exchange(response.body, {}), limit,
-                                  std::move(token));
-        const ContentDecoding::Inflated result = co_await inflating;
-        error = inflationError(result.outcome, limit);
-        response.body = result.body;
-    } catch (const Async::Cancelled &) {
-        error = HTTPError::noAnswer(QNetworkReply::OperationCanceledError, {});
-    }
-    if (error) {
-        // What came is no answer.
-        response.status.reset();
-        response.headers.clear();
-        response.error = std::move(error);
-        co_return;
-    }
-    // What they said of the body as it came over the wire.
+    response.status.reset();
+    response.headers.clear();
+    response.error = std::move(error);
+}
+
+// The body inflated: what they said of it as it came over the wire no longer holds.
+void forgetWireCoding(HTTPResponse &response)
+{
     response.headers.removeIf([](const QPair<QByteArray, QByteArray> &header) {
         return header.first.compare("Content-Encoding", Qt::CaseInsensitive) == 0
                 || header.first.compare("Content-Length", Qt::CaseInsensitive) == 0;
     });
+}
+
+QByteArray contentEncoding(const HTTPResponse &response)
+{
+    return response.header("Content-Encoding").value_or(QByteArray());
+}
+
+// Undoes the answer's content codings; a body that does not inflate within the answer limit
+// leaves the response without an answer.
+QCoro::Task<> inflate(HTTPResponse &response, Async::CancellationToken token)
+{
+    QByteArray coding = contentEncoding(response);
+    if (coding.isEmpty())
+        co_return;
+    const qint64 limit = *response.request.answerLimit();
+    ContentDecoding::Outcome outcome = ContentDecoding::Outcome::inflated;
+    try {
+        auto inflating = Async::runHereOrOnWorker(
+                response.body.size() <= inflatedHereUpTo,
+                [coding, body = std::exchange(response.body, {}), limit]() mutable {
+                    const auto inflation = inflateInPlace(coding, body, limit);
+                    return std::pair(inflation, std::move(body));
+                },
+                std::move(token));
+        std::tie(outcome, response.body) = co_await inflating;
+    } catch (const Async::Cancelled &) {
+        dropAnswer(response, HTTPError::noAnswer(QNetworkReply::OperationCanceledError, {}));
+        co_return;
+    }
+    if (auto error = inflationError(outcome, limit)) {
+        dropAnswer(response, std::move(*error));
+        co_return;
+    }
+    forgetWireCoding(response);
+}
+
+// What a run of a reading came to: whether the body inflated, and what reading it gave.
+struct ReadOutcome
+{
+    ContentDecoding::Outcome inflation = ContentDecoding::Outcome::inflated;
+    std::optional<HTTPError> error;
+};
+
+// Inflates the body of an answer the validators passed and hands it to the reading, with one trip
+// to a worker at most: a short compressed body is inflated here first, and read here when it is
+// short inflated too. A body that does not inflate leaves the response without an answer; the
+// reading's error fails it.
+QCoro::Task<> inflateAndRead(HTTPResponse &response, HTTPSession::BodyReading reading,
+                             Async::CancellationToken token)
+{
+    QByteArray coding = contentEncoding(response);
+    QByteArray body = std::exchange(response.body, {});
+    const qint64 limit = *response.request.answerLimit();
+    ReadOutcome outcome;
+    if (body.size() <= inflatedHereUpTo)
+        outcome.inflation = inflateInPlace(coding, body, limit);
+    if (outcome.inflation == ContentDecoding::Outcome::inflated) {
+        const bool here = coding.isEmpty() && body.size() <= reading.readHereUpTo;
+        try {
+            auto running = Async::runHereOrOnWorker(
+                    here,
+                    [coding, body = std::move(body), limit,
+                     read = std::move(reading.read)]() mutable {
+                        // Taken out, so that the body as it came and as it inflated are both
+                        // freed where this runs: a page's is large enough that freeing it on the
+                        // main thread has malloc gather up every small free block there first.
+                        QByteArray taken = std::exchange(body, {});
+                        ReadOutcome result {inflateInPlace(coding, taken, limit)};
+                        if (result.inflation == ContentDecoding::Outcome::inflated)
+                            result.error = read(std::move(taken));
+                        return result;
+                    },
+                    std::move(token));
+            outcome = co_await running;
+        } catch (const Async::Cancelled &) {
+            dropAnswer(response, HTTPError::noAnswer(QNetworkReply::OperationCanceledError, {}));
+            co_return;
+        }
+    }
+    if (auto error = inflationError(outcome.inflation, limit)) {
+        dropAnswer(response, std::move(*error));
+        co_return;
+    }
+    forgetWireCoding(response);
+    response.error = std::move(outcome.error);
+}
+
+// The first validator's error, for an answer.
+void validate(HTTPResponse &response, const std::vector<ResponseValidator> &validators)
+{
+    if (!response.hasAnswer())
+        return;
+    for (const auto &validator : validators) {
+        if ((response.error = validator(response)))
+            return;
+    }
 }
 
 } // namespace
@@ -201,6 +281,22 @@ QCoro::Task<HTTPResponse> HTTPSession::send(HTTPRequest request,
                                             std::vector<ResponseValidator> validators,
                                             Async::CancellationToken token)
 {
+    return sendReading(std::move(request), std::move(validators), std::nullopt, std::move(token));
+}
+
+QCoro::Task<HTTPResponse> HTTPSession::send(HTTPRequest request,
+                                            std::vector<ResponseValidator> validators,
+                                            BodyReading reading, Async::CancellationToken token)
+{
+    return sendReading(std::move(request), std::move(validators), std::move(reading),
+                       std::move(token));
+}
+
+QCoro::Task<HTTPResponse> HTTPSession::sendReading(HTTPRequest request,
+                                                   std::vector<ResponseValidator> validators,
+                                                   std::optional<BodyReading> reading,
+                                                   Async::CancellationToken token)
+{
     // Stopped by the caller's token or by the end of the session, whichever comes first.
     Async::CancellationScope scope;
     scope.link(token);
@@ -209,11 +305,23 @@ QCoro::Task<HTTPResponse> HTTPSession::send(HTTPRequest request,
     for (int retryCount = 0;; ++retryCount) {
         auto sending = transfer(prepared(request), scope.token());
         auto response = co_await sending;
-        if (response.hasAnswer()) {
-            for (const auto &validate : validators) {
-                if ((response.error = validate(response)))
-                    break;
+        if (reading) {
+            validate(response, validators);
+            if (response.hasAnswer() && !response.error) {
+                auto readingBody = inflateAndRead(response, *reading, scope.token());
+                co_await readingBody;
+                // Read, well or not: a body that does not read is no failed try.
+                if (response.hasAnswer())
+                    co_return response;
+            } else {
+                // A refusal's body says why.
+                auto inflating = inflate(response, scope.token());
+                co_await inflating;
             }
+        } else {
+            auto inflating = inflate(response, scope.token());
+            co_await inflating;
+            validate(response, validators);
         }
         if (!response.error || !m_retrier || scope.isCancelled())
             co_return response;
@@ -284,7 +392,5 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
         response.body = std::move(body);
     }
     response.request = std::move(request);
-    if (response.hasAnswer())
-        co_await inflate(response, token);
     co_return response;
 }

@@ -5,7 +5,8 @@
 // Policies every session keeps: answers are never cached, redirects are followed only to the
 // same origin, TLS errors are never ignored, the cookie jar can be cleared (sign-out), and no
 // answer is read past the request's answer limit. Answers are asked compressed, and the session
-// inflates them itself (a large one on a worker thread), to no more than the answer limit.
+// inflates them itself (a large one on a worker thread), to no more than the answer limit; a caller
+// may hand it the reading of the body too, done where the body was inflated.
 // Lives on the main thread.
 #pragma once
 
@@ -62,17 +63,44 @@ public:
 
     const SessionConfiguration &configuration() const { return m_configuration; }
 
+    // What a caller does with the body of an answer its validators passed, on the thread that
+    // inflated the body: a body large enough for a worker then makes one trip there, not one to
+    // inflate and another to be read, and each trip costs the main thread a hand-over and a
+    // wake-up.
+    struct BodyReading
+    {
+        // Given the body inflated (perhaps empty); gives the error that fails the response, or
+        // none. Runs on a worker thread for a large body, so it touches nothing of the main
+        // thread's.
+        std::function<std::optional<HTTPError>(QByteArray body)> read;
+        // A body that is this long at most once inflated, and came no longer than the session
+        // inflates in place, is read on the calling thread.
+        qsizetype readHereUpTo = 0;
+    };
+
     // Sends the request until it succeeds, fails without a retry, or is cancelled; never throws.
     // An answer is validated by every validator in turn; the first error fails the try and goes
     // to the retrier. Cancelling the token (or destroying the session) aborts the transfer: the
     // response then has no answer.
     QCoro::Task<HTTPResponse> send(HTTPRequest request, std::vector<ResponseValidator> validators,
                                    Async::CancellationToken token = {});
+    // The same, and the body of an answer the validators pass is given to the reading, not kept
+    // in the response; the reading's error fails the response without going to the retrier. The
+    // validators then judge the answer before its body is inflated: to them a compressed body is
+    // never empty. A body that does not inflate leaves the response without an answer, as it
+    // does in send().
+    QCoro::Task<HTTPResponse> send(HTTPRequest request, std::vector<ResponseValidator> validators,
+                                   BodyReading reading, Async::CancellationToken token);
 
     void clearCookies();
 
 private:
     HTTPRequest prepared(const HTTPRequest &request) const;
+    QCoro::Task<HTTPResponse> sendReading(HTTPRequest request,
+                                          std::vector<ResponseValidator> validators,
+                                          std::optional<BodyReading> reading,
+                                          Async::CancellationToken token);
+    // One try, its body as it came.
     QCoro::Task<HTTPResponse> transfer(HTTPRequest request, Async::CancellationToken token);
 
     SessionConfiguration m_configuration;

@@ -256,6 +256,10 @@ TEST_F(APIClientTest, FailedAnswersMapToTheirErrors)
              {.status = 200, .body = ""},
              APIError::Kind::noResponse,
              u"No response from server. Check your connection."_s},
+            {"2xx whose long compressed body does not inflate",
+             {.body = std::string(4096, '\xff'), .headers = {{"Content-Encoding", "br"}}},
+             APIError::Kind::noResponse,
+             u"No response from server. Check your connection."_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -451,14 +455,26 @@ const std::pair<const char *, DecodingFamily> decodingFamilies[] = {
          }},
 };
 
-// An object with the given members and a note long enough to be decoded on a worker thread.
-std::string largeBody(nlohmann::json members)
+enum class Note { repeated, varied };
+
+// An object with the given members and a note long enough to be decoded on a worker thread. The
+// fake compresses it: a repeated note to a few bytes, which are inflated where they arrived, a
+// varied one to some 10 KB, which are inflated on the worker that decodes them.
+std::string largeBody(nlohmann::json members, Note note = Note::repeated)
 {
-    members["note"] = std::string(16 * 1024, 'x');
+    std::string text(16 * 1024, 'x');
+    if (note == Note::varied) {
+        unsigned seed = 1;
+        for (char &letter : text) {
+            seed = seed * 1103515245u + 12345u;
+            letter = char('a' + (seed >> 16) % 26);
+        }
+    }
+    members["note"] = text;
     return members.dump();
 }
 
-// A body small enough to decode where it arrived, and one large enough for a worker thread.
+// A body small enough to decode where it arrived, and ones large enough for a worker thread.
 struct BodySize
 {
     const char *name;
@@ -468,7 +484,9 @@ struct BodySize
 
 std::vector<BodySize> bodySizes()
 {
-    return {{"small", R"({"id":1})", false}, {"large", largeBody({{"id", 1}}), true}};
+    return {{"small", R"({"id":1})", false},
+            {"large", largeBody({{"id", 1}}), true},
+            {"large, and long compressed", largeBody({{"id", 1}}, Note::varied), true}};
 }
 
 // Awaits the task and gives its value with the thread the awaiting coroutine resumed on.
@@ -533,7 +551,8 @@ TEST_F(APIClientTest, WorkHandedToARequestRunsOnTheValueWhereItWasDecodedAndOnly
 
 TEST_F(APIClientTest, AnAnswerThatDoesNotDecodeIsReportedTheSameWhereverItDecoded)
 {
-    for (const std::string &body : {std::string(R"({"name":"x"})"), largeBody({{"name", "x"}})}) {
+    for (const std::string &body : {std::string(R"({"name":"x"})"), largeBody({{"name", "x"}}),
+                                    largeBody({{"name", "x"}}, Note::varied)}) {
         SCOPED_TRACE(body.size());
         m_reporter.captures.clear();
         m_fake.script("GET", "public/", {.body = body});
@@ -555,29 +574,32 @@ TEST_F(APIClientTest, AnAnswerThatDoesNotDecodeIsReportedTheSameWhereverItDecode
 TEST_F(APIClientDecodeTest, CancellingDuringAnOffThreadDecodeFailsAsNoResponseAndDropsTheValue)
 {
     for (const auto &[family, requesting] : decodingFamilies) {
-        SCOPED_TRACE(family);
-        TestSupport::ThreadGate gate;
-        Probe::gate = &gate;
-        m_fake.script("GET", "items/", {.body = largeBody({{"id", 1}})});
-        Async::CancellationScope scope;
-        auto request = requesting(*m_client, scope.token());
-        ASSERT_TRUE(runUntil([&] { return gate.arrived() == 1 || request.isReady(); }));
-        ASSERT_FALSE(request.isReady()) << "the body was decoded on the main thread";
+        for (const Note note : {Note::repeated, Note::varied}) {
+            SCOPED_TRACE(std::string(family) + (note == Note::varied ? ", varied" : ", repeated"));
+            TestSupport::ThreadGate gate;
+            Probe::gate = &gate;
+            m_fake.script("GET", "items/", {.body = largeBody({{"id", 1}}, note)});
+            Async::CancellationScope scope;
+            auto request = requesting(*m_client, scope.token());
+            ASSERT_TRUE(runUntil([&] { return gate.arrived() == 1 || request.isReady(); }));
+            ASSERT_FALSE(request.isReady()) << "the body was decoded on the main thread";
 
-        scope.cancel();
-        EXPECT_TRUE(request.isReady()) << "resumed inside cancel(), while the decode still runs";
-        try {
-            runTask(std::move(request));
-            ADD_FAILURE() << "the request did not fail";
-        } catch (const APIError &error) {
-            EXPECT_EQ(error.kind(), APIError::Kind::noResponse);
+            scope.cancel();
+            EXPECT_TRUE(request.isReady())
+                    << "resumed inside cancel(), while the decode still runs";
+            try {
+                runTask(std::move(request));
+                ADD_FAILURE() << "the request did not fail";
+            } catch (const APIError &error) {
+                EXPECT_EQ(error.kind(), APIError::Kind::noResponse);
+            }
+            EXPECT_TRUE(m_reporter.captures.empty()) << "a cancelled decode is no decoding failure";
+
+            const int madeBefore = Probe::made;
+            gate.open();
+            EXPECT_TRUE(runUntil([&] { return Probe::made > madeBefore && Probe::alive == 0; }))
+                    << "the value decoded after the cancellation is dropped";
+            Probe::gate = nullptr;
         }
-        EXPECT_TRUE(m_reporter.captures.empty()) << "a cancelled decode is no decoding failure";
-
-        const int madeBefore = Probe::made;
-        gate.open();
-        EXPECT_TRUE(runUntil([&] { return Probe::made > madeBefore && Probe::alive == 0; }))
-                << "the value decoded after the cancellation is dropped";
-        Probe::gate = nullptr;
     }
 }

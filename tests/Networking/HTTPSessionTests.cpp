@@ -12,6 +12,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -433,15 +434,26 @@ TEST(HTTPSessionOverRawServer, AnAnswerPastItsLimitIsNoAnswerAndEndsTheTransferA
     }
 }
 
-TEST(HTTPSessionOverRawServer, AsksForCompressedAnswersAndInflatesThemWithinTheLimit)
+namespace {
+
+// Some 200 KB of JSON that stays more than 4 KB compressed: more than the session inflates
+// without a worker.
+QByteArray largeItemList()
 {
-    constexpr qint64 limit = 256 * 1024;
-    // Compressed, more than the session inflates without a worker.
     QByteArray large = "[";
     for (int item = 0; large.size() < 200 * 1024; ++item)
         large += R"({"id":)" + QByteArray::number(item) + R"(,"note":"item )"
                 + QByteArray::number(item * 7919 % 1000) + R"("},)";
     large.back() = ']';
+    return large;
+}
+
+} // namespace
+
+TEST(HTTPSessionOverRawServer, AsksForCompressedAnswersAndInflatesThemWithinTheLimit)
+{
+    constexpr qint64 limit = 256 * 1024;
+    const QByteArray large = largeItemList();
     const QByteArray small = R"({"id":1})";
     const QByteArray brotliLarge = TestSupport::brotliCompressed(large);
     ASSERT_GT(brotliLarge.size(), 4 * 1024);
@@ -504,6 +516,132 @@ TEST(HTTPSessionOverRawServer, AsksForCompressedAnswersAndInflatesThemWithinTheL
             EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
             EXPECT_TRUE(response.error->description().contains(testCase.description))
                     << response.error->description().toStdString();
+        }
+    }
+}
+
+// The reading is handed the inflated body of an answer the validators passed, on the thread that
+// inflated it when that was a worker; an answer refused, or a body that does not inflate, is
+// never read, and only a try that failed before the reading goes to the retrier.
+TEST(HTTPSessionOverRawServer, AReadingTakesTheInflatedBodyOfAnAnswerThatPassesWhereItInflated)
+{
+    constexpr qint64 limit = 256 * 1024;
+    const QByteArray large = largeItemList();
+    const QByteArray small = R"({"id":1})";
+    // Short compressed, long inflated.
+    const QByteArray repetitive(64 * 1024, 'x');
+    const QList<QPair<QByteArray, QByteArray>> brotli = {{"Content-Encoding", "br"}};
+    const QList<QPair<QByteArray, QByteArray>> gzip = {{"Content-Encoding", "gzip"}};
+    const QByteArray brotliLarge = TestSupport::brotliCompressed(large);
+    const struct
+    {
+        const char *name;
+        TestSupport::RawAnswer answer;
+        // What the reading was given; none: it was not called.
+        std::optional<QByteArray> read;
+        bool readOnWorker;
+        std::optional<HTTPError::Kind> error;
+        // A failed try is sent once more, as the retrier says.
+        int tries;
+        bool hasAnswer;
+        // What the response keeps of the body.
+        QByteArray body = {};
+    } cases[] = {
+            {"Brotli, long as it came",
+             {.headers = brotli, .body = brotliLarge},
+             large,
+             true,
+             std::nullopt,
+             1,
+             true},
+            {"gzip, short",
+             {.headers = gzip, .body = TestSupport::gzipped(small)},
+             small,
+             false,
+             std::nullopt,
+             1,
+             true},
+            {"gzip, short as it came and long inflated",
+             {.headers = gzip, .body = TestSupport::gzipped(repetitive)},
+             repetitive,
+             true,
+             std::nullopt,
+             1,
+             true},
+            {"uncompressed and long", {.body = large}, large, true, std::nullopt, 1, true},
+            {"empty, which the reading refuses",
+             {},
+             QByteArray(),
+             false,
+             HTTPError::Kind::emptyBody,
+             1,
+             true},
+            {"Brotli cut short",
+             {.headers = brotli, .body = brotliLarge.chopped(16)},
+             std::nullopt,
+             false,
+             HTTPError::Kind::noAnswer,
+             2,
+             false},
+            {"Brotli a byte past the limit",
+             {.headers = brotli, .body = TestSupport::brotliCompressed(QByteArray(limit + 1, 'x'))},
+             std::nullopt,
+             false,
+             HTTPError::Kind::noAnswer,
+             2,
+             false},
+            {"500, its body inflated to say why",
+             {.status = 500, .headers = gzip, .body = TestSupport::gzipped(small)},
+             std::nullopt,
+             false,
+             HTTPError::Kind::unacceptableStatus,
+             2,
+             true,
+             small},
+            {"a Content-Type not accepted",
+             {.contentType = "text/html", .headers = brotli, .body = brotliLarge},
+             std::nullopt,
+             false,
+             HTTPError::Kind::unacceptableContentType,
+             2,
+             true,
+             large},
+    };
+    SessionConfiguration configuration;
+    configuration.answerLimit = limit;
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TestSupport::RawHttpServer server([&](const auto &) { return testCase.answer; });
+        const auto retrier = std::make_shared<ScriptedRetrier>(
+                std::vector {RetryDecision::retry(), RetryDecision::doNotRetry()});
+        HTTPSession session(configuration, {}, retrier);
+        std::optional<QByteArray> read;
+        QThread *readOn = nullptr;
+        HTTPRequest request("GET", server.baseUrl().resolved(QUrl(u"items/"_s)));
+        request.setHeader("Accept", "application/json");
+        const auto response
+                = runTask(session.send(request, {ResponseValidation::standard},
+                                       {[&](QByteArray body) -> std::optional<HTTPError> {
+                                            readOn = QThread::currentThread();
+                                            read = body;
+                                            if (body.isEmpty())
+                                                return HTTPError::emptyBody();
+                                            return std::nullopt;
+                                        },
+                                        4 * 1024},
+                                       {}));
+
+        EXPECT_EQ(read, testCase.read);
+        if (testCase.read) {
+            EXPECT_EQ(readOn != QThread::currentThread(), testCase.readOnWorker);
+        }
+        EXPECT_EQ(server.requestCount("/items/"), testCase.tries);
+        EXPECT_EQ(response.hasAnswer(), testCase.hasAnswer);
+        EXPECT_EQ(response.body, testCase.body);
+        EXPECT_EQ(response.error ? std::optional(response.error->kind()) : std::nullopt,
+                  testCase.error);
+        if (response.hasAnswer()) {
+            EXPECT_FALSE(response.header("Content-Encoding"));
         }
     }
 }
