@@ -68,7 +68,6 @@ Item {
     Connections {
         target: table.rows
         function onSelectionCleared() { table.selectRequested("") }
-        function onShownOptionalColumnsChanged() { grid.forceLayout() }
         function onSelectedRowChanged() {
             if (table.visible && table.rows.selectedRow >= 0)
                 grid.contentY = table.rows.contentYShowingRow(table.rows.selectedRow,
@@ -227,8 +226,14 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         // A hidden table (the narrow layouts share its rows) makes no cells.
         model: table.visible ? table.rows : null
-        columnWidthProvider: column => table.rows.columnWidth(column, grid.width,
-                                                        table.rows.shownOptionalColumns)
+        // A new provider for each count of columns shown: the table lays its cells out anew
+        // at its next polish, as it does when its size changes, whereas forcing a layout at once
+        // is refused while one is under way (as the table is being made) and leaves the cells
+        // where they stood.
+        columnWidthProvider: {
+            const shownOptional = table.rows.shownOptionalColumns
+            return column => table.rows.columnWidth(column, grid.width, shownOptional)
+        }
         rowHeightProvider: () => table.rowHeight
         ScrollBar.vertical: rowsScrollBar
 

@@ -750,6 +750,51 @@ TEST_F(TransactionsViewTest, SwitchingLayoutsKeepsTheSearchAndTheChosenRowWhole)
     expectWide(false);
 }
 
+// Between 820 and 890 wide the sidebar stands beside the table and leaves no room for the Account
+// column. A window opened there and one resized across that edge lay each cell of the first row
+// under its column's header, and none under a header that is hidden. The window's width reaches
+// the columns only once it has settled, after the table has laid itself out at its new size.
+TEST_F(TransactionsViewTest, TheCellsFollowTheColumnsShownAsTheWindowCrossesTheirEdge)
+{
+    TransactionsScreen *screen = show(850);
+    ASSERT_TRUE(screen);
+    const auto expectCellsUnderHeaders = [&](int optionalShown) {
+        ASSERT_TRUE(m_view.waitFor(u"transactions-table-cell-0-0"_s));
+        EXPECT_EQ(screen->table()->shownOptionalColumns(), optionalShown);
+        QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+        for (int column = 0; column < TransactionTableModel::columnTotal; ++column) {
+            SCOPED_TRACE(column);
+            const QQuickItem *header = m_view.find(u"transactions-table-header-%1"_s.arg(column));
+            // The cell the table lays there, not one it keeps aside for reuse.
+            QQuickItem *cell = nullptr;
+            QMetaObject::invokeMethod(rows, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell),
+                                      Q_ARG(QPoint, QPoint(column, 0)));
+            ASSERT_TRUE(header);
+            const bool shown = column < TransactionTableModel::Category
+                    || column - TransactionTableModel::Category < optionalShown;
+            EXPECT_EQ(header->isVisible(), shown);
+            if (!shown) {
+                EXPECT_TRUE(!cell || !cell->isVisible() || cell->width() == 0);
+                continue;
+            }
+            ASSERT_TRUE(cell && cell->isVisible());
+            const QRectF under = header->mapRectToItem(rows, {0, 0, header->width(), 1});
+            const QRectF laid = cell->mapRectToItem(rows, {0, 0, cell->width(), 1});
+            EXPECT_NEAR(laid.left(), under.left(), 1);
+            EXPECT_NEAR(laid.width(), under.width(), 1);
+        }
+    };
+    expectCellsUnderHeaders(2);
+    for (const auto &[width, optionalShown] : {std::pair {1000, 3}, {850, 2}, {1000, 3}}) {
+        SCOPED_TRACE(width);
+        m_view.window().resize(width, 760);
+        m_view.settle();
+        m_sidebar->apply(width);
+        m_view.settle();
+        expectCellsUnderHeaders(optionalShown);
+    }
+}
+
 // A search hides the month's figures, which stand over the table's top: the table keeps its
 // place and size, and lays its first row just under its column headers with and without them.
 // So typing a search, clearing it and typing it again reuses the cells the table holds, and makes
