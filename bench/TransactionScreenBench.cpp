@@ -3,8 +3,9 @@
 // matches while a search is on). The fake service runs as a process of its own with a history of
 // the given length, so that what this process spends is the application's alone. The window
 // first shows an empty screen in place of home; then the transactions screen opens over it and
-// loads the whole history, a search is typed into its field a key at a time, and the history is
-// refreshed under the search, as a change made elsewhere has it read again. For each step it
+// loads the whole history, the narrow month is scrolled, a search is typed into its field a key at
+// a time, and the history is refreshed under the search, as a change made elsewhere has it read
+// again. For each step it
 // prints the longest the main thread worked between two waits for events (in wall time, and the
 // most CPU time of one such pass), the frames drawn with their median, 95th percentile and
 // longest time (from the update request that starts a frame, its polish included, to its swap;
@@ -94,6 +95,9 @@ static_assert(narrowWindowWidth < transactionsWideContentWidth
 static_assert(wideWindowWidth >= transactionsWideContentWidth + SidebarState::sidebarWidth);
 
 constexpr auto typedSearch = "mar";
+// A wheel's notch, some three lines, each frame, for some five screenfuls of the narrow month.
+constexpr double scrollStep = 120;
+constexpr int scrollSteps = 40;
 constexpr auto quietAfterAStep = std::chrono::milliseconds(250);
 constexpr auto keyTakenInWithin = std::chrono::milliseconds(5000);
 
@@ -243,6 +247,33 @@ public:
         m_state.counters["open_cpu_per_page_main_ms"]
                 = byGroup[ThreadCpuTimes::main] * 1000 / pages;
         m_state.counters["transactions"] = double(loaded);
+    }
+
+    // The narrow month scrolled down some screenfuls, a wheel's notch a frame, as a person scrolls
+    // through it: its list makes the lines coming into sight as they come. Then back at its top,
+    // unmeasured, as the steps after it found it. The wide layout has no such list.
+    void scrollMonth()
+    {
+        QQuickItem *list
+                = m_screen ? findItem(m_root.get(), u"transactions-month-list"_s) : nullptr;
+        if (!list || !list->isVisible())
+            return;
+        const double top = list->property("contentY").toDouble();
+        QTimer stepping;
+        stepping.setInterval(std::chrono::milliseconds(16));
+        int steps = 0;
+        QObject::connect(&stepping, &QTimer::timeout, [&] {
+            const double end = list->property("originY").toDouble()
+                    + list->property("contentHeight").toDouble() - list->height();
+            const double next = std::min(end, list->property("contentY").toDouble() + scrollStep);
+            list->setProperty("contentY", next);
+            if (++steps == scrollSteps || next >= end)
+                stepping.stop();
+        });
+        measure(
+                "scroll", [&] { stepping.start(); }, [&] { return !stepping.isActive(); });
+        list->setProperty("contentY", top);
+        settle("scrolled back", [] { return true; });
     }
 
     void typeSearch()
@@ -402,6 +433,7 @@ void screen(benchmark::State &state)
         if (!run.isReady())
             break;
         run.open();
+        run.scrollMonth();
         run.typeSearch();
         run.refresh();
     }
