@@ -1,7 +1,10 @@
 #include "ViewModels/Transactions/TransactionTableModel.h"
 
+#include "Models/DaysInZone.h"
 #include "Platform/WorkerPool.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/DateLabels.h"
 #include "ViewModels/Dashboard/HomeTransactionRow.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Tags/TransactionTagsLine.h"
@@ -10,6 +13,7 @@
 #include <QCollatorSortKey>
 #include <QHash>
 #include <QLocale>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -54,13 +58,51 @@ bool sameIds(const QList<Transaction> &left, const QList<Transaction> &right)
                       [](const Transaction &a, const Transaction &b) { return a.id == b.id; });
 }
 
-QList<TransactionTableRow> builtRows(const QList<Transaction> &transactions,
-                                     const QList<qsizetype> &positions)
+// The date texts of rows labelled together, in one locale: a month's rows fall on some thirty
+// days, and each day's text is formatted once.
+class MediumDates
 {
+public:
+    explicit MediumDates(const QLocale &locale)
+        : m_locale(locale)
+        , m_days(QTimeZone::systemTimeZone())
+    { }
+
+    QString of(qint64 msecsSinceEpoch)
+    {
+        if (msecsSinceEpoch == TransactionTableRow::distantPast)
+            return {};
+        const qint64 day = m_days.julianDayOf(msecsSinceEpoch);
+        auto label = m_labels.constFind(day);
+        if (label == m_labels.cend())
+            label = m_labels.insert(
+                    day, DateLabels::mediumDateLabel(QDate::fromJulianDay(day), m_locale));
+        return *label;
+    }
+
+private:
+    QLocale m_locale;
+    DaysInZone m_days;
+    // By Julian day.
+    QHash<qint64, QString> m_labels;
+};
+
+TransactionTableRow labelledRow(const Transaction &transaction, qsizetype position,
+                                MediumDates &dates)
+{
+    TransactionTableRow row = TransactionTableRow::from(transaction, position);
+    row.dateText = dates.of(row.date);
+    return row;
+}
+
+QList<TransactionTableRow> builtRows(const QList<Transaction> &transactions,
+                                     const QList<qsizetype> &positions, const QLocale &locale)
+{
+    MediumDates dates(locale);
     QList<TransactionTableRow> rows;
     rows.reserve(positions.size());
     for (const qsizetype position : positions)
-        rows.append(TransactionTableRow::from(transactions[position], position));
+        rows.append(labelledRow(transactions[position], position, dates));
     return rows;
 }
 
@@ -159,7 +201,10 @@ TransactionTableModel::columnWidths(double tableWidth, int shownOptional)
 TransactionTableModel::TransactionTableModel(QObject *parent)
     : QAbstractTableModel(parent)
     , m_sortOrder {{Date, false}}
-{ }
+{
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
+            &TransactionTableModel::relabelDates);
+}
 
 TransactionTableModel::~TransactionTableModel() = default;
 
@@ -243,11 +288,12 @@ void TransactionTableModel::setTransactions(const QList<Transaction> &transactio
         return;
     // Only contents changed (a recategorised or re-tagged transaction): rebuild those rows.
     QList<qsizetype> changed;
+    MediumDates dates(AppLanguage::currentLocale());
     for (qsizetype i = 0; i < m_built.size(); ++i) {
         const qsizetype position = m_built.at(i).position;
         if (transactions[position] == m_transactions.at(position))
             continue;
-        m_built[i] = TransactionTableRow::from(transactions[position], position);
+        m_built[i] = labelledRow(transactions[position], position, dates);
         changed.append(i);
     }
     m_transactions = transactions;
@@ -265,13 +311,14 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
     const Async::CancellationToken token = renewWork();
     m_pending = Pending {transactions, positions};
     const Shown shown {m_transactions, m_built, m_order};
+    const QLocale dateLocale = AppLanguage::currentLocale();
     Built built;
     try {
         auto building = Async::runHereOrOnWorker(
                 positions.size() <= largeList && m_order.size() <= largeList,
                 [transactions, positions, shown, sortOrder = appliedSortOrder(),
-                 locale = collationLocale()] {
-                    Built made {builtRows(transactions, positions), {}, {}};
+                 locale = collationLocale(), dateLocale] {
+                    Built made {builtRows(transactions, positions, dateLocale), {}, {}};
                     made.order = sortedOrder(made.rows, transactions, sortOrder, locale);
                     made.changes = rowChanges(shown, transactions, made.rows, made.order);
                     return made;
@@ -283,6 +330,12 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
     }
     m_pending.reset();
     m_positions = std::move(positions);
+    // The language changed while the list was built.
+    if (const QLocale now = AppLanguage::currentLocale(); now != dateLocale) {
+        MediumDates dates(now);
+        for (TransactionTableRow &row : built.rows)
+            row.dateText = dates.of(row.date);
+    }
     // The rows shown changed while the list was built (a transaction's contents): the changes
     // are made again from them.
     if (!m_order.isSharedWith(shown.order) || !m_built.isSharedWith(shown.rows)
@@ -561,6 +614,15 @@ void TransactionTableModel::refreshShownColumns()
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnTotal - 1), {SpokenCellsRole});
 }
 
+void TransactionTableModel::relabelDates()
+{
+    MediumDates dates(AppLanguage::currentLocale());
+    for (TransactionTableRow &row : m_built)
+        row.dateText = dates.of(row.date);
+    if (!m_order.isEmpty())
+        Q_EMIT dataChanged(index(0, Date), index(rowCount() - 1, Date), {DateTextRole});
+}
+
 double TransactionTableModel::columnWidth(int column, double tableWidth, int shownOptional) const
 {
     if (column < 0 || column >= columnTotal)
@@ -629,6 +691,8 @@ QVariant TransactionTableModel::data(const QModelIndex &index, int role) const
         return !m_selectedId.isEmpty() && transaction.id == m_selectedId;
     case MomentRole:
         return row.moment().value_or(QDateTime());
+    case DateTextRole:
+        return row.dateText;
     case ListRowRole:
         return roleValues(HomeTransactionRow::from(transaction));
     case SpokenCellsRole: {
@@ -674,6 +738,7 @@ QHash<int, QByteArray> TransactionTableModel::roleNames() const
             {IsPositiveRole, "isPositive"},
             {IsSelectedRole, "isSelected"},
             {MomentRole, "moment"},
+            {DateTextRole, "dateText"},
             {ListRowRole, "listRow"},
             {SpokenCellsRole, "spokenCells"},
     };

@@ -25,6 +25,9 @@
 // removed or inserted at the end (a view's persistent indexes then keep their rows). Never as a
 // reset, which has a table view let go of every cell it keeps and make them all again.
 //
+// Each row's date text is made with the row, in the application's language, and every row's is
+// made again when the language changes (a dataChanged of DateTextRole over every row).
+//
 // The selection is a transaction id: it follows its row through every re-sort and is cleared only
 // when a new list no longer holds that id.
 //
@@ -96,6 +99,9 @@ public:
         // a cell to another column before the cell's value follows, so the date a cell formats
         // is read from here, where it is a moment whatever column the cell was in.
         MomentRole,
+        // The date cell's text: the row's medium date in the application's language, made with
+        // the row and made again as the language changes; empty when the date does not read.
+        DateTextRole,
         // The row as a list of transactions shows it (HomeTransactionRow's roles by name), made
         // when a view asks, so only for the rows it draws.
         ListRowRole,
@@ -264,6 +270,8 @@ private:
     Async::CancellationToken renewWork();
     void refreshSelectedRow();
     void refreshShownColumns();
+    // Labels every row's date anew in the application's language.
+    void relabelDates();
 
     QList<Transaction> m_transactions;
     // The positions in m_transactions that have rows, and their rows, in the same order.

@@ -31,6 +31,10 @@ struct TransactionTableRow
     // The amount text read as a number (0 when it does not read), positive for a credit and
     // negative for any other type.
     double amount = 0;
+    // The medium date of its day in the system's time zone, in the locale the row was labelled
+    // in; empty when the date does not read. Made once with the row, not by each cell that shows
+    // it as the table lays its cells out.
+    QString dateText;
 
     static TransactionTableRow from(const Transaction &transaction, qsizetype position = 0);
 

@@ -251,12 +251,12 @@ Item {
                 if (!cell)
                     return
                 grid.forceActiveFocus()
-                table.selectRequested(cell.transactionId)
+                table.selectRequested(table.rows.transactionIdAt(cell.row))
             }
             onDoubleTapped: eventPoint => {
                 const cell = grid.cellAt(primaryTaps, eventPoint.position)
                 if (cell)
-                    table.open(table.rows.firstDesignatedRow([cell.transactionId]))
+                    table.open(cell.row)
             }
         }
         TapHandler {
@@ -265,7 +265,7 @@ Item {
             onTapped: eventPoint => {
                 const cell = grid.cellAt(secondaryTaps, eventPoint.position)
                 if (cell)
-                    table.showMenu(table.rows.firstDesignatedRow([cell.transactionId]), cell,
+                    table.showMenu(cell.row, cell,
                                    cell.mapFromItem(secondaryTaps.parent, eventPoint.position),
                                    false)
             }
@@ -307,7 +307,7 @@ Item {
                 delegate: TableCell {
                     id: dateCell
 
-                    required property date moment
+                    required property string dateText
                     required property var spokenCells
                     required property string sign
                     required property double magnitude
@@ -339,7 +339,7 @@ Item {
                         spokenCells.slice(0, TransactionTableModel.Category
                                              + table.rows.shownOptionalColumns).map(
                             (text, index) => index === TransactionTableModel.Date
-                                             ? Formatting.chosen.mediumDate(moment)
+                                             ? dateText
                                              : index === TransactionTableModel.Merchant
                                              ? rowMarking.accessibleName
                                              : index === TransactionTableModel.Amount
@@ -354,7 +354,7 @@ Item {
                         transaction: AssistiveTechnology.isAttached ? dateCell.transaction : null
                     }
                     CellText {
-                        text: Formatting.chosen.mediumDate(dateCell.moment)
+                        text: dateCell.dateText
                         color: Theme.palette.text
                     }
                 }
@@ -367,30 +367,30 @@ Item {
                     required property var value
                     required property var transaction
 
-                    Row {
+                    // The name's room stays as its text changes, so that a cell given another
+                    // row lays the name out once; the mark follows where the name ends.
+                    Quick.Text {
+                        id: merchantName
+                        objectName: "transactions-table-merchant"
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.left: parent.left
                         anchors.leftMargin: 8
-                        width: parent.width - 16
-                        spacing: 4
-                        Quick.Text {
-                            id: merchantName
-                            objectName: "transactions-table-merchant"
-                            width: Math.min(implicitWidth, parent.width - mark.width - 4)
-                            text: merchantCell.value ?? ""
-                            textFormat: Text.PlainText
-                            font.pixelSize: 11
-                            maximumLineCount: 1
-                            elide: Text.ElideRight
-                            color: Theme.palette.text
-                        }
-                        SharedBudgetMark {
-                            id: mark
-                            anchors.baseline: merchantName.baseline
-                            // Heard in the row's label, as the tags are.
-                            Accessible.ignored: true
-                            transaction: merchantCell.transaction
-                        }
+                        width: merchantCell.width - 16 - mark.width - 4
+                        text: merchantCell.value ?? ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                        color: Theme.palette.text
+                    }
+                    SharedBudgetMark {
+                        id: mark
+                        x: merchantName.x + Math.min(merchantName.implicitWidth, merchantName.width)
+                           + 4
+                        anchors.baseline: merchantName.baseline
+                        // Heard in the row's label, as the tags are.
+                        Accessible.ignored: true
+                        transaction: merchantCell.transaction
                     }
                 }
             }
@@ -399,9 +399,10 @@ Item {
                 delegate: TableCell {
                     id: amountCell
 
-                    required property string sign
-                    required property double magnitude
-                    required property bool isPositive
+                    // The signed amount: one role, so that a cell given another row lays its text
+                    // out once.
+                    required property double value
+                    readonly property bool isPositive: value > 0
 
                     Quick.Text {
                         objectName: "transactions-table-amount"
@@ -410,7 +411,8 @@ Item {
                         anchors.left: parent.left
                         anchors.rightMargin: 8
                         horizontalAlignment: Text.AlignRight
-                        text: amountCell.sign + Formatting.chosen.currency(amountCell.magnitude)
+                        text: (amountCell.isPositive ? "+" : "-")
+                              + Formatting.chosen.currency(Math.abs(amountCell.value))
                         textFormat: Text.PlainText
                         font.pixelSize: 11
                         font.weight: Font.DemiBold
@@ -462,7 +464,6 @@ Item {
         required property int row
         required property int column
         required property bool isSelected
-        required property string transactionId
 
         objectName: "transactions-table-cell-" + row + "-" + column
         implicitHeight: table.rowHeight

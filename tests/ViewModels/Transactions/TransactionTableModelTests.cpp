@@ -1,10 +1,13 @@
 #include "ViewModels/Transactions/TransactionTableModel.h"
 
+#include "Shared/AppTranslator.h"
 #include "Shared/CategoryName.h"
+#include "Shared/LanguageTest.h"
 #include "TestSupport/RunTask.h"
 
 #include <QAbstractItemModelTester>
 #include <QHash>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -472,6 +475,71 @@ TEST_F(TransactionTableModelTest, EveryCellOfARowReadsTheRowsMoment)
                       QVariant(moments.value(model.transactionIdAt(row))));
         }
     }
+}
+
+class TransactionTableDatesTest : public LanguageTest
+{
+protected:
+    void TearDown() override
+    {
+        storeChoice(u"system"_s);
+        AppTranslator::shared()->refresh();
+        LanguageTest::TearDown();
+    }
+
+    // The date cells' texts, in display order.
+    QStringList dateTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.append(model.index(row, TransactionTableModel::Date)
+                                 .data(TransactionTableModel::DateTextRole)
+                                 .toString());
+        return texts;
+    }
+
+    static void chooseSpanish()
+    {
+        storeChoice(u"es"_s);
+        AppTranslator::shared()->refresh();
+    }
+
+    TransactionTableModel model;
+};
+
+// The table's cells show the date texts the rows were made with, so a change of language makes
+// every row's text again and says so; a list built on a worker while the language changes comes
+// in with the texts of the new one.
+TEST_F(TransactionTableDatesTest, ALanguageSwitchMakesEveryRowsDateTextAgain)
+{
+    QList<Transaction> month;
+    for (const Spec &spec :
+         {Spec {u"a"_s, u"2026-03-02T10:00:00Z"_s}, Spec {u"b"_s, u"2026-03-01T10:00:00Z"_s},
+          Spec {u"c"_s, u"not a date"_s}})
+        month.append(transactionOf(spec));
+    model.setTransactions(month);
+    EXPECT_EQ(dateTexts(), (QStringList {u"Mar 2, 2026"_s, u"Mar 1, 2026"_s, QString()}));
+
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    chooseSpanish();
+    EXPECT_EQ(dateTexts(), (QStringList {u"2 mar 2026"_s, u"1 mar 2026"_s, QString()}));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.front().at(0).toModelIndex(), model.index(0, TransactionTableModel::Date));
+    EXPECT_EQ(changes.front().at(1).toModelIndex(), model.index(2, TransactionTableModel::Date));
+    EXPECT_EQ(changes.front().at(2).value<QList<int>>(),
+              QList<int> {TransactionTableModel::DateTextRole});
+
+    storeChoice(u"en"_s);
+    AppTranslator::shared()->refresh();
+    QList<Transaction> large;
+    for (qsizetype i = 0; i <= TransactionTableModel::largeList; ++i)
+        large.append(transactionOf({u"t"_s + QString::number(i), u"2026-03-02T10:00:00Z"_s}));
+    model.setTransactions(large);
+    ASSERT_TRUE(model.isBuilding());
+    chooseSpanish();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !model.isBuilding(); }));
+    const QStringList texts = dateTexts();
+    EXPECT_EQ(QSet<QString>(texts.cbegin(), texts.cend()), QSet {u"2 mar 2026"_s});
 }
 
 // A row's spoken cells drop an optional column the window no longer shows, and every row says

@@ -191,6 +191,11 @@ TEST_F(TransactionTableTest, RowsShowTheirCellsAndAClickAsksForTheSelection)
     screenshotBothSchemes(u"TransactionTable"_s);
     useLanguage(u"es"_s);
     EXPECT_EQ(m_view.find(u"transactions-table-header-1"_s)->property("text"), u"Comercio"_s);
+    // The dates the rows were made with are made again in the language chosen.
+    EXPECT_EQ(m_view.find(u"transactions-table-cell-2-0"_s)
+                      ->findChild<QQuickItem *>(u"transactions-table-text"_s)
+                      ->property("text"),
+              u"1 mar 2026"_s);
     m_view.screenshot(u"TransactionTable-es"_s);
 
     m_view.click(u"transactions-table-cell-1-1"_s);
