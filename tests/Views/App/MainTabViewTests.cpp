@@ -406,6 +406,25 @@ TEST_F(MainTabViewTest, APromptOverTheSectionHandsTheKeyboardToTheSectionsFirstC
     }
 }
 
+// Tab from the section that has the keyboard as a whole goes on into it, and Backtab to what
+// stands before it, not to the window's first control.
+TEST_F(MainTabViewTest, TabFromTheSectionGoesIntoItAndBacktabBeforeIt)
+{
+    ASSERT_TRUE(loadWindow());
+    m_view.activate();
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
+    m_view.settle();
+    QQuickItem *section = m_view.find(u"dashboard"_s);
+    ASSERT_EQ(m_view.window().activeFocusItem(), section);
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"transactions-see-all"_s));
+
+    section->forceActiveFocus();
+    m_view.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(m_view.window().activeFocusItem(), section->nextItemInFocusChain(false));
+    EXPECT_FALSE(section->isAncestorOf(m_view.window().activeFocusItem()));
+}
+
 // A sheet that is up as the window opens keeps the keyboard while the section comes under it.
 TEST_F(MainTabViewTest, TheSectionComingUnderASheetLeavesItTheKeyboard)
 {
@@ -744,24 +763,25 @@ TEST_F(MainTabViewTest, TheToolbarButtonsLieFlatOnTheBarAndShowAFillUnderThePoin
 
 TEST_F(MainTabViewTest, TabReachesTheSidebarRowsAndTheToolbarWithARingWhileAClickTakesNoFocus)
 {
-    // Insights, whose first load fails (this test's client reaches no service): Tab goes from the
-    // sidebar through the toolbar to the section's one control, its "Try again".
+    // Insights, whose first load fails (this test's client reaches no service): from the section,
+    // which has the keyboard as the window opens, Tab goes to its one control, its "Try again",
+    // then round through the sidebar and the toolbar.
     m_router->setSelection(3);
     ASSERT_TRUE(loadWindow());
     m_view.activate();
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"insights-failed-retry"_s); }));
     QStringList reached;
-    for (int press = 0; press < 8; ++press) {
+    for (int press = 0; press < 9; ++press) {
         m_view.press(Qt::Key_Tab);
         const QStringList ringed = m_view.ringedControls();
         ASSERT_EQ(ringed.size(), 1) << "each focused control shows its ring, and only it";
         reached.append(ringed.first());
     }
     EXPECT_EQ(reached,
-              (QStringList {u"sidebar-entry-0"_s, u"sidebar-entry-5"_s, u"sidebar-entry-6"_s,
-                            u"sidebar-entry-1"_s, u"sidebar-entry-2"_s, u"sidebar-entry-3"_s,
-                            u"refresh-button"_s, u"insights-failed-retry"_s}));
-    for (int press = 0; press < 3; ++press)
+              (QStringList {u"insights-failed-retry"_s, u"sidebar-toggle"_s, u"sidebar-entry-0"_s,
+                            u"sidebar-entry-5"_s, u"sidebar-entry-6"_s, u"sidebar-entry-1"_s,
+                            u"sidebar-entry-2"_s, u"sidebar-entry-3"_s, u"refresh-button"_s}));
+    for (int press = 0; press < 4; ++press)
         m_view.press(Qt::Key_Tab);
     EXPECT_EQ(m_view.ringedControls(), QStringList {u"sidebar-entry-5"_s});
     m_view.press(Qt::Key_Space);
