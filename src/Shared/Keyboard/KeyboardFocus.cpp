@@ -110,6 +110,15 @@ QQuickItem *enclosingScope(const QQuickItem *item)
     return around;
 }
 
+// The place a focus scope gives the keyboard to when it gets it, through the scopes inside it
+// that hold theirs for a place of their own; `item` itself when it is no scope or holds none.
+QQuickItem *heldWithin(QQuickItem *item)
+{
+    while (item->isFocusScope() && item->scopedFocusItem())
+        item = item->scopedFocusItem();
+    return item;
+}
+
 SharedInstance<KeyboardFocus> &sharedFocus()
 {
     static SharedInstance<KeyboardFocus> shared("KeyboardFocus");
@@ -246,11 +255,23 @@ void KeyboardFocus::giveToNearestControlIfLost(QQuickWindow *window, QQuickItem 
     // The place, then each focus scope around it (the loader a screen is shown in, a sheet, a
     // pane, the window): the items that merely frame a place, a column with a toolbar over the
     // screen, hold no control that stands for it.
-    for (QQuickItem *around = place ? place : root; around; around = enclosingScope(around)) {
+    for (QQuickItem *around = heldWithin(place ? place : root); around;
+         around = enclosingScope(around)) {
         if (QQuickItem *control = firstControlIn(around)) {
             selectedRowFor(control)->forceActiveFocus(Qt::OtherFocusReason);
             return;
         }
+    }
+}
+
+void KeyboardFocus::holdFor(QQuickItem *place)
+{
+    for (QQuickItem *at = place; at;) {
+        QQuickItem *scope = enclosingScope(at);
+        if (!scope || scope->hasActiveFocus())
+            return;
+        at->setFocus(true);
+        at = scope;
     }
 }
 

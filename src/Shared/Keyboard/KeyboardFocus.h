@@ -78,12 +78,18 @@ public:
     // overlay) goes, while the opener still shows and is a control Tab reaches. Otherwise it goes,
     // once `leaving` has gone and unless something has taken it by then, to a control the user
     // can act on: the first Tab reaches in the place the opener is (the screen the application
-    // showed a sheet over), or, without one, where `leaving` stood; else in the nearest focus
+    // showed a sheet over) or holds the keyboard for (a loader, for the screen it has made since),
+    // or, without one, where `leaving` stood; else in the nearest focus
     // scope around that holds one (the loader of the screen shown, a sheet, the window), passing
     // over what only frames the place (the toolbar over a screen), where a list's row stands for
     // the row the list marks selected (the sidebar's entry of the screen shown). It is never left
     // with nothing, nor on a place.
     Q_INVOKABLE static void returnFrom(QQuickItem *leaving, QQuickItem *opener, bool withRing);
+
+    // Makes `place` what each focus scope around it gives the keyboard to, up to the one that has
+    // the keyboard now, which keeps it (a sheet over the window): a screen made under a sheet is
+    // then where returnFrom hands the keyboard as the sheet goes back to the place it came from.
+    Q_INVOKABLE static void holdFor(QQuickItem *place);
 
 Q_SIGNALS:
     void itemChanged();

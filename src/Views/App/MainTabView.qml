@@ -462,8 +462,14 @@ Item {
                     Accessible.name: tabs.navigationTitle
                     onLoaded: {
                         const section = item as Item
-                        if (main.sectionTakesFocus && section && main.keyboardIsHere())
-                            section.forceActiveFocus()
+                        // A sheet up over the window keeps the keyboard, and hands it to the
+                        // section as it goes.
+                        if (main.sectionTakesFocus && section) {
+                            if (main.keyboardIsHere())
+                                section.forceActiveFocus()
+                            else
+                                KeyboardFocus.holdFor(section)
+                        }
                         main.sectionTakesFocus = false
                     }
                     // The section holding the keyboard as a whole is no control: Tab goes on into

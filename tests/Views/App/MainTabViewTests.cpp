@@ -425,12 +425,43 @@ TEST_F(MainTabViewTest, TabFromTheSectionGoesIntoItAndBacktabBeforeIt)
     EXPECT_FALSE(section->isAncestorOf(m_view.window().activeFocusItem()));
 }
 
-// A sheet that is up as the window opens keeps the keyboard while the section comes under it.
-TEST_F(MainTabViewTest, TheSectionComingUnderASheetLeavesItTheKeyboard)
+// The main view in a loader that has the keyboard as it makes the view, as the application's
+// root screen has it once the user is signed in.
+constexpr auto mainViewInALoader = R"(
+    import QtQuick
+    import Pelfin
+    Item {
+        anchors.fill: parent
+        property PresentedSheets sheets
+        property bool signedIn: false
+        WindowLayout.presentedSheets: sheets
+        WindowLayer {
+            anchors.fill: parent
+            Loader {
+                objectName: "root-screen"
+                anchors.fill: parent
+                focus: true
+                active: signedIn
+                sourceComponent: MainTabView {
+                    sheetHost: host
+                }
+            }
+        }
+        SheetHost { id: host }
+    })";
+
+// A sheet that is up as the window opens keeps the keyboard while the section comes under it,
+// and hands it, as it closes, to the section's first control, as it does over a section that was
+// there before it.
+TEST_F(MainTabViewTest, ASheetUpBeforeTheSectionCameHandsItTheKeyboardAsItCloses)
 {
     m_review->present();
-    ASSERT_TRUE(loadWindow());
+    QQuickItem *window = m_view.loadSource(
+            mainViewInALoader, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, {1200, 760});
+    ASSERT_TRUE(window);
     m_view.activate();
+    ASSERT_EQ(m_view.window().activeFocusItem(), m_view.find(u"root-screen"_s));
+    window->setProperty("signedIn", true);
     ASSERT_TRUE(m_view.waitFor(u"review-prompt"_s));
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
     m_view.settle();
@@ -439,6 +470,13 @@ TEST_F(MainTabViewTest, TheSectionComingUnderASheetLeavesItTheKeyboard)
     EXPECT_NE(focused, m_view.window().contentItem());
     EXPECT_FALSE(m_view.find(u"main-tab-view"_s)->isAncestorOf(focused))
             << focused->objectName().toStdString();
+
+    m_view.screenReader().forget();
+    m_view.click(u"review-prompt-love"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
+    EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: See all"_s});
+    EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"transactions-see-all"_s));
 }
 
 // Over a screen with no control of its own (recurring, while its expenses load), a prompt hands
