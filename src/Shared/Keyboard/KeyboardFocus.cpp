@@ -2,6 +2,7 @@
 
 #include "Platform/SharedInstance.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QQuickItem>
@@ -92,6 +93,22 @@ QQuickItem *selectedRowFor(QQuickItem *control)
     return selected == candidates.end() ? control : *selected;
 }
 
+// For a view that keeps the keyboard itself (a table the arrows move through), the row it marks
+// as selected, which a screen reader hears for the view; null for another item or without one.
+QQuickItem *rowHeardFor(const QQuickItem *view)
+{
+    if (!view->inherits("QQuickTableView") && !view->inherits("QQuickItemView"))
+        return nullptr;
+    const auto *rows = qvariant_cast<QQuickItem *>(view->property("contentItem"));
+    if (!rows)
+        return nullptr;
+    const QList<QQuickItem *> candidates = rows->childItems();
+    const auto selected = std::ranges::find_if(candidates, [](const QQuickItem *row) {
+        return row->isVisible() && isMarkedSelected(row);
+    });
+    return selected == candidates.end() ? nullptr : *selected;
+}
+
 // Whether `scope` has the keyboard only because `left`, which had it inside the scope, is being
 // taken out of the scene (a loader letting its item go, a sheet destroyed): the item still shows,
 // is enabled and has the focus of its scope, which no move of the keyboard leaves it with.
@@ -158,6 +175,7 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
     const bool heldOnlyInPassing = event->type() == QEvent::FocusIn
             && reason == Qt::OtherFocusReason && isLeftBehindBy(item, m_left);
+    QQuickItem *heardAs = event->type() == QEvent::FocusIn ? rowHeardFor(item) : nullptr;
     m_left = event->type() == QEvent::FocusOut ? item : nullptr;
     switch (reason) {
     case Qt::TabFocusReason:
@@ -186,6 +204,15 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     // a screen reader told of it would name the screen around, as if the user had gone there.
     if (heldOnlyInPassing)
         return true;
+    // The view's own focus would be heard as the view around the row the user is on, before
+    // or in place of the row, as it comes back from a menu or a click gives it the keyboard.
+    if (heardAs) {
+        if (QAccessible::isActive()) {
+            QAccessibleEvent focus(heardAs, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

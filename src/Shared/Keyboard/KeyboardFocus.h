@@ -17,6 +17,9 @@
 // sheet destroyed) leaves it on the focus scope it stood in until something takes it on
 // (returnFrom, a sheet that comes): that scope is never announced, so a screen reader hears the
 // item, then where the keyboard lands, and no screen in between.
+//
+// A view that keeps the keyboard itself (a table whose arrows move the selection) is heard, as
+// it takes the keyboard, as the row it marks selected (Accessible.selected), not as the view.
 #pragma once
 
 #include <QObject>

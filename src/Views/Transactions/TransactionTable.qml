@@ -225,6 +225,9 @@ Item {
         // A stop for Tab, after the controls above it; Up and Down then choose the row.
         activeFocusOnTab: table.hasRows
         boundsBehavior: Flickable.StopAtBounds
+        // A click is the TapHandler's below, which chooses the row before the table takes the
+        // keyboard.
+        pointerNavigationEnabled: false
         // A hidden table (the narrow layouts share its rows) makes no cells.
         model: table.visible ? table.rows : null
         columnWidthProvider: column => table.rows.columnWidth(column, grid.width,
@@ -245,8 +248,9 @@ Item {
                 const cell = grid.cellAt(primaryTaps, eventPoint.position)
                 if (!cell)
                     return
-                grid.forceActiveFocus()
+                // Chosen before the table takes the keyboard: the table is heard as that row.
                 table.selectRequested(cell.transactionId)
+                grid.forceActiveFocus()
             }
             onDoubleTapped: eventPoint => {
                 const cell = grid.cellAt(primaryTaps, eventPoint.position)
@@ -330,6 +334,7 @@ Item {
                     // and would format the row's date and amount again for each.
                     Accessible.role: Accessible.Row
                     Accessible.ignored: isPooled
+                    Accessible.selected: isCurrentRow
                     Accessible.name: !AssistiveTechnology.isAttached ? "" : SpokenText.list(
                         spokenCells.slice(0, TransactionTableModel.Category
                                              + table.rows.shownOptionalColumns).map(
