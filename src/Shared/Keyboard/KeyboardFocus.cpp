@@ -2,6 +2,7 @@
 
 #include "Platform/SharedInstance.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QQuickItem>
@@ -92,6 +93,22 @@ QQuickItem *selectedRowFor(QQuickItem *control)
     return selected == candidates.end() ? control : *selected;
 }
 
+// For a view that keeps the keyboard itself (a table the arrows move through), the row it marks
+// as selected, which a screen reader hears for the view; null for another item or without one.
+QQuickItem *rowHeardFor(const QQuickItem *view)
+{
+    if (!view->inherits("QQuickTableView") && !view->inherits("QQuickItemView"))
+        return nullptr;
+    const auto *rows = qvariant_cast<QQuickItem *>(view->property("contentItem"));
+    if (!rows)
+        return nullptr;
+    const QList<QQuickItem *> candidates = rows->childItems();
+    const auto selected = std::ranges::find_if(candidates, [](const QQuickItem *row) {
+        return row->isVisible() && isMarkedSelected(row);
+    });
+    return selected == candidates.end() ? nullptr : *selected;
+}
+
 // Whether `scope` has the keyboard only because `left`, which had it inside the scope, is being
 // taken out of the scene (a loader letting its item go, a sheet destroyed): the item still shows,
 // is enabled and has the focus of its scope, which no move of the keyboard leaves it with.
@@ -108,6 +125,15 @@ QQuickItem *enclosingScope(const QQuickItem *item)
     while (around && !around->isFocusScope() && around->parentItem())
         around = around->parentItem();
     return around;
+}
+
+// The place a focus scope gives the keyboard to when it gets it, through the scopes inside it
+// that hold theirs for a place of their own; `item` itself when it is no scope or holds none.
+QQuickItem *heldWithin(QQuickItem *item)
+{
+    while (item->isFocusScope() && item->scopedFocusItem())
+        item = item->scopedFocusItem();
+    return item;
 }
 
 SharedInstance<KeyboardFocus> &sharedFocus()
@@ -149,6 +175,7 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
     const bool heldOnlyInPassing = event->type() == QEvent::FocusIn
             && reason == Qt::OtherFocusReason && isLeftBehindBy(item, m_left);
+    QQuickItem *heardAs = event->type() == QEvent::FocusIn ? rowHeardFor(item) : nullptr;
     m_left = event->type() == QEvent::FocusOut ? item : nullptr;
     switch (reason) {
     case Qt::TabFocusReason:
@@ -177,7 +204,21 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     // a screen reader told of it would name the screen around, as if the user had gone there.
     if (heldOnlyInPassing)
         return true;
+    // The view's own focus would be heard as the view around the row the user is on, before
+    // or in place of the row, as it comes back from a menu or a click gives it the keyboard.
+    if (heardAs) {
+        announceFocusOn(heardAs);
+        return true;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void KeyboardFocus::announceFocusOn(QQuickItem *item)
+{
+    if (!item || !QAccessible::isActive() || !QAccessible::queryAccessibleInterface(item))
+        return;
+    QAccessibleEvent focus(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void KeyboardFocus::notePointer(QQuickItem *item, QEvent::Type type)
@@ -246,11 +287,23 @@ void KeyboardFocus::giveToNearestControlIfLost(QQuickWindow *window, QQuickItem 
     // The place, then each focus scope around it (the loader a screen is shown in, a sheet, a
     // pane, the window): the items that merely frame a place, a column with a toolbar over the
     // screen, hold no control that stands for it.
-    for (QQuickItem *around = place ? place : root; around; around = enclosingScope(around)) {
+    for (QQuickItem *around = heldWithin(place ? place : root); around;
+         around = enclosingScope(around)) {
         if (QQuickItem *control = firstControlIn(around)) {
             selectedRowFor(control)->forceActiveFocus(Qt::OtherFocusReason);
             return;
         }
+    }
+}
+
+void KeyboardFocus::holdFor(QQuickItem *place)
+{
+    for (QQuickItem *at = place; at;) {
+        QQuickItem *scope = enclosingScope(at);
+        if (!scope || scope->hasActiveFocus())
+            return;
+        at->setFocus(true);
+        at = scope;
     }
 }
 

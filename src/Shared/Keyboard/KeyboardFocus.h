@@ -17,6 +17,9 @@
 // sheet destroyed) leaves it on the focus scope it stood in until something takes it on
 // (returnFrom, a sheet that comes): that scope is never announced, so a screen reader hears the
 // item, then where the keyboard lands, and no screen in between.
+//
+// A view that keeps the keyboard itself (a table whose arrows move the selection) is heard, as
+// it takes the keyboard, as the row it marks selected (Accessible.selected), not as the view.
 #pragma once
 
 #include <QObject>
@@ -63,6 +66,10 @@ public:
     // the keyboard only until it closes.
     static bool isInPopup(const QQuickItem *item);
 
+    // Tells an attached screen reader that the focus now stands on `item`; nothing when no reader
+    // is attached or `item` is not in the accessibility tree.
+    static void announceFocusOn(QQuickItem *item);
+
     // Gives the keyboard back to `item`, which had it before a pop-up or a busy spell, with its
     // ring when `withRing`. An item that has the focus already but lacks the ring it had (a
     // window gave it back without saying why) is given it again, so that the ring shows.
@@ -78,12 +85,18 @@ public:
     // overlay) goes, while the opener still shows and is a control Tab reaches. Otherwise it goes,
     // once `leaving` has gone and unless something has taken it by then, to a control the user
     // can act on: the first Tab reaches in the place the opener is (the screen the application
-    // showed a sheet over), or, without one, where `leaving` stood; else in the nearest focus
+    // showed a sheet over) or holds the keyboard for (a loader, for the screen it has made since),
+    // or, without one, where `leaving` stood; else in the nearest focus
     // scope around that holds one (the loader of the screen shown, a sheet, the window), passing
     // over what only frames the place (the toolbar over a screen), where a list's row stands for
     // the row the list marks selected (the sidebar's entry of the screen shown). It is never left
     // with nothing, nor on a place.
     Q_INVOKABLE static void returnFrom(QQuickItem *leaving, QQuickItem *opener, bool withRing);
+
+    // Makes `place` what each focus scope around it gives the keyboard to, up to the one that has
+    // the keyboard now, which keeps it (a sheet over the window): a screen made under a sheet is
+    // then where returnFrom hands the keyboard as the sheet goes back to the place it came from.
+    Q_INVOKABLE static void holdFor(QQuickItem *place);
 
 Q_SIGNALS:
     void itemChanged();

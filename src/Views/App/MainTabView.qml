@@ -74,6 +74,16 @@ Item {
         return !focused || main.encloses(focused, main) || main.encloses(main, focused)
     }
 
+    // Moves the keyboard on from where it is, as Tab would from a control.
+    function tabOn(event: KeyEvent, forward: bool) {
+        const focused = main.Window.activeFocusItem
+        const next = focused?.nextItemInFocusChain(forward) ?? null
+        event.accepted = next !== null && next !== focused
+                && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))
+        if (event.accepted)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
     function isInSidebar(item: Item): bool {
         return main.encloses(sidebar, item)
     }
@@ -452,10 +462,20 @@ Item {
                     Accessible.name: tabs.navigationTitle
                     onLoaded: {
                         const section = item as Item
-                        if (main.sectionTakesFocus && section && main.keyboardIsHere())
-                            section.forceActiveFocus()
+                        // A sheet up over the window keeps the keyboard, and hands it to the
+                        // section as it goes.
+                        if (main.sectionTakesFocus && section) {
+                            if (main.keyboardIsHere())
+                                section.forceActiveFocus()
+                            else
+                                KeyboardFocus.holdFor(section)
+                        }
                         main.sectionTakesFocus = false
                     }
+                    // The section holding the keyboard as a whole is no control: Tab goes on into
+                    // it, and Backtab to what stands before it, rather than from the window's top.
+                    Keys.onTabPressed: event => main.tabOn(event, true)
+                    Keys.onBacktabPressed: event => main.tabOn(event, false)
                     // Budgets and plan show their title
                     // until their own screens come. A section is built when it is chosen, in
                     // the background between frames, and goes with everything it made when

@@ -1,12 +1,8 @@
 #include "Views/Components/AccessibleFocus.h"
 
-#include <QAccessible>
-#include <QQuickItem>
+#include "Shared/Keyboard/KeyboardFocus.h"
 
 void AccessibleFocus::moveTo(QQuickItem *item)
 {
-    if (!item || !QAccessible::isActive() || !QAccessible::queryAccessibleInterface(item))
-        return;
-    QAccessibleEvent focus(item, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    KeyboardFocus::announceFocusOn(item);
 }

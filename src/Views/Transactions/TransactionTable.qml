@@ -224,6 +224,9 @@ Item {
         // A stop for Tab, after the controls above it; Up and Down then choose the row.
         activeFocusOnTab: table.hasRows
         boundsBehavior: Flickable.StopAtBounds
+        // A click is the TapHandler's below, which chooses the row before the table takes the
+        // keyboard.
+        pointerNavigationEnabled: false
         // A hidden table (the narrow layouts share its rows) makes no cells.
         model: table.visible ? table.rows : null
         // A new provider for each count of columns shown: the table lays its cells out anew
@@ -250,8 +253,9 @@ Item {
                 const cell = grid.cellAt(primaryTaps, eventPoint.position)
                 if (!cell)
                     return
-                grid.forceActiveFocus()
+                // Chosen before the table takes the keyboard: the table is heard as that row.
                 table.selectRequested(table.rows.transactionIdAt(cell.row))
+                grid.forceActiveFocus()
             }
             onDoubleTapped: eventPoint => {
                 const cell = grid.cellAt(primaryTaps, eventPoint.position)
@@ -335,6 +339,7 @@ Item {
                     // and would format the row's date and amount again for each.
                     Accessible.role: Accessible.Row
                     Accessible.ignored: isPooled
+                    Accessible.selected: isCurrentRow
                     Accessible.name: !AssistiveTechnology.isAttached ? "" : SpokenText.list(
                         spokenCells.slice(0, TransactionTableModel.Category
                                              + table.rows.shownOptionalColumns).map(

@@ -406,12 +406,62 @@ TEST_F(MainTabViewTest, APromptOverTheSectionHandsTheKeyboardToTheSectionsFirstC
     }
 }
 
-// A sheet that is up as the window opens keeps the keyboard while the section comes under it.
-TEST_F(MainTabViewTest, TheSectionComingUnderASheetLeavesItTheKeyboard)
+// Tab from the section that has the keyboard as a whole goes on into it, and Backtab to what
+// stands before it, not to the window's first control.
+TEST_F(MainTabViewTest, TabFromTheSectionGoesIntoItAndBacktabBeforeIt)
 {
-    m_review->present();
     ASSERT_TRUE(loadWindow());
     m_view.activate();
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
+    m_view.settle();
+    QQuickItem *section = m_view.find(u"dashboard"_s);
+    ASSERT_EQ(m_view.window().activeFocusItem(), section);
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"transactions-see-all"_s));
+
+    section->forceActiveFocus();
+    m_view.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(m_view.window().activeFocusItem(), section->nextItemInFocusChain(false));
+    EXPECT_FALSE(section->isAncestorOf(m_view.window().activeFocusItem()));
+}
+
+// The main view in a loader that has the keyboard as it makes the view, as the application's
+// root screen has it once the user is signed in.
+constexpr auto mainViewInALoader = R"(
+    import QtQuick
+    import Pelfin
+    Item {
+        anchors.fill: parent
+        property PresentedSheets sheets
+        property bool signedIn: false
+        WindowLayout.presentedSheets: sheets
+        WindowLayer {
+            anchors.fill: parent
+            Loader {
+                objectName: "root-screen"
+                anchors.fill: parent
+                focus: true
+                active: signedIn
+                sourceComponent: MainTabView {
+                    sheetHost: host
+                }
+            }
+        }
+        SheetHost { id: host }
+    })";
+
+// A sheet that is up as the window opens keeps the keyboard while the section comes under it,
+// and hands it, as it closes, to the section's first control, as it does over a section that was
+// there before it.
+TEST_F(MainTabViewTest, ASheetUpBeforeTheSectionCameHandsItTheKeyboardAsItCloses)
+{
+    m_review->present();
+    QQuickItem *window = m_view.loadSource(
+            mainViewInALoader, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, {1200, 760});
+    ASSERT_TRUE(window);
+    m_view.activate();
+    ASSERT_EQ(m_view.window().activeFocusItem(), m_view.find(u"root-screen"_s));
+    window->setProperty("signedIn", true);
     ASSERT_TRUE(m_view.waitFor(u"review-prompt"_s));
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
     m_view.settle();
@@ -420,6 +470,13 @@ TEST_F(MainTabViewTest, TheSectionComingUnderASheetLeavesItTheKeyboard)
     EXPECT_NE(focused, m_view.window().contentItem());
     EXPECT_FALSE(m_view.find(u"main-tab-view"_s)->isAncestorOf(focused))
             << focused->objectName().toStdString();
+
+    m_view.screenReader().forget();
+    m_view.click(u"review-prompt-love"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
+    EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: See all"_s});
+    EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"transactions-see-all"_s));
 }
 
 // Over a screen with no control of its own (recurring, while its expenses load), a prompt hands
@@ -744,24 +801,25 @@ TEST_F(MainTabViewTest, TheToolbarButtonsLieFlatOnTheBarAndShowAFillUnderThePoin
 
 TEST_F(MainTabViewTest, TabReachesTheSidebarRowsAndTheToolbarWithARingWhileAClickTakesNoFocus)
 {
-    // Insights, whose first load fails (this test's client reaches no service): Tab goes from the
-    // sidebar through the toolbar to the section's one control, its "Try again".
+    // Insights, whose first load fails (this test's client reaches no service): from the section,
+    // which has the keyboard as the window opens, Tab goes to its one control, its "Try again",
+    // then round through the sidebar and the toolbar.
     m_router->setSelection(3);
     ASSERT_TRUE(loadWindow());
     m_view.activate();
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"insights-failed-retry"_s); }));
     QStringList reached;
-    for (int press = 0; press < 8; ++press) {
+    for (int press = 0; press < 9; ++press) {
         m_view.press(Qt::Key_Tab);
         const QStringList ringed = m_view.ringedControls();
         ASSERT_EQ(ringed.size(), 1) << "each focused control shows its ring, and only it";
         reached.append(ringed.first());
     }
     EXPECT_EQ(reached,
-              (QStringList {u"sidebar-entry-0"_s, u"sidebar-entry-5"_s, u"sidebar-entry-6"_s,
-                            u"sidebar-entry-1"_s, u"sidebar-entry-2"_s, u"sidebar-entry-3"_s,
-                            u"refresh-button"_s, u"insights-failed-retry"_s}));
-    for (int press = 0; press < 3; ++press)
+              (QStringList {u"insights-failed-retry"_s, u"sidebar-toggle"_s, u"sidebar-entry-0"_s,
+                            u"sidebar-entry-5"_s, u"sidebar-entry-6"_s, u"sidebar-entry-1"_s,
+                            u"sidebar-entry-2"_s, u"sidebar-entry-3"_s, u"refresh-button"_s}));
+    for (int press = 0; press < 4; ++press)
         m_view.press(Qt::Key_Tab);
     EXPECT_EQ(m_view.ringedControls(), QStringList {u"sidebar-entry-5"_s});
     m_view.press(Qt::Key_Space);

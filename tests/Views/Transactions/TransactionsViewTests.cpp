@@ -418,6 +418,33 @@ TEST_F(TransactionsViewTest, AScreenReaderHearsTheRowsAsTheArrowsMoveAndTheSheet
     }
 }
 
+// A click on a row is heard once, as that row; so is the row the keyboard comes back to as its
+// menu closes by Escape, rather than the table around it.
+TEST_F(TransactionsViewTest, TheRowClickedAndTheRowLeftByItsMenuAreHeardOnceAsTheRow)
+{
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(m_view.waitFor(u"transactions-table-cell-1-1"_s));
+    m_view.activate();
+    const QRegularExpression focus(u"^focus "_s);
+    const QString secondRow
+            = u"focus Row: "_s + *m_view.heardName(u"transactions-table-cell-1-0"_s);
+    m_view.screenReader().forget();
+    m_view.click(u"transactions-table-cell-1-1"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.screenReader().said().filter(focus), QStringList {secondRow});
+    QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+    ASSERT_TRUE(rows->hasActiveFocus());
+
+    m_view.press(Qt::Key_Menu);
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Change category"_s));
+    m_view.screenReader().forget();
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return rows->hasActiveFocus(); }));
+    m_view.settle();
+    EXPECT_EQ(m_view.screenReader().said().filter(focus), QStringList {secondRow});
+}
+
 // Tab walks the screen in reading order, each control with its ring: the bar's charts switch
 // (in the wide layout), then the search field, the buttons, the tags and
 // the months before the chart; Backtab walks back the same way.
