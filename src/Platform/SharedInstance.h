@@ -27,6 +27,15 @@ public:
         return m_instance;
     }
 
+    // The instance, or none while nothing is installed, without stopping: for a sign-out, which
+    // clears what is installed, and has nothing to clear of what is not (a store over the client
+    // while none is).
+    std::shared_ptr<T> ifInstalled()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_instance;
+    }
+
     // None uninstalls: the next get() refuses.
     void set(std::shared_ptr<T> instance)
     {

@@ -346,7 +346,10 @@ void AccountDeletionStore::reset()
 
 void AccountDeletionStore::clearForSignOut()
 {
-    const auto store = shared();
+    // None is installed without a client, and then there is nothing to clear.
+    const auto store = sharedAccountDeletionStore().ifInstalled();
+    if (!store)
+        return;
     ++store->m_generation;
     ++store->m_session;
     QMetaObject::invokeMethod(

@@ -100,7 +100,9 @@ void CategoryStore::clearForSignOut()
     // Removed before the main-thread step, so that a store made after the sign-out starts on the
     // fallback.
     UserDefaults::standard()->remove(storedCatalogKey);
-    runOnMainThread([] { shared()->resetForSignOut(); });
+    // None is installed without a client, and then there is nothing to clear.
+    if (const auto store = sharedCategoryStore().ifInstalled())
+        runOnMainThread([store] { store->resetForSignOut(); });
 }
 
 QString CategoryStore::appLanguageCode()

@@ -79,7 +79,10 @@ QCoro::Task<> CoinStore::refresh()
 
 void CoinStore::clearForSignOut()
 {
-    const auto store = shared();
+    // None is installed without a client, and then there is nothing to clear.
+    const auto store = sharedCoinStore().ifInstalled();
+    if (!store)
+        return;
     ++store->m_signOutGeneration;
     runOnMainThread([store] {
         store->setCoins(std::nullopt);

@@ -129,7 +129,9 @@ QCoro::Task<bool> CurrencyStore::update(QString code)
 
 void CurrencyStore::clearForSignOut()
 {
-    runOnMainThread([] { shared()->resetForSignOut(); });
+    // None is installed without a client, and then there is nothing to clear.
+    if (const auto store = sharedCurrencyStore().ifInstalled())
+        runOnMainThread([store] { store->resetForSignOut(); });
 }
 
 void CurrencyStore::resetForSignOut()

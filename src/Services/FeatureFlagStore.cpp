@@ -192,7 +192,9 @@ void FeatureFlagStore::fallBack(ArmFallbackReason reason)
 void FeatureFlagStore::clearForSignOut()
 {
     OnboardingArmCache().clear();
-    runOnMainThread([] { shared()->reset(); });
+    // None is installed without a client, and then there is nothing to clear.
+    if (const auto store = sharedFeatureFlagStore().ifInstalled())
+        runOnMainThread([store] { store->reset(); });
 }
 
 void FeatureFlagStore::reset()

@@ -135,7 +135,9 @@ void HandoffRedeemer::endSession()
 
 void HandoffRedeemer::clearForSignOut()
 {
-    runOnMainThread([] { shared()->endSession(); });
+    // None is installed without a client, and then there is nothing to clear.
+    if (const auto store = sharedRedeemer().ifInstalled())
+        runOnMainThread([store] { store->endSession(); });
 }
 
 void HandoffRedeemer::setRedeeming(bool redeeming)

@@ -111,7 +111,9 @@ void OffboardedStore::noteReconnectTapped()
 
 void OffboardedStore::clearForSignOut()
 {
-    runOnMainThread([] { shared()->reset(); });
+    // None is installed without a client, and then there is nothing to clear.
+    if (const auto store = sharedOffboardedStore().ifInstalled())
+        runOnMainThread([store] { store->reset(); });
 }
 
 void OffboardedStore::setNotice(const std::optional<OffboardedNotice> &notice)

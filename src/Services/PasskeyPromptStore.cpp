@@ -141,7 +141,9 @@ QCoro::Task<bool> PasskeyPromptStore::look()
 
 void PasskeyPromptStore::clearForSignOut()
 {
-    runOnMainThread([] { shared()->resetForSignOut(); });
+    // None is installed without a client, and then there is nothing to clear.
+    if (const auto store = sharedPasskeyPromptStore().ifInstalled())
+        runOnMainThread([store] { store->resetForSignOut(); });
 }
 
 void PasskeyPromptStore::resetForSignOut()

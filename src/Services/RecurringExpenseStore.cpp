@@ -240,7 +240,10 @@ void RecurringExpenseStore::reset()
 
 void RecurringExpenseStore::clearForSignOut()
 {
-    const auto store = shared();
+    // None is installed without a client, and then there is nothing to clear.
+    const auto store = sharedRecurringExpenseStore().ifInstalled();
+    if (!store)
+        return;
     ++store->m_signOutGeneration;
     // Later, not at once: the waiters a reset resumes must not run inside the sign-out's walk.
     QMetaObject::invokeMethod(

@@ -83,13 +83,8 @@ protected:
     void TearDown() override
     {
         m_root.reset();
-        AppRouter::setShared(nullptr);
-        AppUpdateStore::setShared(nullptr);
-        WhatsNewStore::setShared(nullptr);
         TestSupport::forgetSignOutStores();
         TransactionExportFiles::setFolder({});
-        // Last: the stores made during the sign-out hold the client.
-        APIClient::setShared(nullptr);
     }
 
     QString exportFolder() const { return m_exports.filePath(u"TransactionExports"_s); }

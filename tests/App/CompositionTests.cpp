@@ -183,13 +183,7 @@ protected:
             installed.uninstall();
     }
 
-    void TearDown() override
-    {
-        AppRouter::setShared(nullptr);
-        TestSupport::forgetSignOutStores();
-        // Last: the stores made by the composition hold the client.
-        APIClient::setShared(nullptr);
-    }
+    void TearDown() override { TestSupport::forgetSignOutStores(); }
 
 private:
     TestSupport::ScopedPreferences m_preferences;
@@ -291,7 +285,6 @@ TEST(TestCompositionTest, TheStoresFollowTheClientATestPutsInPlace)
     TestSupport::runTask(CurrencyStore::shared()->load());
 
     EXPECT_FALSE(fake.requests().empty());
-    APIClient::setShared(nullptr);
 }
 
 } // namespace

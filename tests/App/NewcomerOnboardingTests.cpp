@@ -72,13 +72,7 @@ protected:
         m_root.reset();
         WebSignInSession::setMakeSession({});
         BrowserSheetModel::setEnvironment(std::nullopt);
-        BankConsentRelay::setShared({});
-        AppRouter::setShared(nullptr);
-        AppUpdateStore::setShared(nullptr);
-        WhatsNewStore::setShared(nullptr);
         TestSupport::forgetSignOutStores();
-        // Last: the stores made during the test hold the client.
-        APIClient::setShared(nullptr);
     }
 
     // Signs in as the sign-in screen does.

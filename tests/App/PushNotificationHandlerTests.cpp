@@ -27,7 +27,6 @@ protected:
     {
         // No test may leave a refresh suspended on the gate.
         refreshGate.open();
-        SettingsRouter::setShared(nullptr);
     }
 
     // Without a clock, a handler that does not wait for the window to settle.

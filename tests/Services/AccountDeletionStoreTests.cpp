@@ -93,6 +93,8 @@ protected:
         QObject::connect(m_store.get(), &AccountDeletionStore::announcement, m_store.get(),
                          [this](const QString &text) { m_announced << text; });
     }
+    // Before the pauses and the count the store reaches, which go with the test: its end cancels
+    // the pause under way.
     ~AccountDeletionStoreTest() override { AccountDeletionStore::setShared({}); }
 
     // A pending deletion in place through a refresh, with no announcement left over.

@@ -62,7 +62,6 @@ protected:
                 TokenStore::create(std::make_shared<MemoryKeychain>(), UserDefaults::standard()));
         runTask(TokenStore::shared()->load());
     }
-    void TearDown() override { TokenStore::setShared(nullptr); }
 
     void signIn() { TokenStore::shared()->storeSession(u"access"_s, u"refresh"_s); }
     QMap<QString, QString> sent(AnalyticsEvent event, const AnalyticsParameters &parameters)
@@ -131,7 +130,6 @@ protected:
         AnalyticsClient::start(u"project-key"_s, QString::fromStdString(m_fake.baseUrl()), false);
         ASSERT_NE(AnalyticsClient::shared(), nullptr);
     }
-    void TearDown() override { AnalyticsClient::setShared({}); }
 
     void acceptBatches()
     {

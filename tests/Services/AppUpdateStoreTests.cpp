@@ -230,7 +230,6 @@ TEST(AppUpdateStore, TheClientsHookReachesTheSharedStoreAfterReturning)
     AppUpdateStore::applyRequiredToShared(verdict(AppUpdateStatus::required, {}, u"Too old."_s));
     EXPECT_FALSE(AppUpdateStore::shared()->isUpdateRequired()) << "the hook returns at once";
     EXPECT_TRUE(TestSupport::runUntil([] { return AppUpdateStore::shared()->isUpdateRequired(); }));
-    AppUpdateStore::setShared(nullptr);
 }
 
 TEST(AppUpdateStore, TheVersionCheckAsksTheServiceWithoutASignedInUser)
@@ -285,5 +284,4 @@ TEST(AppUpdateStore, TheVersionCheckAsksTheServiceWithoutASignedInUser)
     ASSERT_EQ(checks.size(), std::size(cases));
     for (const auto &check : checks)
         EXPECT_FALSE(check.header("Authorization")) << "the check carries no bearer token";
-    APIClient::setShared(nullptr);
 }

@@ -52,7 +52,6 @@ class CategoryStoreTest : public LanguageTest
 protected:
     void TearDown() override
     {
-        CategoryStore::setShared(nullptr);
         CategoryName::ListedNames::shared()->replace({});
         LanguageTest::TearDown();
     }

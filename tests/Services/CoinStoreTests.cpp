@@ -28,7 +28,6 @@ class CoinStoreTest : public ::testing::Test
 {
 protected:
     CoinStoreTest() { CoinStore::setShared(m_store); }
-    ~CoinStoreTest() override { CoinStore::setShared({}); }
 
     // The demo profile with these coins and entitlements (none leaves the key out).
     nlohmann::json profile(const nlohmann::json &coins,

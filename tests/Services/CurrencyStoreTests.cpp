@@ -32,13 +32,6 @@ protected:
         CurrencyStore::setShared(m_store);
     }
 
-    void TearDown() override
-    {
-        CurrencyStore::setShared(nullptr);
-        TransactionChanges::setShared(nullptr);
-        LanguageTest::TearDown();
-    }
-
     // Loads the store with the currency, as the settings pane does when it opens.
     void loadWith(const QString &currency)
     {

@@ -74,8 +74,6 @@ protected:
         return {AnalyticsEvent::onboardingArmFallback, {{u"reason"_s, QString::fromUtf8(reason)}}};
     }
 
-    void TearDown() override { FeatureFlagStore::setShared({}); }
-
     TestSupport::ScopedPreferences m_preferences;
     ServiceOverFake<FeatureFlagService> m_over;
     FakeService &m_fake = m_over.fake;

@@ -60,7 +60,6 @@ class HandoffRedeemerTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_preferences.isValid()); }
-    void TearDown() override { HandoffRedeemer::setShared(nullptr); }
 
     std::optional<qint64> attempts() const
     {

@@ -58,13 +58,6 @@ protected:
         install(m_profiles);
     }
 
-    void TearDown() override
-    {
-        LanguageSync::setShared(nullptr);
-        UserStore::setShared(nullptr);
-        LanguageTest::TearDown();
-    }
-
     // Sends through a user service over the fake service, as the application does; its answers
     // go to a user store of the test's own.
     ServiceOverFake<UserService> &sendThroughFakeService()
@@ -197,7 +190,6 @@ TEST_F(LanguageSyncTest, AFailedSendKeepsThePendingMarkAcrossARestartAndTheNextP
     EXPECT_TRUE(pending());
     EXPECT_EQ(m_catalogueReloads, 0);
 
-    LanguageSync::setShared(nullptr);
     m_sync.reset();
     UserDefaults::resetShared();
     install(m_userService);

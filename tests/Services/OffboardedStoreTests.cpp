@@ -238,7 +238,6 @@ TEST_F(OffboardedStoreTest, SignOutResetsTheSharedStoreAndDropsTheQuestionBefore
     m_service->notices.answer(1, {inactiveNotice});
     runTask(std::move(outstanding));
     EXPECT_FALSE(m_store->hasNotice()) << "the question before the sign-out is stale";
-    OffboardedStore::setShared(nullptr);
 }
 
 } // namespace

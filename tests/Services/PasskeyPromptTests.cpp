@@ -85,7 +85,6 @@ class PasskeyPromptTest : public ::testing::Test
 {
 protected:
     PasskeyPromptTest() { PasskeyPromptStore::setShared(m_store); }
-    ~PasskeyPromptTest() override { PasskeyPromptStore::setShared(nullptr); }
 
     std::shared_ptr<PasskeyPromptStore> makeStore()
     {

@@ -51,8 +51,6 @@ RecurringExpenseSummary recurringExpenseSummaryOf(const char *total)
 class RecurringExpenseStoreTest : public ::testing::Test
 {
 protected:
-    ~RecurringExpenseStoreTest() override { RecurringExpenseStore::setShared(nullptr); }
-
     std::shared_ptr<PendingRecurringService> service = std::make_shared<PendingRecurringService>();
     std::shared_ptr<RecurringExpenseStore> store = std::make_shared<RecurringExpenseStore>(service);
 };

@@ -36,7 +36,6 @@ protected:
         m_store->setUser(
                 Decoder::parse(QByteArray::fromStdString(demoProfile->body)).value<UserProfile>());
     }
-    ~ReportedZoneTest() override { UserStore::setShared(nullptr); }
 
     const QString &userID() const { return m_store->user()->id; }
     QString zoneKey() const { return u"reportedZone."_s + userID(); }

@@ -65,13 +65,6 @@ protected:
         ASSERT_TRUE(UserDefaults::standard()->set(pendingKey, true));
     }
 
-    void TearDown() override
-    {
-        LanguageSync::setShared(nullptr);
-        UserStore::setShared(nullptr);
-        LanguageTest::TearDown();
-    }
-
     static bool languageSyncPending()
     {
         return UserDefaults::standard()->boolValue(pendingKey).value_or(false);

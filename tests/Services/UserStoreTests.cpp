@@ -19,7 +19,6 @@ class UserStoreTest : public ::testing::Test
 {
 protected:
     void SetUp() override { UserStore::setShared(m_store); }
-    void TearDown() override { UserStore::setShared(nullptr); }
 
     std::shared_ptr<UserStore> m_store = std::make_shared<UserStore>();
 };

@@ -388,8 +388,6 @@ TEST(WidgetSyncOverTheService, HandsTheIssuedTokenToTheSecretServiceAlone)
     keychain->setFailing(true);
     runTask(WidgetSync().refreshIfNeeded(true, widgetSyncNow));
     EXPECT_EQ(fake.requestCount("POST", "auth/widget-token/"), 1u);
-
-    APIClient::setShared(nullptr);
 }
 
 TEST(WidgetRoutesOfTheFakeService, AnswerWhatTheApplicationAndTheWidgetHostRead)

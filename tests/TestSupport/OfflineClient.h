@@ -1,6 +1,6 @@
-// Installs, while it lives, a shared client of the service that reaches no host, without a
-// session, with the stores over it: the application's services and stores then fail as they
-// would without a network.
+// Installs a shared client of the service that reaches no host, without a session, with the stores
+// over it: the application's services and stores then fail as they would without a network. Like
+// every shared instance of a test, the client and the stores go with the test.
 // For tests that want no answers; a test that does installs a client over the fake service.
 #pragma once
 
@@ -26,11 +26,6 @@ public:
                 // A port of this machine that nothing listens on: refused at once, with no name
                 // to look up.
                 QUrl(QStringLiteral("https://127.0.0.1:1/"))}));
-        composeOverClient();
-    }
-    ~OfflineClient()
-    {
-        APIClient::setShared(nullptr);
         composeOverClient();
     }
     OfflineClient(const OfflineClient &) = delete;

@@ -4,10 +4,11 @@
 // at start-up, over a platform that reaches nothing outside the program, and with a local cache
 // in memory. Those over the preferences are made again over any a test puts in place, and those
 // over the client whenever a test installs one, so a test that substitutes one of them does so
-// after. Every test ends without any of them: one kept over the preferences or the client of a
-// test, both gone with it, would reach freed memory in whichever later test used it first, which
-// depends on the order the tests run in and on how the run is sharded; and a later test that
-// forgot to install one stops where it asks for it instead of running on an earlier test's.
+// after. Every test ends without any of them, nor the client a test installed: one kept over the
+// preferences or the client of a test, both gone with it, would reach freed memory in whichever
+// later test used it first, which depends on the order the tests run in and on how the run is
+// sharded; and a later test that forgot to install one stops where it asks for it instead of
+// running on an earlier test's. So a test states only what it installs, and removes nothing.
 //
 // What the application shares for its whole run (ApplicationShared) is installed once, before the
 // first test, as at its start-up, with the reporter of a build that configures none: one that
@@ -18,7 +19,9 @@
 #include "App/SharedServices.h"
 #include "App/SharedStates.h"
 #include "Models/LocalCache.h"
+#include "Networking/APIClient.h"
 #include "Platform/ErrorReporter.h"
+#include "Services/AnalyticsClient.h"
 #include "TestSupport/ApplicationServiceComposition.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +51,11 @@ class TestComposition final : public testing::EmptyTestEventListener
         LocalCache::setContainer(nullptr);
         SharedCommands::uninstall();
         SharedServices::uninstall();
+        // After the services made over it.
+        APIClient::setShared(nullptr);
         SharedStates::uninstall();
+        // As in a build that configures no analytics.
+        AnalyticsClient::setShared(nullptr);
     }
 };
 

@@ -25,8 +25,9 @@ struct InterfaceTestSwitches;
 struct SignOutMember
 {
     QLatin1StringView name;
-    // Synchronous; swallows or reports its own failures. Members whose state lives on the main
-    // thread may leave part of the wipe to the main thread's next turn.
+    // Synchronous; swallows or reports its own failures, and never stops the program: a store
+    // not installed (one over the client while none is) has nothing to clear. Members whose state
+    // lives on the main thread may leave part of the wipe to the main thread's next turn.
     void (*clear)();
     // Whether it keeps the user's own data, or the means to fetch it, where an account signed in
     // later could read it (files, preferences, the keyring; not under the user's id).

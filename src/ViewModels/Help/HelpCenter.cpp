@@ -6,7 +6,6 @@
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <utility>
@@ -173,10 +172,16 @@ void HelpCenter::reset()
 
 void HelpCenter::clearForSignOut()
 {
-    // Reached through shared() only once the walk is over: the walk may run while a new router is
-    // made, before the help centre over that router is installed.
+    // The help centre of the session that ends, taken now: by the time the reset runs, the client
+    // and the help centre over it may be gone. The walk may run while a new router is made,
+    // before the help centre over that router is installed; that one starts clear. The reset
+    // runs on the main thread once the walk is over, and goes with its help centre if that goes
+    // first.
+    const auto center = sharedCenter().ifInstalled();
+    if (!center)
+        return;
     QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { shared()->reset(); }, Qt::QueuedConnection);
+            center.get(), [target = center.get()] { target->reset(); }, Qt::QueuedConnection);
 }
 
 void HelpCenter::requestSheet(HelpSurface surface, const std::optional<HelpSheet> &sheet)

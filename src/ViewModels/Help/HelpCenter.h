@@ -102,7 +102,8 @@ public:
     // Forgets the sheet requests and that the board was checked.
     void reset();
 
-    // Schedules reset() of the shared help centre on the main thread and returns at once.
+    // Schedules reset() of the installed help centre, if one is, on the main thread and returns at
+    // once.
     static void clearForSignOut();
 
 Q_SIGNALS:

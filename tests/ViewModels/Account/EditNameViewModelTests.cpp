@@ -234,7 +234,6 @@ class EditNameOverFakeTest : public ::testing::Test
 {
 protected:
     void SetUp() override { UserStore::setShared(std::make_shared<UserStore>()); }
-    void TearDown() override { UserStore::setShared(nullptr); }
 
     std::shared_ptr<ProfileUpdating> profiles()
     {

@@ -270,12 +270,6 @@ protected:
                                           co_return;
                                       }}));
     }
-    void TearDown() override
-    {
-        LanguageSync::setShared(nullptr);
-        CoinStore::setShared(nullptr);
-        UserStore::setShared(nullptr);
-    }
 
     TestSupport::ScopedPreferences preferences;
     ClientOverFake over;

@@ -39,12 +39,6 @@ protected:
         BankConsentRelay::setShared(m_relay);
     }
 
-    ~IncomingLinksTest() override
-    {
-        BankConsentRelay::setShared({});
-        WhatsNewStore::setShared({});
-    }
-
     AppRouter &router(StartingSession session)
     {
         if (session == StartingSession::signedIn)

@@ -304,7 +304,6 @@ protected:
             m_flow->finishNow();
         m_flow.reset();
         InterruptedSignOutTest::TearDown();
-        APIClient::setShared(nullptr);
     }
 
     // The request out at that step; once both have been answered, the last one.

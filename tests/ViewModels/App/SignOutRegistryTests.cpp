@@ -1,5 +1,6 @@
 #include "ViewModels/App/SignOutRegistry.h"
 
+#include "Networking/APIClient.h"
 #include "Networking/Requests/TaxCountrySelection.h"
 #include "Platform/ArgumentDomain.h"
 #include "Platform/MemoryKeychain.h"
@@ -9,8 +10,10 @@
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/ServiceComposition.h"
 #include "TestSupport/SignOutStores.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/SignOutMark.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -207,6 +211,36 @@ TEST_F(SignOutRegistryTest, TheInterfaceTestResetActsOnlyOnItsSwitchInADevelopme
         EXPECT_EQ(router.needsBudgetSetup(), test.resets);
         for (const auto &key : onboardingKeys)
             EXPECT_EQ(defaults().contains(key), !test.resets) << key.toStdString();
+    }
+}
+
+// A sign-out never stops the program: a store not installed, as those over the client are while
+// none is, has nothing to clear. So the walk clears what is installed when no client is, and
+// when the client goes, with the stores over it, before the steps the walk leaves to the main
+// thread's next turn have run.
+TEST(SignOutWithoutAClientTest, ClearsWhatIsInstalledAndStopsNothing)
+{
+    for (const bool clientGoesAfterTheWalk : {false, true}) {
+        SCOPED_TRACE(clientGoesAfterTheWalk ? "the client goes after the walk" : "no client");
+        const TestSupport::ScopedPreferences preferences;
+        std::optional<TestSupport::OfflineClient> client;
+        if (clientGoesAfterTheWalk)
+            client.emplace();
+        const auto tokens
+                = TokenStore::create(std::make_shared<MemoryKeychain>(), UserDefaults::standard());
+        TestSupport::runTask(tokens->load());
+        TokenStore::setShared(tokens);
+        tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
+
+        clearSignOutRegistry();
+        if (clientGoesAfterTheWalk) {
+            APIClient::setShared(nullptr);
+            TestSupport::composeOverClient();
+        }
+        QCoreApplication::processEvents();
+
+        EXPECT_FALSE(tokens->hasStoredAccessToken());
+        EXPECT_FALSE(SignOutMark::standard().isSet()) << "the walk ended";
     }
 }
 

@@ -94,7 +94,6 @@ public:
         router.setShowSafeToSpendBreakdown(true);
         router.setBadgeToOpen(u"streak-7"_s);
     }
-    ~BusyWindow() { SettingsRouter::setShared(nullptr); }
     BusyWindow(const BusyWindow &) = delete;
     BusyWindow &operator=(const BusyWindow &) = delete;
 

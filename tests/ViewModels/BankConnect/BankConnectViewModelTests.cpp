@@ -77,11 +77,7 @@ protected:
         m_model = makeModel();
     }
 
-    ~BankConnectViewModelTest() override
-    {
-        m_model.reset();
-        BankConsentRelay::setShared({});
-    }
+    ~BankConnectViewModelTest() override { m_model.reset(); }
 
     std::unique_ptr<BankConnectViewModel> makeModel()
     {

@@ -57,7 +57,6 @@ class BudgetFormTest : public ::testing::Test
 {
 protected:
     BudgetFormTest() { ReviewPromptStore::setShared(m_review); }
-    ~BudgetFormTest() override { ReviewPromptStore::setShared(nullptr); }
 
     std::unique_ptr<BudgetForm> makeForm(std::optional<CategoryBudget> editing = std::nullopt,
                                          std::optional<BudgetSuggestion> prefill = std::nullopt)

@@ -35,12 +35,6 @@ protected:
         replaceCatalogue(spanishCatalogue());
     }
 
-    void TearDown() override
-    {
-        CategoryStore::setShared(nullptr);
-        LanguageTest::TearDown();
-    }
-
     // A catalogue in the service's own order, which is not the categories' declaration order,
     // and with an option that names no budget category.
     static CategoryCatalog spanishCatalogue()

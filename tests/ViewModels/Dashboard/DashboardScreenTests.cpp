@@ -292,7 +292,6 @@ protected:
         // stores: it ends while this test's client and stores are still installed.
         TestSupport::runUntil([this] { return !m_home->isLoading() && !m_home->isRefreshing(); });
         m_screen.reset();
-        UserStore::setShared(nullptr);
     }
 
     bool lockedAtStart = false;

@@ -186,12 +186,12 @@ public:
         DashboardViewModel::setShared(model);
     }
 
+    // Also between a table's cases: the model goes before the client it sends over.
     void TearDown() override
     {
         DashboardViewModel::setShared(nullptr);
         model.reset();
         m_stores.reset();
-        UserStore::setShared(nullptr);
         LocalCache::setContainer(nullptr);
         m_cache.reset();
         m_server.reset();

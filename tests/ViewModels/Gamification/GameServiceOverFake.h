@@ -17,7 +17,6 @@ class GameServiceOverFake
 {
 public:
     GameServiceOverFake() { CoinStore::setShared(coins); }
-    ~GameServiceOverFake() { CoinStore::setShared({}); }
     GameServiceOverFake(const GameServiceOverFake &) = delete;
     GameServiceOverFake &operator=(const GameServiceOverFake &) = delete;
 

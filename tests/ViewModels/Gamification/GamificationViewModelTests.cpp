@@ -54,11 +54,7 @@ class GamificationViewModelTest : public ::testing::Test
 {
 protected:
     GamificationViewModelTest() { ReviewPromptStore::setShared(m_review); }
-    ~GamificationViewModelTest() override
-    {
-        m_model.reset();
-        ReviewPromptStore::setShared(nullptr);
-    }
+    ~GamificationViewModelTest() override { m_model.reset(); }
 
     nlohmann::json profile(qint64 score, bool levelChanged) const
     {

@@ -76,7 +76,6 @@ protected:
         m_model->setGoalSuggestions({suggestion(u"Holiday"_s), suggestion(u"HOLIDAY"_s),
                                      suggestion(u"Emergency fund"_s)});
     }
-    ~GoalFormTest() override { ReviewPromptStore::setShared(nullptr); }
 
     static GoalSuggestion suggestion(const QString &name)
     {

@@ -210,7 +210,6 @@ TEST_F(HelpCenterTest, TheBoardIsCheckedOncePerSessionUnlessForced)
     EXPECT_EQ(m_board->availability.count(), 6);
     m_board->availability.answer(5, true);
     EXPECT_TRUE(center->hasLoadedIdeaBoard());
-    HelpCenter::setShared(nullptr);
 }
 
 class IdeaBoardViewModelTest : public ::testing::Test

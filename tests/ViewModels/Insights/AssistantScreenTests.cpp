@@ -43,7 +43,6 @@ class AssistantScreenTest : public ::testing::Test
 {
 protected:
     AssistantScreenTest() { CoinStore::setShared(m_coins); }
-    ~AssistantScreenTest() override { CoinStore::setShared({}); }
 
     std::unique_ptr<AssistantScreen> makeScreen()
     {

@@ -31,11 +31,6 @@ protected:
         LanguageTest::SetUp();
         CoinStore::setShared(m_coins);
     }
-    void TearDown() override
-    {
-        CoinStore::setShared({});
-        LanguageTest::TearDown();
-    }
 
     nlohmann::json lastBody() const
     {

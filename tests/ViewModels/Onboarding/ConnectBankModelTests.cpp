@@ -82,11 +82,7 @@ protected:
         m_service = std::make_shared<BankingService>(*m_client);
     }
 
-    ~ConnectBankModelTest() override
-    {
-        m_model.reset();
-        BankConsentRelay::setShared({});
-    }
+    ~ConnectBankModelTest() override { m_model.reset(); }
 
     void SetUp() override { ASSERT_TRUE(m_preferences.isValid()); }
 

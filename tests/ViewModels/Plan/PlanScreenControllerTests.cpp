@@ -269,9 +269,6 @@ nlohmann::json planPeriodJson(const std::string &id, const std::string &budgetId
 class PlanScreenControllerTest : public ::testing::Test
 {
 protected:
-    // The display currency read the offline client.
-    ~PlanScreenControllerTest() override { CurrencyStore::setShared(nullptr); }
-
     UserDefaults &defaults() { return *UserDefaults::standard(); }
 
     std::unique_ptr<PlanScreenController>

@@ -86,7 +86,6 @@ TEST(HandoffCodeEntryViewModel, TheDefaultKeepReplacesThePendingCode)
 
     EXPECT_EQ(store.pendingCode(), u"WXYZ89"_s);
     EXPECT_FALSE(UserDefaults::standard()->contains(u"pendingHandoffAttempts"_s));
-    HandoffRedeemer::setShared(nullptr);
 }
 
 } // namespace

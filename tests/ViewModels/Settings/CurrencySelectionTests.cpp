@@ -31,12 +31,6 @@ protected:
         runTask(std::move(loading));
     }
 
-    void TearDown() override
-    {
-        TransactionChanges::setShared(nullptr);
-        LanguageTest::TearDown();
-    }
-
     TestSupport::RecordingWidgetCenter m_widgets;
     std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
     std::shared_ptr<FakeProfileService> m_service = std::make_shared<FakeProfileService>();

@@ -36,12 +36,6 @@ protected:
         TransactionChanges::setShared(m_changes);
     }
 
-    void TearDown() override
-    {
-        TransactionChanges::setShared(nullptr);
-        LanguageTest::TearDown();
-    }
-
     TestSupport::RecordingWidgetCenter m_widgets;
     std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
     std::shared_ptr<FakeProfileService> m_service = std::make_shared<FakeProfileService>();

@@ -41,7 +41,6 @@ protected:
 
     void TearDown() override
     {
-        LanguageSync::setShared(nullptr);
         storeChoice(QStringLiteral("system"));
         AppTranslator::shared()->refresh();
         LanguageTest::TearDown();

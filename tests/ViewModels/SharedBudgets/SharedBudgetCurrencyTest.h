@@ -16,5 +16,4 @@ protected:
     {
         CurrencyStore::setShared(CurrencyStore::create(std::make_shared<FakeProfileService>()));
     }
-    void TearDown() override { CurrencyStore::setShared(nullptr); }
 };

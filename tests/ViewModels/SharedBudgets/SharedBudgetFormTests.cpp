@@ -54,7 +54,6 @@ protected:
     {
         m_budgets->failUnanswered();
         m_form.reset();
-        CurrencyStore::setShared(nullptr);
         CategoryPickerTest::TearDown();
     }
 

@@ -40,11 +40,7 @@ protected:
                 loginCodeChallenge, m_over.service,
                 [this](const LoginResponse &response) { m_signIns << response.accessToken; }));
     }
-    void TearDown() override
-    {
-        m_screen.reset();
-        AppRouter::setShared(nullptr);
-    }
+    void TearDown() override { m_screen.reset(); }
 
     LoginCodeViewModel &model() const { return *m_screen->model(); }
     bool settled() const { return model().phase() == CodePhase::idle || !m_signIns.isEmpty(); }

@@ -69,15 +69,6 @@ protected:
                 })));
     }
 
-    void TearDown() override
-    {
-        SettingsRouter::setShared(nullptr);
-        MainCommands::setShared(nullptr);
-        HelpCommands::setShared(nullptr);
-        UpdateCommands::setShared(nullptr);
-        ViewTest::TearDown();
-    }
-
     // The bar at the top of the window, which is the main window and has the keyboard.
     QQuickItem *loadBar()
     {

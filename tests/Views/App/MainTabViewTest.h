@@ -67,15 +67,7 @@ protected:
     {
         // The main window's content goes before the stores it reads.
         m_view.clear();
-        PasskeyPromptStore::setShared(nullptr);
-        ReviewPromptStore::setShared(nullptr);
-        WhatsNewStore::setShared(nullptr);
-        HandoffRedeemer::setShared(nullptr);
         endHomeWork();
-        RecurringExpenseStore::setShared(nullptr);
-        TransactionInspector::setShared(nullptr);
-        HelpCenter::setShared(nullptr);
-        AppRouter::setShared(nullptr);
         ViewTest::TearDown();
     }
 

@@ -600,8 +600,6 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        HelpCommands::setShared(nullptr);
-        MainCommands::setShared(nullptr);
         MainTabViewTest::TearDown();
     }
 

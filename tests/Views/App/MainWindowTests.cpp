@@ -178,12 +178,6 @@ protected:
         m_unlockAnswer.open();
         m_profiles->fetches.failUnanswered();
         m_deletions->statuses.failUnanswered();
-        AccountDeletionStore::setShared(nullptr);
-        CurrencyStore::setShared(nullptr);
-        TransactionChanges::setShared(nullptr);
-        HelpCenter::setShared(nullptr);
-        SettingsRouter::setShared(nullptr);
-        AppRouter::setShared(nullptr);
         AppWindowTest::TearDown();
     }
 

@@ -117,9 +117,6 @@ protected:
         DashboardScreen::overrideDependencies(std::nullopt);
         m_home.reset();
         m_homeStores.reset();
-        UserStore::setShared(nullptr);
-        TransactionInspector::setShared(nullptr);
-        AppRouter::setShared(nullptr);
         LocalCache::setContainer(nullptr);
         ViewTest::TearDown();
     }

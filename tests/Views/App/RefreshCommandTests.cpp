@@ -76,7 +76,6 @@ class RefreshCommandTest : public ::testing::Test
 {
 protected:
     void SetUp() override { TabRouter::setShared(m_tabs); }
-    void TearDown() override { TabRouter::setShared(nullptr); }
 
     QQuickItem *loadScreens()
     {

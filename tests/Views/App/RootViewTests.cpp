@@ -50,7 +50,6 @@ protected:
         m_view.window().close();
         if (!m_unlockAnswer.isOpen())
             m_unlockAnswer.open();
-        AppRouter::setShared(nullptr);
         ViewTest::TearDown();
     }
 

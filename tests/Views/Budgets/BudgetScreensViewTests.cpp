@@ -94,8 +94,6 @@ protected:
     {
         m_view.clear();
         m_vm.reset();
-        CoinStore::setShared(nullptr);
-        APIClient::setShared(nullptr);
         ViewTest::TearDown();
     }
 

@@ -65,7 +65,6 @@ protected:
     {
         m_view.clear();
         m_model.reset();
-        APIClient::setShared(nullptr);
         ViewTest::TearDown();
     }
 

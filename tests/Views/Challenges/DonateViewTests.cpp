@@ -31,8 +31,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        CoinStore::setShared({});
-        APIClient::setShared(nullptr);
         ViewTest::TearDown();
     }
 

@@ -61,7 +61,6 @@ class DataChangeObserverTest : public ::testing::Test
 {
 protected:
     void SetUp() override { TransactionChanges::setShared(m_changes); }
-    void TearDown() override { TransactionChanges::setShared(nullptr); }
 
     QStringList calls() const { return m_screen->property("calls").toStringList(); }
     QStringList updatedIds() const

@@ -33,7 +33,6 @@ protected:
     }
     void TearDown() override
     {
-        CurrencyStore::setShared(nullptr);
         storeChoice(u"system"_s);
         AppTranslator::shared()->refresh();
         LanguageTest::TearDown();
@@ -117,7 +116,6 @@ TEST_F(FormattingTest, daysAndTimesAgoReadTheDayClockAndMoveOnWhenTheDayTurns)
     m_view.settle();
     EXPECT_EQ(m_view.text(u"day"_s), u"Yesterday"_s);
     EXPECT_EQ(m_view.text(u"ago"_s), u"3 hrs ago"_s);
-    DayClock::setShared(nullptr);
 }
 
 TEST_F(FormattingTest, countsAreWholeNumbersInTheChosenLanguageWhateverTheSystemGroups)

@@ -42,7 +42,6 @@ class InspectorLinksTest : public ::testing::Test
 {
 protected:
     void SetUp() override { TransactionInspector::setShared(m_inspector); }
-    void TearDown() override { TransactionInspector::setShared(nullptr); }
 
     std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
     TestSupport::ViewHarness m_view;

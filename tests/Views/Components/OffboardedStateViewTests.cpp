@@ -113,9 +113,6 @@ protected:
         m_service->connections.failUnanswered();
         m_service->notices.failUnanswered();
         m_screen = nullptr;
-        TransactionChanges::setShared(nullptr);
-        OffboardedStore::setShared(nullptr);
-        AppRouter::setShared(nullptr);
         ViewTest::TearDown();
     }
 

@@ -113,7 +113,6 @@ protected:
         DailyChallengeViewModel::setMakeDependencies(nullptr);
         m_home.reset();
         m_stores.reset();
-        UserStore::setShared(nullptr);
         LocalCache::setContainer(nullptr);
         m_cache.reset();
         ViewTest::TearDown();
@@ -1156,10 +1155,6 @@ protected:
         DashboardViewTest::SetUp();
         SidebarState::setShared(m_sidebar);
     }
-    void TearDown() override
-    {
-        DashboardViewTest::TearDown();
-    }
 
     // Home in a window of `width`, whose card columns follow it.
     QQuickItem *showAt(int width)
@@ -1512,7 +1507,6 @@ TEST_F(DashboardViewTest, TheChecklistAndTheEmptyAccountsOpenTheirSetUpSheetsAnd
         EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
         m_view.find(u"dashboard-scroll"_s)->setProperty("contentY", 0);
     }
-    AppRouter::setShared(nullptr);
 }
 
 // The inbox sheet over a screen object whose inbox holds the fake service's notifications.

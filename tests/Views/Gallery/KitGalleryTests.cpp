@@ -33,7 +33,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        CategoryStore::setShared(nullptr);
         ViewTest::TearDown();
     }
 

@@ -51,8 +51,6 @@ protected:
     {
         m_view.clear();
         HelpModels::useServices(nullptr, nullptr);
-        HelpCenter::setShared(nullptr);
-        AppRouter::setShared(nullptr);
         ViewTest::TearDown();
     }
 

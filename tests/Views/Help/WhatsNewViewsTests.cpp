@@ -66,7 +66,6 @@ protected:
     {
         // The sheet goes before the pages it shows.
         m_view.clear();
-        WhatsNewStore::setShared(nullptr);
         ViewTest::TearDown();
     }
 

@@ -36,7 +36,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        CoinStore::setShared({});
         ViewTest::TearDown();
     }
 

@@ -42,7 +42,6 @@ protected:
     {
         m_view.clear();
         SafeToSpendBreakdownScreen::overrideService(nullptr);
-        APIClient::setShared(nullptr);
         ViewTest::TearDown();
     }
 

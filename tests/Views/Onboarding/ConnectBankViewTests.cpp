@@ -73,7 +73,6 @@ protected:
     {
         WebSignInSession::setMakeSession({});
         BrowserSheetModel::setEnvironment(std::nullopt);
-        BankConsentRelay::setShared({});
         ViewTest::TearDown();
     }
 

@@ -28,14 +28,6 @@ protected:
         AppUpdateStore::setShared(std::make_unique<AppUpdateStore>());
     }
 
-    void TearDown() override
-    {
-        ViewTest::TearDown();
-        // After the views, which read them to the end.
-        AppUpdateStore::setShared(nullptr);
-        Updater::setShared(nullptr);
-    }
-
     static AppVersionVerdict required(const std::optional<QString> &error)
     {
         return {.status = AppUpdateStatus::required,

@@ -69,8 +69,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        RecurringExpenseStore::setShared(nullptr);
-        CoinStore::setShared(nullptr);
         if (!m_rememberedPeriodKey.isEmpty())
             UserDefaults::standard()->remove(m_rememberedPeriodKey);
         ViewTest::TearDown();

@@ -67,8 +67,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        CoinStore::setShared(nullptr);
-        AppRouter::setShared(nullptr);
         ViewTest::TearDown();
     }
 

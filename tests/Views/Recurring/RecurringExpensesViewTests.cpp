@@ -115,7 +115,6 @@ protected:
         m_view.clear();
         RecurringExpenseDetailScreen::overrideTransactions(nullptr);
         RecurringExpensesScreen::overridePayday(nullptr);
-        RecurringExpenseStore::setShared(nullptr);
         ViewTest::TearDown();
     }
 

@@ -49,7 +49,6 @@ protected:
         m_view.clear();
         RewardsScreen::setMakeDependencies(nullptr);
         LeaderboardScreen::setMakeDependencies(nullptr);
-        CoinStore::setShared({});
         ViewTest::TearDown();
     }
 

@@ -39,7 +39,6 @@ protected:
     {
         m_view.clear();
         MarketplaceScreen::setMakeDependencies(nullptr);
-        CoinStore::setShared({});
         ViewTest::TearDown();
     }
 

@@ -37,9 +37,6 @@ protected:
         m_service->statuses.failUnanswered();
         m_service->deletions.failUnanswered();
         m_service->cashOutDeletions.failUnanswered();
-        SignOutFlow::setShared(nullptr);
-        AccountDeletionStore::setShared(nullptr);
-        UserStore::setShared(nullptr);
         ViewTest::TearDown();
     }
 

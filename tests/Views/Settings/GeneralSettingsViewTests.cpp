@@ -44,10 +44,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        CurrencyStore::setShared(nullptr);
-        TransactionChanges::setShared(nullptr);
-        HelpCenter::setShared(nullptr);
-        AppRouter::setShared(nullptr);
         ViewTest::TearDown();
     }
 

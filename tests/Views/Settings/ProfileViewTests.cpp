@@ -71,11 +71,6 @@ protected:
         m_deletions->statuses.failUnanswered();
         // The currency screen's load waits on the profile, which no test here answers.
         m_currencyProfiles->fetches.failUnanswered();
-        LanguageSync::setShared(nullptr);
-        AppRouter::setShared(nullptr);
-        CurrencyStore::setShared(nullptr);
-        AccountDeletionStore::setShared(nullptr);
-        UserStore::setShared(nullptr);
         ViewTest::TearDown();
     }
 

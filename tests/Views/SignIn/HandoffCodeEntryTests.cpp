@@ -36,7 +36,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        HandoffRedeemer::setShared(nullptr);
         ViewTest::TearDown();
     }
     // Waits until what the entry shows has finished giving way to what it shows now.

@@ -32,11 +32,6 @@ protected:
         HandoffRedeemer::setShared(std::make_shared<HandoffRedeemer>(
                 HandoffCodeStore(UserDefaults::standard()), nullptr));
     }
-    void TearDown() override
-    {
-        SignInViewTest::TearDown();
-        HandoffRedeemer::setShared(nullptr);
-    }
     QQuickItem *load(int height) { return loadScreen(u"LandingView"_s, {520, height}); }
     // Clicks `name`, then waits until the screen has finished moving its parts.
     void clickAndWait(const QString &name)

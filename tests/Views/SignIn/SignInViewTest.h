@@ -131,9 +131,7 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        AppRouter::setShared(nullptr);
         m_appRouter.reset();
-        APIClient::setShared(nullptr);
         SignInViewTest::TearDown();
     }
 

@@ -54,7 +54,6 @@ protected:
     void TearDown() override
     {
         m_view.window().close();
-        APIClient::setShared(nullptr);
         m_model.reset();
         m_over.reset();
         ViewTest::TearDown();

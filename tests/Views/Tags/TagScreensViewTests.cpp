@@ -86,8 +86,6 @@ protected:
         m_view.clear();
         TransactionTagsScreen::overrideDependencies(std::nullopt);
         TagDetailScreen::overrideDependencies(std::nullopt);
-        TransactionInspector::setShared(nullptr);
-        TransactionChanges::setShared(nullptr);
         ViewTest::TearDown();
     }
 

@@ -56,7 +56,6 @@ protected:
     {
         m_view.clear();
         TagTotalsScreen::overrideDependencies(std::nullopt);
-        TransactionInspector::setShared(nullptr);
         ViewTest::TearDown();
     }
 

@@ -49,7 +49,6 @@ protected:
     {
         m_view.clear();
         TagTotalsScreen::overrideDependencies(std::nullopt);
-        TransactionInspector::setShared(nullptr);
         ViewTest::TearDown();
     }
 

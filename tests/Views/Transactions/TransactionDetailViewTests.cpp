@@ -51,8 +51,6 @@ protected:
     {
         m_view.clear();
         ChangeCategory::overrideDependencies(std::nullopt);
-        CategoryStore::setShared(nullptr);
-        TransactionChanges::setShared(nullptr);
         ViewTest::TearDown();
     }
 

@@ -47,7 +47,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        TransactionInspector::setShared(nullptr);
         ViewTest::TearDown();
     }
 

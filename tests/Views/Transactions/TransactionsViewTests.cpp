@@ -201,7 +201,6 @@ protected:
         m_view.clear();
         TransactionsScreen::overrideDependencies(std::nullopt);
         SharedBudgetScreenServices::override(std::nullopt);
-        TransactionInspector::setShared(nullptr);
         ViewTest::TearDown();
     }
 

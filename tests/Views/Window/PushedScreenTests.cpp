@@ -150,11 +150,7 @@ protected:
         ASSERT_TRUE(m_root);
         m_view.activate();
     }
-    void TearDown() override
-    {
-        m_view.clear();
-        TransactionInspector::setShared(nullptr);
-    }
+    void TearDown() override { m_view.clear(); }
 
     void call(const char *function, const QString &name = {})
     {

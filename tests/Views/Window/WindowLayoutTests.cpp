@@ -25,10 +25,6 @@ protected:
         SidebarState::setShared(m_sidebar);
         TransactionInspector::setShared(std::make_shared<TransactionInspector>());
     }
-    void TearDown() override
-    {
-        TransactionInspector::setShared(nullptr);
-    }
 
     std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
     TestSupport::ViewHarness m_view;
