@@ -2,8 +2,10 @@
 
 #include "Models/DaysInZone.h"
 #include "Platform/WorkerPool.h"
+#include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
 #include "ViewModels/Dashboard/HomeTransactionRow.h"
 #include "ViewModels/KeyedListModel.h"
@@ -58,17 +60,27 @@ bool sameIds(const QList<Transaction> &left, const QList<Transaction> &right)
                       [](const Transaction &a, const Transaction &b) { return a.id == b.id; });
 }
 
-// The date texts of rows labelled together, in one locale: a month's rows fall on some thirty
-// days, and each day's text is formatted once.
-class MediumDates
+// How rows labelled together read: one locale and one display currency. A month's rows fall on
+// some thirty days, and each day's text is formatted once.
+class RowLabels
 {
 public:
-    explicit MediumDates(const QLocale &locale)
+    RowLabels(const QLocale &locale, const QString &displayCurrency)
         : m_locale(locale)
+        , m_displayCurrency(displayCurrency)
         , m_days(QTimeZone::systemTimeZone())
     { }
 
-    QString of(qint64 msecsSinceEpoch)
+    void label(TransactionTableRow &row)
+    {
+        row.dateText = dateOf(row.date);
+        row.amountText = (row.isPositive() ? QStringLiteral("+") : QStringLiteral("-"))
+                         + CurrencyFormatting::formatCurrency(std::fabs(row.amount),
+                                                              m_displayCurrency, m_locale);
+    }
+
+private:
+    QString dateOf(qint64 msecsSinceEpoch)
     {
         if (msecsSinceEpoch == TransactionTableRow::distantPast)
             return {};
@@ -80,29 +92,34 @@ public:
         return *label;
     }
 
-private:
     QLocale m_locale;
+    QString m_displayCurrency;
     DaysInZone m_days;
     // By Julian day.
     QHash<qint64, QString> m_labels;
 };
 
 TransactionTableRow labelledRow(const Transaction &transaction, qsizetype position,
-                                MediumDates &dates)
+                                RowLabels &labels)
 {
     TransactionTableRow row = TransactionTableRow::from(transaction, position);
-    row.dateText = dates.of(row.date);
+    labels.label(row);
     return row;
 }
 
-QList<TransactionTableRow> builtRows(const QList<Transaction> &transactions,
-                                     const QList<qsizetype> &positions, const QLocale &locale)
+// In the application's language at the call.
+RowLabels labelsNow(const QString &displayCurrency)
 {
-    MediumDates dates(locale);
+    return {AppLanguage::currentLocale(), displayCurrency};
+}
+
+QList<TransactionTableRow> builtRows(const QList<Transaction> &transactions,
+                                     const QList<qsizetype> &positions, RowLabels labels)
+{
     QList<TransactionTableRow> rows;
     rows.reserve(positions.size());
     for (const qsizetype position : positions)
-        rows.append(labelledRow(transactions[position], position, dates));
+        rows.append(labelledRow(transactions[position], position, labels));
     return rows;
 }
 
@@ -201,9 +218,10 @@ TransactionTableModel::columnWidths(double tableWidth, int shownOptional)
 TransactionTableModel::TransactionTableModel(QObject *parent)
     : QAbstractTableModel(parent)
     , m_sortOrder {{Date, false}}
+    , m_displayCurrency(CurrencyStore::defaultCurrency())
 {
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
-            &TransactionTableModel::relabelDates);
+            &TransactionTableModel::relabel);
 }
 
 TransactionTableModel::~TransactionTableModel() = default;
@@ -288,12 +306,12 @@ void TransactionTableModel::setTransactions(const QList<Transaction> &transactio
         return;
     // Only contents changed (a recategorised or re-tagged transaction): rebuild those rows.
     QList<qsizetype> changed;
-    MediumDates dates(AppLanguage::currentLocale());
+    RowLabels labels = labelsNow(m_displayCurrency);
     for (qsizetype i = 0; i < m_built.size(); ++i) {
         const qsizetype position = m_built.at(i).position;
         if (transactions[position] == m_transactions.at(position))
             continue;
-        m_built[i] = labelledRow(transactions[position], position, dates);
+        m_built[i] = labelledRow(transactions[position], position, labels);
         changed.append(i);
     }
     m_transactions = transactions;
@@ -311,14 +329,17 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
     const Async::CancellationToken token = renewWork();
     m_pending = Pending {transactions, positions};
     const Shown shown {m_transactions, m_built, m_order};
-    const QLocale dateLocale = AppLanguage::currentLocale();
+    const QLocale labelLocale = AppLanguage::currentLocale();
+    const QString labelCurrency = m_displayCurrency;
     Built built;
     try {
         auto building = Async::runHereOrOnWorker(
                 positions.size() <= largeList && m_order.size() <= largeList,
                 [transactions, positions, shown, sortOrder = appliedSortOrder(),
-                 locale = collationLocale(), dateLocale] {
-                    Built made {builtRows(transactions, positions, dateLocale), {}, {}};
+                 locale = collationLocale(), labelLocale, labelCurrency] {
+                    Built made {builtRows(transactions, positions, {labelLocale, labelCurrency}),
+                                {},
+                                {}};
                     made.order = sortedOrder(made.rows, transactions, sortOrder, locale);
                     made.changes = rowChanges(shown, transactions, made.rows, made.order);
                     return made;
@@ -330,11 +351,12 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
     }
     m_pending.reset();
     m_positions = std::move(positions);
-    // The language changed while the list was built.
-    if (const QLocale now = AppLanguage::currentLocale(); now != dateLocale) {
-        MediumDates dates(now);
+    // The language or the display currency changed while the list was built.
+    if (AppLanguage::currentLocale() != labelLocale
+        || m_displayCurrency != labelCurrency) {
+        RowLabels labels = labelsNow(m_displayCurrency);
         for (TransactionTableRow &row : built.rows)
-            row.dateText = dates.of(row.date);
+            labels.label(row);
     }
     // The rows shown changed while the list was built (a transaction's contents): the changes
     // are made again from them.
@@ -575,6 +597,15 @@ void TransactionTableModel::refreshSelectedRow()
     Q_EMIT selectedRowChanged();
 }
 
+void TransactionTableModel::setDisplayCurrency(const QString &code)
+{
+    if (m_displayCurrency == code)
+        return;
+    m_displayCurrency = code;
+    Q_EMIT displayCurrencyChanged();
+    relabel();
+}
+
 void TransactionTableModel::setWindowWidth(double width)
 {
     if (m_windowWidth == width)
@@ -614,13 +645,15 @@ void TransactionTableModel::refreshShownColumns()
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnTotal - 1), {SpokenCellsRole});
 }
 
-void TransactionTableModel::relabelDates()
+void TransactionTableModel::relabel()
 {
-    MediumDates dates(AppLanguage::currentLocale());
+    RowLabels labels = labelsNow(m_displayCurrency);
     for (TransactionTableRow &row : m_built)
-        row.dateText = dates.of(row.date);
-    if (!m_order.isEmpty())
-        Q_EMIT dataChanged(index(0, Date), index(rowCount() - 1, Date), {DateTextRole});
+        labels.label(row);
+    if (m_order.isEmpty())
+        return;
+    Q_EMIT dataChanged(index(0, Date), index(rowCount() - 1, Date), {DateTextRole});
+    Q_EMIT dataChanged(index(0, Amount), index(rowCount() - 1, Amount), {AmountTextRole});
 }
 
 double TransactionTableModel::columnWidth(int column, double tableWidth, int shownOptional) const
@@ -681,18 +714,16 @@ QVariant TransactionTableModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(transaction);
     case TransactionIdRole:
         return transaction.id;
-    case SignRole:
-        return row.amount > 0 ? QStringLiteral("+") : QStringLiteral("-");
-    case MagnitudeRole:
-        return std::fabs(row.amount);
     case IsPositiveRole:
-        return row.amount > 0;
+        return row.isPositive();
     case IsSelectedRole:
         return !m_selectedId.isEmpty() && transaction.id == m_selectedId;
     case MomentRole:
         return row.moment().value_or(QDateTime());
     case DateTextRole:
         return row.dateText;
+    case AmountTextRole:
+        return row.amountText;
     case ListRowRole:
         return roleValues(HomeTransactionRow::from(transaction));
     case SpokenCellsRole: {
@@ -733,12 +764,11 @@ QHash<int, QByteArray> TransactionTableModel::roleNames() const
             {TransactionRole, "transaction"},
             {TransactionIdRole, "transactionId"},
             {ValueRole, "value"},
-            {SignRole, "sign"},
-            {MagnitudeRole, "magnitude"},
             {IsPositiveRole, "isPositive"},
             {IsSelectedRole, "isSelected"},
             {MomentRole, "moment"},
             {DateTextRole, "dateText"},
+            {AmountTextRole, "amountText"},
             {ListRowRole, "listRow"},
             {SpokenCellsRole, "spokenCells"},
     };

@@ -25,8 +25,9 @@
 // removed or inserted at the end (a view's persistent indexes then keep their rows). Never as a
 // reset, which has a table view let go of every cell it keeps and make them all again.
 //
-// Each row's date text is made with the row, in the application's language, and every row's is
-// made again when the language changes (a dataChanged of DateTextRole over every row).
+// Each row's date and amount texts are made with the row, in the application's language and the
+// display currency given, and every row's are made again when either changes (a dataChanged of
+// DateTextRole over the dates, then of AmountTextRole over the amounts).
 //
 // The selection is a transaction id: it follows its row through every re-sort and is cleared only
 // when a new list no longer holds that id.
@@ -66,6 +67,9 @@ class TransactionTableModel : public QAbstractTableModel
     Q_PROPERTY(bool isSorted READ isSorted WRITE setSorted NOTIFY sortOrderChanged)
     Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortOrderChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY sortOrderChanged)
+    // The currency the amounts are shown in (the view's chosen display currency).
+    Q_PROPERTY(QString displayCurrency READ displayCurrency WRITE setDisplayCurrency NOTIFY
+                       displayCurrencyChanged)
     // What the column visibility reads: the main window's width, whether its sidebar counts as
     // hidden and whether the inspector column shows.
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY layoutInputsChanged)
@@ -90,9 +94,7 @@ public:
         // The cell's value: the moment (QDateTime, invalid when unreadable) for Date, the signed
         // amount for Amount, the text for the text columns, nothing for Tags.
         ValueRole,
-        // "+" above zero, else "-".
-        SignRole,
-        MagnitudeRole,
+        // A credit above zero (the amount shown after "+" and in the brand's colour).
         IsPositiveRole,
         IsSelectedRole,
         // The row's moment (QDateTime, invalid when unreadable) in every column: the table hands
@@ -102,13 +104,17 @@ public:
         // The date cell's text: the row's medium date in the application's language, made with
         // the row and made again as the language changes; empty when the date does not read.
         DateTextRole,
+        // The amount cell's text: "+" for a positive amount, else "-", before its magnitude in
+        // the display currency and the application's language; made, and made again, as the
+        // date text is.
+        AmountTextRole,
         // The row as a list of transactions shows it (HomeTransactionRow's roles by name), made
         // when a view asks, so only for the rows it draws.
         ListRowRole,
         // The row's cells as its one spoken label reads them, a text per column in column order:
         // the merchant, the category, the tags as a screen reader says them, the account. The
-        // date and the amount are left empty for the view, which holds their formats, and so is
-        // each optional column that does not show.
+        // date and the amount are left empty for the view, which reads their texts' roles, and
+        // so is each optional column that does not show.
         SpokenCellsRole,
     };
 
@@ -161,6 +167,8 @@ public:
     // already, else it becomes the first key, ascending, ahead of the earlier keys.
     Q_INVOKABLE void sortBy(int column);
 
+    const QString &displayCurrency() const { return m_displayCurrency; }
+    void setDisplayCurrency(const QString &code);
     double windowWidth() const { return m_windowWidth; }
     void setWindowWidth(double width);
     bool sidebarHidden() const { return m_sidebarHidden; }
@@ -202,6 +210,7 @@ Q_SIGNALS:
     // The selection went because its transaction left the list.
     void selectionCleared();
     void sortOrderChanged();
+    void displayCurrencyChanged();
     void layoutInputsChanged();
     void shownOptionalColumnsChanged();
 
@@ -270,8 +279,9 @@ private:
     Async::CancellationToken renewWork();
     void refreshSelectedRow();
     void refreshShownColumns();
-    // Labels every row's date anew in the application's language.
-    void relabelDates();
+    // Labels every row's date and amount anew in the application's language and display
+    // currency.
+    void relabel();
 
     QList<Transaction> m_transactions;
     // The positions in m_transactions that have rows, and their rows, in the same order.
@@ -283,6 +293,7 @@ private:
     bool m_isSorted = true;
     QString m_selectedId;
     int m_selectedRow = -1;
+    QString m_displayCurrency;
     double m_windowWidth = 1200;
     bool m_sidebarHidden = false;
     bool m_inspectorOpen = false;

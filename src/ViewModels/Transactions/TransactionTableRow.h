@@ -35,8 +35,13 @@ struct TransactionTableRow
     // in; empty when the date does not read. Made once with the row, not by each cell that shows
     // it as the table lays its cells out.
     QString dateText;
+    // The amount after its sign, in the display currency and the locale the row was labelled
+    // in; made with the row as its date text is.
+    QString amountText;
 
     static TransactionTableRow from(const Transaction &transaction, qsizetype position = 0);
 
     std::optional<QDateTime> moment() const;
+    // A credit above zero: shown after "+", in the brand's colour; any other amount after "-".
+    bool isPositive() const { return amount > 0; }
 };

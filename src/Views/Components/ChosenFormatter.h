@@ -16,6 +16,7 @@ class ChosenFormatter : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
+    Q_PROPERTY(QString displayCurrency READ displayCurrency CONSTANT)
 
 public:
     ChosenFormatter(const QLocale &locale, const QString &displayCurrency,

@@ -51,6 +51,11 @@ Item {
     }
     Binding {
         target: table.rows
+        property: "displayCurrency"
+        value: Formatting.chosen.displayCurrency
+    }
+    Binding {
+        target: table.rows
         property: "windowWidth"
         value: SidebarState.windowWidth
     }
@@ -313,8 +318,7 @@ Item {
 
                     required property string dateText
                     required property var spokenCells
-                    required property string sign
-                    required property double magnitude
+                    required property string amountText
                     required property var transaction
 
                     // Kept aside for another row to use: no row of the table meanwhile.
@@ -336,7 +340,7 @@ Item {
                     // The columns that show are read from the table itself, which a row's own
                     // copy of its cells may lag behind. Worked out only while a reader is
                     // attached: a cell given another row has each of its roles written in turn,
-                    // and would format the row's date and amount again for each.
+                    // and would make the label again for each.
                     Accessible.role: Accessible.Row
                     Accessible.ignored: isPooled
                     Accessible.selected: isCurrentRow
@@ -348,7 +352,7 @@ Item {
                                              : index === TransactionTableModel.Merchant
                                              ? rowMarking.accessibleName
                                              : index === TransactionTableModel.Amount
-                                             ? sign + Formatting.chosen.currency(magnitude)
+                                             ? amountText
                                              : text))
 
                     // The merchant's part of the label.
@@ -404,10 +408,9 @@ Item {
                 delegate: TableCell {
                     id: amountCell
 
-                    // The signed amount: one role, so that a cell given another row lays its text
-                    // out once.
-                    required property double value
-                    readonly property bool isPositive: value > 0
+                    // The text made with the row: a cell given another row lays it out once.
+                    required property string amountText
+                    required property bool isPositive
 
                     Quick.Text {
                         objectName: "transactions-table-amount"
@@ -416,8 +419,7 @@ Item {
                         anchors.left: parent.left
                         anchors.rightMargin: 8
                         horizontalAlignment: Text.AlignRight
-                        text: (amountCell.isPositive ? "+" : "-")
-                              + Formatting.chosen.currency(Math.abs(amountCell.value))
+                        text: amountCell.amountText
                         textFormat: Text.PlainText
                         font.pixelSize: 11
                         font.weight: Font.DemiBold

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -477,7 +478,7 @@ TEST_F(TransactionTableModelTest, EveryCellOfARowReadsTheRowsMoment)
     }
 }
 
-class TransactionTableDatesTest : public LanguageTest
+class TransactionTableLabelsTest : public LanguageTest
 {
 protected:
     void TearDown() override
@@ -487,15 +488,21 @@ protected:
         LanguageTest::TearDown();
     }
 
-    // The date cells' texts, in display order.
-    QStringList dateTexts() const
+    // One role's texts in one column, in display order.
+    QStringList texts(int column, int role) const
     {
         QStringList texts;
         for (int row = 0; row < model.rowCount(); ++row)
-            texts.append(model.index(row, TransactionTableModel::Date)
-                                 .data(TransactionTableModel::DateTextRole)
-                                 .toString());
+            texts.append(model.index(row, column).data(role).toString());
         return texts;
+    }
+    QStringList dateTexts() const
+    {
+        return texts(TransactionTableModel::Date, TransactionTableModel::DateTextRole);
+    }
+    QStringList amountTexts() const
+    {
+        return texts(TransactionTableModel::Amount, TransactionTableModel::AmountTextRole);
     }
 
     static void chooseSpanish()
@@ -504,13 +511,24 @@ protected:
         AppTranslator::shared()->refresh();
     }
 
+    // Every row's change of `role` over `column` is one of `changes`.
+    static bool saysEveryRowChanged(const QSignalSpy &changes, const TransactionTableModel &model,
+                                    int column, int role)
+    {
+        return std::ranges::any_of(changes, [&](const QList<QVariant> &change) {
+            return change.at(0).toModelIndex() == model.index(0, column)
+                   && change.at(1).toModelIndex() == model.index(model.rowCount() - 1, column)
+                   && change.at(2).value<QList<int>>() == QList<int> {role};
+        });
+    }
+
     TransactionTableModel model;
 };
 
-// The table's cells show the date texts the rows were made with, so a change of language makes
-// every row's text again and says so; a list built on a worker while the language changes comes
-// in with the texts of the new one.
-TEST_F(TransactionTableDatesTest, ALanguageSwitchMakesEveryRowsDateTextAgain)
+// The table's cells show the date and amount texts the rows were made with, so a change of
+// language or of display currency makes every row's texts again and says so; a list built on a
+// worker while either changes comes in with the texts of the new one.
+TEST_F(TransactionTableLabelsTest, ALanguageSwitchMakesEveryRowsDateTextAgain)
 {
     QList<Transaction> month;
     for (const Spec &spec :
@@ -523,11 +541,8 @@ TEST_F(TransactionTableDatesTest, ALanguageSwitchMakesEveryRowsDateTextAgain)
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     chooseSpanish();
     EXPECT_EQ(dateTexts(), (QStringList {u"2 mar 2026"_s, u"1 mar 2026"_s, QString()}));
-    ASSERT_EQ(changes.size(), 1);
-    EXPECT_EQ(changes.front().at(0).toModelIndex(), model.index(0, TransactionTableModel::Date));
-    EXPECT_EQ(changes.front().at(1).toModelIndex(), model.index(2, TransactionTableModel::Date));
-    EXPECT_EQ(changes.front().at(2).value<QList<int>>(),
-              QList<int> {TransactionTableModel::DateTextRole});
+    EXPECT_TRUE(saysEveryRowChanged(changes, model, TransactionTableModel::Date,
+                                    TransactionTableModel::DateTextRole));
 
     storeChoice(u"en"_s);
     AppTranslator::shared()->refresh();
@@ -540,6 +555,33 @@ TEST_F(TransactionTableDatesTest, ALanguageSwitchMakesEveryRowsDateTextAgain)
     ASSERT_TRUE(TestSupport::runUntil([&] { return !model.isBuilding(); }));
     const QStringList texts = dateTexts();
     EXPECT_EQ(QSet<QString>(texts.cbegin(), texts.cend()), QSet {u"2 mar 2026"_s});
+}
+
+TEST_F(TransactionTableLabelsTest, ACurrencySwitchMakesEveryRowsAmountTextAgain)
+{
+    model.setTransactions({transactionOf({.id = u"a"_s, .amount = u"1234.5"_s, .type = u"credit"_s}),
+                           transactionOf({.id = u"b"_s, .date = u"2026-02-01T10:00:00Z"_s}),
+                           transactionOf({.id = u"c"_s, .date = u"2026-01-01T10:00:00Z"_s,
+                                          .amount = u"0"_s, .type = u"credit"_s})});
+    EXPECT_EQ(amountTexts(), (QStringList {u"+$1,234.50"_s, u"-$10.00"_s, u"-$0.00"_s}));
+    EXPECT_EQ(texts(TransactionTableModel::Amount, TransactionTableModel::IsPositiveRole),
+              (QStringList {u"true"_s, u"false"_s, u"false"_s}));
+
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.setDisplayCurrency(u"EUR"_s);
+    EXPECT_EQ(amountTexts(), (QStringList {u"+€1,234.50"_s, u"-€10.00"_s, u"-€0.00"_s}));
+    EXPECT_TRUE(saysEveryRowChanged(changes, model, TransactionTableModel::Amount,
+                                    TransactionTableModel::AmountTextRole));
+
+    QList<Transaction> large;
+    for (qsizetype i = 0; i <= TransactionTableModel::largeList; ++i)
+        large.append(transactionOf({u"t"_s + QString::number(i)}));
+    model.setTransactions(large);
+    ASSERT_TRUE(model.isBuilding());
+    model.setDisplayCurrency(u"USD"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !model.isBuilding(); }));
+    const QStringList amounts = amountTexts();
+    EXPECT_EQ(QSet<QString>(amounts.cbegin(), amounts.cend()), QSet {u"-$10.00"_s});
 }
 
 // A row's spoken cells drop an optional column the window no longer shows, and every row says
