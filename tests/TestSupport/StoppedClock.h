@@ -15,6 +15,12 @@
 
 namespace TestSupport {
 
+// A Wednesday afternoon in the middle of a month, years from any machine's clock: the running
+// day, week and month each hold the demo's purchases, whatever day the tests run on.
+inline constexpr std::chrono::sys_seconds midMonthAfternoon
+        = std::chrono::sys_days {std::chrono::year(2031) / std::chrono::March / 12}
+        + std::chrono::hours(15);
+
 class StoppedClock
 {
 public:
@@ -26,6 +32,11 @@ public:
     { }
 
     std::chrono::sys_seconds moment() const { return m_moment; }
+    // The local day of the moment: the screens' today.
+    QDate today() const
+    {
+        return QDateTime::fromSecsSinceEpoch(m_moment.time_since_epoch().count()).date();
+    }
     std::function<std::chrono::sys_seconds()> serviceClock() const
     {
         return [moment = m_moment] {

@@ -5,6 +5,7 @@
 #include "Services/GamificationService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/StoppedClock.h"
 
 #include <QSignalSpy>
 
@@ -40,7 +41,9 @@ protected:
                            [&](const Transaction &each) { return each.category == category; });
     }
 
-    ClientOverFake m_over;
+    // The running periods the reads ask for hold purchases.
+    const TestSupport::StoppedClock m_clock {TestSupport::midMonthAfternoon};
+    ClientOverFake m_over {u"access"_s, m_clock.serviceClock()};
     BudgetTransactionsViewModel m_model {std::make_shared<BankingService>(m_over.client()),
                                          std::make_shared<GamificationService>(m_over.client())};
 };

@@ -19,6 +19,7 @@
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "TestSupport/StoppedClock.h"
 #include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
@@ -231,9 +232,11 @@ protected:
         m_server.fake.script("GET", path, Fake::Answer::json(document, status));
     }
 
+    // Home's cards and the inbox stand on the service's running periods, which hold purchases.
+    const TestSupport::StoppedClock m_clock {TestSupport::midMonthAfternoon};
     QTemporaryDir m_cacheDirectory;
     std::shared_ptr<LocalCache> m_cache;
-    ClientOverFake m_server;
+    ClientOverFake m_server {u"access"_s, m_clock.serviceClock()};
     std::unique_ptr<TestSupport::HomeStores> m_stores;
     std::shared_ptr<DashboardViewModel> m_home;
     std::shared_ptr<NotificationService> m_inbox = std::make_shared<NotificationService>(
@@ -1082,7 +1085,7 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
 TEST_F(DashboardViewTest, ACardPushesTheScreenOfItsItemAndBackReturnsHome)
 {
     UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
-                                  QDate::currentDate().startOfDay());
+                                  m_clock.today().startOfDay());
     ASSERT_TRUE(showWithSheets());
     QQuickItem *stack = m_view.find(u"stack"_s);
     const auto first = [&](const QString &section, const QString &name) {
@@ -1161,7 +1164,7 @@ protected:
     {
         m_sidebar->noteWidth(width);
         UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
-                                      QDate::currentDate().startOfDay());
+                                      m_clock.today().startOfDay());
         QQuickItem *root = m_view.loadSource(homeSource, {}, QSize(width, 900));
         if (!root || !runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
             return nullptr;
@@ -1285,7 +1288,7 @@ TEST_F(DashboardTabWalkTest, OneColumnIsWalkedTopToBottomAndTheKeysOpenWhatAClic
 TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneFillsTheGoalForm)
 {
     UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
-                                  QDate::currentDate().startOfDay());
+                                  m_clock.today().startOfDay());
     auto onboarding = m_server.fake.demo("user-onboarding.json");
     for (auto &step : onboarding["steps"]) {
         if (step["id"] == "set_goal")
@@ -1306,7 +1309,7 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
             .transactions = games,
             .sleep = {},
             .accounts = []() -> QCoro::Task<QList<CachedAccount>> { co_return {}; },
-            .today = &QDate::currentDate});
+            .today = [this] { return m_clock.today(); }});
     withGoals.sleep = [](std::chrono::milliseconds, Async::CancellationToken) -> QCoro::Task<> {
         co_return;
     };
@@ -1383,8 +1386,8 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
 TEST_F(DashboardViewTest, YesterdaysReviewChangesTheCategoryOfTheChosenPurchaseAndEscapeReturns)
 {
     UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
-                                  QDate::currentDate().startOfDay());
-    const QDateTime noonYesterday(QDate::currentDate().addDays(-1), QTime(12, 0));
+                                  m_clock.today().startOfDay());
+    const QDateTime noonYesterday(m_clock.today().addDays(-1), QTime(12, 0));
     const auto purchase = [&](const char *id, const char *merchant) {
         return nlohmann::json {
                 {"id", id},
@@ -1440,7 +1443,7 @@ TEST_F(DashboardViewTest, TheChecklistAndTheEmptyAccountsOpenTheirSetUpSheetsAnd
     // Skipping the setup marks it done on the launch router, over this test's preferences.
     AppRouter::setShared(TestSupport::makeRouter());
     UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
-                                  QDate::currentDate().startOfDay());
+                                  m_clock.today().startOfDay());
     const nlohmann::json empty = {{"count", 0},
                                   {"next", nullptr},
                                   {"previous", nullptr},
@@ -1539,6 +1542,17 @@ protected:
 
 TEST_F(NotificationsSheetTest, ATapMarksReadOpensTheRouteAndClosesOnlyForAKnownRoute)
 {
+    // The demo inbox, with its newest notification that leads to the budgets unread.
+    auto inbox = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "notifications/")->body);
+    auto &notifications = inbox.at("results");
+    const auto toBudgets = std::ranges::find_if(notifications, [](const nlohmann::json &each) {
+        const auto &data = each.at("data");
+        return data.is_object() && data.value("route", "") == "budgets";
+    });
+    ASSERT_NE(toBudgets, notifications.end());
+    (*toBudgets)["isRead"] = false;
+    answer("notifications/", inbox);
+
     QQuickItem *sheet = showSheet();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(m_view.isShown(u"notifications-list"_s));
@@ -1546,15 +1560,6 @@ TEST_F(NotificationsSheetTest, ATapMarksReadOpensTheRouteAndClosesOnlyForAKnownR
     screenshotAll(u"NotificationsSheet"_s);
     QSignalSpy closes(sheet, SIGNAL(closeRequested()));
 
-    // The newest notification that leads to the budgets.
-    const auto inbox
-            = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "notifications/")->body);
-    const auto &notifications = inbox.at("results");
-    const auto toBudgets = std::ranges::find_if(notifications, [](const nlohmann::json &each) {
-        const auto &data = each.at("data");
-        return data.is_object() && data.value("route", "") == "budgets";
-    });
-    ASSERT_NE(toBudgets, notifications.end());
     m_router->setSelection(3);
     m_view.click(u"notification-"_s + QString::fromStdString(toBudgets->at("id")));
     EXPECT_EQ(m_router->selection(), 1);
