@@ -102,6 +102,16 @@ protected:
                                  size);
     }
 
+    // What a screen reader hears as a prompt's button closes the prompt, once it hears anything.
+    QStringList heardAsClosedBy(const QString &button)
+    {
+        m_view.screenReader().forget();
+        m_view.click(button);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TestSupport::runUntil([this] { return !m_view.screenReader().said().isEmpty(); });
+        return m_view.screenReader().said();
+    }
+
     QTemporaryDir m_cacheDirectory;
     ClientOverFake m_homeServer;
     std::shared_ptr<DashboardViewModel> m_home

@@ -396,11 +396,7 @@ TEST_F(MainTabViewTest, APromptOverTheSectionHandsTheKeyboardToTheSectionsFirstC
 
         PasskeyPromptStore::shared()->setPresented(true);
         ASSERT_TRUE(m_view.waitFor(u"passkey-prompt-not-now"_s));
-        m_view.screenReader().forget();
-        m_view.click(u"passkey-prompt-not-now"_s);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
-        EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: See all"_s});
+        EXPECT_EQ(heardAsClosedBy(u"passkey-prompt-not-now"_s), QStringList {u"focus Button: See all"_s});
         EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"transactions-see-all"_s));
         m_view.clear();
     }
@@ -471,11 +467,7 @@ TEST_F(MainTabViewTest, ASheetUpBeforeTheSectionCameHandsItTheKeyboardAsItCloses
     EXPECT_FALSE(m_view.find(u"main-tab-view"_s)->isAncestorOf(focused))
             << focused->objectName().toStdString();
 
-    m_view.screenReader().forget();
-    m_view.click(u"review-prompt-love"_s);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
-    EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: See all"_s});
+    EXPECT_EQ(heardAsClosedBy(u"review-prompt-love"_s), QStringList {u"focus Button: See all"_s});
     EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"transactions-see-all"_s));
 }
 
@@ -493,11 +485,7 @@ TEST_F(MainTabViewTest, APromptOverAScreenWithoutAControlHandsTheKeyboardToItsSi
 
     PasskeyPromptStore::shared()->setPresented(true);
     ASSERT_TRUE(m_view.waitFor(u"passkey-prompt-not-now"_s));
-    m_view.screenReader().forget();
-    m_view.click(u"passkey-prompt-not-now"_s);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(runUntil([&] { return !m_view.screenReader().said().isEmpty(); }));
-    EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Button: Recurring"_s});
+    EXPECT_EQ(heardAsClosedBy(u"passkey-prompt-not-now"_s), QStringList {u"focus Button: Recurring"_s});
     EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"sidebar-entry-6"_s));
 
     m_router->setSelection(0);
