@@ -15,28 +15,37 @@
 
 namespace TestSupport {
 
-// A Wednesday afternoon in the middle of a month, years from any machine's clock: the running
-// day, week and month each hold the demo's purchases, whatever day the tests run on.
-inline constexpr std::chrono::sys_seconds midMonthAfternoon
-        = std::chrono::sys_days {std::chrono::year(2031) / std::chrono::March / 12}
+// A Friday afternoon late in a month, years from any machine's clock: the running day, week,
+// fortnight and month each hold the demo's purchases, and bills are still to come in the
+// fortnight, whatever day the tests run on.
+inline constexpr std::chrono::sys_seconds ordinaryAfternoon
+        = std::chrono::sys_days {std::chrono::year(2031) / std::chrono::March / 21}
         + std::chrono::hours(15);
+
+inline QDateTime momentAsDateTime(std::chrono::sys_seconds moment)
+{
+    return QDateTime::fromSecsSinceEpoch(moment.time_since_epoch().count());
+}
+
+// The local day of a moment.
+inline QDate dayOf(std::chrono::sys_seconds moment)
+{
+    return momentAsDateTime(moment).date();
+}
 
 class StoppedClock
 {
 public:
     explicit StoppedClock(std::chrono::sys_seconds moment)
         : m_moment(moment)
-        , m_dayClock(std::make_shared<DayClock>([moment] {
-            return QDateTime::fromSecsSinceEpoch(moment.time_since_epoch().count());
-        }))
+        // By value: a screen may hold the clock a moment longer than the test does.
+        , m_dayClock(std::make_shared<DayClock>([moment] { return momentAsDateTime(moment); }))
     { }
 
     std::chrono::sys_seconds moment() const { return m_moment; }
+    QDateTime now() const { return momentAsDateTime(m_moment); }
     // The local day of the moment: the screens' today.
-    QDate today() const
-    {
-        return QDateTime::fromSecsSinceEpoch(m_moment.time_since_epoch().count()).date();
-    }
+    QDate today() const { return dayOf(m_moment); }
     std::function<std::chrono::sys_seconds()> serviceClock() const
     {
         return [moment = m_moment] {

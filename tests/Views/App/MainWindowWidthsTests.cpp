@@ -84,9 +84,10 @@ class MainWindowWidthsTest : public ViewTest
 {
 protected:
     // Signed in as the user of the access token: the demo user's unless another is named. The
-    // service and the screens stand at the end of `day`, today unless another is named.
+    // service and the screens stand at the end of `day`, an ordinary one unless another is named.
     explicit MainWindowWidthsTest(QString accessToken = u"access"_s,
-                                  const QDate &day = QDate::currentDate())
+                                  const QDate &day = TestSupport::dayOf(
+                                          TestSupport::ordinaryAfternoon))
         : m_accessToken(std::move(accessToken))
         , m_clock(endOf(day))
         , m_server(m_accessToken, m_clock.serviceClock())

@@ -233,7 +233,7 @@ protected:
     }
 
     // Home's cards and the inbox stand on the service's running periods, which hold purchases.
-    const TestSupport::StoppedClock m_clock {TestSupport::midMonthAfternoon};
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
     QTemporaryDir m_cacheDirectory;
     std::shared_ptr<LocalCache> m_cache;
     ClientOverFake m_server {u"access"_s, m_clock.serviceClock()};

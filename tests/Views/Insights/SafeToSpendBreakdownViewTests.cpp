@@ -6,6 +6,7 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "TestSupport/StoppedClock.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 #include "ViewModels/Insights/SafeToSpendSettingsForm.h"
 
@@ -84,7 +85,9 @@ protected:
         return settled;
     }
 
-    ClientOverFake m_server;
+    // The period broken down holds purchases and bills still to come.
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
+    ClientOverFake m_server {u"access"_s, m_clock.serviceClock()};
     TestSupport::RecordingWidgetCenter m_widgets;
 };
 

@@ -6,6 +6,7 @@
 #include "Services/RecurringExpenseStore.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "TestSupport/StoppedClock.h"
 #include "ViewModels/Plan/PeriodPlannerScreen.h"
 #include "ViewModels/Plan/PlannerDest.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -140,7 +141,9 @@ protected:
         return view ? view->findChild<PeriodPlannerScreen *>() : nullptr;
     }
 
-    ClientOverFake m_server;
+    // The period shown holds purchases and bills still to come.
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
+    ClientOverFake m_server {u"access"_s, m_clock.serviceClock()};
     PresentedSheets m_sheets;
     // Where a test's pick of period is remembered, removed after it.
     QString m_rememberedPeriodKey;

@@ -7,6 +7,7 @@
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/SharedBudgetService.h"
+#include "TestSupport/StoppedClock.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 
 #include <memory>
@@ -31,5 +32,7 @@ protected:
         ViewTest::TearDown();
     }
 
-    ClientOverFake m_server;
+    // The budgets' running periods hold the demo's purchases.
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
+    ClientOverFake m_server {QStringLiteral("access"), m_clock.serviceClock()};
 };

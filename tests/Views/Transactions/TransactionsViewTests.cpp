@@ -11,6 +11,7 @@
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ShownAsWritten.h"
+#include "TestSupport/StoppedClock.h"
 #include "TestSupport/TemporaryExportFolder.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -168,7 +169,7 @@ protected:
         // The window's layout reads the shared ones.
         SidebarState::setShared(m_sidebar);
         TransactionInspector::setShared(m_inspector);
-        const QDate today = QDate::currentDate();
+        const QDate today = m_clock.today();
         m_client.fake.route("GET", "bank/transactions/",
                             [all = history(today)](const Fake::RecordedRequest &) {
                                 return Fake::Answer::json(page(all));
@@ -191,8 +192,8 @@ protected:
                 .router = m_router,
                 .categories = m_categories,
                 .defaults = UserDefaults::standard(),
-                .now = [] {
-                    return QDateTime::currentDateTime();
+                .now = [this] {
+                    return m_clock.now();
                 }});
     }
 
@@ -243,7 +244,9 @@ protected:
     }
     int itemsNamed(const QString &name) { return int(allNamed(name).size()); }
 
-    ClientOverFake m_client;
+    // The rows of the last three days lie in the month the screen opens on.
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
+    ClientOverFake m_client {u"access"_s, m_clock.serviceClock()};
     TestSupport::TemporaryExportFolder m_exports;
     PresentedSheets m_sheets;
     std::shared_ptr<OffboardedStore> m_offboarded = OffboardedStore::create(
@@ -579,7 +582,7 @@ TEST_F(TransactionsTabWalkTest, NarrowReachesTheSameAndScrollsEachIntoView)
 TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
 {
     std::vector<nlohmann::json> busyMonth;
-    const QDate today = QDate::currentDate();
+    const QDate today = m_clock.today();
     for (int row = 0; row < 600; ++row) {
         const std::string date
                 = today.addDays(-(row % today.day())).toString(Qt::ISODate).toStdString()
@@ -828,7 +831,7 @@ TEST_F(TransactionsViewTest, TheCellsFollowTheColumnsShownAsTheWindowCrossesThei
 TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHeaders)
 {
     std::vector<nlohmann::json> month;
-    const QDate today = QDate::currentDate();
+    const QDate today = m_clock.today();
     for (int row = 0; row < 40; ++row) {
         const std::string date = today.toString(Qt::ISODate).toStdString() + "T12:00:00Z";
         const std::string merchant = (row % 8 ? "Shop " : "Market ") + std::to_string(row);
@@ -1070,7 +1073,7 @@ TEST_F(TransactionsViewTest, LoadingErrorAndOffboardedStates)
 
         // Trying again waits for the answer, then shows it.
         Fake::Answer history
-                = Fake::Answer::json(page(TransactionsViewTests::history(QDate::currentDate())));
+                = Fake::Answer::json(page(TransactionsViewTests::history(m_clock.today())));
         history.held = true;
         m_client.fake.script("GET", "bank/transactions/", history);
         m_view.click(u"transactions-failed-retry"_s);
@@ -1116,7 +1119,7 @@ TEST_F(TransactionsViewTest, LoadingErrorAndOffboardedStates)
 TEST_F(TransactionsViewTest, ANameIsShownAsWritten)
 {
     const QString name = u"<b>x</b> & <i>Co</i>"_s;
-    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const std::string today = m_clock.today().toString(Qt::ISODate).toStdString();
     m_client.fake.script("GET", "bank/transactions/",
                          Fake::Answer::json(page({entry("m", today + "T12:00:00Z", "9.50", "Dining",
                                                         name.toStdString())})));
