@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,8 +27,10 @@ template<typename T> QCoro::Task<> completion(QCoro::Task<T> call)
 template<typename Service> class ServiceOverFake : public ClientOverFake
 {
 public:
-    ServiceOverFake()
-        : m_service(std::make_unique<Service>(client()))
+    // Over the machine's clock unless the test gives the service one.
+    explicit ServiceOverFake(std::function<std::chrono::sys_seconds()> clock = {})
+        : ClientOverFake(QStringLiteral("access"), std::move(clock))
+        , m_service(std::make_unique<Service>(client()))
     { }
 
     Service &service() { return *m_service; }

@@ -4,6 +4,7 @@
 #include "Networking/Requests/TaxCountrySelection.h"
 #include "ServiceOverFake.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/StoppedClock.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -212,7 +213,9 @@ protected:
         return std::nullopt;
     }
 
-    ServiceOverFake<TaxService> m_fake;
+    // The running tax year already holds the demo's income.
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
+    ServiceOverFake<TaxService> m_fake {m_clock.serviceClock()};
     TaxEstimating &m_service = m_fake.service();
 };
 
@@ -279,7 +282,10 @@ TEST_F(TaxServiceOverDemoTest, TheLedgerSpansTwoYearsAndRefusesAsTheServiceDoes)
             {"an unknown year", [&] { return m_service.fetchPayLedger(u"1999-07-01"_s, {}); },
              u"invalid_financial_year"_s},
             {"a day in no year",
-             [&] { return m_service.enterPay(u"2030-01-01"_s, u"10.00"_s, u""_s, {}); },
+             [&] {
+                 return m_service.enterPay(m_clock.today().addYears(2).toString(Qt::ISODate),
+                                           u"10.00"_s, u""_s, {});
+             },
              u"outside_financial_year"_s},
             {"the same pay again",
              [&] {

@@ -6,6 +6,7 @@
 #include "Services/SharedBudgetService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/StoppedClock.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTransactionsViewModel.h"
 #include "ViewModels/SharedBudgets/TransactionSharedBudgetViewModel.h"
 
@@ -93,7 +94,9 @@ protected:
         return CodedRefusal(0, std::nullopt, std::nullopt, {}, std::nullopt);
     }
 
-    ServiceOverFake<SharedBudgetService> over;
+    // The budgets' running month holds the demo's purchases.
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
+    ServiceOverFake<SharedBudgetService> over {m_clock.serviceClock()};
     std::shared_ptr<SharedBudgetServicing> service
             = std::make_shared<SharedBudgetService>(over.client());
     std::shared_ptr<FilteredTransactionsServicing> banking
@@ -102,7 +105,7 @@ protected:
 
 TEST_F(DemoSharedBudgetsTest, TheDemoBudgetsLieInTheCurrentPeriod)
 {
-    const auto today = QDate::currentDate().startOfDay(QTimeZone::utc()).date();
+    const QDate today = m_clock.today();
     const auto list = runTask(service->list({}));
     QStringList names;
     for (const auto &budget : list.budgets) {

@@ -5,6 +5,7 @@
 #include "Services/TagService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/StoppedClock.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -66,7 +67,9 @@ protected:
         return CodedRefusal(0, std::nullopt, std::nullopt, {}, std::nullopt);
     }
 
-    ServiceOverFake<TagService> over;
+    // Every period's first day already holds the demo's purchases.
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
+    ServiceOverFake<TagService> over {m_clock.serviceClock()};
     TagServicing &tags_ = over.service();
     BankingService bankingService {over.client()};
     FilteredTransactionsServicing &banking = bankingService;
@@ -91,7 +94,7 @@ TEST_F(DemoTagChangesTest, TheDemoHoldsAnOpenedTagAndANeverUsedOne)
 
 TEST_F(DemoTagChangesTest, TaggedRowsLieOnTheEdgesOfEveryPeriod)
 {
-    const auto now = QDateTime::currentDateTimeUtc();
+    const auto now = m_clock.now().toUTC();
     const auto utc = QTimeZone::utc();
     const auto gifts = tagNamed(u"Gifts"_s);
     QSet<QDate> days;

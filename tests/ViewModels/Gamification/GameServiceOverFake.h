@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +18,12 @@
 class GameServiceOverFake
 {
 public:
-    GameServiceOverFake() { CoinStore::setShared(coins); }
+    // Over the machine's clock unless the test gives the service one.
+    explicit GameServiceOverFake(std::function<std::chrono::sys_seconds()> clock = {})
+        : over(QStringLiteral("access"), std::move(clock))
+    {
+        CoinStore::setShared(coins);
+    }
     GameServiceOverFake(const GameServiceOverFake &) = delete;
     GameServiceOverFake &operator=(const GameServiceOverFake &) = delete;
 

@@ -7,6 +7,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/StoppedClock.h"
 #include "TestSupport/VirtualClock.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
@@ -307,9 +308,11 @@ protected:
     }
 
     TestSupport::VirtualClock m_clock;
+    // The budgets' running periods hold the demo's purchases.
+    const TestSupport::StoppedClock m_serviceDay {TestSupport::ordinaryAfternoon};
     TestSupport::ScopedPreferences m_preferences;
     TestSupport::OfflineClient m_offline;
-    GameServiceOverFake m_game;
+    GameServiceOverFake m_game {m_serviceDay.serviceClock()};
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
     std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
 };

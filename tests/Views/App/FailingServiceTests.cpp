@@ -8,6 +8,7 @@
 #include "Services/RecurringExpenseStore.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "TestSupport/StoppedClock.h"
 #include "ViewModels/Account/ProfileViewModel.h"
 #include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
@@ -401,7 +402,9 @@ protected:
         return found;
     }
 
-    ClientOverFake m_server;
+    // What loads beside the failing read holds the demo's purchases, so a zero is the failure's.
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
+    ClientOverFake m_server {u"access"_s, m_clock.serviceClock()};
     PresentedSheets m_sheets;
     // Holds what a screen was opened over; gone with the fixture, after the view.
     QObject m_opened;

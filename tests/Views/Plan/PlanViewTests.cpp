@@ -6,6 +6,7 @@
 #include "Shared/Keyboard/KeyboardFocus.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "TestSupport/StoppedClock.h"
 #include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/TabRouter.h"
@@ -149,7 +150,9 @@ protected:
         return focused && focused->parentItem() && focused->parentItem()->objectName() == row;
     }
 
-    ClientOverFake m_server;
+    // The budgets' running periods hold the demo's purchases.
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
+    ClientOverFake m_server {u"access"_s, m_clock.serviceClock()};
     PresentedSheets m_sheets;
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
 };
