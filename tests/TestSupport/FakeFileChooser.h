@@ -34,7 +34,10 @@ public:
             ++withdrawn;
             question->end({Choice::Outcome::cancelled, {}});
         });
-        co_return co_await Awaiter {question};
+        // Named: GCC 12 destroys an awaiter with a destructor twice when it is a temporary
+        // inside the co_await expression.
+        Awaiter answered {question};
+        co_return co_await answered;
     }
 
     bool isOpen() const { return m_open && !m_open->choice; }
