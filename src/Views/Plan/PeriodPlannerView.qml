@@ -105,7 +105,8 @@ Item {
     }
 
     GlassSegmentedPicker {
-        parent: view.principalToolbar ?? view.toolbar
+        // Not `??`, which compiled to C++ keeps a null principal toolbar (docs/compiled-qml.md).
+        parent: view.principalToolbar ? view.principalToolbar : view.toolbar
         identifier: "planner-period"
         label: qsTr("Period")
         selection: planner.periodSelection

@@ -80,7 +80,8 @@ Item {
     // The window's toolbar: the segments after the title; the segment's items, rewards and the
     // layout switch at the right.
     GlassSegmentedPicker {
-        parent: view.principalToolbar ?? view.toolbar
+        // Not `??`, which compiled to C++ keeps a null principal toolbar (docs/compiled-qml.md).
+        parent: view.principalToolbar ? view.principalToolbar : view.toolbar
         identifier: "plan-segment-picker"
         label: qsTr("Plan section")
         selection: screen.segment

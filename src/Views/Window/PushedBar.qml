@@ -93,7 +93,8 @@ Item {
 
     RowLayout {
         objectName: "pushed-bar-row"
-        parent: bar.toolbarSlot ?? bar
+        // Not `??`, which compiled to C++ keeps a null slot (docs/compiled-qml.md).
+        parent: bar.toolbarSlot ? bar.toolbarSlot : bar
         // Hidden with the screen, wherever the row stands.
         visible: bar.visible
         anchors.fill: parent

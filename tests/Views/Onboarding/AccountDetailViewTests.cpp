@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
 using TestSupport::runUntil;
@@ -74,8 +76,18 @@ TEST_F(AccountDetailViewTest, ShowsTheAccountAndOnePageOfItsTransactions)
     m_account.accountType = u"credit_card"_s;
     m_account.balance = u"250.00"_s;
     m_account.maskedNumber = u"123456789"_s;
+    // The page is held, so that the loader is seen however soon the fake would answer.
+    std::optional<Fake::Answer> page = m_client.fake.routeAnswer(
+            "GET", "bank/transactions/", {}, {},
+            {{"accountId", m_account.id.toStdString()}, {"limit", "50"}});
+    ASSERT_TRUE(page);
+    page->held = true;
+    m_client.fake.script("GET", "bank/transactions/", *page);
     ASSERT_TRUE(show());
+    const std::optional<Fake::RequestId> held = m_client.heldRequest();
+    ASSERT_TRUE(held);
     EXPECT_TRUE(m_view.isShown(u"account-loading"_s));
+    ASSERT_TRUE(m_client.fake.release(*held));
     ASSERT_TRUE(loaded());
 
     EXPECT_EQ(m_view.text(u"account-balance-label"_s), u"OWING"_s);
