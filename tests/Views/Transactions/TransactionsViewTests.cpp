@@ -913,7 +913,7 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
 TEST_F(TransactionsViewTest, AFirstSearchThatFillsTheTableMakesNoCell)
 {
     std::vector<nlohmann::json> month;
-    const QDate today = m_clock.today();
+    const QDate today = QDate::currentDate();
     for (int row = 0; row < 60; ++row) {
         const std::string date = today.toString(Qt::ISODate).toStdString() + "T12:00:00Z";
         month.push_back(entry("t" + std::to_string(row), date, "9.50", "Dining",
