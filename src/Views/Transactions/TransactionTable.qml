@@ -43,19 +43,6 @@ Item {
     readonly property bool hasRows: rows.count > 0
 
     objectName: "transactions-table"
-    // The rows move down under the host's header and reach below the table's foot.
-    clip: true
-
-    // The inset the rows were last moved down by.
-    property real rowsMovedBy: 0
-    Component.onCompleted: rowsMovedBy = topInset
-    // Rows scrolled by less than the host's header shrinks were scrolled only past the room it
-    // took: they start at the top again, so that the first of them show.
-    onTopInsetChanged: {
-        if (grid.contentY + grid.topMargin < rowsMovedBy - topInset)
-            grid.contentY = -grid.topMargin
-        rowsMovedBy = topInset
-    }
 
     Binding {
         target: table.rows
@@ -90,8 +77,7 @@ Item {
             if (table.visible && table.rows.selectedRow >= 0)
                 grid.contentY = table.rows.contentYShowingRow(table.rows.selectedRow,
                                                               table.rowHeight, grid.contentY,
-                                                              grid.topMargin,
-                                                              grid.rowsInSightHeight)
+                                                              grid.topMargin, grid.height)
         }
     }
 
@@ -228,18 +214,13 @@ Item {
         id: grid
         objectName: "transactions-table-rows"
         anchors.fill: parent
-        // The rows are drawn moved down under the host's header rather than given less room: the
-        // table then holds the cells of every row that shows without that header, and as the
-        // header goes (a search starts) the rows that come into sight have their cells. Moved,
-        // not placed, for a table view moved or resized lets go of the cells it keeps for reuse;
-        // the row at the top stays the row at the top as the header changes its height.
-        topMargin: table.headerHeight + headerRule.height
-        transform: Translate {
-            y: table.topInset
-        }
-        // The rows' last part, moved below the table's foot, scrolls up into sight.
-        bottomMargin: table.topInset
-        readonly property real rowsInSightHeight: height - table.topInset
+        topMargin: headerRule.y + headerRule.height
+        // How far the rows are scrolled under the headers, kept as the headers move: the row at
+        // the top stays the row at the top. The view may have moved the rows to its new bounds
+        // before the margin's change is heard, so the distance is read from the last scroll.
+        property real rowsScrolledBy: 0
+        onContentYChanged: rowsScrolledBy = contentY + topMargin
+        onTopMarginChanged: contentY = rowsScrolledBy - topMargin
         clip: true
         focus: true
         // The table a screen reader hears as the keyboard reaches it, its rows inside.
@@ -525,7 +506,7 @@ Item {
     // it.
     Item {
         anchors.fill: grid
-        anchors.topMargin: table.topInset + grid.topMargin
+        anchors.topMargin: grid.topMargin
 
         FocusRing {
             shown: grid.activeFocus && KeyboardFocus.item === grid
