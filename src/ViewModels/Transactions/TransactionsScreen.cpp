@@ -188,9 +188,11 @@ TransactionsScreen::Content TransactionsScreen::contentFor(AnswerState history, 
 
 TransactionsScreen::Content TransactionsScreen::content() const
 {
+    // The narrow month stays until a search's first pass has answered, as the wide table keeps
+    // its rows: a search is not told unmatched before it was looked for.
     return contentFor(m_model->historyState(), m_dependencies.offboarded->hasNotice(),
-                      !m_model->allTransactions().isEmpty(), isWide(), filtersActive(),
-                      !m_matches.isEmpty());
+                      !m_model->allTransactions().isEmpty(), isWide(),
+                      filtersActive() && m_matchesAnswered, !m_matches.isEmpty());
 }
 
 double TransactionsScreen::contentWidth() const
@@ -539,6 +541,7 @@ QCoro::Task<> TransactionsScreen::refilter()
     const Async::CancellationToken token = m_pass->token();
     if (!filtersActive()) {
         m_matches.clear();
+        m_matchesAnswered = false;
         rebuildTableRows();
         Q_EMIT contentChanged();
         co_return;
@@ -554,6 +557,7 @@ QCoro::Task<> TransactionsScreen::refilter()
     } catch (const Async::Cancelled &) {
         co_return;
     }
+    m_matchesAnswered = true;
     rebuildTableRows();
     Q_EMIT contentChanged();
 }

@@ -324,6 +324,9 @@ private:
     std::optional<FilterableTransactions> m_prepared;
     // Positions in m_prepared of what the newest pass let through.
     QList<qsizetype> m_matches;
+    // A pass has ended since filters were last set where there were none: until then the matches
+    // held are none, which says nothing of the search.
+    bool m_matchesAnswered = false;
     // Last two: destroying the screen stops its passes, then its own work.
     std::unique_ptr<Async::CancellationScope> m_pass;
     Async::CancellationScope m_work;

@@ -278,9 +278,16 @@ TEST_F(TransactionsScreenTest, SearchesEveryLoadedMonthOnTheDevice)
     EXPECT_FALSE(screen.filtersActive());
     EXPECT_EQ(screen.content(), TransactionsScreen::Content::Narrow);
 
+    // Each content the screen shows on its way to the search's matches.
+    QList<TransactionsScreen::Content> shown;
+    const QMetaObject::Connection showing = QObject::connect(
+            &screen, &TransactionsScreen::contentChanged, [&] { shown.append(screen.content()); });
     screen.setSearch(u"bISTRO"_s);
     ASSERT_TRUE(runUntil(
             [&] { return screen.content() == TransactionsScreen::Content::NarrowFiltered; }));
+    QObject::disconnect(showing);
+    EXPECT_FALSE(shown.contains(TransactionsScreen::Content::NarrowNoMatch))
+            << "the search was told unmatched before its pass answered";
     EXPECT_EQ(ids(screen.table()), QStringList {u"f1"_s});
     EXPECT_FALSE(screen.chartsToggleEnabled());
 
