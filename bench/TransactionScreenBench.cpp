@@ -31,9 +31,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <benchmark/benchmark.h>
 
@@ -330,11 +330,19 @@ private:
         return nullptr;
     }
 
+    // A key reaches the window as the platform's own keys do: queued for the event loop, press
+    // and release, each handled in a pass of its own. `QTest::keyClick` would deliver it at once
+    // and then run the event loop inside that delivery, so the frame it asks for and the work
+    // that follows it would count as the key's pass.
     void typeKey(qsizetype at)
     {
         m_typed = at + 1;
         m_sinceKey.start();
-        QTest::keyClick(&m_window, typedSearch[at]);
+        const char key = typedSearch[at];
+        const int code = Qt::Key_A + (key - 'a');
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    &m_window, type, code, Qt::NoModifier, QString(QChar::fromLatin1(key)));
     }
 
     // Runs the event loop until `done` holds and no frame has been drawn for a while.
