@@ -77,7 +77,8 @@ Item {
             if (table.visible && table.rows.selectedRow >= 0)
                 grid.contentY = table.rows.contentYShowingRow(table.rows.selectedRow,
                                                               table.rowHeight, grid.contentY,
-                                                              grid.topMargin, grid.height)
+                                                              grid.topMargin,
+                                                              grid.rowsInSightHeight)
         }
     }
 
@@ -214,13 +215,25 @@ Item {
         id: grid
         objectName: "transactions-table-rows"
         anchors.fill: parent
-        topMargin: headerRule.y + headerRule.height
-        // How far the rows are scrolled under the headers, kept as the headers move: the row at
-        // the top stays the row at the top. The view may have moved the rows to its new bounds
-        // before the margin's change is heard, so the distance is read from the last scroll.
-        property real rowsScrolledBy: 0
-        onContentYChanged: rowsScrolledBy = contentY + topMargin
-        onTopMarginChanged: contentY = rowsScrolledBy - topMargin
+        // The rows are drawn moved down under the host's header, not given less room: the view
+        // keeps the table's whole height and makes the cells of every row that shows without that
+        // header, the last of them below its foot, so that the rows coming into sight as the
+        // header goes (a search hides the month's figures) have their cells already. The rows
+        // move with the header, so the row at the top stays the row at the top; the room below
+        // lets the last of them scroll up into sight.
+        topMargin: table.headerHeight + headerRule.height
+        bottomMargin: table.topInset
+        Translate {
+            id: rowsMovedDown
+            y: table.topInset
+        }
+        Binding {
+            target: grid.contentItem
+            property: "transform"
+            value: rowsMovedDown
+        }
+        // The rows' room in sight, under the host's header.
+        readonly property real rowsInSightHeight: height - table.topInset
         clip: true
         focus: true
         // The table a screen reader hears as the keyboard reaches it, its rows inside.
@@ -506,7 +519,7 @@ Item {
     // it.
     Item {
         anchors.fill: grid
-        anchors.topMargin: grid.topMargin
+        anchors.topMargin: table.topInset + grid.topMargin
 
         FocusRing {
             shown: grid.activeFocus && KeyboardFocus.item === grid

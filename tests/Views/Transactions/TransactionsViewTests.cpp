@@ -907,6 +907,37 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
     EXPECT_EQ(rows->mapRectToScene(rows->boundingRect()), place);
 }
 
+// The rows the month's figures stand over come into sight as the first search of the screen hides
+// the figures: the table made their cells with the month's first rows, so the search's rows that
+// fill its room take cells it holds.
+TEST_F(TransactionsViewTest, AFirstSearchThatFillsTheTableMakesNoCell)
+{
+    std::vector<nlohmann::json> month;
+    const std::string date = m_clock.today().toString(Qt::ISODate).toStdString() + "T12:00:00Z";
+    for (int row = 0; row < 60; ++row)
+        month.push_back(entry("t" + std::to_string(row), date, "9.50", "Dining",
+                              "Market " + std::to_string(row)));
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(month)));
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(m_view.isShown(u"month-chips"_s));
+    ItemsMade cells(m_view.window(), u"transactions-table-cell-"_s);
+    ASSERT_GT(cells.count(), 0);
+
+    m_view.type(u"transactions-search"_s, u"m"_s);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"month-chips"_s); }));
+    m_view.settle();
+    EXPECT_EQ(screen->table()->rowCount(), 60);
+    // The row at the table's foot shows, so the room the figures left is filled.
+    const QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+    const int lastInSight = int(rows->height() / 30) - 1;
+    const QQuickItem *last = m_view.find(u"transactions-table-cell-"_s
+                                         + QString::number(lastInSight) + u"-1"_s);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_EQ(cells.count(), 0) << "cells made as the first search filled the table";
+}
+
 // The narrow list of matches gives the lines of one search's rows to the next: a key that
 // narrows the matches puts lines aside, unheard, and one that widens them again takes those back.
 TEST_F(TransactionsViewTest, TheNarrowMatchesReuseTheirLinesAsASearchIsTyped)
