@@ -334,10 +334,12 @@ Item {
                     }
                 }
 
-                // Narrow, no filter: the month's figures over its sections.
+                // Narrow, no filter: the month's figures over its sections. It stays in sight as a
+                // first search begins, until the list of matches has been built to take its place.
                 Loader {
                     anchors.fill: parent
                     visible: transactionsScreen.content === TransactionsScreen.Narrow
+                             || (matchesLayout.wanted && !matchesLayout.built)
                     active: visible || item !== null
                     asynchronous: true
 
@@ -349,105 +351,127 @@ Item {
 
                 // Narrow, filtered: what matches in every loaded month. It stays while nothing
                 // matches, under the sentence that says so, keeping its lines for the next matches.
-                ListView {
-                    id: matches
-                    objectName: "transactions-filtered"
-                    visible: transactionsScreen.content === TransactionsScreen.NarrowFiltered
-                             || transactionsScreen.content === TransactionsScreen.NarrowNoMatch
+                // Built in the background as the first search begins, with its lines in sight, and
+                // shown once they are all made, the month staying in sight until then: a list
+                // given its rows at once makes every line in sight in one pass, some two frames'
+                // time for a screenful. Once built it is kept, and each search takes its lines.
+                Loader {
+                    id: matchesLayout
+
+                    readonly property bool wanted:
+                        transactionsScreen.content === TransactionsScreen.NarrowFiltered
+                        || transactionsScreen.content === TransactionsScreen.NarrowNoMatch
+                    readonly property bool built: status === Loader.Ready
+
                     anchors.fill: parent
-                    clip: true
-                    model: visible ? transactionsScreen.table : null
-                    // Each search's rows take the lines of the one before.
-                    reuseItems: true
-                    ScrollBar.vertical: ScrollBar {}
+                    visible: wanted && built
+                    active: wanted || item !== null
+                    asynchronous: true
 
-                    // The line under `position` in `handler`'s item; null where none is.
-                    function lineAt(handler: TapHandler, position: point): Item {
-                        const inLines = contentItem.mapFromItem(handler.parent, position)
-                        return itemAt(inLines.x, inLines.y)
-                    }
-                    // The line the keyboard is on, or an item inside it; null for none.
-                    function lineWithKeyboard(): Item {
-                        for (let item = Window.activeFocusItem; item; item = item.parent) {
-                            if (item.parent === contentItem)
-                                return item
+                    sourceComponent: ListView {
+                        id: matches
+                        objectName: "transactions-filtered"
+                        clip: true
+                        model: matchesLayout.wanted ? transactionsScreen.table : null
+                        // Each search's rows take the lines of the one before.
+                        reuseItems: true
+                        // Lets go of its lines while it still shows: its loader hides it before
+                        // destroying it, and a line destroyed in a hidden list would come back
+                        // into a reader's sight half destroyed.
+                        Component.onDestruction: {
+                            reuseItems = false
+                            model = null
                         }
-                        return null
-                    }
+                        ScrollBar.vertical: ScrollBar {}
 
-                    // The lines' menu, given a line's transaction as it opens: the first key of
-                    // a search makes a screenful of lines at once, and an area with its actions
-                    // in each would cost more than the line it serves.
-                    TransactionRowActions {
-                        id: matchActions
-                        visible: false
-                        screen: transactionsScreen
-                        transactionID: ""
-                    }
-                    TapHandler {
-                        id: secondaryTaps
-                        acceptedButtons: Qt.RightButton
-                        onTapped: eventPoint => {
-                            const line = matches.lineAt(secondaryTaps, eventPoint.position)
-                            if (!line)
-                                return
-                            const at = line.mapFromItem(secondaryTaps.parent, eventPoint.position)
-                            matchActions.transactionID = line.listRow.id
-                            matchActions.popup(line, at.x, at.y)
+                        // The line under `position` in `handler`'s item; null where none is.
+                        function lineAt(handler: TapHandler, position: point): Item {
+                            const inLines = contentItem.mapFromItem(handler.parent, position)
+                            return itemAt(inLines.x, inLines.y)
                         }
-                    }
-                    ContextMenuKey {
-                        target: matches
-                        onPressed: {
-                            const line = matches.lineWithKeyboard()
-                            if (!line)
-                                return
-                            matchActions.transactionID = line.listRow.id
-                            matchActions.popupFromKeyboard(line)
+                        // The line the keyboard is on, or an item inside it; null for none.
+                        function lineWithKeyboard(): Item {
+                            for (let item = Window.activeFocusItem; item; item = item.parent) {
+                                if (item.parent === contentItem)
+                                    return item
+                            }
+                            return null
                         }
-                    }
 
-                    delegate: AbstractButton {
-                        id: filteredRow
-
-                        // HomeTransactionRow's roles, made for the rows drawn.
-                        required property var listRow
-
-                        // Kept aside for another match to use: unheard meanwhile.
-                        property bool isPooled: false
-                        ListView.onPooled: isPooled = true
-                        ListView.onReused: isPooled = false
-
-                        objectName: "filtered-transaction"
-                        width: ListView.view.width
-                        Accessible.ignored: isPooled
-                        Accessible.name: filteredRow.listRow.hasName ? filteredRow.listRow.name
-                                                                     : qsTr("Transaction")
-                        onClicked: view.openDetail(filteredRow.listRow.transaction)
-                        background: Rectangle {
-                            color: Theme.palette.fieldFill
-                            Rectangle {
-                                anchors.bottom: parent.bottom
-                                width: parent.width
-                                height: 1
-                                color: Theme.palette.fieldBorder
+                        // The lines' menu, given a line's transaction as it opens: the first key of
+                        // a search makes a screenful of lines at once, and an area with its actions
+                        // in each would cost more than the line it serves.
+                        TransactionRowActions {
+                            id: matchActions
+                            visible: false
+                            screen: transactionsScreen
+                            transactionID: ""
+                        }
+                        TapHandler {
+                            id: secondaryTaps
+                            acceptedButtons: Qt.RightButton
+                            onTapped: eventPoint => {
+                                const line = matches.lineAt(secondaryTaps, eventPoint.position)
+                                if (!line)
+                                    return
+                                const at = line.mapFromItem(secondaryTaps.parent, eventPoint.position)
+                                matchActions.transactionID = line.listRow.id
+                                matchActions.popup(line, at.x, at.y)
                             }
                         }
-                        contentItem: TransactionRow {
-                            name: filteredRow.listRow.name
-                            hasName: filteredRow.listRow.hasName
-                            date: filteredRow.listRow.date
-                            sign: filteredRow.listRow.sign
-                            magnitude: filteredRow.listRow.magnitude
-                            isDebit: filteredRow.listRow.isDebit
-                            hasOriginal: filteredRow.listRow.hasOriginal
-                            originalMagnitude: filteredRow.listRow.originalMagnitude
-                            originalCurrency: filteredRow.listRow.originalCurrency
-                            symbol: filteredRow.listRow.symbol
-                            tintLight: filteredRow.listRow.tintLight
-                            tintDark: filteredRow.listRow.tintDark
-                            isIncome: filteredRow.listRow.isIncome
-                            transaction: filteredRow.listRow.transaction
+                        ContextMenuKey {
+                            target: matches
+                            onPressed: {
+                                const line = matches.lineWithKeyboard()
+                                if (!line)
+                                    return
+                                matchActions.transactionID = line.listRow.id
+                                matchActions.popupFromKeyboard(line)
+                            }
+                        }
+
+                        delegate: AbstractButton {
+                            id: filteredRow
+
+                            // HomeTransactionRow's roles, made for the rows drawn.
+                            required property var listRow
+
+                            // Kept aside for another match to use: unheard meanwhile.
+                            property bool isPooled: false
+                            ListView.onPooled: isPooled = true
+                            ListView.onReused: isPooled = false
+
+                            objectName: "filtered-transaction"
+                            width: ListView.view.width
+                            Accessible.ignored: isPooled
+                            Accessible.name: filteredRow.listRow.hasName ? filteredRow.listRow.name
+                                                                         : qsTr("Transaction")
+                            onClicked: view.openDetail(filteredRow.listRow.transaction)
+                            background: Rectangle {
+                                color: Theme.palette.fieldFill
+                                Rectangle {
+                                    anchors.bottom: parent.bottom
+                                    width: parent.width
+                                    height: 1
+                                    color: Theme.palette.fieldBorder
+                                }
+                            }
+                            contentItem: TransactionRow {
+                                name: filteredRow.listRow.name
+                                hasName: filteredRow.listRow.hasName
+                                date: filteredRow.listRow.date
+                                sign: filteredRow.listRow.sign
+                                magnitude: filteredRow.listRow.magnitude
+                                isDebit: filteredRow.listRow.isDebit
+                                hasOriginal: filteredRow.listRow.hasOriginal
+                                originalMagnitude: filteredRow.listRow.originalMagnitude
+                                originalCurrency: filteredRow.listRow.originalCurrency
+                                symbol: filteredRow.listRow.symbol
+                                tintLight: filteredRow.listRow.tintLight
+                                tintDark: filteredRow.listRow.tintDark
+                                isIncome: filteredRow.listRow.isIncome
+                                transaction: filteredRow.listRow.transaction
+                            }
                         }
                     }
                 }
@@ -456,6 +480,7 @@ Item {
                 Flickable {
                     objectName: "transactions-no-match"
                     visible: transactionsScreen.content === TransactionsScreen.NarrowNoMatch
+                             && matchesLayout.built
                     anchors.fill: parent
                     contentWidth: width
                     contentHeight: noMatch.implicitHeight

@@ -33,6 +33,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -982,6 +983,67 @@ TEST_F(TransactionsViewTest, TheNarrowMatchesReuseTheirLinesAsASearchIsTyped)
     m_view.settle();
     EXPECT_EQ(lines.count(), 0) << "lines made as the matches came back after none";
     EXPECT_EQ(heardLines(), matches);
+}
+
+// The first search of a narrow screen builds its list of matches in the background, with the
+// lines in sight, a piece at a time between frames: given its rows at once, a list makes every
+// line in sight in the pass that gives them. The month stays in sight until the matches take its
+// place, so that no frame shows neither; each line then shows its transaction, heard as it.
+TEST_F(TransactionsViewTest, TheFirstSearchBuildsItsMatchesBetweenFramesUnderTheMonth)
+{
+    std::vector<nlohmann::json> busyMonth;
+    const QDate today = m_clock.today();
+    for (int row = 0; row < 40; ++row) {
+        const std::string date
+                = today.addDays(-(row % today.day())).toString(Qt::ISODate).toStdString()
+                + "T12:00:00Z";
+        busyMonth.push_back(entry("t" + std::to_string(row), date, "9.50", "Dining",
+                                  "Shop " + std::to_string(row)));
+    }
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(busyMonth)));
+    TransactionsScreen *screen = show(320);
+    ASSERT_TRUE(screen);
+    QQuickItem *field = m_view.find(u"transactions-search"_s);
+    ASSERT_TRUE(field);
+    field->forceActiveFocus();
+    // Looked at without building what is left, as find() would.
+    const auto shown = [&](const QString &name) {
+        const QList<QQuickItem *> items = allNamed(name);
+        return !items.isEmpty() && items.first()->isVisible();
+    };
+
+    // One key, as the window takes it: nothing is built in the background meanwhile.
+    QTest::sendKeyEvent(QTest::Click, &m_view.window(), Qt::Key_unknown, u"h"_s, Qt::NoModifier);
+    ASSERT_TRUE(runUntil(
+            [&] { return screen->content() == TransactionsScreen::Content::NarrowFiltered; }));
+    EXPECT_EQ(itemsNamed(u"filtered-transaction"_s), 0) << "lines made with the key";
+    EXPECT_TRUE(shown(u"transactions-month-list"_s)) << "the month put away at once";
+    int pieces = 0;
+    while (m_view.buildPiece()) {
+        ++pieces;
+        EXPECT_TRUE(shown(u"transactions-month-list"_s) || shown(u"transactions-filtered"_s))
+                << "neither the month nor the matches after piece " << pieces;
+    }
+    EXPECT_GT(pieces, 1) << "the matches built in one piece";
+
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"transactions-month-list"_s));
+    const QQuickItem *list = m_view.find(u"transactions-filtered"_s);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+    int inSight = 0;
+    for (QQuickItem *line : allNamed(u"filtered-transaction"_s)) {
+        if (line->y() >= list->property("contentY").toDouble() + list->height())
+            continue;
+        ++inSight;
+        const QQuickItem *name = TestSupport::ViewHarness::findIn(line, u"transaction-row-name"_s);
+        ASSERT_TRUE(name);
+        EXPECT_TRUE(name->isVisible());
+        const QString written = name->property("text").toString();
+        EXPECT_TRUE(written.startsWith(u"Shop "_s)) << written.toStdString();
+        EXPECT_EQ(m_view.heardName(line), written);
+    }
+    EXPECT_GT(inSight, 5) << "a screenful of lines";
 }
 
 // The narrow matches' lines hold no menu of their own: the list's one menu opens over the line
