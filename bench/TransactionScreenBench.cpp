@@ -193,7 +193,6 @@ public:
         TransactionInspector::setShared(m_world.inspector);
         TransactionsScreen::overrideDependencies(m_world.dependencies());
         ViewEngine::configure(m_engine);
-        m_engine.setIncubationController(m_window.incubationController());
         QQmlComponent component(&m_engine);
         component.setData(windowSource, QUrl(u"qrc:/TransactionScreenBench/Window.qml"_s));
         m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(

@@ -2,6 +2,7 @@
 
 #include "Shared/AppTranslator.h"
 #include "Views/Components/MaskedInputAccessible.h"
+#include "Views/PassIncubation.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -37,6 +38,9 @@ void configure(QQmlEngine &engine)
     engine.addImportPath(u"qrc:/qt/qml"_s);
     QObject::connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled,
                      &engine, &QQmlEngine::retranslate);
+    // A window does not hand its own controller to an engine made apart from it, and an engine
+    // without one builds every asynchronous Loader at once.
+    engine.setIncubationController(new PassIncubation(&engine));
 }
 
 } // namespace ViewEngine

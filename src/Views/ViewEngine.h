@@ -12,8 +12,9 @@ namespace ViewEngine {
 // screen reader that listens from the start hears every item's name and state.
 void prepareApplication();
 
-// Makes "import Pelfin" resolve, and re-evaluates the engine's translated texts whenever the
-// language choice changes, so that a change shows without a restart.
+// Makes "import Pelfin" resolve, re-evaluates the engine's translated texts whenever the
+// language choice changes, so that a change shows without a restart, and builds the engine's
+// asynchronous components a little in each pass of the event loop (PassIncubation).
 void configure(QQmlEngine &engine);
 
 } // namespace ViewEngine

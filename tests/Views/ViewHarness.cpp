@@ -31,14 +31,19 @@ Q_IMPORT_QML_PLUGIN(PelfinPlugin)
 
 namespace TestSupport {
 
-ViewHarness::ViewHarness()
-    : m_window(std::make_unique<QQuickWindow>())
+void ViewHarness::prepareApplication()
 {
     static const bool prepared = [] {
         ViewEngine::prepareApplication();
         return true;
     }();
     Q_UNUSED(prepared);
+}
+
+ViewHarness::ViewHarness()
+    : m_window(std::make_unique<QQuickWindow>())
+{
+    prepareApplication();
     ViewEngine::configure(m_engine);
     m_engine.setIncubationController(&m_incubation);
 }

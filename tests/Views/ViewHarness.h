@@ -27,6 +27,10 @@ namespace TestSupport {
 class ViewHarness
 {
 public:
+    // What the application sets up before its first engine (ViewEngine::prepareApplication),
+    // once in the process; every harness does it, and so must a test that makes its own engine.
+    static void prepareApplication();
+
     ViewHarness();
     ~ViewHarness();
     ViewHarness(const ViewHarness &) = delete;

@@ -1,0 +1,87 @@
+// The views' engine builds an asynchronous Loader in the background, a piece in each pass of the
+// event loop, rather than all at once where the Loader starts.
+
+#include "TestSupport/RunTask.h"
+#include "Views/ViewEngine.h"
+#include "Views/ViewHarness.h"
+
+#include <QAbstractEventDispatcher>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A Loader whose content is a few hundred items, too many for one slice of a pass.
+constexpr auto loaderSource = R"(
+    import QtQuick
+    Loader {
+        asynchronous: true
+        sourceComponent: Column {
+            Repeater {
+                model: 300
+                Rectangle { width: 10; height: 2 }
+            }
+        }
+    })";
+
+std::unique_ptr<QObject> createLoader(QQmlEngine &engine)
+{
+    QQmlComponent component(&engine);
+    component.setData(loaderSource, QUrl(u"qrc:/PassIncubationTest/Loader.qml"_s));
+    std::unique_ptr<QObject> loader(component.create());
+    EXPECT_NE(loader, nullptr) << component.errorString().toStdString();
+    return loader;
+}
+
+bool isReady(const QObject &loader)
+{
+    return loader.property("status").toInt() == 1;
+}
+
+class PassIncubationTest : public ::testing::Test
+{
+protected:
+    PassIncubationTest() { TestSupport::ViewHarness::prepareApplication(); }
+};
+
+} // namespace
+
+TEST_F(PassIncubationTest, AnAsynchronousLoaderIsBuiltOverSeveralPassesOfTheEventLoop)
+{
+    QQmlEngine engine;
+    ViewEngine::configure(engine);
+    const std::unique_ptr<QObject> loader = createLoader(engine);
+    ASSERT_NE(loader, nullptr);
+    EXPECT_FALSE(isReady(*loader)) << "built at once, where the Loader started";
+
+    int passes = 0;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     loader.get(), [&] { ++passes; });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return isReady(*loader); }));
+    EXPECT_GT(passes, 1) << "built in one pass";
+    const auto *column = loader->property("item").value<QQuickItem *>();
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->childItems().size(), 301) << "every item and the Repeater";
+}
+
+// The controller goes with its engine: a build cut short leaves no slice to come.
+TEST_F(PassIncubationTest, AnEngineGoneMidBuildLeavesNothingToRun)
+{
+    auto engine = std::make_unique<QQmlEngine>();
+    ViewEngine::configure(*engine);
+    std::unique_ptr<QObject> loader = createLoader(*engine);
+    ASSERT_NE(loader, nullptr);
+    ASSERT_FALSE(isReady(*loader));
+    loader.reset();
+    engine.reset();
+    // Passes of the loop, in which a slice left behind would run into what is gone.
+    int passes = 0;
+    EXPECT_TRUE(TestSupport::runUntil([&] { return ++passes > 20; }));
+}
