@@ -43,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,15 @@ using TestSupport::runTask;
 using TestSupport::runUntil;
 
 namespace TransactionsViewTests {
+
+// A prefix and a number as one text ("t" and 7 make "t7"). Appended rather than added: GCC 12
+// warns, wrongly, of a string overflow where a literal is added to a temporary string.
+std::string numbered(std::string_view prefix, int number)
+{
+    std::string text(prefix);
+    text += std::to_string(number);
+    return text;
+}
 
 nlohmann::json entry(const std::string &id, const std::string &date, const std::string &amount,
                      const std::string &category, const std::string &merchant,
@@ -588,8 +598,8 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
         const std::string date
                 = today.addDays(-(row % today.day())).toString(Qt::ISODate).toStdString()
                 + "T12:00:00Z";
-        busyMonth.push_back(entry("t" + std::to_string(row), date, "9.50",
-                                  row % 2 ? "Groceries" : "Dining", "Shop " + std::to_string(row)));
+        busyMonth.push_back(entry(numbered("t", row), date, "9.50",
+                                  row % 2 ? "Groceries" : "Dining", numbered("Shop ", row)));
     }
     const auto made = [this](const QString &name) { return itemsNamed(name); };
     for (const int width : {1000, 320}) {
@@ -835,8 +845,8 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
     const QDate today = m_clock.today();
     for (int row = 0; row < 40; ++row) {
         const std::string date = today.toString(Qt::ISODate).toStdString() + "T12:00:00Z";
-        const std::string merchant = (row % 8 ? "Shop " : "Market ") + std::to_string(row);
-        month.push_back(entry("t" + std::to_string(row), date, "9.50", "Dining", merchant));
+        const std::string merchant = numbered(row % 8 ? "Shop " : "Market ", row);
+        month.push_back(entry(numbered("t", row), date, "9.50", "Dining", merchant));
     }
     m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(month)));
     TransactionsScreen *screen = show(1000);
@@ -916,8 +926,8 @@ TEST_F(TransactionsViewTest, AFirstSearchThatFillsTheTableMakesNoCell)
     std::vector<nlohmann::json> month;
     const std::string date = m_clock.today().toString(Qt::ISODate).toStdString() + "T12:00:00Z";
     for (int row = 0; row < 60; ++row)
-        month.push_back(entry("t" + std::to_string(row), date, "9.50", "Dining",
-                              "Market " + std::to_string(row)));
+        month.push_back(
+                entry(numbered("t", row), date, "9.50", "Dining", numbered("Market ", row)));
     m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(month)));
     TransactionsScreen *screen = show(1000);
     ASSERT_TRUE(screen);
@@ -997,8 +1007,8 @@ TEST_F(TransactionsViewTest, TheFirstSearchBuildsItsMatchesBetweenFramesUnderThe
         const std::string date
                 = today.addDays(-(row % today.day())).toString(Qt::ISODate).toStdString()
                 + "T12:00:00Z";
-        busyMonth.push_back(entry("t" + std::to_string(row), date, "9.50", "Dining",
-                                  "Shop " + std::to_string(row)));
+        busyMonth.push_back(
+                entry(numbered("t", row), date, "9.50", "Dining", numbered("Shop ", row)));
     }
     m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(busyMonth)));
     TransactionsScreen *screen = show(320);
