@@ -135,23 +135,30 @@ RaisedCard {
                         Item {
                             id: amountLabels
 
-                            // As wide as the widest label. Not childrenRect: the labels' places
-                            // follow the plot, which is placed after this width.
-                            width: {
+                            // As wide as the widest label, measured again as labels come, go and
+                            // change. Not childrenRect: the labels' places follow the plot, which
+                            // is placed after this width. Not a binding over the labels either: a
+                            // background build makes them after their count has changed, and the
+                            // binding, run then, would find none and never run again.
+                            function measure() {
                                 let widest = 0
                                 for (let i = 0; i < amountTickLabels.count; ++i) {
                                     const label = amountTickLabels.itemAt(i)
                                     if (label)
                                         widest = Math.max(widest, label.implicitWidth)
                                 }
-                                return widest
+                                width = widest
                             }
+
+                            objectName: "daily-amount-labels"
                             height: daily.height
 
                             Repeater {
                                 id: amountTickLabels
 
                                 model: daily.amountTicks
+                                onItemAdded: amountLabels.measure()
+                                onItemRemoved: amountLabels.measure()
 
                                 AxisLabel {
                                     required property real modelData
@@ -159,6 +166,7 @@ RaisedCard {
 
                                     y: (daily.amountTickPositions[index] ?? 0) - height / 2
                                     text: Formatting.chosen.compactCurrency(modelData)
+                                    onImplicitWidthChanged: amountLabels.measure()
                                 }
                             }
                         }

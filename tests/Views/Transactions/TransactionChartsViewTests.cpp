@@ -90,6 +90,44 @@ TEST_F(TransactionChartsViewTest, theDailyChartSpansTheMonthAndNamesEveryWeeksFi
     }
 }
 
+// The screen builds its charts in the background, where the amount labels come after their
+// count: the plot still stands clear of the widest of them.
+TEST_F(TransactionChartsViewTest, theDailyPlotStandsClearOfItsAmountLabelsBuiltInTheBackground)
+{
+    const QByteArray inALoader = R"(
+        import QtQuick
+        import Pelfin
+        Loader {
+            id: loader
+            property var dailySpends
+            width: 460
+            asynchronous: true
+            sourceComponent: TransactionChartsView {
+                width: loader.width
+                dailySpends: loader.dailySpends
+                daysInMonth: 31
+            }
+        })";
+    ASSERT_TRUE(m_view.loadSource(
+            inALoader,
+            {{u"dailySpends"_s, QVariant::fromValue(QList<DailySpend> {day(3, 0, 2400)})}},
+            {480, 300}));
+    const DailySpendPlot *plot = dailyPlot();
+    const QQuickItem *labels = m_view.find(u"daily-amount-labels"_s);
+    ASSERT_TRUE(plot);
+    ASSERT_TRUE(labels);
+    qsizetype measured = 0;
+    for (const QQuickItem *label : labels->childItems()) {
+        if (!label->inherits("QQuickText"))
+            continue;
+        ++measured;
+        EXPECT_GT(label->implicitWidth(), 0);
+        EXPECT_LE(label->implicitWidth(), labels->width()) << label->property("text").toString().toStdString();
+    }
+    EXPECT_GT(measured, 1) << "the amounts' labels";
+    EXPECT_GE(plot->x(), labels->width());
+}
+
 // The daily chart says the day with the most spent, the first of equal days; a month of income
 // alone has nothing to say, and the axes' labels are left to that summary.
 TEST_F(TransactionChartsViewTest, aScreenReaderHearsTheDayWithTheMostSpent)
