@@ -88,6 +88,20 @@ std::vector<nlohmann::json> history(const QDate &today)
             entry("e", day(40), "38.00", "Dining", "Blue Bistro")};
 }
 
+// `count` purchases of this month, "Shop 0" onwards, spread over its days so far.
+std::vector<nlohmann::json> busyMonth(const QDate &today, int count)
+{
+    std::vector<nlohmann::json> month;
+    for (int row = 0; row < count; ++row) {
+        const std::string date
+                = today.addDays(-(row % today.day())).toString(Qt::ISODate).toStdString()
+                + "T12:00:00Z";
+        month.push_back(entry(numbered("t", row), date, "9.50", row % 2 ? "Groceries" : "Dining",
+                              numbered("Shop ", row)));
+    }
+    return month;
+}
+
 nlohmann::json page(const std::vector<nlohmann::json> &results)
 {
     return {{"count", results.size()},
@@ -592,19 +606,11 @@ TEST_F(TransactionsTabWalkTest, NarrowReachesTheSameAndScrollsEachIntoView)
 // whole month in its first pass.
 TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
 {
-    std::vector<nlohmann::json> busyMonth;
-    const QDate today = m_clock.today();
-    for (int row = 0; row < 600; ++row) {
-        const std::string date
-                = today.addDays(-(row % today.day())).toString(Qt::ISODate).toStdString()
-                + "T12:00:00Z";
-        busyMonth.push_back(entry(numbered("t", row), date, "9.50",
-                                  row % 2 ? "Groceries" : "Dining", numbered("Shop ", row)));
-    }
     const auto made = [this](const QString &name) { return itemsNamed(name); };
+    const std::vector<nlohmann::json> month = busyMonth(m_clock.today(), 600);
     for (const int width : {1000, 320}) {
         SCOPED_TRACE(width);
-        m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(busyMonth)));
+        m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(month)));
         ItemsMade linesMade(m_view.window(), u"transaction-line"_s);
         int lines = 0;
         QObject counting;
@@ -1001,16 +1007,8 @@ TEST_F(TransactionsViewTest, TheNarrowMatchesReuseTheirLinesAsASearchIsTyped)
 // place, so that no frame shows neither; each line then shows its transaction, heard as it.
 TEST_F(TransactionsViewTest, TheFirstSearchBuildsItsMatchesBetweenFramesUnderTheMonth)
 {
-    std::vector<nlohmann::json> busyMonth;
-    const QDate today = m_clock.today();
-    for (int row = 0; row < 40; ++row) {
-        const std::string date
-                = today.addDays(-(row % today.day())).toString(Qt::ISODate).toStdString()
-                + "T12:00:00Z";
-        busyMonth.push_back(
-                entry(numbered("t", row), date, "9.50", "Dining", numbered("Shop ", row)));
-    }
-    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(busyMonth)));
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json(page(busyMonth(m_clock.today(), 40))));
     TransactionsScreen *screen = show(320);
     ASSERT_TRUE(screen);
     QQuickItem *field = m_view.find(u"transactions-search"_s);
