@@ -138,13 +138,17 @@ protected:
     }
 
     // Closes what a section opened over the window by itself: home's daily challenges with the
-    // window's close command, the celebration of a level reached with its own button.
+    // window's close command, the celebration of a level reached with its own button. A closed
+    // sheet is deleted later, as the application's event loop deletes it once the close has run;
+    // the test runs no loop that would, and a form closed but not deleted would stand, hidden,
+    // beside the one opened again.
     void closeTopSheet()
     {
         if (m_view.isShown(u"level-up-continue"_s))
             m_view.click(u"level-up-continue"_s);
         else
             m_sheets.requestClose();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Asked again until the sheet goes: a celebration shows its own button a moment after it
@@ -589,13 +593,19 @@ TEST_P(EverySheetAtTwoWidths, ReadsWholeWithEveryControlReachableInBothLanguages
     // as the segment or the opener is clicked and take the click: it is put away and both are
     // clicked again.
     const QString shown = QString::fromLatin1(sheet.shown);
+    const QString openerName = QString::fromLatin1(sheet.opener);
     for (int attempt = 0; attempt < 3 && !m_view.isShown(shown); ++attempt) {
         closeSheets();
         if (sheet.segment) {
             ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(sheet.segment)));
             m_view.click(QString::fromLatin1(sheet.segment));
         }
-        QQuickItem *opener = m_view.waitFor(QString::fromLatin1(sheet.opener));
+        // A segment whose click was taken never shows its opener.
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(openerName) || m_sheets.depth() > 0; }))
+                << "the opener never showed";
+        if (m_sheets.depth() > 0)
+            continue;
+        QQuickItem *opener = m_view.waitFor(openerName);
         ASSERT_TRUE(opener);
         // Some openers wait for what the section loads.
         ASSERT_TRUE(runUntil([&] { return opener->isEnabled(); }));
