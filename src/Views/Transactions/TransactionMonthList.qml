@@ -13,6 +13,8 @@ ListView {
 
     // About the height of a line of one transaction (its name, its day and their padding).
     readonly property real lineHeightBeforeLayout: 52
+    // Whether the list stood at its top when it last moved.
+    property bool standsAtTop: true
 
     // Asks for the transaction's detail to be pushed.
     signal opened(var transaction)
@@ -33,6 +35,8 @@ ListView {
     currentIndex: -1
     onModelChanged: currentIndex = -1
 
+    onContentYChanged: standsAtTop = contentY - originY < 0.5
+
     // This file's id, which the tools cannot resolve in the header, footer and delegate.
     // qmllint disable unqualified
     // A positioner rather than a layout: the cards' heights follow their widths.
@@ -41,6 +45,13 @@ ListView {
         topPadding: 4
         bottomPadding: 16
         spacing: 16
+        // It grows as its charts are built in the background, after the list has placed its
+        // first lines: Qt keeps the lines where they stand, and the header's top would rise out
+        // of sight. A list that stood at its top stays there.
+        onHeightChanged: {
+            if (monthList.standsAtTop && !monthList.moving)
+                monthList.contentY = monthList.originY
+        }
 
         MonthChipStrip {
             x: 24

@@ -649,6 +649,27 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
     }
 }
 
+// The narrow month places itself at its top before its charts are built, in the background: the
+// month's header grows under a list that has already placed its first line, and the list stays at
+// its top, its month chips in sight, rather than showing the header's lower part.
+TEST_F(TransactionsViewTest, TheNarrowMonthStaysAtItsTopAsItsChartsComeInTheBackground)
+{
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json(page(busyMonth(m_clock.today(), 40))));
+    ASSERT_TRUE(show(320));
+    QQuickItem *chart = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        chart = m_view.find(u"transaction-charts"_s);
+        return chart && chart->height() > 0;
+    }));
+    const QQuickItem *list = m_view.find(u"transactions-month-list"_s);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->property("contentY").toReal(), list->property("originY").toReal());
+    EXPECT_TRUE(m_view.isInSight(m_view.find(u"month-chips"_s)));
+    EXPECT_TRUE(m_view.isInSight(chart));
+}
+
 // Each layout builds nothing of the other: the narrow month list would hold a month strip,
 // figures, charts and a picker of its own, and the wide layout a strip, figures and the table;
 // charts put away are not built at all. What has shown once is kept, so that a search typed and
