@@ -69,6 +69,7 @@ TransactionTagsLineModel::TransactionTagsLineModel(QObject *parent)
 void TransactionTagsLineModel::setTransaction(const QVariant &transaction)
 {
     m_transaction = transaction;
+    Q_EMIT changed();
     rebuild();
 }
 
@@ -77,6 +78,7 @@ void TransactionTagsLineModel::setRoom(double room)
     if (m_room == room)
         return;
     m_room = room;
+    Q_EMIT changed();
     fit();
 }
 
@@ -85,6 +87,7 @@ void TransactionTagsLineModel::setFont(const QFont &font)
     if (m_metrics.font == font)
         return;
     m_metrics.font = font;
+    Q_EMIT changed();
     fit();
 }
 
@@ -93,6 +96,7 @@ void TransactionTagsLineModel::setChipPadding(double padding)
     if (m_metrics.chipPadding == padding)
         return;
     m_metrics.chipPadding = padding;
+    Q_EMIT changed();
     fit();
 }
 
@@ -101,20 +105,25 @@ void TransactionTagsLineModel::setSpacing(double spacing)
     if (m_metrics.spacing == spacing)
         return;
     m_metrics.spacing = spacing;
+    Q_EMIT changed();
     fit();
 }
 
 void TransactionTagsLineModel::rebuild()
 {
-    m_texts = TransactionTagsLineTexts::from(m_transaction.metaType()
-                                                             == QMetaType::fromType<Transaction>()
-                                                     ? m_transaction.value<Transaction>().tags
-                                                     : std::nullopt);
+    // Read in place: the transaction is not copied for its tags.
+    m_texts = m_transaction.metaType() == QMetaType::fromType<Transaction>()
+            ? TransactionTagsLineTexts::from(
+                    static_cast<const Transaction *>(m_transaction.constData())->tags)
+            : TransactionTagsLineTexts::from(std::nullopt);
     fit();
 }
 
 void TransactionTagsLineModel::fit()
 {
-    m_shown = m_texts.showingFirst(m_metrics.chipsThatFit(m_texts, m_room));
-    Q_EMIT changed();
+    TransactionTagsLineTexts shown = m_texts.showingFirst(m_metrics.chipsThatFit(m_texts, m_room));
+    if (shown == m_shown)
+        return;
+    m_shown = std::move(shown);
+    Q_EMIT textsChanged();
 }

@@ -36,6 +36,9 @@ struct TransactionTagsLineTexts
     // The same line showing only its first `shown` names (at most those it has), the others
     // counted; the spoken sentence stays the whole line's.
     TransactionTagsLineTexts showingFirst(qsizetype shown) const;
+
+    friend bool operator==(const TransactionTagsLineTexts &, const TransactionTagsLineTexts &)
+            = default;
 };
 
 // How a line draws its chips: each as wide as its name in `font` and `chipPadding` more, with
@@ -51,7 +54,9 @@ struct TransactionTagsLineMetrics
     qsizetype chipsThatFit(const TransactionTagsLineTexts &line, double room) const;
 };
 
-// The line's texts for the views, from the Transaction a row holds.
+// The line's texts for the views, from the Transaction a row holds. The texts notify only when
+// they change: a table cell given another row is given its transaction, most often with no tag,
+// and a line whose texts stay lays nothing out again.
 class TransactionTagsLineModel : public QObject
 {
     Q_OBJECT
@@ -63,9 +68,9 @@ class TransactionTagsLineModel : public QObject
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY changed)
     Q_PROPERTY(double chipPadding READ chipPadding WRITE setChipPadding NOTIFY changed)
     Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY changed)
-    Q_PROPERTY(QStringList names READ names NOTIFY changed)
-    Q_PROPERTY(QString moreText READ moreText NOTIFY changed)
-    Q_PROPERTY(QString accessibleText READ accessibleText NOTIFY changed)
+    Q_PROPERTY(QStringList names READ names NOTIFY textsChanged)
+    Q_PROPERTY(QString moreText READ moreText NOTIFY textsChanged)
+    Q_PROPERTY(QString accessibleText READ accessibleText NOTIFY textsChanged)
 
 public:
     explicit TransactionTagsLineModel(QObject *parent = nullptr);
@@ -82,10 +87,12 @@ public:
     void setSpacing(double spacing);
     QStringList names() const { return m_shown.names; }
     QString moreText() const { return m_shown.moreText; }
-    QString accessibleText() const { return m_texts.accessibleText; }
+    QString accessibleText() const { return m_shown.accessibleText; }
 
 Q_SIGNALS:
+    // An input was written.
     void changed();
+    void textsChanged();
 
 private:
     void rebuild();

@@ -1,6 +1,7 @@
 #include "ViewModels/Transactions/TransactionTableModel.h"
 
 #include "Models/DaysInZone.h"
+#include "Models/SharedBudgetLink.h"
 #include "Platform/WorkerPool.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
@@ -736,6 +737,8 @@ QVariant TransactionTableModel::data(const QModelIndex &index, int role) const
             cells[Category + shown] = optional[shown];
         return cells;
     }
+    case IsInSharedBudgetRole:
+        return isInSharedBudget(transaction);
     case Qt::DisplayRole:
     case ValueRole:
         switch (index.column()) {
@@ -771,5 +774,6 @@ QHash<int, QByteArray> TransactionTableModel::roleNames() const
             {AmountTextRole, "amountText"},
             {ListRowRole, "listRow"},
             {SpokenCellsRole, "spokenCells"},
+            {IsInSharedBudgetRole, "isInSharedBudget"},
     };
 }

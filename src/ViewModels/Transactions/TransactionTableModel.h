@@ -116,6 +116,9 @@ public:
         // date and the amount are left empty for the view, which reads their texts' roles, and
         // so is each optional column that does not show.
         SpokenCellsRole,
+        // Whether the transaction belongs to a shared budget, for the merchant's mark: a cell
+        // given another row reads this rather than a copy of the whole transaction.
+        IsInSharedBudgetRole,
     };
 
     struct ColumnSpec

@@ -7,11 +7,14 @@ Symbol {
     id: mark
 
     property var transaction: null
+    // Whether it shows: as the transaction says, or as a caller that knows it without the
+    // transaction sets it in place of one.
+    property bool isMarked: marking.isMarked
 
-    visible: marking.isMarked
+    visible: mark.isMarked
     name: "person.2.fill"
     // No glyph to lay out while unmarked: a list makes a screenful of rows at once.
-    text: marking.isMarked ? Symbols.glyph(mark.name) : ""
+    text: mark.isMarked ? Symbols.glyph(mark.name) : ""
     size: 10
     color: Theme.palette.secondaryText
     Accessible.ignored: !visible

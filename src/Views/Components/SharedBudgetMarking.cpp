@@ -1,5 +1,6 @@
 #include "Views/Components/SharedBudgetMarking.h"
 
+#include "Models/SharedBudgetLink.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Components/Theme.h"
@@ -14,11 +15,6 @@ SharedBudgetMarking::SharedBudgetMarking(QObject *parent)
             &SharedBudgetMarking::textsChanged);
     connect(Theme::shared().get(), &Theme::appearanceChanged, this,
             &SharedBudgetMarking::textsChanged);
-}
-
-bool SharedBudgetMarking::isInSharedBudget(const Transaction &transaction)
-{
-    return transaction.sharedBudgetId && !transaction.sharedBudgetId->isEmpty();
 }
 
 QVariant SharedBudgetMarking::transaction() const

@@ -1,6 +1,5 @@
-// Marks a transaction that belongs to a shared budget with a small two-person symbol after its
-// name, so the user sees at a glance which purchases are split with others. A transaction
-// belongs to one when its sharedBudgetId is present and not empty; nothing else is consulted.
+// Marks a transaction that belongs to a shared budget (isInSharedBudget) with a small two-person
+// symbol after its name, so the user sees at a glance which purchases are split with others.
 #pragma once
 
 #include "Models/Transaction.h"
@@ -29,8 +28,6 @@ class SharedBudgetMarking : public QObject
 
 public:
     explicit SharedBudgetMarking(QObject *parent = nullptr);
-
-    static bool isInSharedBudget(const Transaction &transaction);
 
     QVariant transaction() const;
     void setTransaction(const QVariant &transaction);

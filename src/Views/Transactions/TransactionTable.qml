@@ -330,9 +330,11 @@ Item {
                     id: dateCell
 
                     required property string dateText
-                    required property var spokenCells
-                    required property string amountText
-                    required property var transaction
+                    // The row's roles, read through it only for the spoken label below, and so
+                    // only while a reader is attached: a cell given another row reads each role
+                    // it takes as a property, the transaction copied whole for it. A cell whose
+                    // table lets go of its model reads none.
+                    required property var model
 
                     // Kept aside for another row to use: no row of the table meanwhile.
                     property bool isPooled: false
@@ -357,23 +359,26 @@ Item {
                     Accessible.role: Accessible.Row
                     Accessible.ignored: isPooled
                     Accessible.selected: isCurrentRow
-                    Accessible.name: !AssistiveTechnology.isAttached ? "" : SpokenText.list(
-                        spokenCells.slice(0, TransactionTableModel.Category
-                                             + table.rows.shownOptionalColumns).map(
+                    Accessible.name: !AssistiveTechnology.isAttached || !model.spokenCells
+                                     ? "" : SpokenText.list(
+                        model.spokenCells.slice(0, TransactionTableModel.Category
+                                                   + table.rows.shownOptionalColumns).map(
                             (text, index) => index === TransactionTableModel.Date
                                              ? dateText
                                              : index === TransactionTableModel.Merchant
                                              ? rowMarking.accessibleName
                                              : index === TransactionTableModel.Amount
-                                             ? amountText
+                                             ? model.amountText
                                              : text))
 
                     // The merchant's part of the label.
                     SharedBudgetMarking {
                         id: rowMarking
                         name: AssistiveTechnology.isAttached
-                              ? dateCell.spokenCells[TransactionTableModel.Merchant] ?? "" : ""
-                        transaction: AssistiveTechnology.isAttached ? dateCell.transaction : null
+                              ? dateCell.model.spokenCells?.[TransactionTableModel.Merchant] ?? ""
+                              : ""
+                        transaction: AssistiveTechnology.isAttached
+                                     ? dateCell.model.transaction ?? null : null
                     }
                     CellText {
                         text: dateCell.dateText
@@ -387,10 +392,12 @@ Item {
                     id: merchantCell
 
                     required property var value
-                    required property var transaction
+                    required property bool isInSharedBudget
 
                     // The name's room stays as its text changes, so that a cell given another
-                    // row lays the name out once; the mark follows where the name ends.
+                    // row lays the name out once; the mark follows where the laid-out name ends
+                    // (its content width: a text asked for its implicit width lays itself out a
+                    // second time, unbounded, at every change).
                     Quick.Text {
                         id: merchantName
                         objectName: "transactions-table-merchant"
@@ -407,12 +414,12 @@ Item {
                     }
                     SharedBudgetMark {
                         id: mark
-                        x: merchantName.x + Math.min(merchantName.implicitWidth, merchantName.width)
-                           + 4
+                        objectName: "transactions-table-shared-budget-mark"
+                        x: merchantName.x + merchantName.contentWidth + 4
                         anchors.baseline: merchantName.baseline
                         // Heard in the row's label, as the tags are.
                         Accessible.ignored: true
-                        transaction: merchantCell.transaction
+                        isMarked: merchantCell.isInSharedBudget
                     }
                 }
             }

@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,45 @@ TEST(TransactionTagsLineTest, TheLineShowsTwoNamesAndCountsTheOthers)
         EXPECT_EQ(texts.moreText, c.moreText) << c.accessibleText.toStdString();
         EXPECT_EQ(texts.accessibleText, c.accessibleText);
     }
+}
+
+// A line given one transaction after another (a table cell given another row) says its texts
+// changed only when they did, so that a line whose chips stay lays nothing out again.
+TEST(TransactionTagsLineTest, TheTextsNotifyOnlyWhenTheyChange)
+{
+    TransactionTagsLineModel line;
+    QSignalSpy texts(&line, &TransactionTagsLineModel::textsChanged);
+    const auto give = [&](std::optional<QList<TransactionTagRef>> tags) {
+        line.setTransaction(QVariant::fromValue(pickerTransaction(std::move(tags))));
+    };
+    const QList<TransactionTagRef> trips {{u"t1"_s, u"Trips"_s}};
+    const struct
+    {
+        const char *name;
+        std::optional<QList<TransactionTagRef>> tags;
+        bool notifies;
+        QStringList names;
+    } steps[] = {
+            {"no tag list, as before any", std::nullopt, false, {}},
+            {"an empty list shows as none", QList<TransactionTagRef> {}, false, {}},
+            {"a tag", trips, true, {u"Trips"_s}},
+            {"the same tag in another transaction", trips, false, {u"Trips"_s}},
+            {"none again", std::nullopt, true, {}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        texts.clear();
+        give(step.tags);
+        EXPECT_EQ(!texts.isEmpty(), step.notifies);
+        EXPECT_EQ(line.names(), step.names);
+    }
+    // Less room than a chip takes keeps the chip: a lone first chip still shows, cut.
+    give(QList<TransactionTagRef> {{u"t1"_s, u"Trips"_s}, {u"t2"_s, u"Work"_s}});
+    texts.clear();
+    line.setRoom(1);
+    EXPECT_FALSE(texts.isEmpty());
+    EXPECT_EQ(line.names(), QStringList {u"Trips"_s});
+    EXPECT_EQ(line.moreText(), u"+1"_s);
 }
 
 class TagPickerScreenTest : public ::testing::Test

@@ -611,6 +611,30 @@ TEST_F(TransactionTableModelTest, TheSpokenCellsFollowTheShownColumns)
     EXPECT_EQ(spoken(), (QStringList {{}, u"Cafe"_s, {}, u"pets"_s, {}, {}}));
 }
 
+// A transaction is in a shared budget by a shared budget's id that is there and not empty.
+TEST_F(TransactionTableModelTest, ARowSaysWhetherItsTransactionIsInASharedBudget)
+{
+    const struct
+    {
+        const char *name;
+        OptionalText sharedBudgetId;
+        bool inSharedBudget;
+    } cases[] = {
+            {"no shared budget", std::nullopt, false},
+            {"an empty id", QString(), false},
+            {"a shared budget", u"household"_s, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Transaction transaction = transactionOf({u"a"_s});
+        transaction.sharedBudgetId = c.sharedBudgetId;
+        model.setTransactions({transaction});
+        EXPECT_EQ(model.data(model.index(0, TransactionTableModel::Merchant),
+                             TransactionTableModel::IsInSharedBudgetRole),
+                  QVariant(c.inSharedBudget));
+    }
+}
+
 TEST_F(TransactionTableModelTest, DesignatedRowsGiveTheFirstInDisplayOrder)
 {
     show({{u"a"_s, u"2026-03-01T10:00:00Z"_s}, {u"b"_s, u"2026-03-02T10:00:00Z"_s}});

@@ -143,6 +143,39 @@ TEST_F(TransactionTableTest, TheRowsLabelIsWorkedOutOnlyWhileAReaderIsAttached)
               u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Everyday"_s);
 }
 
+// The merchant's cell marks the row of a transaction in a shared budget, and its row's label says
+// so, from the row each cell shows now: a sort hands every cell another row.
+TEST_F(TransactionTableTest, TheSharedBudgetMarkGoesWithItsRowThroughASort)
+{
+    m_transactions[0].sharedBudgetId = u"household"_s;
+    // Present but empty: in no shared budget.
+    m_transactions[2].sharedBudgetId = QString();
+    ASSERT_TRUE(load(1200));
+    const auto marked = [&](int row) {
+        QQuickItem *mark
+                = m_view.find(u"transactions-table-cell-"_s + QString::number(row) + u"-1"_s)
+                          ->findChild<QQuickItem *>(u"transactions-table-shared-budget-mark"_s);
+        return mark && mark->isVisible();
+    };
+    // Newest first: shop 10, Shop 2, Bakery.
+    EXPECT_EQ((QList<bool> {marked(0), marked(1), marked(2)}), (QList<bool> {false, true, false}));
+    EXPECT_EQ(m_view.heardName(u"transactions-table-cell-1-0"_s),
+              u"Mar 2, 2026, Shop 2, In a shared budget, -$12.50, Groceries, Everyday"_s);
+
+    m_rows.sortBy(TransactionTableModel::Merchant);
+    m_view.settle();
+    // Bakery, Shop 2, shop 10: digits by value.
+    EXPECT_EQ((QList<bool> {marked(0), marked(1), marked(2)}), (QList<bool> {false, true, false}));
+    EXPECT_EQ(m_view.heardName(u"transactions-table-cell-0-0"_s),
+              u"Mar 1, 2026, Bakery, -$0.00, Groceries, Everyday"_s);
+    EXPECT_EQ(m_view.heardName(u"transactions-table-cell-1-0"_s),
+              u"Mar 2, 2026, Shop 2, In a shared budget, -$12.50, Groceries, Everyday"_s);
+    m_rows.sortBy(TransactionTableModel::Amount);
+    m_view.settle();
+    // -12.50, 0, +1,200.00.
+    EXPECT_EQ((QList<bool> {marked(0), marked(1), marked(2)}), (QList<bool> {true, false, false}));
+}
+
 // A table builds a screenful of cells at once, so each cell makes only what its column shows,
 // not every column's items with all but one hidden.
 TEST_F(TransactionTableTest, EachCellMakesOnlyWhatItsColumnShows)
