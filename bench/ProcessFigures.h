@@ -65,10 +65,10 @@ inline double milliseconds(std::chrono::nanoseconds duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-// The CPU time each thread of the process has run, by what it is: the main thread, Qt's network
-// thread (its HTTP connections), the worker threads (the decode, the month index, the search) and
-// any other. Read from each thread's scheduler statistics, to the nanosecond; a thread that ends
-// meanwhile takes its time with it.
+// The CPU time each thread of the process has run, by what it is: the main thread, the network
+// threads (Qt's, with its HTTP connections, and the sessions' own, where their replies live), the
+// worker threads (the decode, the month index, the search) and any other. Read from each thread's
+// scheduler statistics, to the nanosecond; a thread that ends meanwhile takes its time with it.
 class ThreadCpuTimes
 {
 public:
@@ -86,10 +86,10 @@ public:
             if (!schedstat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
                 continue;
             const QByteArray name = comm.readAll().trimmed();
-            const Group group = tid == pid              ? main
-                    : name.startsWith("QNetworkAccess") ? network
-                    : name == "Thread (pooled)"         ? workers
-                                                        : other;
+            const Group group = tid == pid ? main
+                    : name.startsWith("QNetworkAccess") || name == "HTTP transfers" ? network
+                    : name == "Thread (pooled)"                                     ? workers
+                                                                                    : other;
             times.m_byThread[tid] = {group, schedstat.readAll().split(' ').value(0).toLongLong()};
         }
         return times;

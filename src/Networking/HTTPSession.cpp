@@ -2,83 +2,18 @@
 
 #include "Networking/RequestAdapter.h"
 #include "Networking/RequestRetrier.h"
-#include "Platform/AnswerBound.h"
+#include "Networking/TransferThread.h"
 #include "Platform/Async.h"
 #include "Platform/ContentDecoding.h"
 #include "Platform/WorkerPool.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkCookieJar>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct DeleteLater
-{
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
-
-QNetworkRequest networkRequest(const HTTPRequest &request)
-{
-    QNetworkRequest result(request.url());
-    for (const auto &[name, value] : request.headers())
-        result.setRawHeader(name, value);
-    // Answers are asked compressed and the session inflates them itself, a large one on a worker
-    // and to no more than the answer limit: a request that names the codings is one whose answer
-    // Qt leaves as it came, where it would otherwise inflate it on the main thread.
-    if (!request.header("Accept-Encoding"))
-        result.setRawHeader("Accept-Encoding", ContentDecoding::acceptedEncodings());
-    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                        QNetworkRequest::SameOriginRedirectPolicy);
-    result.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    result.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    if (const auto timeout = request.timeout())
-        result.setTransferTimeout(int(timeout->count()));
-    return result;
-}
-
-// Qt flags every 4xx and 5xx status as an error of the reply too, and a redirect the session
-// does not follow as another; those answers came whole. Any other error means the transfer broke
-// off (the connection closed early, the time-out fired during the body, the request was aborted),
-// and whatever came before it, status included, is not an answer.
-bool brokeOff(const QNetworkReply &reply)
-{
-    switch (reply.error()) {
-    case QNetworkReply::NoError:
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::InsecureRedirectError:
-    case QNetworkReply::ProtocolInvalidOperationError:
-    case QNetworkReply::AuthenticationRequiredError:
-    case QNetworkReply::ContentAccessDenied:
-    case QNetworkReply::ContentNotFoundError:
-    case QNetworkReply::ContentOperationNotPermittedError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::ContentConflictError:
-    case QNetworkReply::ContentGoneError:
-    case QNetworkReply::UnknownContentError:
-    case QNetworkReply::InternalServerError:
-    case QNetworkReply::OperationNotImplementedError:
-    case QNetworkReply::ServiceUnavailableError:
-    case QNetworkReply::UnknownServerError:
-        return false;
-    default:
-        return true;
-    }
-}
-
-// Qt may also finish a reply whose connection closed part-way through the body as though the
-// body ended there, without an error; the declared length tells.
-bool hasItsDeclaredLength(const QNetworkReply &reply, const QByteArray &method,
-                          const QByteArray &body)
-{
-    const auto declared = AnswerBound::declaredLength(reply, method);
-    return !declared || *declared == body.size();
-}
 
 // A compressed body this small inflates in less time than the trip to a worker and back.
 constexpr qsizetype inflatedHereUpTo = 1024;
@@ -245,17 +180,14 @@ HTTPSession::HTTPSession(SessionConfiguration configuration,
     , m_adapter(std::move(adapter))
     , m_retrier(std::move(retrier))
     , m_waitOut(std::move(waitOut))
-    , m_network(std::make_unique<QNetworkAccessManager>())
-{
-    // No disk or memory cache is ever installed: every answer comes from the network.
-    m_network->setCache(nullptr);
-}
+    , m_transfers(std::make_unique<TransferThread>())
+{ }
 
 HTTPSession::~HTTPSession() = default;
 
 void HTTPSession::clearCookies()
 {
-    m_network->setCookieJar(new QNetworkCookieJar(m_network.get()));
+    m_transfers->clearCookies();
 }
 
 HTTPRequest HTTPSession::prepared(const HTTPRequest &request) const
@@ -349,48 +281,25 @@ QCoro::Task<HTTPResponse> HTTPSession::sendReading(HTTPRequest request,
 
 QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::CancellationToken token)
 {
-    const auto qtRequest = networkRequest(request);
-    // A method that may carry a body but has none says so with "Content-Length: 0"; without it a
-    // server may wait for a body until it times out.
-    const bool announcesEmptyBody = !request.body()
-            && (request.method() == "POST" || request.method() == "PUT"
-                || request.method() == "PATCH");
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(
-            request.body() || announcesEmptyBody
-                    ? m_network->sendCustomRequest(qtRequest, request.method(),
-                                                   request.body().value_or(QByteArray()))
-                    : m_network->sendCustomRequest(qtRequest, request.method()));
-    AnswerBound bound(*reply, request.method(), *request.answerLimit());
-    // Ended with the transfer: the scope goes before the reply.
+    // Stopped by the caller's token or by the whole-transfer deadline, whichever comes first.
+    Async::CancellationScope stopping;
+    stopping.link(token);
+    bool overdue = false;
+    // Ended with the transfer: the deadline goes before what it stops.
     Async::CancellationScope deadline;
-    const auto overdue = std::make_shared<bool>(false);
     if (const auto timeout = request.timeout()) {
         // However steadily the transfer progresses.
-        Async::abortWhenOverdue(reply.get(), *timeout * wholeTransferTimeouts, m_waitOut,
-                                deadline.token(), [overdue] { *overdue = true; });
+        Async::afterWaitingOut(*timeout * wholeTransferTimeouts, m_waitOut, deadline.token(),
+                               [&overdue, &stopping] {
+                                   overdue = true;
+                                   stopping.cancel();
+                               });
     }
-    co_await Async::finished(reply.get(), token);
-
-    HTTPResponse response;
-    const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (*overdue) {
+    auto transferring = m_transfers->transfer(request, stopping.token());
+    HTTPResponse response = co_await transferring;
+    if (overdue)
         response.error = HTTPError::noAnswer(QNetworkReply::TimeoutError,
                                              u"The transfer outlasted its deadline"_s);
-    } else if (bound.wasPassed()) {
-        response.error = HTTPError::noAnswer(
-                QNetworkReply::ProtocolFailure,
-                u"The answer passed its limit of %1 bytes"_s.arg(*request.answerLimit()));
-    } else if (!status.isValid() || brokeOff(*reply)) {
-        response.error = HTTPError::noAnswer(reply->error(), reply->errorString());
-    } else if (QByteArray body = bound.takeBody(*reply);
-               !hasItsDeclaredLength(*reply, request.method(), body)) {
-        response.error = HTTPError::noAnswer(QNetworkReply::RemoteHostClosedError,
-                                             u"The answer ended before its declared length"_s);
-    } else {
-        response.status = status.toInt();
-        response.headers = reply->rawHeaderPairs();
-        response.body = std::move(body);
-    }
     response.request = std::move(request);
     co_return response;
 }

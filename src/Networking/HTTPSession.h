@@ -7,7 +7,8 @@
 // answer is read past the request's answer limit. Answers are asked compressed, and the session
 // inflates them itself (a large one on a worker thread), to no more than the answer limit; a caller
 // may hand it the reading of the body too, done where the body was inflated.
-// Lives on the main thread.
+// Lives on the main thread; its transfers are made on a thread of its own (TransferThread), so
+// that the main thread hears of each try once, as it ends.
 #pragma once
 
 #include "Networking/HTTPRequest.h"
@@ -25,9 +26,9 @@
 #include <optional>
 #include <vector>
 
-class QNetworkAccessManager;
 class RequestAdapter;
 class RequestRetrier;
+class TransferThread;
 
 struct SessionConfiguration
 {
@@ -107,6 +108,6 @@ private:
     std::shared_ptr<RequestAdapter> m_adapter;
     std::shared_ptr<RequestRetrier> m_retrier;
     WaitOut m_waitOut;
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<TransferThread> m_transfers;
     Async::CancellationScope m_scope;
 };

@@ -7,7 +7,8 @@
 // (Stopping an answer whose status Qt has already flagged, a 4xx or 5xx, makes Qt log an
 // "internal problem"; it stops all the same.)
 //
-// Made right after the request is sent, on the main thread; it may go before or after the reply.
+// Made right after the request is sent, on the reply's thread; it may go before or after the
+// reply.
 #pragma once
 
 #include <QByteArray>

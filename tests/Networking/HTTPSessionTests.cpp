@@ -9,6 +9,8 @@
 #include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RunTask.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -104,6 +106,35 @@ private:
     bool m_closedByClient = false;
 };
 
+// Counts the queued calls, timer events, deferred deletions and comings and goings of children
+// that the main thread's objects receive while it lives: what Qt's network stack wakes a thread
+// for. The event dispatcher's children are the test's own time-outs.
+class MainThreadEvents : public QObject
+{
+public:
+    MainThreadEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~MainThreadEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MetaCall:
+        case QEvent::Timer:
+        case QEvent::DeferredDelete:
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+            if (receiver != QAbstractEventDispatcher::instance())
+                ++count;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    int count = 0;
+};
+
 class HTTPSessionTest : public ::testing::Test
 {
 protected:
@@ -148,6 +179,25 @@ TEST_F(HTTPSessionTest, ConfigurationHeadersGiveWayToTheRequestsAndTheAdapterRun
     EXPECT_EQ(sent.body, R"({"a":1})");
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(response.body, R"({"ok":true})");
+}
+
+TEST_F(HTTPSessionTest, TheMainThreadHearsOfATransferOnceAsItEnds)
+{
+    // Qt's own work for a request (its reply's queued signals and calls, the starts of its
+    // time-out, its deferred deletion) wakes the thread the transfer is made on.
+    m_fake.script("GET", "things/", Fake::Answer::json(nlohmann::json {{"ok", true}}));
+    SessionConfiguration configuration;
+    configuration.requestTimeout = 60s;
+    HTTPSession session(configuration);
+    // What earlier tests left queued is theirs.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    MainThreadEvents events;
+    const auto response = runTask(session.send(request("things/"), standardValidation()));
+
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(events.count, 1);
 }
 
 TEST_F(HTTPSessionTest, RetriesAdaptAgainAndCountUpUntilTheRetrierStops)

@@ -2,6 +2,7 @@
 
 #include "DemoUser.h"
 #include "ServiceOverFake.h"
+#include "Services/PageGathering.h"
 #include "Services/TransactionExportFiles.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 #include "TestSupport/MemorySessionTokens.h"
@@ -20,8 +21,11 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
+using TestSupport::runUntil;
 
 namespace {
 
@@ -41,9 +45,28 @@ protected:
         return m_over.lastRequest(method, pattern).target;
     }
 
+    // The whole history, page after page, as the transactions screen reads it.
+    QCoro::Task<QList<Transaction>> gatherHistory(int pageSize, Async::CancellationToken token)
+    {
+        return gatherPages<Transaction>(
+                [this, pageSize, token](int offset, PageIntake<Transaction> intake) {
+                    return m_service.fetchTransactions(
+                            pageSize, offset,
+                            [this,
+                             intake = std::move(intake)](PaginatedResponse<Transaction> &page) {
+                                intake(page);
+                                ++m_pagesTakenIn;
+                            },
+                            token);
+                },
+                u"Transactions"_s, std::nullopt);
+    }
+
     ServiceOverFake<BankingService> m_over;
     FakeService &m_fake = m_over.fake;
     BankingService &m_service = m_over.service();
+    // Counted where the pages are decoded.
+    std::atomic<int> m_pagesTakenIn = 0;
 };
 
 TEST_F(BankingServiceTest, FilteredTransactionsPutTheFiltersBeforeTheFlagAndThePage)
@@ -135,6 +158,53 @@ TEST_F(BankingServiceTest, TheDemoUserRecategorisesItsTransactionsAndRefusesUnkn
     } catch (const CodedRefusal &refusal) {
         EXPECT_EQ(refusal.statusCode(), 404);
     }
+}
+
+TEST_F(BankingServiceTest, AHistoryCancelledMidLoadTakesInNothingMoreAndClosesItsConnection)
+{
+    m_fake.script("GET", "bank/transactions/", {.body = Fake::DemoUser::transactionPage(2)});
+    m_over.holdNext("GET", "bank/transactions/");
+    Async::CancellationScope scope;
+    auto gathering = gatherHistory(2, scope.token());
+    const auto held = m_over.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(m_pagesTakenIn, 1);
+
+    scope.cancel();
+    ASSERT_TRUE(gathering.isReady()) << "the walk ends with its token, not with the transfer";
+    try {
+        runTask(std::move(gathering));
+        ADD_FAILURE() << "the history was gathered";
+    } catch (const APIError &error) {
+        EXPECT_EQ(error.kind(), APIError::Kind::noResponse);
+    }
+    EXPECT_TRUE(runUntil([&] { return m_fake.wasClosedByClient(*held); }));
+    // The page let go after the walk has ended goes nowhere.
+    m_fake.release(*held);
+    const auto sentBefore = m_fake.requests().size();
+    runTask(m_service.fetchTransactions(1, 0, {}, {}));
+    EXPECT_EQ(m_fake.requests().size(), sentBefore + 1) << "no page was asked for after the stop";
+    EXPECT_EQ(m_pagesTakenIn, 1);
+}
+
+TEST_F(BankingServiceTest, APageRefusedWith401RefreshesTheSessionOnceAndTheWalkGoesOn)
+{
+    m_fake.script("GET", "bank/transactions/", {.body = Fake::DemoUser::transactionPage(100)});
+    m_fake.script("GET", "bank/transactions/",
+                  Fake::Answer::json({{"detail", "Token expired"}}, 401));
+    m_fake.script("POST", "auth/refresh/", {.body = R"({"accessToken":"fresh-access"})"});
+
+    const auto history = runTask(gatherHistory(100, {}));
+
+    EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 1u);
+    const auto pages = m_fake.requestsTo("GET", "bank/transactions/");
+    ASSERT_GT(pages.size(), 3u);
+    EXPECT_EQ(pages[1].target, pages[2].target) << "the refused page is asked for again";
+    EXPECT_EQ(pages[1].header("Authorization"), "Bearer access");
+    for (std::size_t number = 2; number < pages.size(); ++number)
+        EXPECT_EQ(pages[number].header("Authorization"), "Bearer fresh-access") << number;
+    EXPECT_EQ(m_pagesTakenIn, int(pages.size()) - 1) << "every page but the refused one";
+    EXPECT_GT(history.size(), 200);
 }
 
 // The export folder in a private temporary place, removed after each test.
