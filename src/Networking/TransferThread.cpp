@@ -257,26 +257,31 @@ void TransferThread::begin(std::shared_ptr<Pending> pending, HTTPRequest request
             Qt::QueuedConnection);
 }
 
-void TransferThread::settle(quint64 id, HTTPResponse response)
+std::shared_ptr<TransferThread::Pending> TransferThread::take(quint64 id)
 {
     const auto found = m_pending.find(id);
     if (found == m_pending.end())
-        return;
-    const std::shared_ptr<Pending> pending = std::move(found->second);
+        return nullptr;
+    std::shared_ptr<Pending> pending = std::move(found->second);
     m_pending.erase(found);
     pending->registration.reset();
+    return pending;
+}
+
+void TransferThread::settle(quint64 id, HTTPResponse response)
+{
+    const std::shared_ptr<Pending> pending = take(id);
+    if (!pending)
+        return;
     pending->response = std::move(response);
     pending->awaiting.resume();
 }
 
 void TransferThread::abandon(quint64 id)
 {
-    const auto found = m_pending.find(id);
-    if (found == m_pending.end())
+    const std::shared_ptr<Pending> pending = take(id);
+    if (!pending)
         return;
-    const std::shared_ptr<Pending> pending = std::move(found->second);
-    m_pending.erase(found);
-    pending->registration.reset();
     QMetaObject::invokeMethod(
             m_transfers, [transfers = m_transfers, id] { transfers->abort(id); },
             Qt::QueuedConnection);

@@ -56,6 +56,8 @@ private:
     // On the main thread, once each: the transfer's answer came, or its token was cancelled.
     void settle(quint64 id, HTTPResponse response);
     void abandon(quint64 id);
+    // The transfer's entry, no longer awaited nor cancellable; none once settled or abandoned.
+    std::shared_ptr<Pending> take(quint64 id);
 
     // Receives the ended transfers on the main thread; goes last, dropping any that come after.
     QObject m_receiver;
