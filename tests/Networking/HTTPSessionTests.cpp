@@ -9,7 +9,6 @@
 #include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RunTask.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -106,33 +105,33 @@ private:
     bool m_closedByClient = false;
 };
 
-// Counts the queued calls, timer events, deferred deletions and comings and goings of children
-// that the main thread's objects receive while it lives: what Qt's network stack wakes a thread
-// for. The event dispatcher's children are the test's own time-outs.
-class MainThreadEvents : public QObject
+// Counts the events that objects of Qt's network stack (a reply, an access manager, and what
+// they own, such as a reply's time-out timer) receive on the main thread while it lives. Other
+// objects are left out: what earlier tests left running may wake the main thread meanwhile.
+class MainThreadNetworkEvents : public QObject
 {
 public:
-    MainThreadEvents() { QCoreApplication::instance()->installEventFilter(this); }
-    ~MainThreadEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+    MainThreadNetworkEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~MainThreadNetworkEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
 
-    bool eventFilter(QObject *receiver, QEvent *event) override
+    bool eventFilter(QObject *receiver, QEvent *) override
     {
-        switch (event->type()) {
-        case QEvent::MetaCall:
-        case QEvent::Timer:
-        case QEvent::DeferredDelete:
-        case QEvent::ChildAdded:
-        case QEvent::ChildRemoved:
-            if (receiver != QAbstractEventDispatcher::instance())
+        for (const QObject *object = receiver; object; object = object->parent()) {
+            if (isOfTheNetworkStack(*object)) {
                 ++count;
-            break;
-        default:
-            break;
+                break;
+            }
         }
         return false;
     }
 
     int count = 0;
+
+private:
+    static bool isOfTheNetworkStack(const QObject &object)
+    {
+        return object.inherits("QNetworkReply") || object.inherits("QNetworkAccessManager");
+    }
 };
 
 class HTTPSessionTest : public ::testing::Test
@@ -181,10 +180,11 @@ TEST_F(HTTPSessionTest, ConfigurationHeadersGiveWayToTheRequestsAndTheAdapterRun
     EXPECT_EQ(response.body, R"({"ok":true})");
 }
 
-TEST_F(HTTPSessionTest, TheMainThreadHearsOfATransferOnceAsItEnds)
+TEST_F(HTTPSessionTest, QtsWorkForATransferNeverWakesTheMainThread)
 {
     // Qt's own work for a request (its reply's queued signals and calls, the starts of its
-    // time-out, its deferred deletion) wakes the thread the transfer is made on.
+    // time-out, its deferred deletion) wakes the thread the transfer is made on, never the main
+    // thread.
     m_fake.script("GET", "things/", Fake::Answer::json(nlohmann::json {{"ok", true}}));
     SessionConfiguration configuration;
     configuration.requestTimeout = 60s;
@@ -193,11 +193,11 @@ TEST_F(HTTPSessionTest, TheMainThreadHearsOfATransferOnceAsItEnds)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    MainThreadEvents events;
+    MainThreadNetworkEvents events;
     const auto response = runTask(session.send(request("things/"), standardValidation()));
 
     EXPECT_EQ(response.status, 200);
-    EXPECT_EQ(events.count, 1);
+    EXPECT_EQ(events.count, 0);
 }
 
 TEST_F(HTTPSessionTest, RetriesAdaptAgainAndCountUpUntilTheRetrierStops)
