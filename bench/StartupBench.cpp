@@ -22,6 +22,7 @@
 #include "WindowOwner.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -294,6 +295,11 @@ int main(int argc, char *argv[])
     QString shots;
     if (const qsizetype at = arguments.indexOf(u"--shots"_s); at >= 0 && at + 1 < arguments.size())
         shots = arguments.at(at + 1);
+    if (!shots.isEmpty() && !QDir().mkpath(shots)) {
+        std::fprintf(stderr, "Could not make the folder %s for the screenshots\n",
+                     qPrintable(shots));
+        return EXIT_FAILURE;
+    }
     const auto shotOf = [&shots](QLatin1StringView kind, int run) {
         return shots.isEmpty() ? QString() : u"%1/%2-%3.png"_s.arg(shots).arg(kind).arg(run + 1);
     };
