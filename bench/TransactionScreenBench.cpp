@@ -20,9 +20,11 @@
 #include "ProcessFigures.h"
 #include "TestSupport/SignedInClient.h"
 #include "TransactionScreenWorld.h"
+#include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Transactions/TransactionsContentWidth.h"
 #include "ViewModels/Window/PresentedSheets.h"
+#include "ViewModels/Window/SidebarItem.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -50,7 +52,10 @@ Q_IMPORT_QML_PLUGIN(PelfinPlugin)
 namespace {
 
 // The window's section as the main window holds it: a stack whose first screen is the section,
-// empty in place of home until the transactions screen is chosen, with the sheets' host over it.
+// in place of home until the transactions screen is chosen, with the sheets' host over it. In
+// place of home the section draws what the window around a section draws, its sidebar's entries
+// (their symbols and titles, as the sidebar sets them), so that the opening finds the text and
+// fonts in use, as it does in the application.
 constexpr auto windowSource = R"(
     import QtQuick
     import QtQuick.Controls
@@ -58,6 +63,7 @@ constexpr auto windowSource = R"(
     Item {
         id: root
         property PresentedSheets sheets
+        property KeyedListModel sidebarEntries
         anchors.fill: parent
         WindowLayout.presentedSheets: sheets
 
@@ -72,6 +78,37 @@ constexpr auto windowSource = R"(
             initialItem: Loader {
                 id: section
                 asynchronous: true
+                sourceComponent: sidebarTexts
+            }
+        }
+        Component {
+            id: sidebarTexts
+            Column {
+                spacing: 2
+                Repeater {
+                    model: root.sidebarEntries
+                    Row {
+                        required property string title
+                        required property string systemImage
+                        height: 32
+                        spacing: 8
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            horizontalAlignment: Text.AlignHCenter
+                            name: parent.systemImage
+                            size: 16
+                            color: Theme.palette.brand
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: parent.title
+                            textFormat: Text.PlainText
+                            font.pixelSize: 13
+                            color: Theme.palette.text
+                        }
+                    }
+                }
             }
         }
         Component {
@@ -195,8 +232,10 @@ public:
         ViewEngine::configure(m_engine);
         QQmlComponent component(&m_engine);
         component.setData(windowSource, QUrl(u"qrc:/TransactionScreenBench/Window.qml"_s));
+        m_sidebarEntries.replace(SidebarItem::mainWindowEntries());
         m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-                {{u"sheets"_s, QVariant::fromValue(&m_sheets)}})));
+                {{u"sheets"_s, QVariant::fromValue(&m_sheets)},
+                 {u"sidebarEntries"_s, QVariant::fromValue<QObject *>(&m_sidebarEntries)}})));
         if (!m_root) {
             m_state.SkipWithError(component.errorString().toStdString().c_str());
             return;
@@ -417,6 +456,7 @@ private:
     FrameTimedWindow m_window;
     QQmlEngine m_engine;
     PresentedSheets m_sheets;
+    KeyedListModel<SidebarItem, &SidebarItem::selection> m_sidebarEntries;
     std::unique_ptr<QQuickItem> m_root;
     TransactionsScreen *m_screen = nullptr;
     qsizetype m_typed = 0;

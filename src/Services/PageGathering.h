@@ -39,7 +39,10 @@ template<typename T> struct Gathered
 
 // Moves the page's items with new ids into the gathered ones, and frees the page's list. The
 // first page's count makes room for the whole list at once: growing it page by page would copy
-// every item gathered so far each time it doubles, and leave up to half of it unused.
+// every item gathered so far each time it doubles, and leave up to half of it unused. The last
+// page, the one without a next link, frees the ids too, where it is taken in: the walk needs them
+// no more, and freed where the walk ends, on the main thread, a long list's ids held it for
+// milliseconds.
 template<typename T> void takeIn(Gathered<T> &gathered, PaginatedResponse<T> &page, bool isFirst)
 {
     if (isFirst && page.count) {
@@ -56,6 +59,8 @@ template<typename T> void takeIn(Gathered<T> &gathered, PaginatedResponse<T> &pa
         if (gathered.ids.size() != seenBefore)
             gathered.items.append(std::move(item));
     }
+    if (!page.next)
+        gathered.ids = {};
 }
 
 } // namespace PageGatheringDetail

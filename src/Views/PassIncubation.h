@@ -23,16 +23,24 @@ public:
     // The most of a pass that its work and a build's share together take.
     static constexpr std::chrono::milliseconds passBudget {5};
 
-    // Follows the passes of the event loop of the thread it is made in; goes with `parent`, the
+    // Builds in the passes of the event loop of the thread it is made in; goes with `parent`, the
     // engine it drives.
     explicit PassIncubation(QObject *parent);
 
 protected:
+    bool event(QEvent *event) override;
     void incubatingObjectCountChanged(int incubatingObjectCount) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    void awaitNextPass();
+    void runSlice();
+
     QBasicTimer m_nextPass;
-    QElapsedTimer m_sincePassStarted;
-    bool m_waiting = true;
+    // Since the timer was started, then since it fired.
+    QElapsedTimer m_sinceStarted;
+    QElapsedTimer m_sinceFired;
+    // What the pass had run before the timer fired: as long as the timer fired late.
+    std::chrono::nanoseconds m_spentBeforeTimer {};
+    bool m_slicePosted = false;
 };

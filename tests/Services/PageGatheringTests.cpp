@@ -163,6 +163,25 @@ TEST(PageGathering, PagesTakenInWhereTheyWereDecodedAreGatheredAlike)
     EXPECT_EQ(takenInOnTheMainThread, (QList<bool> {false, false, false}));
 }
 
+// The ids, one for each item gathered, drop the repeats of the pages to come; the last page has
+// none to come, and frees them where it is taken in, on the worker that decoded it, rather than
+// leaving a long list's ids for the walk's end to free.
+TEST(PageGathering, TheLastPageFreesTheIdsWhereItIsTakenIn)
+{
+    PageGatheringDetail::Gathered<pageGatheringItem> gathered;
+    PaginatedResponse<pageGatheringItem> first {.next = u"next"_s, .results = {{u"a"_s}, {u"b"_s}}};
+    PageGatheringDetail::takeIn(gathered, first, true);
+    EXPECT_EQ(gathered.ids.size(), 2) << "a page with a next link keeps them";
+
+    PaginatedResponse<pageGatheringItem> last {.results = {{u"b"_s}, {u"c"_s}}};
+    PageGatheringDetail::takeIn(gathered, last, false);
+    EXPECT_TRUE(gathered.ids.isEmpty());
+    QStringList kept;
+    for (const pageGatheringItem &item : gathered.items)
+        kept.append(item.id);
+    EXPECT_EQ(kept, (QStringList {u"a"_s, u"b"_s, u"c"_s})) << "the last page's repeat dropped";
+}
+
 TEST(PageGathering, AFailingPageFailsTheWholeWalk)
 {
     int requests = 0;

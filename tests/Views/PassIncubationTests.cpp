@@ -2,13 +2,16 @@
 // event loop, rather than all at once where the Loader starts.
 
 #include "TestSupport/RunTask.h"
+#include "Views/PassIncubation.h"
 #include "Views/ViewEngine.h"
 #include "Views/ViewHarness.h"
 
 #include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -18,15 +21,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A Loader whose content is a few hundred items, too many for one slice of a pass.
+// A Loader whose content is a few hundred items, too many for one slice of a pass, counting the
+// items completed so far.
 constexpr auto loaderSource = R"(
     import QtQuick
     Loader {
+        id: loader
+        property int completed: 0
         asynchronous: true
         sourceComponent: Column {
             Repeater {
                 model: 300
-                Rectangle { width: 10; height: 2 }
+                Rectangle {
+                    width: 10
+                    height: 2
+                    Component.onCompleted: ++loader.completed
+                }
             }
         }
     })";
@@ -69,6 +79,37 @@ TEST_F(PassIncubationTest, AnAsynchronousLoaderIsBuiltOverSeveralPassesOfTheEven
     const auto *column = loader->property("item").value<QQuickItem *>();
     ASSERT_NE(column, nullptr);
     EXPECT_EQ(column->childItems().size(), 301) << "every item and the Repeater";
+}
+
+// A frame drawn in the pass of a slice, before it or after it, is counted in the pass's budget: a
+// frame that spends it leaves nothing to the build in that pass.
+TEST_F(PassIncubationTest, APassAFrameHasSpentBuildsNothing)
+{
+    // Work that takes the whole budget in a timer due at every wake, as a frame's is.
+    const auto takeTheBudget = [] {
+        QElapsedTimer drawing;
+        drawing.start();
+        while (drawing.elapsed() <= PassIncubation::passBudget.count()) {
+        }
+    };
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.setInterval(std::chrono::milliseconds(1));
+    QObject::connect(&frames, &QTimer::timeout, takeTheBudget);
+    QQmlEngine engine;
+    ViewEngine::configure(engine);
+    const std::unique_ptr<QObject> loader = createLoader(engine);
+    ASSERT_NE(loader, nullptr);
+    frames.start();
+    // Both timers due as the loop first waits, the build's first.
+    takeTheBudget();
+    int passes = 0;
+    ASSERT_TRUE(TestSupport::runUntil([&] { return ++passes > 20; }));
+    EXPECT_EQ(loader->property("completed").toInt(), 0) << "built in passes frames had spent";
+
+    frames.stop();
+    EXPECT_TRUE(TestSupport::runUntil([&] { return isReady(*loader); }));
+    EXPECT_EQ(loader->property("completed").toInt(), 300);
 }
 
 // The controller goes with its engine: a build cut short leaves no slice to come.
