@@ -433,7 +433,7 @@ Item {
                         delegate: AbstractButton {
                             id: filteredRow
 
-                            // HomeTransactionRow's roles, made for the rows drawn.
+                            // The HomeTransactionRow, made for the rows drawn.
                             required property var listRow
 
                             // Kept aside for another match to use: unheard meanwhile.
