@@ -726,7 +726,7 @@ QVariant TransactionTableModel::data(const QModelIndex &index, int role) const
     case AmountTextRole:
         return row.amountText;
     case ListRowRole:
-        return roleValues(HomeTransactionRow::from(transaction));
+        return QVariant::fromValue(HomeTransactionRow::from(transaction));
     case SpokenCellsRole: {
         QStringList cells(columnTotal);
         cells[Merchant] = row.merchant;

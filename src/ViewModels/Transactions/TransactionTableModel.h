@@ -108,8 +108,8 @@ public:
         // the display currency and the application's language; made, and made again, as the
         // date text is.
         AmountTextRole,
-        // The row as a list of transactions shows it (HomeTransactionRow's roles by name), made
-        // when a view asks, so only for the rows it draws.
+        // The row as a list of transactions shows it, one HomeTransactionRow, made when a view
+        // asks, so only for the rows it draws: a reused line takes it in one write.
         ListRowRole,
         // The row's cells as its one spoken label reads them, a text per column in column order:
         // the merchant, the category, the tags as a screen reader says them, the account. The

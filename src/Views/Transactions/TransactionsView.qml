@@ -433,7 +433,7 @@ Item {
                         delegate: AbstractButton {
                             id: filteredRow
 
-                            // HomeTransactionRow's roles, made for the rows drawn.
+                            // The HomeTransactionRow, made for the rows drawn.
                             required property var listRow
 
                             // Kept aside for another match to use: unheard meanwhile.
@@ -447,7 +447,14 @@ Item {
                             Accessible.name: filteredRow.listRow.hasName ? filteredRow.listRow.name
                                                                          : qsTr("Transaction")
                             onClicked: view.openDetail(filteredRow.listRow.transaction)
-                            background: Rectangle {
+                            implicitHeight: matchRow.implicitHeight
+
+                            // Children, not the control's background and content item: a
+                            // control makes those whole as it completes, in one step that a
+                            // background build cannot cut, where its children are made a piece
+                            // at a time.
+                            Rectangle {
+                                anchors.fill: parent
                                 color: Theme.palette.fieldFill
                                 Rectangle {
                                     anchors.bottom: parent.bottom
@@ -456,7 +463,10 @@ Item {
                                     color: Theme.palette.fieldBorder
                                 }
                             }
-                            contentItem: TransactionRow {
+                            TransactionRow {
+                                id: matchRow
+                                width: parent.width
+                                height: parent.height
                                 name: filteredRow.listRow.name
                                 hasName: filteredRow.listRow.hasName
                                 date: filteredRow.listRow.date

@@ -4,6 +4,7 @@
 #include "Shared/CategoryName.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Dashboard/HomeTransactionRow.h"
 
 #include <QAbstractItemModelTester>
 #include <QHash>
@@ -282,8 +283,8 @@ TEST_F(TransactionTableModelTest, APartOfAListShowsOnlyThoseTransactions)
     EXPECT_EQ(idsOf(model), (QStringList {u"b"_s, u"d"_s}));
     EXPECT_EQ(model.data(model.index(0, TransactionTableModel::Merchant),
                          TransactionTableModel::ListRowRole)
-                      .toMap()
-                      .value(u"id"_s),
+                      .value<HomeTransactionRow>()
+                      .id,
               u"b"_s);
 
     // Unsorted, as the narrow list shows them: in the order of the positions.

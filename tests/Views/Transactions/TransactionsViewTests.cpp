@@ -14,6 +14,7 @@
 #include "TestSupport/StoppedClock.h"
 #include "TestSupport/TemporaryExportFolder.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Dashboard/HomeTransactionRow.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
@@ -1084,7 +1085,7 @@ TEST_F(TransactionsViewTest, TheNarrowMatchesOpenTheirOneMenuForTheLineAsked)
     ASSERT_TRUE(screen);
     const auto line = [&](const QString &name) -> QQuickItem * {
         for (QQuickItem *shown : allNamed(u"filtered-transaction"_s)) {
-            if (shown->property("listRow").toMap().value(u"name"_s) == name)
+            if (shown->property("listRow").value<HomeTransactionRow>().name == name)
                 return shown;
         }
         return nullptr;
