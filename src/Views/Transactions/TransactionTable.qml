@@ -93,6 +93,11 @@ Item {
                                        fromKeyboard)
     }
 
+    TransactionTablePlaces {
+        id: places
+        rows: table.rows
+    }
+
     // Opaque, and taking the clicks that reach it: the rows scrolled up pass under it.
     Rectangle {
         visible: table.hasRows
@@ -245,8 +250,11 @@ Item {
         // A click is the TapHandler's below, which chooses the row before the table takes the
         // keyboard.
         pointerNavigationEnabled: false
-        // A hidden table (the narrow layouts share its rows) makes no cells.
-        model: table.visible ? table.rows : null
+        // A hidden table (the narrow layouts share its rows) makes no cells. The rows are laid
+        // out in places that keep their cells as the rows change, the places past the last row
+        // blank and out of reach: the table scrolls over the rows alone.
+        model: table.visible ? places : null
+        contentHeight: table.rows.count * table.rowHeight
         // A new provider for each count of columns shown: the table lays its cells out anew
         // at its next polish, as it does when its size changes, whereas forcing a layout at once
         // is refused while one is under way (as the table is being made) and leaves the cells
@@ -261,7 +269,9 @@ Item {
         // The cell under `position` in `handler`'s item; null where no row is.
         function cellAt(handler: TapHandler, position: point): Item {
             const inRows = contentItem.mapFromItem(handler.parent, position)
-            return contentItem.childAt(inRows.x, inRows.y)
+            // The places past the last row are none.
+            return inRows.y < table.rows.count * table.rowHeight
+                    ? contentItem.childAt(inRows.x, inRows.y) : null
         }
         // The clicks on the rows, taken once for all cells.
         TapHandler {
@@ -296,7 +306,7 @@ Item {
         Keys.onUpPressed: table.selectRequested(
                               table.rows.transactionIdAt(Math.max(0, table.rows.selectedRow - 1)))
         Keys.onDownPressed: table.selectRequested(
-                                table.rows.transactionIdAt(Math.min(grid.rows - 1,
+                                table.rows.transactionIdAt(Math.min(table.rows.count - 1,
                                                               table.rows.selectedRow + 1)))
         Keys.onReturnPressed: table.open(table.rows.selectedRow)
         Keys.onEnterPressed: table.open(table.rows.selectedRow)
@@ -357,7 +367,8 @@ Item {
                     // attached: a cell given another row has each of its roles written in turn,
                     // and would make the label again for each.
                     Accessible.role: Accessible.Row
-                    Accessible.ignored: isPooled
+                    // Neither a cell put aside nor one of a place past the last row is a row.
+                    Accessible.ignored: isPooled || row >= table.rows.count
                     Accessible.selected: isCurrentRow
                     Accessible.name: !AssistiveTechnology.isAttached || !model.spokenCells
                                      ? "" : SpokenText.list(

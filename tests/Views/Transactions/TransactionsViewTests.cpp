@@ -946,6 +946,67 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
     EXPECT_EQ(rows->mapRectToScene(rows->boundingRect()), place);
 }
 
+// Each key of a search changes the rows; the table's cells keep their places and show the rows
+// that come to them, so that a cell whose row stays lays nothing out again. A cell given back to
+// the table's pool comes out again for whichever row: every cell then changed places.
+TEST_F(TransactionsViewTest, TypingASearchKeepsEachCellInItsPlace)
+{
+    std::vector<nlohmann::json> month;
+    const std::string date = m_clock.today().toString(Qt::ISODate).toStdString() + "T12:00:00Z";
+    for (int row = 0; row < 40; ++row)
+        month.push_back(entry(numbered("t", row), date, "9.50", "Dining",
+                              numbered(row % 8 ? "Shop " : "Market ", row)));
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(month)));
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    const QString cellName = u"transactions-table-cell-"_s;
+    // The cells in sight, by the place each stands at.
+    const auto cellsInSight = [&] {
+        QHash<QQuickItem *, QString> cells;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName().startsWith(cellName) && child->isVisible())
+                    cells.insert(child, child->objectName());
+                walk(child);
+            }
+        };
+        walk(m_view.window().contentItem());
+        return cells;
+    };
+    const QHash<QQuickItem *, QString> before = cellsInSight();
+    ASSERT_FALSE(before.isEmpty());
+
+    for (const QString &key : {u"m"_s, u"a"_s, u"r"_s})
+        m_view.type(u"transactions-search"_s, key);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 5; }));
+    m_view.settle();
+    EXPECT_EQ(cellsInSight(), before) << "cells that changed places";
+    const auto merchantAt = [&](int row) {
+        return m_view.find(cellName + QString::number(row) + u"-1"_s)
+                ->findChild<QQuickItem *>(u"transactions-table-merchant"_s)
+                ->property("text")
+                .toString();
+    };
+    EXPECT_EQ(merchantAt(0), u"Market 0"_s);
+    EXPECT_EQ(merchantAt(4), u"Market 32"_s);
+    EXPECT_EQ(merchantAt(5), QString()) << "a place past the matches shows nothing";
+
+    m_view.click(u"clear-search"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 40; }));
+    m_view.settle();
+    EXPECT_EQ(cellsInSight(), before) << "cells that changed places";
+    EXPECT_EQ(merchantAt(5), u"Shop 5"_s);
+
+    // A place past the matches holds nothing to choose.
+    m_view.type(u"transactions-search"_s, u"m"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 5; }));
+    m_view.settle();
+    m_view.click(cellName + u"5-1"_s);
+    EXPECT_TRUE(screen->selectedTransactionID().isEmpty());
+    m_view.click(cellName + u"4-1"_s);
+    EXPECT_EQ(screen->selectedTransactionID(), u"t32"_s);
+}
+
 // The rows the month's figures stand over come into sight as the first search of the screen hides
 // the figures: the table made their cells with the month's first rows, so the search's rows that
 // fill its room take cells it holds.
