@@ -458,6 +458,9 @@ Item {
                 initialItem: Loader {
                     id: detail
                     objectName: "section"
+                    // Drawn once whole: it holds the section as it is being made, and a frame
+                    // drawn between two slices of the build would show it a piece at a time.
+                    opacity: status === Loader.Loading ? 0 : 1
                     Accessible.role: Accessible.Pane
                     Accessible.name: tabs.navigationTitle
                     onLoaded: {

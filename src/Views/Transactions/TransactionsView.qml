@@ -217,7 +217,11 @@ Item {
             // figures and charts nobody sees, and one that comes and goes as a search is typed
             // would be built again each time. The layouts are anchored, not laid out, so that one
             // built later is made at its final size and its table lays out its first cells once,
-            // at the width they keep. A hidden list or table keeps none of its lines.
+            // at the width they keep. A hidden list or table keeps none of its lines. A layout is
+            // drawn once it is whole: its Loader holds it as it is being made, and a frame drawn
+            // between two slices of the build would show it a piece at a time (a first row of
+            // the table where the month's charts go, one month chip, the narrow month's lines
+            // before the charts that push them down).
             Item {
                 anchors.top: filterBar.bottom
                 anchors.left: parent.left
@@ -233,6 +237,7 @@ Item {
                     visible: transactionsScreen.content === TransactionsScreen.Wide
                     active: visible || item !== null
                     asynchronous: true
+                    opacity: status === Loader.Loading ? 0 : 1
 
                     sourceComponent: Item {
                         objectName: "transactions-wide"
@@ -342,6 +347,7 @@ Item {
                              || (matchesLayout.wanted && !matchesLayout.built)
                     active: visible || item !== null
                     asynchronous: true
+                    opacity: status === Loader.Loading ? 0 : 1
 
                     sourceComponent: TransactionMonthList {
                         screen: transactionsScreen

@@ -671,6 +671,43 @@ TEST_F(TransactionsViewTest, TheNarrowMonthStaysAtItsTopAsItsChartsComeInTheBack
     EXPECT_TRUE(m_view.isInSight(chart));
 }
 
+// A layout built in the background is drawn once it is whole: drawn as its pieces came, the table
+// showed a first row where the month's charts go, one month chip, and the narrow month its lines
+// before the charts that push them down.
+TEST_F(TransactionsViewTest, ALayoutIsDrawnOnlyOnceItIsBuiltWhole)
+{
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json(page(busyMonth(m_clock.today(), 40))));
+    TransactionsScreen *screen = show(1000, false);
+    ASSERT_TRUE(screen);
+    const auto expectDrawnOnlyWhole = [&](TransactionsScreen::Content content,
+                                          const QString &layout) {
+        // Built a piece at a time, and looked at without building what is left, as find() would.
+        ASSERT_TRUE(runUntil([&] { return screen->content() == content; }));
+        int piecesWhileMade = 0;
+        while (m_view.buildPiece()) {
+            const QList<QQuickItem *> made = allNamed(layout);
+            if (made.isEmpty())
+                continue;
+            ++piecesWhileMade;
+            EXPECT_EQ(made.first()->parentItem()->opacity(), 0) << "drawn before it was whole";
+        }
+        EXPECT_GT(piecesWhileMade, 0) << "the layout made in one piece";
+        m_view.settle();
+        const QList<QQuickItem *> made = allNamed(layout);
+        ASSERT_EQ(made.size(), 1);
+        EXPECT_EQ(made.first()->parentItem()->opacity(), 1);
+    };
+    {
+        SCOPED_TRACE("wide");
+        expectDrawnOnlyWhole(TransactionsScreen::Content::Wide, u"transactions-wide"_s);
+    }
+    SCOPED_TRACE("narrow");
+    m_sidebar->apply(320);
+    m_view.window().resize(320, 760);
+    expectDrawnOnlyWhole(TransactionsScreen::Content::Narrow, u"transactions-month-list"_s);
+}
+
 // Each layout builds nothing of the other: the narrow month list would hold a month strip,
 // figures, charts and a picker of its own, and the wide layout a strip, figures and the table;
 // charts put away are not built at all. What has shown once is kept, so that a search typed and
