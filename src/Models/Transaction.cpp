@@ -6,9 +6,10 @@
 
 #include <algorithm>
 
-// A long history names the same few accounts, categories and merchants in every transaction: those
-// texts are held once (TextPool, through Decoder::decodeShared), which keeps a history of a hundred
-// thousand transactions tens of megabytes smaller and reads each repeat without a copy.
+// A long history names the same few accounts, categories, merchants and shared budgets in every
+// transaction: those texts are held once (TextPool, through Decoder::decodeShared), which keeps a
+// history of a hundred thousand transactions tens of megabytes smaller and reads each repeat
+// without a copy.
 Transaction Transaction::decode(const Decoder &decoder)
 {
     const auto shared = [&decoder](const char *key) {
@@ -34,7 +35,7 @@ Transaction Transaction::decode(const Decoder &decoder)
             .originalCategory = shared("originalCategory"),
             .isRecategorised = decoder.decodeIfPresent<bool>("isRecategorised"),
             .tags = decoder.decodeIfPresent<QList<TransactionTagRef>>("tags"),
-            .sharedBudgetId = decoder.decodeIfPresent<QString>("sharedBudgetId"),
+            .sharedBudgetId = shared("sharedBudgetId"),
     };
     transaction.readTexts();
     return transaction;

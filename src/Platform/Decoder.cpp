@@ -157,19 +157,19 @@ QString Decoder::decodeShared(QAnyStringView key) const
     const Step step = member.key;
     if (isNull(*member.value))
         throw valueNotFoundError(&typeName<QString>, &step);
-    return shared(requireString(*member.value, &step));
+    return shared(requireString(*member.value, &step)).text();
 }
 
-std::optional<QString> Decoder::decodeSharedIfPresent(QAnyStringView key) const
+SharedText Decoder::decodeSharedIfPresent(QAnyStringView key) const
 {
     const std::optional<Member> member = findMember(key);
     if (!member || isNull(*member->value))
-        return std::nullopt;
+        return SharedText();
     const Step step = member->key;
     return shared(requireString(*member->value, &step));
 }
 
-QString Decoder::shared(const std::string &utf8)
+SharedText Decoder::shared(const std::string &utf8)
 {
     return TextPool::share(QUtf8StringView(utf8.data(), qsizetype(utf8.size())));
 }

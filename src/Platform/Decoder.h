@@ -31,6 +31,7 @@
 
 #include "Platform/CodingKey.h"
 #include "Platform/DecodingError.h"
+#include "Platform/SharedText.h"
 
 #include <QAnyStringView>
 #include <QByteArray>
@@ -137,9 +138,10 @@ public:
     }
     // A text member as TextPool holds it, found by the document's own bytes: a text the pool
     // already holds is neither converted nor copied. The same errors as decode<QString>() and
-    // decodeIfPresent<QString>().
+    // decodeIfPresent<QString>(); decodeSharedIfPresent() holds no text when the key is absent or
+    // null.
     QString decodeShared(QAnyStringView key) const;
-    std::optional<QString> decodeSharedIfPresent(QAnyStringView key) const;
+    SharedText decodeSharedIfPresent(QAnyStringView key) const;
     // The Decoder of a present member, to read a nested object or array in place.
     Decoder nested(QAnyStringView key) const;
 
@@ -191,7 +193,7 @@ private:
     double readDouble(const nlohmann::json &value, const Step *step) const;
     QString readString(const nlohmann::json &value, const Step *step) const;
     const std::string &requireString(const nlohmann::json &value, const Step *step) const;
-    static QString shared(const std::string &utf8);
+    static SharedText shared(const std::string &utf8);
 
     static QString integerTypeName(int bits);
     static QString unqualifiedTypeName(const std::type_info &type);

@@ -421,9 +421,9 @@ TEST(DecoderTest, sharedTextsAreOneCopyAndReadAsStrictlyAsTexts)
 
     const QString held = first.decodeShared("bank");
     EXPECT_EQ(held, u"Harbour Bank é"_s);
-    EXPECT_EQ(second.decodeSharedIfPresent("bank")->constData(), held.constData());
-    EXPECT_EQ(first.decodeSharedIfPresent("n"), std::nullopt);
-    EXPECT_EQ(first.decodeSharedIfPresent("absent"), std::nullopt);
+    EXPECT_EQ(second.decodeSharedIfPresent("bank").text().constData(), held.constData());
+    EXPECT_FALSE(first.decodeSharedIfPresent("n").holdsText());
+    EXPECT_FALSE(first.decodeSharedIfPresent("absent").holdsText());
 
     struct Case
     {
