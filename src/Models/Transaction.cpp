@@ -15,10 +15,14 @@ Transaction Transaction::decode(const Decoder &decoder)
     const auto shared = [&decoder](const char *key) {
         return decoder.decodeSharedIfPresent(key);
     };
+    // The texts each transaction has alone, in one block: apart, their three allocations' headers
+    // and rounding take nearly as much memory as their characters.
+    auto [id, transactionDate, amount]
+            = decoder.decodeTogether({"id", "transactionDate", "amount"});
     Transaction transaction {
-            .id = decoder.decode<QString>("id"),
-            .transactionDate = decoder.decode<QString>("transactionDate"),
-            .amount = decoder.decode<QString>("amount"),
+            .id = std::move(id),
+            .transactionDate = std::move(transactionDate),
+            .amount = std::move(amount),
             .currency = shared("currency"),
             .originalAmount = decoder.decodeIfPresent<QString>("originalAmount"),
             .originalCurrency = shared("originalCurrency"),

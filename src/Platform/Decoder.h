@@ -42,6 +42,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <array>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -142,6 +143,18 @@ public:
     // null.
     QString decodeShared(QAnyStringView key) const;
     SharedText decodeSharedIfPresent(QAnyStringView key) const;
+    // The required text members `keys`, each as decode<QString>() reads it and with its errors,
+    // held in one block of memory: a record with short texts of its own (an id, a date, an amount)
+    // then costs one allocation for them, not one each. Each text stays a QString of its own: one
+    // changed is copied out of the block, and leaves the others as they were.
+    template<std::size_t Count>
+    std::array<QString, Count> decodeTogether(const QAnyStringView (&keys)[Count]) const
+    {
+        static_assert(Count > 0);
+        std::array<QString, Count> texts;
+        readTogether(keys, texts.data(), Count);
+        return texts;
+    }
     // The Decoder of a present member, to read a nested object or array in place.
     Decoder nested(QAnyStringView key) const;
 
@@ -194,6 +207,7 @@ private:
     QString readString(const nlohmann::json &value, const Step *step) const;
     const std::string &requireString(const nlohmann::json &value, const Step *step) const;
     static SharedText shared(const std::string &utf8);
+    void readTogether(const QAnyStringView *keys, QString *texts, std::size_t count) const;
 
     static QString integerTypeName(int bits);
     static QString unqualifiedTypeName(const std::type_info &type);
