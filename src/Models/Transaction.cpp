@@ -6,18 +6,23 @@
 
 #include <algorithm>
 
-// A long history names the same few accounts, categories and merchants in every transaction: those
-// texts are held once (TextPool, through Decoder::decodeShared), which keeps a history of a hundred
-// thousand transactions tens of megabytes smaller and reads each repeat without a copy.
+// A long history names the same few accounts, categories, merchants and shared budgets in every
+// transaction: those texts are held once (TextPool, through Decoder::decodeShared), which keeps a
+// history of a hundred thousand transactions tens of megabytes smaller and reads each repeat
+// without a copy.
 Transaction Transaction::decode(const Decoder &decoder)
 {
     const auto shared = [&decoder](const char *key) {
         return decoder.decodeSharedIfPresent(key);
     };
+    // The texts each transaction has alone, in one block: apart, their three allocations' headers
+    // and rounding take nearly as much memory as their characters.
+    auto [id, transactionDate, amount]
+            = decoder.decodeTogether({"id", "transactionDate", "amount"});
     Transaction transaction {
-            .id = decoder.decode<QString>("id"),
-            .transactionDate = decoder.decode<QString>("transactionDate"),
-            .amount = decoder.decode<QString>("amount"),
+            .id = std::move(id),
+            .transactionDate = std::move(transactionDate),
+            .amount = std::move(amount),
             .currency = shared("currency"),
             .originalAmount = decoder.decodeIfPresent<QString>("originalAmount"),
             .originalCurrency = shared("originalCurrency"),
@@ -34,7 +39,7 @@ Transaction Transaction::decode(const Decoder &decoder)
             .originalCategory = shared("originalCategory"),
             .isRecategorised = decoder.decodeIfPresent<bool>("isRecategorised"),
             .tags = decoder.decodeIfPresent<QList<TransactionTagRef>>("tags"),
-            .sharedBudgetId = decoder.decodeIfPresent<QString>("sharedBudgetId"),
+            .sharedBudgetId = shared("sharedBudgetId"),
     };
     transaction.readTexts();
     return transaction;

@@ -4,6 +4,7 @@
 #include "Platform/TextPool.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <nlohmann/json.hpp>
 
@@ -157,19 +158,19 @@ QString Decoder::decodeShared(QAnyStringView key) const
     const Step step = member.key;
     if (isNull(*member.value))
         throw valueNotFoundError(&typeName<QString>, &step);
-    return shared(requireString(*member.value, &step));
+    return shared(requireString(*member.value, &step)).text();
 }
 
-std::optional<QString> Decoder::decodeSharedIfPresent(QAnyStringView key) const
+SharedText Decoder::decodeSharedIfPresent(QAnyStringView key) const
 {
     const std::optional<Member> member = findMember(key);
     if (!member || isNull(*member->value))
-        return std::nullopt;
+        return SharedText();
     const Step step = member->key;
     return shared(requireString(*member->value, &step));
 }
 
-QString Decoder::shared(const std::string &utf8)
+SharedText Decoder::shared(const std::string &utf8)
 {
     return TextPool::share(QUtf8StringView(utf8.data(), qsizetype(utf8.size())));
 }
@@ -286,6 +287,37 @@ QString Decoder::readString(const nlohmann::json &value, const Step *step) const
 {
     const std::string &text = requireString(value, step);
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void Decoder::readTogether(const QAnyStringView *keys, QString *texts, std::size_t count) const
+{
+    std::vector<const std::string *> utf8(count);
+    qsizetype units = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        const Member member = requiredMember(keys[index]);
+        const Step step = member.key;
+        if (isNull(*member.value))
+            throw valueNotFoundError(&typeName<QString>, &step);
+        utf8[index] = &requireString(*member.value, &step);
+        // A text takes no more UTF-16 units than it has UTF-8 bytes; one more ends it.
+        units += qsizetype(utf8[index]->size()) + 1;
+    }
+    // Each text in the block ends in a null unit of its own, as a QString's characters do.
+    QString block(units - 1, Qt::Uninitialized);
+    QString::DataPointer &whole = block.data_ptr();
+    char16_t *at = whole.data();
+    for (std::size_t index = 0; index < count; ++index) {
+        // As QString::fromUtf8() reads them, a byte order mark that starts a text dropped.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        char16_t *const start = at;
+        at = reinterpret_cast<char16_t *>(decoder.appendToBuffer(reinterpret_cast<QChar *>(at),
+                                                                 QByteArrayView(*utf8[index])));
+        QString::DataPointer text = whole;
+        text.ptr = start;
+        text.size = at - start;
+        *at++ = u'\0';
+        texts[index] = QString(std::move(text));
+    }
 }
 
 const std::string &Decoder::requireString(const nlohmann::json &value, const Step *step) const

@@ -31,6 +31,7 @@
 
 #include "Platform/CodingKey.h"
 #include "Platform/DecodingError.h"
+#include "Platform/SharedText.h"
 
 #include <QAnyStringView>
 #include <QByteArray>
@@ -41,6 +42,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <array>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -137,9 +139,22 @@ public:
     }
     // A text member as TextPool holds it, found by the document's own bytes: a text the pool
     // already holds is neither converted nor copied. The same errors as decode<QString>() and
-    // decodeIfPresent<QString>().
+    // decodeIfPresent<QString>(); decodeSharedIfPresent() holds no text when the key is absent or
+    // null.
     QString decodeShared(QAnyStringView key) const;
-    std::optional<QString> decodeSharedIfPresent(QAnyStringView key) const;
+    SharedText decodeSharedIfPresent(QAnyStringView key) const;
+    // The required text members `keys`, each as decode<QString>() reads it and with its errors,
+    // held in one block of memory: a record with short texts of its own (an id, a date, an amount)
+    // then costs one allocation for them, not one each. Each text stays a QString of its own: one
+    // changed is copied out of the block, and leaves the others as they were.
+    template<std::size_t Count>
+    std::array<QString, Count> decodeTogether(const QAnyStringView (&keys)[Count]) const
+    {
+        static_assert(Count > 0);
+        std::array<QString, Count> texts;
+        readTogether(keys, texts.data(), Count);
+        return texts;
+    }
     // The Decoder of a present member, to read a nested object or array in place.
     Decoder nested(QAnyStringView key) const;
 
@@ -191,7 +206,8 @@ private:
     double readDouble(const nlohmann::json &value, const Step *step) const;
     QString readString(const nlohmann::json &value, const Step *step) const;
     const std::string &requireString(const nlohmann::json &value, const Step *step) const;
-    static QString shared(const std::string &utf8);
+    static SharedText shared(const std::string &utf8);
+    void readTogether(const QAnyStringView *keys, QString *texts, std::size_t count) const;
 
     static QString integerTypeName(int bits);
     static QString unqualifiedTypeName(const std::type_info &type);

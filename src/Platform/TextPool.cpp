@@ -12,7 +12,7 @@ struct Pool
 {
     QMutex mutex;
     // Keyed by the UTF-8 bytes, so that a look-up needs only a view of them.
-    QHash<QByteArray, QString> texts;
+    QHash<QByteArray, SharedText> texts;
 };
 
 Pool &pool()
@@ -23,14 +23,14 @@ Pool &pool()
 
 } // namespace
 
-QString share(QUtf8StringView text)
+SharedText share(QUtf8StringView text)
 {
     const QByteArray bytes = QByteArray::fromRawData(text.data(), text.size());
     Pool &shared = pool();
     const QMutexLocker lock(&shared.mutex);
     if (const auto found = shared.texts.constFind(bytes); found != shared.texts.cend())
         return *found;
-    QString made = text.toString();
+    SharedText made(text.toString());
     if (shared.texts.size() < capacity)
         shared.texts.insert(QByteArray(text.data(), text.size()), made);
     return made;

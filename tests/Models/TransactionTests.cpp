@@ -235,6 +235,12 @@ TEST(Transaction, DecodedTransactionsShareRepeatedTextsAndReadTheirDateAndAmount
     EXPECT_EQ(first.accountName->constData(), second.accountName->constData());
     EXPECT_EQ(first.merchantName->constData(), second.merchantName->constData());
     EXPECT_EQ(first.transactionType.constData(), second.transactionType.constData());
+    // Not a copy in each transaction either: a history of many holds each such text once.
+    for (const OptionalText Transaction::*member :
+         {&Transaction::currency, &Transaction::originalCurrency, &Transaction::description,
+          &Transaction::merchantName, &Transaction::categoryLabel, &Transaction::accountId,
+          &Transaction::accountName, &Transaction::originalCategory, &Transaction::sharedBudgetId})
+        EXPECT_EQ(&*(first.*member), &*(second.*member));
     EXPECT_EQ(*second.category, u"Dining out"_s) << "a longer text is not its prefix's";
     EXPECT_EQ(*second.institution, u"Harbour bank"_s) << "texts apart only in case stay apart";
 

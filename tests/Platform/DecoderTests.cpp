@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -421,9 +423,9 @@ TEST(DecoderTest, sharedTextsAreOneCopyAndReadAsStrictlyAsTexts)
 
     const QString held = first.decodeShared("bank");
     EXPECT_EQ(held, u"Harbour Bank é"_s);
-    EXPECT_EQ(second.decodeSharedIfPresent("bank")->constData(), held.constData());
-    EXPECT_EQ(first.decodeSharedIfPresent("n"), std::nullopt);
-    EXPECT_EQ(first.decodeSharedIfPresent("absent"), std::nullopt);
+    EXPECT_EQ(second.decodeSharedIfPresent("bank").text().constData(), held.constData());
+    EXPECT_FALSE(first.decodeSharedIfPresent("n").holdsText());
+    EXPECT_FALSE(first.decodeSharedIfPresent("absent").holdsText());
 
     struct Case
     {
@@ -440,6 +442,54 @@ TEST(DecoderTest, sharedTextsAreOneCopyAndReadAsStrictlyAsTexts)
         const auto error = errorOf(testCase.read);
         ASSERT_TRUE(error);
         EXPECT_EQ(kindName(error->kind()), kindName(testCase.kind));
+    }
+}
+
+// Texts read together are each what decode<QString>() reads, whatever their characters, and end
+// in a null unit as any QString does; one changed leaves the others in their block as they were;
+// and they fail as decode<QString>() fails.
+TEST(DecoderTest, textsReadTogetherAreEachTheirOwn)
+{
+    const Decoder decoder = parsed(
+            R"({"id":"tx-\u00e9\ud83d\ude00","date":"","amount":"\ufeff12.50","nul":"a\u0000b",)"
+            R"("n":null,"x":5})");
+    const char *const keys[] = {"id", "date", "amount", "nul"};
+    const std::array<QString, 4> read = decoder.decodeTogether({"id", "date", "amount", "nul"});
+    for (std::size_t index = 0; index < read.size(); ++index) {
+        SCOPED_TRACE(keys[index]);
+        EXPECT_EQ(read[index], decoder.decode<QString>(keys[index]));
+        EXPECT_EQ(read[index].utf16()[read[index].size()], 0);
+    }
+
+    const std::function<void(QString &)> changes[] = {
+            [](QString &text) { text.append(u"-more"_s); },
+            [](QString &text) { text.prepend(u"more-"_s); },
+            [](QString &text) { text.resize(text.size() + 4, u'x'); },
+            [](QString &text) { text.replace(0, 1, u"yz"_s); },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        for (std::size_t changed = 0; changed < read.size(); ++changed) {
+            SCOPED_TRACE(testing::Message() << "change " << change << " of " << keys[changed]);
+            std::array<QString, 4> texts = decoder.decodeTogether({"id", "date", "amount", "nul"});
+            changes[change](texts[changed]);
+            for (std::size_t index = 0; index < texts.size(); ++index) {
+                if (index != changed)
+                    EXPECT_EQ(texts[index], read[index]);
+            }
+        }
+    }
+
+    const std::pair<std::array<const char *, 2>, DecodingError::Kind> failures[] = {
+            {{"id", "absent"}, DecodingError::Kind::keyNotFound},
+            {{"n", "id"}, DecodingError::Kind::valueNotFound},
+            {{"id", "x"}, DecodingError::Kind::typeMismatch},
+    };
+    for (const auto &[pair, kind] : failures) {
+        const auto error = errorOf([&, &members = pair] {
+            decoder.decodeTogether({members[0], members[1]});
+        });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(kindName(error->kind()), kindName(kind));
     }
 }
 
