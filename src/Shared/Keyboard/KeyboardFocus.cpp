@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -53,6 +54,24 @@ bool isPress(QEvent::Type type)
 bool isRelease(QEvent::Type type)
 {
     return type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd;
+}
+
+// The keys that move the keyboard along a list or a row of controls.
+bool movesAlong(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The first control Tab reaches inside `scope`, or null when it holds none. Tab's chain goes round
@@ -167,7 +186,19 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     if (!item)
         return QObject::eventFilter(watched, event);
     if (isPress(event->type()) || isRelease(event->type())) {
+        m_movedAlongFrom = nullptr;
         notePointer(item, event->type());
+        return QObject::eventFilter(watched, event);
+    }
+    // An arrow on the control the keyboard is on moves the keyboard along its list: the row it
+    // reaches is the keyboard's too, though the list gives it the focus for no reason of Qt's.
+    if (event->type() == QEvent::KeyPress) {
+        if (item == m_item && movesAlong(*static_cast<QKeyEvent *>(event)))
+            m_movedAlongFrom = item;
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        m_movedAlongFrom = nullptr;
         return QObject::eventFilter(watched, event);
     }
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
@@ -196,8 +227,13 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
             setItem(nullptr);
         break;
     default:
-        if (event->type() == QEvent::FocusIn || item == m_item)
+        if (event->type() == QEvent::FocusIn && m_movedAlongFrom && item != m_movedAlongFrom) {
+            m_movedAlongFrom = nullptr;
+            setItem(item, reason);
+            bringIntoView(item);
+        } else if (event->type() == QEvent::FocusIn || (item == m_item && !m_movedAlongFrom)) {
             setItem(nullptr);
+        }
         break;
     }
     // The place keeps the keyboard only until what is leaving hands it on (or a sheet takes it):

@@ -1,5 +1,6 @@
 // What the keyboard has focused, for the application's every window. A control that Tab,
-// Backtab or a shortcut focuses is `item` until the focus moves on, and it is scrolled into view:
+// Backtab or a shortcut focuses is `item` until the focus moves on, and so is the row of a list
+// that an arrow key moves the keyboard to from it; each is scrolled into view:
 // inside a scrolling view (a screen's Flickable, a row of chips, a list) it is brought within the
 // view's edges with room for its focus ring, and so on out through every scrolling view around
 // it; a view already showing it does not move. A click focuses what is already in view, so it
@@ -112,5 +113,7 @@ private:
     QPointer<QQuickItem> m_clicked;
     // What lost the keyboard last, until the next item gets it.
     QPointer<QQuickItem> m_left;
+    // The control an arrow key was pressed on, while that key moves the keyboard from it.
+    QPointer<QQuickItem> m_movedAlongFrom;
     Qt::FocusReason m_reason = Qt::OtherFocusReason;
 };

@@ -7,6 +7,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/SharedBudgetService.h"
 #include "Services/TagService.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "TestSupport/FakeFileChooser.h"
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
@@ -1073,6 +1074,33 @@ TEST_F(TransactionsViewTest, AFirstSearchThatFillsTheTableMakesNoCell)
     ASSERT_TRUE(last);
     EXPECT_TRUE(last->isVisible());
     EXPECT_EQ(cells.count(), 0) << "cells made as the first search filled the table";
+}
+
+// The arrows move the keyboard along the narrow matches, and its ring with it: the list gives each
+// line it reaches the focus for no reason of Qt's, and the ring, the keyboard's alone, went.
+TEST_F(TransactionsViewTest, TheArrowsTakeTheKeyboardsRingAlongTheNarrowMatches)
+{
+    TransactionsScreen *screen = show(320);
+    ASSERT_TRUE(screen);
+    m_view.type(u"transactions-search"_s, u"c"_s);
+    ASSERT_TRUE(m_view.waitFor(u"filtered-transaction"_s));
+    m_view.activate();
+    const QList<QQuickItem *> lines = allNamed(u"filtered-transaction"_s);
+    ASSERT_GT(lines.size(), 2);
+    lines.first()->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_EQ(KeyboardFocus::shared()->item(), lines.first());
+    for (int step = 1; step <= 2; ++step) {
+        SCOPED_TRACE(step);
+        m_view.press(Qt::Key_Down);
+        QQuickItem *focused = m_view.window().activeFocusItem();
+        ASSERT_TRUE(focused);
+        EXPECT_NE(focused, lines.first());
+        EXPECT_EQ(focused->objectName(), u"filtered-transaction"_s);
+        EXPECT_EQ(KeyboardFocus::shared()->item(), focused) << "the ring left behind";
+    }
+    // A click is the pointer's: the ring goes.
+    m_view.click(u"transactions-search"_s);
+    EXPECT_EQ(KeyboardFocus::shared()->item(), nullptr);
 }
 
 // The narrow list of matches gives the lines of one search's rows to the next: a key that
