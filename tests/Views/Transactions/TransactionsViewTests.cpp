@@ -677,10 +677,16 @@ TEST_F(TransactionsViewTest, TheNarrowMonthStaysAtItsTopAsItsChartsComeInTheBack
 // before the charts that push them down.
 TEST_F(TransactionsViewTest, ALayoutIsDrawnOnlyOnceItIsBuiltWhole)
 {
-    m_client.fake.script("GET", "bank/transactions/",
-                         Fake::Answer::json(page(busyMonth(m_clock.today(), 40))));
+    // Held until the screen is shown: an answer in before then would have the wide layout built
+    // whole by the look that finds the screen.
+    Fake::Answer month = Fake::Answer::json(page(busyMonth(m_clock.today(), 40)));
+    month.held = true;
+    m_client.fake.script("GET", "bank/transactions/", month);
     TransactionsScreen *screen = show(1000, false);
     ASSERT_TRUE(screen);
+    const auto held = m_client.heldRequest();
+    ASSERT_TRUE(held);
+    m_client.fake.release(*held);
     const auto expectDrawnOnlyWhole = [&](TransactionsScreen::Content content,
                                           const QString &layout) {
         // Built a piece at a time, and looked at without building what is left, as find() would.
