@@ -114,14 +114,39 @@ RowLabels labelsNow(const QString &displayCurrency)
     return {AppLanguage::currentLocale(), displayCurrency};
 }
 
+// Each row taken from `held`, rows of the same list labelled as these would be, where it holds
+// the row's place: labelling is most of a row's making, and a search typed a key at a time keeps
+// most of the rows of the key before.
 QList<TransactionTableRow> builtRows(const QList<Transaction> &transactions,
-                                     const QList<qsizetype> &positions, RowLabels labels)
+                                     const QList<qsizetype> &positions, RowLabels labels,
+                                     const QList<TransactionTableRow> &held)
 {
+    QHash<qsizetype, qsizetype> heldAt;
+    heldAt.reserve(held.size());
+    for (qsizetype at = 0; at < held.size(); ++at)
+        heldAt.insert(held[at].position, at);
     QList<TransactionTableRow> rows;
     rows.reserve(positions.size());
-    for (const qsizetype position : positions)
-        rows.append(labelledRow(transactions[position], position, labels));
+    for (const qsizetype position : positions) {
+        const auto found = heldAt.constFind(position);
+        rows.append(found != heldAt.cend()
+                            ? held[*found]
+                            : labelledRow(transactions[position], position, labels));
+    }
     return rows;
+}
+
+// Opening ICU's collator costs a millisecond and more, and every sort breaks ties by id with one:
+// each thread keeps the one it last made.
+const QCollator &tableCollator(const QLocale &locale)
+{
+    thread_local std::optional<QCollator> kept;
+    if (!kept || kept->locale() != locale) {
+        kept.emplace(locale);
+        kept->setCaseSensitivity(Qt::CaseInsensitive);
+        kept->setNumericMode(true);
+    }
+    return *kept;
 }
 
 QList<qsizetype> everyPosition(qsizetype count)
@@ -232,9 +257,7 @@ QList<qsizetype> TransactionTableModel::sortedOrder(const QList<TransactionTable
                                                      const QList<SortKey> &sortOrder,
                                                      const QLocale &locale)
 {
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
+    const QCollator &collator = tableCollator(locale);
     // Only the text columns the order names need keys, and only while it sorts.
     std::array<QList<QCollatorSortKey>, columnTotal> keys;
     for (const SortKey &key : sortOrder) {
@@ -332,13 +355,19 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
     const Shown shown {m_transactions, m_built, m_order};
     const QLocale labelLocale = AppLanguage::currentLocale();
     const QString labelCurrency = m_displayCurrency;
+    // The rows shown are labelled in the display currency, and may be in another language.
+    const QList<TransactionTableRow> held
+            = transactions.isSharedWith(m_transactions) && m_labelledIn == labelLocale
+            ? m_built
+            : QList<TransactionTableRow>();
     Built built;
     try {
         auto building = Async::runHereOrOnWorker(
                 positions.size() <= largeList && m_order.size() <= largeList,
                 [transactions, positions, shown, sortOrder = appliedSortOrder(),
-                 locale = collationLocale(), labelLocale, labelCurrency] {
-                    Built made {builtRows(transactions, positions, {labelLocale, labelCurrency}),
+                 locale = collationLocale(), labelLocale, labelCurrency, held] {
+                    Built made {builtRows(transactions, positions, {labelLocale, labelCurrency},
+                                          held),
                                 {},
                                 {}};
                     made.order = sortedOrder(made.rows, transactions, sortOrder, locale);
@@ -359,6 +388,7 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
         for (TransactionTableRow &row : built.rows)
             labels.label(row);
     }
+    m_labelledIn = AppLanguage::currentLocale();
     // The rows shown changed while the list was built (a transaction's contents): the changes
     // are made again from them.
     if (!m_order.isSharedWith(shown.order) || !m_built.isSharedWith(shown.rows)
@@ -659,6 +689,7 @@ void TransactionTableModel::relabel()
     RowLabels labels = labelsNow(m_displayCurrency);
     for (TransactionTableRow &row : m_built)
         labels.label(row);
+    m_labelledIn = AppLanguage::currentLocale();
     if (m_order.isEmpty())
         return;
     Q_EMIT dataChanged(index(0, Date), index(rowCount() - 1, Date), {DateTextRole});

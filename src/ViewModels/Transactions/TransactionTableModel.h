@@ -297,6 +297,8 @@ private:
     // The positions in m_transactions that have rows, and their rows, in the same order.
     QList<qsizetype> m_positions;
     QList<TransactionTableRow> m_built;
+    // The language m_built's dates and amounts were labelled in.
+    QLocale m_labelledIn;
     // Indices into m_built in display order.
     QList<qsizetype> m_order;
     QList<SortKey> m_sortOrder;
