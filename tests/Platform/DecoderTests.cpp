@@ -473,8 +473,9 @@ TEST(DecoderTest, textsReadTogetherAreEachTheirOwn)
             std::array<QString, 4> texts = decoder.decodeTogether({"id", "date", "amount", "nul"});
             changes[change](texts[changed]);
             for (std::size_t index = 0; index < texts.size(); ++index) {
-                if (index != changed)
+                if (index != changed) {
                     EXPECT_EQ(texts[index], read[index]);
+                }
             }
         }
     }
