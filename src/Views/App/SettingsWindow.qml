@@ -73,10 +73,12 @@ ApplicationWindow {
                     onChosen: index => settings.selectedTab = index
                 }
 
-                StackLayout {
+                // Each tab shows itself while it is the one chosen: Qt 6.4's StackLayout over a
+                // Repeater built in the background, as the application builds this window, shows
+                // the page after the chosen one.
+                Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    currentIndex: settings.selectedTab
 
                     Repeater {
                         model: settings.tabs
@@ -95,6 +97,8 @@ ApplicationWindow {
                                                                                      settings.access)
 
                             objectName: "settings-tab-content-" + index
+                            anchors.fill: parent
+                            visible: index === settings.selectedTab
 
                             Loader {
                                 anchors.fill: parent

@@ -451,6 +451,13 @@ TEST_F(SettingsWindowTest, BuiltInTheBackgroundItOpensOnTheTabTheRouterHolds)
     EXPECT_EQ(m_settings->selection(), SettingsTab::account)
             << "the bar's own moves while its buttons were made chose nothing";
     EXPECT_EQ(tabBarIndex(), 1);
+    // The page shown is the tab's own, not its neighbour's.
+    m_view.settle();
+    for (const int tab : {0, 1, 2, 3}) {
+        const QQuickItem *content = item(u"settings-tab-content-%1"_s.arg(tab));
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->isVisible(), tab == 1) << "tab " << tab;
+    }
 }
 
 TEST_F(SettingsWindowTest, TheLockCoversEveryTabAndTheVeilHidesThemWhileAwayFromTheApplication)
