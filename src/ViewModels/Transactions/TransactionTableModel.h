@@ -86,7 +86,9 @@ public:
     enum Column { Date, Merchant, Amount, Category, Tags, Account };
     Q_ENUM(Column)
     static constexpr int columnTotal = 6;
-    // Building and sorting a thousand rows holds the main thread well under a millisecond.
+    // Building and sorting a thousand rows holds the main thread some 8 ms, most of it labelling
+    // their dates and amounts; a list that short is shown with the key that asked for it, as the
+    // narrow matches, built in the background around it, need.
     static constexpr qsizetype largeList = 1'000;
 
     enum Role {
