@@ -34,7 +34,7 @@ void read(QAccessibleInterface *node)
     node->rect();
 }
 
-// What a reader says of the event: where the focus went, and a dialog that showed.
+// What a reader says of the event: where the focus went, and a dialog or an alert that showed.
 void say(QAccessible::Event type, QAccessibleInterface *node)
 {
     const QString name = node->text(QAccessible::Name);
@@ -46,6 +46,8 @@ void say(QAccessible::Event type, QAccessibleInterface *node)
                 + u": "_s + name);
     } else if (type == QAccessible::ObjectShow && node->role() == QAccessible::Dialog) {
         spokenLines.append(u"dialog: "_s + name);
+    } else if (type == QAccessible::ObjectShow && node->role() == QAccessible::AlertMessage) {
+        spokenLines.append(u"alert: "_s + name);
     }
 }
 

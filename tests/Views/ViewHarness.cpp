@@ -392,7 +392,7 @@ QStringList ViewHarness::unnamedControls() const
             QAccessible::EditableText, QAccessible::ComboBox, QAccessible::ProgressBar,
             QAccessible::Slider,       QAccessible::SpinBox,  QAccessible::PageTab,
             QAccessible::Link,         QAccessible::MenuItem, QAccessible::ButtonMenu,
-            QAccessible::PageTabList,  QAccessible::Dialog,
+            QAccessible::PageTabList,  QAccessible::Dialog,   QAccessible::AlertMessage,
     };
     finishBuilding();
     QStringList unnamed;

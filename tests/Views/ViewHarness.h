@@ -102,9 +102,9 @@ public:
     // it, whole or as one of its comma-separated parts. Empty when each is heard once.
     QStringList heardTwice() const;
     // The controls a screen reader reaches without a name, each by its objectName or, lacking
-    // one, its role: buttons, check boxes, switches, fields, progress bars, dialogs, whatever
-    // takes the focus, and the like; and each item Tab stops at that the accessibility tree
-    // leaves out ("<nearest objectName> (not in the tree)").
+    // one, its role: buttons, check boxes, switches, fields, progress bars, dialogs, alerts,
+    // whatever takes the focus, and the like; and each item Tab stops at that the accessibility
+    // tree leaves out ("<nearest objectName> (not in the tree)").
     QStringList unnamedControls() const;
     // The objectNames of the controls whose focus ring shows, in item order: each ring counts
     // for the nearest item with an objectName around it.

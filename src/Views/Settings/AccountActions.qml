@@ -28,13 +28,15 @@ Item {
     }
 
     // Qt 6.4 has no call that speaks a sentence: an alert element carrying it is what screen
-    // readers announce.
+    // readers announce. Without one it is not there, or a reader would say an empty alert as the
+    // tab shows.
     Item {
         id: announcer
 
         property string sentence
 
         objectName: "account-deletion-announcement"
+        visible: sentence.length > 0
         Accessible.role: Accessible.AlertMessage
         Accessible.name: sentence
     }

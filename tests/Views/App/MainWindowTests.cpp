@@ -343,6 +343,9 @@ TEST_F(SettingsWindowTest, TheArrowKeysChooseTheTabsAndTheRingGoesAlong)
         EXPECT_TRUE(tab(keys[step.index])->hasActiveFocus());
         EXPECT_EQ(ringed(), QStringList {keys[step.index]});
     }
+    // No page, as it shows, has a reader say an alert of nothing.
+    for (const QString &said : m_view.screenReader().said())
+        EXPECT_FALSE(said.startsWith(u"alert:"_s)) << said.toStdString();
     screenshotWindow(u"SettingsWindow-tabs-by-keyboard"_s);
 
     // A click chooses another tab and leaves the keyboard, and its ring, on the tab it was on,
