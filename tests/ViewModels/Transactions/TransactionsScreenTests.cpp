@@ -307,9 +307,13 @@ TEST_F(TransactionsScreenTest, SearchesEveryLoadedMonthOnTheDevice)
 TEST_F(TransactionsScreenTest, TheMonthsFiguresGoAndComeBackWithTheTablesRows)
 {
     std::vector<nlohmann::json> busyMarch = history();
-    for (int row = 0; row < 1'200; ++row)
-        busyMarch.push_back(purchase("b" + std::to_string(row), "2025-03-12T15:00:00Z", "5.00",
-                                     "Groceries", row % 2 ? "Corner Shop" : "Farm Market"));
+    for (int row = 0; row < 1'200; ++row) {
+        // Appended rather than added to a literal, which GCC 12 misreads as an overflow.
+        std::string id = "b";
+        id += std::to_string(row);
+        busyMarch.push_back(purchase(id, "2025-03-12T15:00:00Z", "5.00", "Groceries",
+                                     row % 2 ? "Corner Shop" : "Farm Market"));
+    }
     m_client.fake.route("GET", "bank/transactions/",
                         [busyMarch](const Fake::RecordedRequest &request) {
                             return TransactionPages::answer(busyMarch, request);
