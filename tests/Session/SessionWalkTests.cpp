@@ -106,7 +106,11 @@ public:
     QString start()
     {
         m_bus.setProcessEnvironment(m_environment);
-        m_bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+        // A bus that starts nothing the machine has installed: the keyring below is the only
+        // service the programs find besides their own.
+        m_bus.start(u"dbus-daemon"_s,
+                    {u"--config-file="_s + TestSupport::testBusConfiguration(), u"--nofork"_s,
+                     u"--print-address=1"_s});
         if (!m_bus.waitForStarted() || !m_bus.waitForReadyRead(30000))
             return u"the session bus did not start: "_s + m_bus.errorString();
         m_environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s,
@@ -120,8 +124,8 @@ public:
         keyring.closeWriteChannel();
         if (!keyring.waitForFinished(30000) || keyring.exitCode() != 0)
             return u"the keyring did not start: "_s + keyring.errorString();
-        // The daemon may answer before it owns its name; a program asking then would have the bus
-        // start a second daemon, without the unlocked keyring.
+        // The daemon may answer before it owns its name; a program asking then would find no
+        // keyring.
         QProcess wait;
         wait.setProcessEnvironment(m_environment);
         wait.start(

@@ -1,7 +1,9 @@
 // A dbus-daemon of the test's own: a bus with names, owners and senders, which a direct
-// connection between two peers does not have. Ends with the object.
+// connection between two peers does not have. It knows no service but those the test puts on it
+// (tests/TestSupport/test-bus.conf), whatever the machine has installed. Ends with the object.
 #pragma once
 
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/RunTask.h"
 
 #include <QProcess>
@@ -15,8 +17,8 @@ public:
     PrivateBus()
     {
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address=1")});
+                       {QStringLiteral("--config-file=") + testBusConfiguration(),
+                        QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         runUntil([this] {
             return m_daemon.canReadLine() || m_daemon.state() == QProcess::NotRunning;
         });
