@@ -39,7 +39,6 @@
 #include "TestSupport/PrivateSessionBus.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
-#include "TestSupport/SignOutStores.h"
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
@@ -176,14 +175,19 @@ INSTANTIATE_TEST_SUITE_P(EveryType, InstalledOnlyDeathTest,
 class ComposedApplicationTest : public testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_TRUE(m_preferences.isValid()); }
+
+    // The application's composition from nothing: everything it installs is taken out first, with
+    // no step between that could fail. A test that fails before it composes leaves the program as
+    // its listener made it, one that composed leaves all of it installed, and the preferences'
+    // stores can be made again over either when the test's preferences go.
+    static void composeFromNothing()
     {
-        ASSERT_TRUE(m_preferences.isValid());
         for (const InstalledOnly &installed : installedOnlyTypes)
             installed.uninstall();
+        composeApplication(QUrl(u"http://127.0.0.1:9/"_s),
+                           TestSupport::platformWithoutTheSystem());
     }
-
-    void TearDown() override { TestSupport::forgetSignOutStores(); }
 
 private:
     TestSupport::ScopedPreferences m_preferences;
@@ -191,7 +195,7 @@ private:
 
 TEST_F(ComposedApplicationTest, InstallsEverythingTheScreensShare)
 {
-    composeApplication(QUrl(u"http://127.0.0.1:9/"_s), TestSupport::platformWithoutTheSystem());
+    composeFromNothing();
 
     for (const InstalledOnly &installed : installedOnlyTypes)
         EXPECT_TRUE(installed.ask()) << installed.type;
@@ -234,7 +238,7 @@ TEST_F(ComposedApplicationTest, TheThemeFollowsTheDesktopsColourScheme)
     PortalOnTheSessionBus desktop(FakePortalSettings::preferDark);
     ASSERT_TRUE(desktop.isOnTheBus()) << "no private session bus for the portal";
 
-    composeApplication(QUrl(u"http://127.0.0.1:9/"_s), TestSupport::platformWithoutTheSystem());
+    composeFromNothing();
 
     EXPECT_TRUE(TestSupport::runUntil([] { return Theme::shared()->isDark(); }))
             << "the application starts in the colours the desktop prefers";
@@ -247,7 +251,7 @@ TEST_F(ComposedApplicationTest, TheThemeFollowsTheDesktopsColourScheme)
 // through the one language revision, and the engines translate nothing again for them.
 TEST_F(ComposedApplicationTest, ANewCatalogueOfNamesCountsTheLanguageRevisionUp)
 {
-    composeApplication(QUrl(u"http://127.0.0.1:9/"_s), TestSupport::platformWithoutTheSystem());
+    composeFromNothing();
     const std::shared_ptr<AppTranslator> translator = AppTranslator::shared();
     const int before = translator->languageRevision();
     QSignalSpy revisions(translator.get(), &AppTranslator::languageRevisionChanged);
