@@ -152,6 +152,16 @@ LOG_CASES = [
         """),
      ["Skip.Runs"], [], ["Skip.Skips"],
      ["not on this machine", "[  SKIPPED ] Skip.Skips (0 ms)"], [], None),
+    ("tests that end their output without a new line", 1, log_text("""
+        [ RUN      ] Quiet.Prints
+        no new line[       OK ] Quiet.Prints (0 ms)
+        [ RUN      ] Quiet.Fails
+        quiet.cpp:7: Failure
+        half a line[  FAILED  ] Quiet.Fails (0 ms)
+        """),
+     ["Quiet.Prints"], ["Quiet.Fails"], [],
+     ["no new line", "quiet.cpp:7: Failure", "half a line[  FAILED  ] Quiet.Fails (0 ms)"], [],
+     None),
     ("a passing test's own lines, without Google Test's", 0, log_text("""
         Note: Google Test filter = Quiet.*
         [==========] Running 1 test from 1 test suite.
