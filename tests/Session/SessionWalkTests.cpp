@@ -7,6 +7,7 @@
 
 #include "Platform/BuildInfo.h"
 #include "TestSupport/BuildPaths.h"
+#include "TestSupport/PrivateBus.h"
 #include "TestSupport/QmlFaults.h"
 
 #include "FakeService.h"
@@ -106,6 +107,7 @@ public:
     QString start()
     {
         m_bus.setProcessEnvironment(m_environment);
+        TestSupport::endWithThisProgram(m_bus);
         // A bus that starts nothing the machine has installed: the keyring below is the only
         // service the programs find besides their own.
         m_bus.start(u"dbus-daemon"_s,

@@ -9,13 +9,25 @@
 #include <QProcess>
 #include <QString>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace TestSupport {
+
+// What `process` starts is stopped when the test program ends, however it ends: a program that
+// crashes leaves no daemon of its own running behind it.
+inline void endWithThisProgram(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 class PrivateBus
 {
 public:
     PrivateBus()
     {
+        endWithThisProgram(m_daemon);
         m_daemon.start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--config-file=") + testBusConfiguration(),
                         QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
