@@ -5,6 +5,7 @@
 #include "DemoLedger.h"
 #include "DemoNewcomer.h"
 #include "DemoRecords.h"
+#include "DemoTime.h"
 #include "DemoWire.h"
 #include "DemoZone.h"
 #include "FakeService.h"
@@ -40,6 +41,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -809,6 +811,9 @@ TEST(DemoLedgerZones, TheYearIsWrittenOnTheUsersOwnClockAndEndsAtItsMoment)
         EXPECT_LT(morning.transactions().size(), ledger.transactions().size());
     }
     EXPECT_FALSE(Fake::DemoZone::named("Nowhere/Else"));
+    EXPECT_THROW(Fake::DemoTime::stoppedAt(TestSupport::ordinaryAfternoon, "Nowhere/Else"),
+                 std::invalid_argument)
+            << "a service is never made in a zone no calendar knows";
 }
 
 // A service left running past the user's midnight: every day its documents name moves on with the
