@@ -36,6 +36,7 @@
 #include "TestSupport/ApplicationServiceComposition.h"
 #include "TestSupport/FakePortalSettings.h"
 #include "TestSupport/InstalledOnly.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/PrivateSessionBus.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
@@ -282,7 +283,7 @@ TEST(TestCompositionTest, TheStoresFollowThePreferencesATestPutsInPlace)
 TEST(TestCompositionTest, TheStoresFollowTheClientATestPutsInPlace)
 {
     const TestSupport::ScopedPreferences preferences;
-    FakeService fake;
+    FakeService fake {TestSupport::ordinaryServiceTime()};
     fake.start();
     TestSupport::shareSignedInClient(fake.baseUrl());
 

@@ -17,6 +17,7 @@
 #include "Shared/WidgetSummary.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/MockKeychain.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
@@ -358,7 +359,7 @@ TEST(WidgetSyncOverTheService, HandsTheIssuedTokenToTheSecretServiceAlone)
     const TestSupport::RecordingWidgetCenter center;
     const auto keychain = std::make_shared<MemoryKeychain>();
     const TestSupport::ScopedShared<Keychain> keychainInstalled(keychain);
-    FakeService fake;
+    FakeService fake {TestSupport::ordinaryServiceTime()};
     fake.start();
     const QUrl fakeURL(QString::fromStdString(fake.baseUrl()));
     APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
@@ -392,7 +393,7 @@ TEST(WidgetSyncOverTheService, HandsTheIssuedTokenToTheSecretServiceAlone)
 
 TEST(WidgetRoutesOfTheFakeService, AnswerWhatTheApplicationAndTheWidgetHostRead)
 {
-    const FakeService fake;
+    const FakeService fake {TestSupport::ordinaryServiceTime()};
     const std::optional<Fake::Answer> token = fake.routeAnswer("POST", "auth/widget-token/");
     ASSERT_TRUE(token);
     const std::string bearer

@@ -11,6 +11,7 @@
 #include "TestSupport/QmlFaults.h"
 
 #include "FakeService.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -236,7 +237,7 @@ TEST(SessionWalk, TheApplicationWalksEveryScreenAndTheHostDrawsEveryWidget)
     DesktopSession desktop;
     const QString failedStart = desktop.start();
     ASSERT_TRUE(failedStart.isEmpty()) << failedStart.toStdString();
-    FakeService service;
+    FakeService service {TestSupport::ordinaryServiceTime()};
     service.start();
 
     const QDeadlineTimer walkDeadline(walkBound);

@@ -7,6 +7,7 @@
 #include "Widgets/SharedWidgetFetch.h"
 
 #include "FakeService.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QNetworkAccessManager>
 
@@ -198,7 +199,7 @@ TEST_F(WidgetLoaderTests, AnAnswerForAReplacedCredentialIsAskedAgainWithTheNewOn
 
 TEST_F(WidgetLoaderTests, TheServiceAnswersOnlyTheIssuedTokenAndItsRefusalSignsOut)
 {
-    FakeService service;
+    FakeService service {TestSupport::ordinaryServiceTime()};
     service.start();
     const QUrl base(QString::fromStdString(service.baseUrl()));
     const QString issued

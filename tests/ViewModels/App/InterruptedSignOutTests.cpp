@@ -26,6 +26,7 @@
 #include "ViewModels/Settings/SignOutFlow.h"
 
 #include "FakeService.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -327,7 +328,7 @@ protected:
         m_signingOut = m_flow->run();
     }
 
-    FakeService m_service;
+    FakeService m_service {TestSupport::ordinaryServiceTime()};
     std::shared_ptr<SignOutFlow> m_flow;
     std::optional<QCoro::Task<>> m_signingOut;
 };

@@ -312,7 +312,7 @@ protected:
     const TestSupport::StoppedClock m_serviceDay {TestSupport::ordinaryAfternoon};
     TestSupport::ScopedPreferences m_preferences;
     TestSupport::OfflineClient m_offline;
-    GameServiceOverFake m_game {m_serviceDay.serviceClock()};
+    GameServiceOverFake m_game {m_serviceDay.serviceTime()};
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
     std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
 };

@@ -273,7 +273,7 @@ protected:
 
     // The rows of the last three days lie in the month the screen opens on.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
-    ClientOverFake m_client {u"access"_s, m_clock.serviceClock()};
+    ClientOverFake m_client {u"access"_s, m_clock.serviceTime()};
     TestSupport::TemporaryExportFolder m_exports;
     PresentedSheets m_sheets;
     std::shared_ptr<OffboardedStore> m_offboarded = OffboardedStore::create(
