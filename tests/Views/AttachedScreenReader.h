@@ -30,6 +30,9 @@ public:
     // to a reader with each edit (a reader speaks what was typed), since it was attached or last
     // told to forget.
     QStringList editsHeard(const QObject *object) const;
+    // The descriptions of `object` a reader read each time it was told its description changed,
+    // since it was attached or last told to forget.
+    QStringList descriptionsHeard(const QObject *object) const;
     void forget();
 
     // No reader attached while it stands, as on a desktop that runs none; it attaches again as

@@ -1,0 +1,153 @@
+// What a screen reader hears of each kind of control of the kit, read as the desktop's bridge
+// reads it for AT-SPI: the role, name, value, description and the states a reader speaks
+// (checkable, checked, selected). A field is heard as its label, what it holds, and its hint
+// only while it holds nothing; a choice says whether it is the one chosen.
+
+#include "TestSupport/QtPrinters.h"
+#include "Views/ViewTest.h"
+
+#include <QAccessible>
+#include <QMetaEnum>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a reader is told of one object, as one line a failure prints whole.
+QString heardOf(QAccessibleInterface *node)
+{
+    if (!node || !node->isValid())
+        return u"(not in the tree)"_s;
+    const QAccessible::State state = node->state();
+    QStringList states;
+    if (state.checkable)
+        states.append(u"checkable"_s);
+    if (state.checked)
+        states.append(u"checked"_s);
+    if (state.selected)
+        states.append(u"selected"_s);
+    if (state.invisible)
+        states.append(u"invisible"_s);
+    const QString value = node->textInterface()
+            ? node->textInterface()->text(0, node->textInterface()->characterCount())
+            : node->text(QAccessible::Value);
+    return u"%1 \"%2\" value \"%3\" description \"%4\" [%5]"_s.arg(
+            QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role())),
+            node->text(QAccessible::Name), value, node->text(QAccessible::Description),
+            states.join(u' '));
+}
+
+struct Heard
+{
+    const char *objectName;
+    // heardOf() of the item.
+    QString expected;
+};
+
+struct Case
+{
+    const char *name;
+    QByteArray source;
+    QList<Heard> heard;
+};
+
+class KitAccessibilityTest : public ViewTest
+{
+protected:
+    void expectHeard(const Case &test)
+    {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(
+                m_view.loadSource("import QtQuick\nimport Pelfin\n" + test.source, {}, {480, 360}));
+        for (const Heard &heard : test.heard) {
+            SCOPED_TRACE(heard.objectName);
+            QQuickItem *item = m_view.waitFor(QString::fromLatin1(heard.objectName));
+            ASSERT_TRUE(item);
+            EXPECT_EQ(heardOf(QAccessible::queryAccessibleInterface(item)), heard.expected);
+        }
+        m_view.clear();
+    }
+};
+
+TEST_F(KitAccessibilityTest, aFieldIsHeardByItsLabelAndValueAndItsHintOnlyWhileEmpty)
+{
+    const Case cases[] {
+            {"a filled text field",
+             R"(AppTextField {
+                 label: "Goal Name"; placeholder: "e.g. Holiday Fund"; text: "New laptop" })",
+             {{"text-field-input",
+               uR"(EditableText "Goal Name" value "New laptop" description "" [])"_s}}},
+            {"an empty text field",
+             R"(AppTextField {
+                 label: "Goal Name"; placeholder: "e.g. Holiday Fund" })",
+             {{"text-field-input",
+               uR"(EditableText "Goal Name" value "" description "e.g. Holiday Fund" [])"_s}}},
+            {"a filled amount field",
+             R"(AppTextField {
+                 label: "Limit"; prefix: "$"; placeholder: "0"; text: "230" })",
+             {{"text-field-input", uR"(EditableText "Limit" value "230" description "" [])"_s}}},
+            {"an empty amount field",
+             R"(AppTextField {
+                 accessibilityName: "Target Amount"; prefix: "$"; placeholder: "0.00" })",
+             {{"text-field-input",
+               uR"(EditableText "Target Amount" value "" description "0.00" [])"_s}}},
+            {"a filled secure field",
+             R"(AppSecureField {
+                 label: "Password"; placeholder: "At least 8 characters"; text: "s3cret" })",
+             {{"secure-field-input",
+               uR"(EditableText "Password" value "●●●●●●" description "" [])"_s},
+              {"secure-field-reveal", uR"(Button "Show password" value "" description "" [])"_s}}},
+            {"an empty secure field",
+             R"(AppSecureField {
+                 label: "Password"; placeholder: "At least 8 characters" })",
+             {{"secure-field-input",
+               uR"(EditableText "Password" value "" description "At least 8 characters" [])"_s}}},
+    };
+    for (const Case &test : cases)
+        expectHeard(test);
+}
+
+// A reader speaks a field's line run by run, each run in its language: what the field holds is
+// one run, which the reader then says whole.
+TEST_F(KitAccessibilityTest, whatAFieldHoldsIsOneRunAReaderSpeaksWhole)
+{
+    ASSERT_TRUE(m_view.load(u"AppTextField"_s, {{u"label"_s, u"Limit"_s}, {u"text"_s, u"230"_s}}));
+    QAccessibleTextInterface *text
+            = QAccessible::queryAccessibleInterface(m_view.find(u"text-field-input"_s))
+                      ->textInterface();
+    ASSERT_TRUE(text);
+    for (const int offset : {0, 1, 2, 3}) {
+        SCOPED_TRACE(offset);
+        int start = -2;
+        int end = -2;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 3);
+    }
+}
+
+// Typing into an empty field takes its hint away and emptying it brings the hint back, each
+// time with word to the reader, which keeps the description it was last told.
+TEST_F(KitAccessibilityTest, aFieldsHintGoesAsItFillsAndComesBackAsItEmpties)
+{
+    ASSERT_TRUE(m_view.load(u"AppTextField"_s,
+                            {{u"label"_s, u"Email"_s}, {u"placeholder"_s, u"you@example.com"_s}}));
+    m_view.activate();
+    QQuickItem *input = m_view.find(u"text-field-input"_s);
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(input);
+    ASSERT_TRUE(field);
+    m_view.screenReader().forget();
+
+    m_view.type(u"text-field-input"_s, u"maya@example.com"_s);
+    EXPECT_EQ(field->text(QAccessible::Description), QString());
+    input->setProperty("text", QString());
+    EXPECT_EQ(field->text(QAccessible::Description), u"you@example.com"_s);
+    EXPECT_EQ(m_view.screenReader().descriptionsHeard(input),
+              (QStringList {QString(), u"you@example.com"_s}))
+            << "told once as it filled and once as it emptied";
+}
+
+} // namespace
