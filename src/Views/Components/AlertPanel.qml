@@ -11,6 +11,14 @@ FocusScope {
 
     required property Alert alert
 
+    // The button that has the keyboard as the alert opens.
+    property DialogButton safeButton: null
+
+    // Gives the keyboard to the safe button, with its ring when `withRing`.
+    function focusSafeButton(withRing: bool) {
+        safeButton?.forceActiveFocus(withRing ? Qt.TabFocusReason : Qt.PopupFocusReason)
+    }
+
     implicitWidth: buttons.implicitWidth
     implicitHeight: column.implicitHeight
     // Takes the focus the open alert gets, so that its keys reach it.
@@ -100,6 +108,10 @@ FocusScope {
                     isDefault: modelData.isDefault
                     isDestructive: modelData.isDestructive
                     onClicked: panel.alert.offered[button.modelData.offeredAt].triggered()
+                    Component.onCompleted: {
+                        if (modelData.isFocused)
+                            panel.safeButton = button
+                    }
                 }
             }
         }
