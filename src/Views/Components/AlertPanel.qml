@@ -14,8 +14,13 @@ FocusScope {
     // The button that has the keyboard as the alert opens.
     property DialogButton safeButton: null
 
-    // Gives the keyboard to the safe button, with its ring when `withRing`.
+    // Gives the keyboard to the safe button, with its ring when `withRing`; an item of the
+    // caller's that took it as the alert came (a field to type in) keeps it.
     function focusSafeButton(withRing: bool) {
+        for (let i = 0; i < alert.content.length; ++i) {
+            if (alert.content[i].activeFocus)
+                return
+        }
         safeButton?.forceActiveFocus(withRing ? Qt.TabFocusReason : Qt.PopupFocusReason)
     }
 
