@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Pelfin
 
 // One choice of the goal form's linked account: its name and line, and a check when chosen.
-AbstractButton {
+RadioChoice {
     id: option
 
     required property string accountId
@@ -17,10 +17,9 @@ AbstractButton {
     rightPadding: 16
     topPadding: 12
     bottomPadding: 12
+    isChosen: isSelected
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.RadioButton
-    Accessible.checked: isSelected
-    Accessible.name: title + ", " + subtitle
+    Accessible.name: SpokenText.list([title, subtitle])
 
     background: Rectangle {
         radius: 12

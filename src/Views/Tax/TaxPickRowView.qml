@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Pelfin
 
 // One claimable transaction: a tap selects it or lets it go, whether it is picked or not.
-AbstractButton {
+CheckChoice {
     id: row
 
     required property string rowId
@@ -20,10 +20,8 @@ AbstractButton {
     objectName: "tax-pick-row-" + rowId
     padding: 12
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.CheckBox
+    isChosen: isSelected
     Accessible.name: spokenLabel
-    Accessible.checkable: isSelected
-    Accessible.checked: isSelected
     onClicked: row.toggled(row.rowId)
 
     background: Rectangle {

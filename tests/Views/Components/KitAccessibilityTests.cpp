@@ -110,6 +110,79 @@ TEST_F(KitAccessibilityTest, aFieldIsHeardByItsLabelAndValueAndItsHintOnlyWhileE
         expectHeard(test);
 }
 
+// A choice a screen draws its own way is heard as a radio button or check box that says whether
+// it is chosen, and follows its owner's state as that changes.
+TEST_F(KitAccessibilityTest, aChoiceSaysWhetherItIsTheOneChosen)
+{
+    const Case cases[] {
+            {"a radio group",
+             R"(Column {
+                 property string chosen: "savings"
+                 id: group
+                 RadioChoice { objectName: "savings"; width: 120; height: 30
+                     isChosen: group.chosen === "savings"; Accessible.name: "Savings, $1,200.00"
+                     onClicked: group.chosen = "savings" }
+                 RadioChoice { objectName: "everyday"; width: 120; height: 30
+                     isChosen: group.chosen === "everyday"; Accessible.name: "Everyday, $310.00"
+                     onClicked: group.chosen = "everyday" }
+             })",
+             {{"savings",
+               uR"(RadioButton "Savings, $1,200.00" value "" description "" [checkable checked])"_s},
+              {"everyday",
+               uR"(RadioButton "Everyday, $310.00" value "" description "" [checkable])"_s}}},
+            {"a check list",
+             R"(Column {
+                 CheckChoice { objectName: "groceries"; width: 120; height: 30; isChosen: true
+                     Accessible.name: "Groceries" }
+                 CheckChoice { objectName: "dining"; width: 120; height: 30; isChosen: false
+                     Accessible.name: "Dining" }
+             })",
+             {{"groceries",
+               uR"(CheckBox "Groceries" value "" description "" [checkable checked])"_s},
+              {"dining", uR"(CheckBox "Dining" value "" description "" [checkable])"_s}}},
+    };
+    for (const Case &test : cases)
+        expectHeard(test);
+}
+
+// A click asks the owner; what the owner then holds is what a reader hears, a click the owner
+// refuses included.
+TEST_F(KitAccessibilityTest, aClickedChoiceIsHeardAsItsOwnerDecides)
+{
+    QQuickItem *root = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Column {
+            id: group
+            property string chosen: "savings"
+            property bool included: false
+            property bool refuses: false
+            RadioChoice { objectName: "savings"; width: 120; height: 30
+                isChosen: group.chosen === "savings"; onClicked: group.chosen = "savings" }
+            RadioChoice { objectName: "everyday"; width: 120; height: 30
+                isChosen: group.chosen === "everyday"; onClicked: group.chosen = "everyday" }
+            CheckChoice { objectName: "include"; width: 120; height: 30
+                isChosen: group.included
+                onClicked: if (!group.refuses) group.included = !group.included }
+        })");
+    ASSERT_TRUE(root);
+    const auto checked = [this](const char *name) {
+        return QAccessible::queryAccessibleInterface(m_view.find(QString::fromLatin1(name)))
+                ->state()
+                .checked;
+    };
+    m_view.click(u"everyday"_s);
+    EXPECT_EQ(root->property("chosen"), u"everyday"_s);
+    EXPECT_TRUE(checked("everyday"));
+    EXPECT_FALSE(checked("savings"));
+
+    m_view.click(u"include"_s);
+    EXPECT_TRUE(checked("include"));
+    root->setProperty("refuses", true);
+    m_view.click(u"include"_s);
+    EXPECT_TRUE(checked("include")) << "the owner kept it";
+}
+
 // A reader speaks a field's line run by run, each run in its language: what the field holds is
 // one run, which the reader then says whole.
 TEST_F(KitAccessibilityTest, whatAFieldHoldsIsOneRunAReaderSpeaksWhole)
