@@ -12,9 +12,10 @@ import Pelfin
 // Return to the default action and Escape to the cancel action; Tab moves between the buttons.
 // As it opens, the keyboard is on its safe button (AlertRoles.focusedAction), with the ring
 // where the keyboard had brought the focus to what opened it; a screen reader hears the alert
-// as a dialog named by its title, its message and then that button. Texts are shown as given. The title, the message and the buttons are found by the alert's
-// objectName followed by "-title", "-message" and by their actions' objectNames. Once it has
-// gone, the keyboard is back on the control that had it as the alert came (KeyboardPopup).
+// as a dialog named by its title, its message and then that button. Texts are shown as given.
+// The title, the message and the buttons are found by the alert's objectName followed by
+// "-title", "-message" and by their actions' objectNames. Once it has gone, the keyboard is back
+// on the control that had it as the alert came (KeyboardPopup).
 KeyboardPopup {
     id: alert
 
@@ -68,7 +69,10 @@ KeyboardPopup {
     padding: 20
     modal: true
     closePolicy: Popup.NoAutoClose
-    onOpened: (panelLoader.item as AlertPanel)?.focusSafeButton(focusReturn.ringBefore)
+    // The panel through the popup's own item: an id given inside `contentItem` would make the
+    // popup build it at once rather than when it is first shown.
+    onOpened: ((alert.contentItem as Loader)?.item as AlertPanel)?.focusSafeButton(
+                  focusReturn.ringBefore)
 
     // The popup sets its dimmer's opacity itself, so the shade is in the colour.
     Overlay.modal: Rectangle {
@@ -85,8 +89,6 @@ KeyboardPopup {
     // The panel is a file of its own, loaded by its address: Qt 6.4's Loader does not make a
     // component bound to this file.
     contentItem: Loader {
-        id: panelLoader
-
         focus: true
         active: alert.visible
         Component.onCompleted: setSource(Qt.resolvedUrl("AlertPanel.qml"), { alert: alert })
