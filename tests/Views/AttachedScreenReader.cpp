@@ -50,6 +50,8 @@ void say(QAccessible::Event type, QAccessibleInterface *node)
         spokenLines.append(u"dialog: "_s + name);
     } else if (type == QAccessible::ObjectShow && node->role() == QAccessible::AlertMessage) {
         spokenLines.append(u"alert: "_s + name);
+    } else if (type == QAccessible::ObjectShow && node->role() == QAccessible::Notification) {
+        spokenLines.append(u"notification: "_s + name);
     }
 }
 

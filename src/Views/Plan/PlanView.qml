@@ -40,6 +40,19 @@ Item {
         refreshable: screen
     }
 
+    // A deletion leaves no line of its own: the screen words it for a reader.
+    Announcer {
+        id: deletions
+
+        objectName: "plan-announcement"
+    }
+    Connections {
+        target: screen
+        function onAnnouncement(text: string) {
+            deletions.say(text)
+        }
+    }
+
     // The pushed screens.
     Connections {
         target: screen

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QMetaEnum>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,64 @@ TEST_F(KitAccessibilityTest, aFieldsHintGoesAsItFillsAndComesBackAsItEmpties)
     EXPECT_EQ(m_view.screenReader().descriptionsHeard(input),
               (QStringList {QString(), u"you@example.com"_s}))
             << "told once as it filled and once as it emptied";
+}
+
+// A result shown in a banner is told to a reader once, as it comes, by a notification holding its
+// words: again for each new result, one in the same words as the last included, and never for a
+// banner without a message.
+TEST_F(KitAccessibilityTest, aResultIsToldOnceAsItComes)
+{
+    QQuickItem *root = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Column {
+            property alias message: banner.message
+            width: 320
+            Banner { id: banner; width: 320 }
+            Announcer { objectName: "results" }
+        })");
+    ASSERT_TRUE(root);
+    const auto told = [this] {
+        return m_view.screenReader().said().filter(QRegularExpression(u"^notification: "_s));
+    };
+    m_view.settle();
+    EXPECT_EQ(told(), QStringList()) << "an empty banner says nothing";
+
+    root->setProperty("message", u"Incorrect email or password."_s);
+    m_view.settle();
+    EXPECT_EQ(told(), QStringList {u"notification: Incorrect email or password."_s});
+    root->setProperty("message", u"Incorrect email or password. Try again."_s);
+    root->setProperty("message", u"Too many attempts. Try again later."_s);
+    m_view.settle();
+    EXPECT_EQ(told().size(), 2) << "what stood for no time is not told";
+    root->setProperty("message", QString());
+    m_view.settle();
+    root->setProperty("message", u"Too many attempts. Try again later."_s);
+    m_view.settle();
+    EXPECT_EQ(told(),
+              (QStringList {u"notification: Incorrect email or password."_s,
+                            u"notification: Too many attempts. Try again later."_s,
+                            u"notification: Too many attempts. Try again later."_s}));
+
+    m_view.screenReader().forget();
+    root->setVisible(false);
+    m_view.settle();
+    root->setVisible(true);
+    m_view.settle();
+    EXPECT_EQ(told(), QStringList()) << "a banner shown again, its screen uncovered, is not told again";
+
+    QQuickItem *results = m_view.find(u"results"_s);
+    for (int time = 0; time < 2; ++time) {
+        QMetaObject::invokeMethod(results, "say", Q_ARG(QString, u"Saved to /tmp/a.csv"_s));
+        m_view.settle();
+    }
+    EXPECT_EQ(told(),
+              (QStringList {u"notification: Saved to /tmp/a.csv"_s,
+                            u"notification: Saved to /tmp/a.csv"_s}))
+            << "the same result again is told again";
+    EXPECT_EQ(heardOf(QAccessible::queryAccessibleInterface(results)),
+              uR"(Notification "Saved to /tmp/a.csv" value "" description "" [invisible])"_s)
+            << "told, it goes, so that nothing tells it again";
 }
 
 } // namespace
