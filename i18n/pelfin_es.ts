@@ -4434,6 +4434,10 @@ contraseña.</translation>
 <context>
     <name>RecurringExpenseDetailView</name>
     <message>
+        <source>Opens this transaction</source>
+        <translation>Abre esta transacción</translation>
+    </message>
+    <message>
         <source>Recurring Expense</source>
         <translation>Gasto recurrente</translation>
     </message>
