@@ -131,6 +131,25 @@ TEST_F(KitAccessibilityTest, aChoiceSaysWhetherItIsTheOneChosen)
                uR"(RadioButton "Savings, $1,200.00" value "" description "" [checkable checked])"_s},
               {"everyday",
                uR"(RadioButton "Everyday, $310.00" value "" description "" [checkable])"_s}}},
+            {"a row of chips",
+             R"(Row {
+                 ChipButton { objectName: "december"; text: "Dec 2026"; isChosen: true }
+                 ChipButton { objectName: "november"; text: "Nov 2026" }
+             })",
+             {{"december", uR"(RadioButton "Dec 2026" value "" description "" [checkable checked])"_s},
+              {"november", uR"(RadioButton "Nov 2026" value "" description "" [checkable])"_s}}},
+            {"a segmented control",
+             R"(GlassSegmentedPicker {
+                 identifier: "period"; label: "Period"; selection: "month"
+                 options: ListModel {
+                     ListElement { value: "week"; title: "Week" }
+                     ListElement { value: "month"; title: "Month" }
+                 }
+             })",
+             {{"period", uR"(PageTabList "Period" value "" description "" [])"_s},
+              {"period-month",
+               uR"(PageTab "Month" value "" description "" [checked selected])"_s},
+              {"period-week", uR"(PageTab "Week" value "" description "" [])"_s}}},
             {"a check list",
              R"(Column {
                  CheckChoice { objectName: "groceries"; width: 120; height: 30; isChosen: true
