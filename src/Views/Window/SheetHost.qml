@@ -49,9 +49,20 @@ Item {
             stack[index].dismiss()
     }
 
+    // Tells a screen reader, once, a result a sheet showed: the sheet may close before a reader
+    // speaks, and the window's sheets stand as long as the window.
+    function announce(text: string) {
+        sheetResult.say(text)
+    }
+
     anchors.fill: parent
     z: 1000
 
+    Announcer {
+        id: sheetResult
+
+        objectName: "sheet-result-announcement"
+    }
     Component {
         id: chromeComponent
         SheetChrome {}
