@@ -1,6 +1,7 @@
 #include "ViewModels/App/SignOutRegistry.h"
 
 #include "Models/LocalCache.h"
+#include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Networking/Requests/TaxCountrySelection.h"
 #include "Platform/Logging.h"
@@ -27,9 +28,12 @@
 #include "Shared/SharedIdentifiers.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/InterfaceTestSwitches.h"
+#include "ViewModels/App/SettingsRouter.h"
+#include "ViewModels/App/TabRouter.h"
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Help/HelpCenter.h"
+#include "ViewModels/Inspector/TransactionInspector.h"
 
 #include <array>
 
@@ -49,6 +53,11 @@ constexpr std::array registry {
         SignOutMember {"ReportedZoneStore"_L1, &ReportedZoneStore::clearForSignOut},
         SignOutMember {"FeatureFlagStore"_L1, &FeatureFlagStore::clearForSignOut},
         SignOutMember {"UserStore"_L1, &UserStore::clearForSignOut},
+        // What the window shows and where it stands: the next user starts as at a first launch.
+        SignOutMember {"TransactionInspector"_L1, &TransactionInspector::clearForSignOut},
+        SignOutMember {"TransactionChanges"_L1, &TransactionChanges::clearForSignOut},
+        SignOutMember {"TabRouter"_L1, &TabRouter::clearForSignOut},
+        SignOutMember {"SettingsRouter"_L1, &SettingsRouter::clearForSignOut},
         SignOutMember {"LocalCache"_L1, &LocalCache::clearForSignOut, true},
         SignOutMember {"TransactionExportFiles"_L1, &TransactionExportFiles::clearForSignOut, true},
         SignOutMember {"APIClient"_L1,
