@@ -71,7 +71,8 @@ public:
         InterfaceTestSwitches testSwitches;
         // Wipes every per-user store, in the sign-out registry's order.
         std::function<void()> clearPerUserStores;
-        // Finishes a sign-out that an earlier run did not live to finish.
+        // Finishes a sign-out that did not finish: one an earlier run did not live to finish, or
+        // one whose members could not all do their wipe.
         std::function<void()> finishPendingSignOut;
         // Wipes what an earlier session may have left on disk, before a new one starts.
         std::function<void()> clearUserDataLeftOnDisk;
