@@ -8,6 +8,7 @@
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,11 @@ template<typename Install> void forEachState(Install install)
     // The section and the screens the user was asked to open.
     install({"TabRouter"_L1, SignOutRole::clearedBy({"TabRouter"_L1})}, &TabRouter::setShared,
             [] { return std::make_shared<TabRouter>(); });
+    // The sheets of the main window and of the others, which show what their screens gave them.
+    install({"PresentedSheets::main"_L1, SignOutRole::clearedBy({"PresentedSheets"_L1})},
+            &PresentedSheets::setMain, [] { return std::make_shared<PresentedSheets>(); });
+    install({"PresentedSheets::secondary"_L1, SignOutRole::clearedBy({"PresentedSheets"_L1})},
+            &PresentedSheets::setSecondary, [] { return std::make_shared<PresentedSheets>(); });
     // The window's width and the sidebar's place.
     install({"SidebarState"_L1, SignOutRole::holdsNothingOfAUser()}, &SidebarState::setShared,
             [] { return std::make_shared<SidebarState>(); });

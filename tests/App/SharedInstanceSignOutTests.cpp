@@ -9,6 +9,7 @@
 #include "ViewModels/App/SignOutRegistry.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Window/PresentedSheets.h"
 
 #include <QCoreApplication>
 
@@ -84,6 +85,12 @@ Transaction firstUsersPayment()
     return payment;
 }
 
+QObject &waitingSheet()
+{
+    static QObject sheet;
+    return sheet;
+}
+
 const ScreenStateCase screenStateCases[] = {
         {"TheInspectorShowingATransaction",
          [] { TransactionInspector::shared()->openTransaction(firstUsersPayment()); },
@@ -123,6 +130,19 @@ const ScreenStateCase screenStateCases[] = {
              const auto router = SettingsRouter::shared();
              return router->selection() == SettingsRouter().selection()
                      && !router->isOpenRequested();
+         }},
+        // A prompt of the home screen waiting behind a sheet, in each window; the windows' hosts
+        // take away the sheets they show when asked to (SheetHostTest).
+        {"ASheetWaitingForItsTurn",
+         [] {
+             for (PresentedSheets *sheets : {PresentedSheets::main(), PresentedSheets::secondary()}) {
+                 sheets->sheetDidAppear();
+                 sheets->awaitTurn(&waitingSheet(), 0, [] { });
+             }
+         },
+         [] {
+             return !PresentedSheets::main()->isWaiting(&waitingSheet())
+                     && !PresentedSheets::secondary()->isWaiting(&waitingSheet());
          }},
 };
 

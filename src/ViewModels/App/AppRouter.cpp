@@ -448,6 +448,9 @@ void AppRouter::signOut()
     run(m_dependencies.clearMainWindowRequests);
     setHasBankConnection(false);
     setBankStepOwed(false);
+    // The disclosure is the signed-in user's to answer: the next user is offered theirs afresh.
+    setPendingCDRDisclosurePrompt(false);
+    m_didAskDisclosureThisSession = false;
     setPendingVerificationCode(std::nullopt);
     setAuthPath({});
 }

@@ -147,6 +147,11 @@ public:
 
     bool pendingCDRDisclosurePrompt() const override { return m_pendingCDRDisclosurePrompt; }
     void setPendingCDRDisclosurePrompt(bool pending) override;
+    bool didAskDisclosureThisSession() const override { return m_didAskDisclosureThisSession; }
+    void setDidAskDisclosureThisSession(bool asked) override
+    {
+        m_didAskDisclosureThisSession = asked;
+    }
 
     // Values incoming links leave for the sign-in screens and the next sign-in; their consumers
     // clear them.
@@ -264,6 +269,7 @@ private:
     bool m_launchResolved = false;
     QList<AuthRoute> m_authPath;
     bool m_pendingCDRDisclosurePrompt = false;
+    bool m_didAskDisclosureThisSession = false;
     std::optional<QString> m_pendingVerificationCode;
     std::optional<PendingLoginCode> m_pendingLoginCode;
     bool m_pendingChallenges = false;

@@ -34,6 +34,7 @@
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Window/PresentedSheets.h"
 
 #include <array>
 
@@ -66,6 +67,7 @@ constexpr std::array registry {
         SignOutMember {"TransactionChanges"_L1, &alwaysDone<&TransactionChanges::clearForSignOut>},
         SignOutMember {"TabRouter"_L1, &alwaysDone<&TabRouter::clearForSignOut>},
         SignOutMember {"SettingsRouter"_L1, &alwaysDone<&SettingsRouter::clearForSignOut>},
+        SignOutMember {"PresentedSheets"_L1, &alwaysDone<&PresentedSheets::clearForSignOut>},
         SignOutMember {"LocalCache"_L1, &LocalCache::clearForSignOut, true},
         SignOutMember {"TransactionExportFiles"_L1,
                        &alwaysDone<&TransactionExportFiles::clearForSignOut>, true},

@@ -81,6 +81,7 @@ TEST_F(SignOutRegistryTest, MembersAreWipedWidgetStoreFirstThenTokens)
                             u"TransactionChanges"_s,
                             u"TabRouter"_s,
                             u"SettingsRouter"_s,
+                            u"PresentedSheets"_s,
                             u"LocalCache"_s,
                             u"TransactionExportFiles"_s,
                             u"APIClient"_s,
