@@ -213,8 +213,8 @@ void LumbryApp::completeLaunch()
         m_singleInstance->open(link);
     m_launchLinks.clear();
 
-    if (const auto walk = SessionWalk::requested(ArgumentDomain::fromApplication())) {
-        SessionWalk::start(*walk,
+    if (auto users = SessionWalk::requested(ArgumentDomain::fromApplication()); !users.isEmpty()) {
+        SessionWalk::start(std::move(users),
                            {m_mainWindow.get(),
                             [this] {
                                 return m_settingsWindow.get();
