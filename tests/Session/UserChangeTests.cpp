@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -54,9 +55,9 @@ const std::vector<std::string> userRoutes {
         "shared-budgets/",
         "tags/",
 };
-const std::set<std::string> nameKeys {"firstName",   "lastName",    "email",
-                                      "name",        "accountName", "institution",
-                                      "description", "merchantName"};
+const std::set<std::string> nameKeys {"firstName",    "lastName",    "email",
+                                      "name",         "accountName", "institution",
+                                      "description",  "merchantName", "displayName"};
 const std::set<std::string> amountKeys {"amount",        "balance", "availableBalance", "spent",
                                         "currentAmount", "limit",   "targetAmount",     "remaining"};
 const std::set<std::string> idKeys {"id", "accountId", "sharedBudgetId"};
@@ -92,6 +93,12 @@ void harvest(const json &document, UserMarks &marks)
     }
     if (!document.is_object())
         return;
+    // A person's name as the screens write it whole.
+    if (document.contains("firstName") && document.contains("lastName")
+        && document.at("firstName").is_string() && document.at("lastName").is_string()) {
+        marks.texts.insert(QString::fromStdString(document.at("firstName").get<std::string>() + " "
+                                                  + document.at("lastName").get<std::string>()));
+    }
     for (const auto &[key, value] : document.items()) {
         if (value.is_string()) {
             const std::string text = value.get<std::string>();
@@ -126,15 +133,31 @@ UserMarks marksOf(const FakeService &service, const std::string &email)
         if (route == "auth/user/")
             marks.email = QString::fromStdString(document.at("email").get<std::string>());
         harvest(document, marks);
+        // A shared budget's members and purchases are the user's to see as well.
+        if (route == "shared-budgets/") {
+            for (const json &budget : document.value("budgets", json::array())) {
+                const std::string id = budget.at("id").get<std::string>();
+                for (const std::string &detail :
+                     {"shared-budgets/" + id + "/", "shared-budgets/" + id + "/transactions/"}) {
+                    const auto answered = service.routeAnswer(
+                            "GET", detail, {}, {{"Authorization", "Bearer " + marks.token}});
+                    if (answered && answered->status == 200)
+                        harvest(json::parse(answered->body, nullptr, false), marks);
+                }
+            }
+        }
     }
     return marks;
 }
 
-// What is the first user's alone.
+// What is the first user's alone: none that the second user's own texts hold (the first user's last
+// name may be the name of a member of the second user's shared budget).
 UserMarks onlyTheFirsts(UserMarks first, const UserMarks &second)
 {
-    for (const QString &text : second.texts)
-        first.texts.erase(text);
+    std::erase_if(first.texts, [&](const QString &text) {
+        return std::ranges::any_of(second.texts,
+                                   [&](const QString &theirs) { return theirs.contains(text); });
+    });
     for (const std::string &id : second.ids)
         first.ids.erase(id);
     return first;

@@ -34,8 +34,12 @@ ApplicationWindow {
 
     SettingsWindowModel {
         id: settings
-        // The sign-out has ended its sheets; the application lets the window go once it is closed.
-        onSignedOut: window.close()
+        // The sign-out's walk has ended its sheets already, unless it ran without one; the
+        // application lets the window go once it is closed.
+        onSignedOut: {
+            sheetHost.endAll()
+            window.close()
+        }
     }
 
     Item {
