@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -170,6 +171,7 @@ SessionWalk::SessionWalk(QList<Credentials> users, Windows windows, QObject *par
     watch(tabs.get(), &TabRouter::selectionChanged);
     watch(PresentedSheets::main(), &PresentedSheets::depthChanged);
     watch(SettingsRouter::shared().get(), &SettingsRouter::isOpenRequestedChanged);
+    watch(qGuiApp, &QGuiApplication::focusWindowChanged);
     const auto home = DashboardViewModel::shared();
     watch(home.get(), &DashboardViewModel::hasLoadedChanged);
     watch(home.get(), &DashboardViewModel::isLoadingChanged);
@@ -334,6 +336,8 @@ QCoro::Task<> SessionWalk::walkAs(const Credentials &user)
     co_await walkSections();
     co_await walkDetails();
     co_await walkLinks();
+    // Last, and left open: a user signs out from the settings with the inspector showing.
+    co_await inspectATransaction();
     co_await walkSettings();
     co_await signOut();
 }
@@ -419,18 +423,18 @@ QCoro::Task<> SessionWalk::walkSections()
 
 QCoro::Task<> SessionWalk::walkDetails()
 {
-    co_await inspectATransaction();
+    co_await openTheNotifications();
     co_await openABudget();
     co_await inspectASharedPurchase();
-    co_await openTheNotifications();
-    TransactionInspector::shared()->close();
-    co_await settle();
 }
 
 QCoro::Task<> SessionWalk::inspectATransaction()
 {
-    MainCommands::shared()->go(TabRouter::transactionsEntry);
+    // From the home, the section a sign-in starts at, so that the sign-out's return to it is no
+    // change of section, which would close the inspector by itself.
+    MainCommands::shared()->go(MainSection::home);
     co_await settle();
+    co_await closeSheets();
     // What a click on one of the home's latest transactions opens.
     const QList<Transaction> latest = DashboardViewModel::shared()->recentTransactions();
     if (latest.isEmpty()) {
@@ -568,7 +572,12 @@ QCoro::Task<> SessionWalk::walkSettings()
     for (const SettingsTab &tab : SettingsTab::allCases()) {
         announce(u"settings "_s + tab.rawValue());
         settings->requestOpen(tab);
-        co_await until(this, [this] { return m_windows.settings() != nullptr; });
+        // The window comes from a build in the background, which tells nobody; a sign-out lets the
+        // last one go. Its coming to the fore is an event, else the patience runs out and looks
+        // again.
+        if (!co_await within(this, sheetPatience, [this] { return m_windows.settings() != nullptr; })
+            && !m_windows.settings())
+            throw StepFailure(u"the settings window did not come"_s);
         if (m_watchedSettings != m_windows.settings()) {
             m_watchedSettings = m_windows.settings();
             watchFrames(m_watchedSettings);

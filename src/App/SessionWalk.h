@@ -4,10 +4,11 @@
 // one computer. For each it signs in with the sign-in form's own logic, passes the onboarding as a
 // user who skips it does, waits for the home's first load (which checks the user in and so earns XP)
 // and reloads the home, whose profile then tells of a level the check-in reached, if it reached one;
-// it opens every sidebar entry (reloading each), the new-budget sheet, the inspector on a
-// transaction and on a shared budget's purchase, a budget's detail, the notifications, the places
-// the widgets' links and the challenges link lead to, and every tab of the settings window; then it
-// signs out as the settings' Sign Out does. After the last user it quits. Every sheet that comes
+// it opens every sidebar entry (reloading each), the new-budget sheet, the notifications, a
+// budget's detail, the inspector on a shared budget's purchase, the places the widgets' links and
+// the challenges link lead to, the inspector on a transaction, and every tab of the settings
+// window; then it signs out as the settings' Sign Out does, the inspector still showing the
+// transaction. After the last user it quits. Every sheet that comes
 // up on the way is left as a user leaves it, by the control it shows for that: the close bar's
 // button, or the one a sheet that closes itself declares (its Continue, Done, Cancel), clicked once
 // the window has drawn it.
