@@ -64,6 +64,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,17 @@ TEST_F(ComposedApplicationTest, ANewCatalogueOfNamesCountsTheLanguageRevisionUp)
     EXPECT_EQ(revisions.count(), 1) << "the same names again change no word";
     EXPECT_EQ(translations.count(), 0);
     names->replace({});
+}
+
+// Everything the composition installs says what it keeps of a user, where it is installed.
+TEST(ComposedDeclarationsTest, NameEveryInstanceTheCompositionInstalls)
+{
+    std::set<std::string> declared;
+    for (const SharedDeclaration &declaration : composedDeclarations())
+        declared.emplace(declaration.type.data(), declaration.type.size());
+
+    for (const InstalledOnly &each : installedOnlyTypes)
+        EXPECT_TRUE(declared.contains(each.type)) << each.type << " is installed undeclared";
 }
 
 // A test reaches the shared stores over the preferences and the client it put in place, not over

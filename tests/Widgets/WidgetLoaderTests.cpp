@@ -23,7 +23,11 @@ class HeldCredential final : public WidgetCredentialStoring
 public:
     std::optional<WidgetCredential> load() const override { return stored; }
     void save(const WidgetCredential &credential) override { stored = credential; }
-    void remove() override { stored.reset(); }
+    bool remove() override
+    {
+        stored.reset();
+        return true;
+    }
 
     std::optional<WidgetCredential> stored;
 };

@@ -5,7 +5,8 @@ import Pelfin
 // window's content, and that content in a WindowLayer, which keeps the pointer from it while a
 // sheet stands. A sheet presented from a layer that sheets cover waits for its turn (see
 // PresentedSheets). A close request of the window's PresentedSheets reaches the top-most sheet
-// only; Escape closes it too.
+// only; Escape closes it too. When the window's PresentedSheets ends every sheet (a sign-out), the
+// host takes them all away without telling whoever presented them.
 Item {
     id: host
 
@@ -55,6 +56,15 @@ Item {
         sheetResult.say(text)
     }
 
+    // Closes every sheet as dismissAll() does, without running what each was to run once gone:
+    // whoever presented them goes too, and does nothing more for a user who has left.
+    function endAll() {
+        for (let index = stack.length - 1; index >= 0; --index) {
+            stack[index].whenDismissed = null
+            stack[index].dismiss()
+        }
+    }
+
     anchors.fill: parent
     z: 1000
 
@@ -63,6 +73,14 @@ Item {
 
         objectName: "sheet-result-announcement"
     }
+
+    Connections {
+        target: host.sheets
+        function onEndAllRequested() {
+            host.endAll()
+        }
+    }
+
     Component {
         id: chromeComponent
         SheetChrome {}
