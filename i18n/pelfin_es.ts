@@ -4285,6 +4285,10 @@ contraseña.</translation>
         <translation>Notificaciones</translation>
     </message>
     <message>
+        <source>Unread: %1</source>
+        <translation>No leída: %1</translation>
+    </message>
+    <message>
         <source>You&apos;re all caught up</source>
         <translation>Estás al día</translation>
     </message>

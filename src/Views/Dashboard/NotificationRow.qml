@@ -11,6 +11,7 @@ Item {
     required property string body
     required property bool isRead
     required property string createdAt
+    readonly property string elapsed: Formatting.chosen.elapsedTime(row.createdAt)
 
     implicitHeight: content.implicitHeight + 28
 
@@ -65,7 +66,7 @@ Item {
             }
             Text {
                 objectName: "notification-time"
-                text: Formatting.chosen.elapsedTime(row.createdAt)
+                text: row.elapsed
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText

@@ -127,7 +127,12 @@ Item {
 
                             objectName: "notification-" + entry.id
                             width: ListView.view.width
-                            Accessible.name: entry.title
+                            // Heard as seen: whether it is new, then its title, its body with
+                            // the amounts and how long ago it came.
+                            Accessible.name: entry.isRead ? entry.title
+                                                          : qsTr("Unread: %1").arg(entry.title)
+                            Accessible.description: SpokenText.list([
+                                    entry.body, (entry.contentItem as NotificationRow).elapsed])
                             background: Rectangle {
                                 color: Theme.palette.fieldFill
                             }

@@ -17,12 +17,11 @@ RaisedCard {
     objectName: "goal-row"
     cornerRadius: 16
     implicitHeight: line.implicitHeight + 32
-    // The ring says the stage and the percent; the row the rest of what it shows.
     readonly property bool speaksForContent: true
-    // What opens the row in its pane speaks for it.
+    // What opens the row in its pane speaks for it, the ring's stage and percent among the rest.
     readonly property string spokenName: SpokenText.list([
-            goal.name ?? "", goal.accountName ?? "", goal.amounts ?? "", goal.deadline ?? "",
-            row.showsXP ? xpAward.text : ""])
+            goal.name ?? "", goal.spokenProgress ?? "", goal.accountName ?? "", goal.amounts ?? "",
+            goal.deadline ?? "", row.showsXP ? xpAward.text : ""])
 
     RowLayout {
         id: line

@@ -19,7 +19,8 @@ PaneTile {
     // The ring beside says the stage and the percent.
     readonly property bool speaksForContent: true
     // What opens the tile in its pane speaks for it.
-    readonly property string spokenName: SpokenText.list([goal.name ?? "", goal.amounts ?? ""])
+    readonly property string spokenName: SpokenText.list([goal.name ?? "", goal.spokenProgress ?? "",
+                                                          goal.amounts ?? ""])
 
     GoalProgressRing {
         Layout.preferredWidth: 60

@@ -33,6 +33,7 @@
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QDateTime>
 #include <QPointer>
@@ -1621,6 +1622,37 @@ TEST_F(NotificationsSheetTest, ACountOfZeroHidesMarkAllEvenWithUnreadRows)
     QSignalSpy closes(sheet, SIGNAL(closeRequested()));
     m_view.click(u"notification-n1"_s);
     EXPECT_EQ(closes.count(), 0);
+}
+
+TEST_F(NotificationsSheetTest, ARowIsHeardWithWhetherItIsNewItsBodyAndItsTime)
+{
+    m_server.fake.script("GET", "notifications/",
+                         Fake::Answer::json(nlohmann::json::parse(R"({"count": 1, "results": [
+            {"id": "n1", "title": "Over budget", "body": "Groceries is $12.40 over.",
+             "notificationType": "x", "channel": "in_app", "isRead": false,
+             "createdAt": "2025-11-03T07:45:10Z", "data": {"route": "nowhere"}},
+            {"id": "n2", "title": "Digest", "body": "You spent $310.00 this week.",
+             "notificationType": "x", "channel": "in_app", "isRead": true,
+             "createdAt": "2025-11-02T07:45:10Z", "data": {"route": "nowhere"}}]})")));
+    ASSERT_TRUE(showSheet());
+    ASSERT_TRUE(m_view.waitFor(u"notification-n2"_s));
+    const auto heard = [&](const QString &name) {
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(m_view.find(name));
+        return row ? row->text(QAccessible::Name) + u" | "_s + row->text(QAccessible::Description)
+                   : QString();
+    };
+    const QQuickItem *shownTime = TestSupport::ViewHarness::findIn(m_view.find(u"notification-n1"_s),
+                                                                   u"notification-time"_s);
+    ASSERT_TRUE(shownTime);
+    const QString time = shownTime->property("text").toString();
+    EXPECT_EQ(heard(u"notification-n1"_s),
+              u"Unread: Over budget | Groceries is $12.40 over., "_s + time);
+    EXPECT_TRUE(heard(u"notification-n2"_s).startsWith(u"Digest | You spent $310.00 this week., "_s))
+            << heard(u"notification-n2"_s).toStdString();
+
+    useLanguage(u"es"_s);
+    EXPECT_TRUE(heard(u"notification-n1"_s).startsWith(u"No leída: Over budget | "_s))
+            << heard(u"notification-n1"_s).toStdString();
 }
 
 TEST_F(NotificationsSheetTest, TimesReadInTheChosenLanguage)

@@ -185,16 +185,18 @@ TEST_F(PlanViewTest, TheDemoBudgetsAndGoalsShowAsRowsAndTiles)
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"plan-goals-pane"_s));
     EXPECT_TRUE(m_view.isShown(u"goal-row"_s));
-    // A goal's row says its name, stage and amounts at once.
-    const std::optional<QString> goal = m_view.heardName(u"master-detail-row-0"_s);
-    ASSERT_TRUE(goal);
-    EXPECT_TRUE(goal->contains(u" of $"_s)) << goal->toStdString();
     // The selected goal's ring is drawn alike beside it, in the colour of its stage.
     ASSERT_TRUE(m_view.waitFor(u"goal-detail-scroll"_s));
     const auto ringIn = [&](const QString &name) {
         return TestSupport::ViewHarness::findIn(m_view.find(name), u"goal-progress-ring"_s);
     };
     ASSERT_TRUE(ringIn(u"master-detail-row-0"_s) && ringIn(u"master-detail-detail"_s));
+    // A goal's row says its name, stage, percent and amounts at once.
+    const std::optional<QString> goal = m_view.heardName(u"master-detail-row-0"_s);
+    ASSERT_TRUE(goal);
+    EXPECT_TRUE(goal->contains(u" of $"_s)) << goal->toStdString();
+    const QString progress = ringIn(u"master-detail-row-0"_s)->property("spokenProgress").toString();
+    EXPECT_TRUE(progress.contains(u'%') && goal->contains(progress)) << goal->toStdString();
     EXPECT_EQ(ringIn(u"master-detail-detail"_s)->property("color"),
               ringIn(u"master-detail-row-0"_s)->property("color"));
     screenshotAll(u"plan-goals"_s);
