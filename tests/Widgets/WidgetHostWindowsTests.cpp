@@ -181,6 +181,14 @@ TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
     QCoreApplication::processEvents();
     QQuickItem *row = itemNamed(budgetsWindow->contentItem(), u"budget-row-"_s + firstId);
     ASSERT_TRUE(row);
+    // A row is heard as one text that says which budget it is, how it stands and its figures.
+    const QVariantMap firstRow = budgets.value(u"rows"_s).toList().front().toMap();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name),
+              QStringList({firstRow.value(u"name"_s).toString(),
+                           firstRow.value(u"statusLine"_s).toString(),
+                           firstRow.value(u"remaining"_s).toString(),
+                           firstRow.value(u"limit"_s).toString()})
+                      .join(u", "_s));
     QTest::mouseClick(budgetsWindow, Qt::LeftButton, {},
                       row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
     QQuickItem *face = itemNamed(budgetsWindow->contentItem(), u"widget-face"_s);

@@ -54,6 +54,7 @@ Item {
                 Layout.fillWidth: true
                 text: widget.face.merchant
                 spokenText: widget.face.merchantLabel
+                heardOnItsOwn: false
                 redacted: widget.redacted
                 redactionColor: widget.palette.fieldBorder
                 font.pixelSize: 15
@@ -66,6 +67,7 @@ Item {
                 Layout.fillWidth: true
                 text: widget.face.amount
                 spokenText: widget.face.amountLabel
+                heardOnItsOwn: false
                 redacted: widget.redacted
                 redactionColor: widget.palette.fieldBorder
                 font.pixelSize: 22
@@ -75,6 +77,7 @@ Item {
             }
             Text {
                 objectName: "bill-due"
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: widget.face.dueLabel
                 textFormat: Text.PlainText
@@ -130,6 +133,7 @@ Item {
                             Layout.fillWidth: true
                             text: row.modelData.merchant
                             spokenText: row.modelData.merchantLabel
+                            heardOnItsOwn: false
                             redacted: widget.redacted
                             redactionColor: widget.palette.fieldBorder
                             font.pixelSize: 13
@@ -140,6 +144,7 @@ Item {
                         Text {
                             Layout.fillWidth: true
                             text: row.modelData.dueLabel
+                            Accessible.ignored: true
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                             elide: Text.ElideRight
@@ -158,6 +163,7 @@ Item {
                         fontSizeMode: Text.FixedSize
                         text: row.modelData.amount
                         spokenText: row.modelData.amountLabel
+                        heardOnItsOwn: false
                         redacted: widget.redacted
                         redactionColor: widget.palette.fieldBorder
                         font.pixelSize: 13
@@ -183,6 +189,7 @@ Item {
                 Accessible.name: [widget.face.totalCaption, widget.face.totalLabel].join(", ")
                 Text {
                     text: widget.face.totalCaption ?? ""
+                    Accessible.ignored: true
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
@@ -193,6 +200,7 @@ Item {
                     objectName: "bills-total-amount"
                     text: widget.face.total ?? ""
                     spokenText: widget.face.totalLabel ?? ""
+                    heardOnItsOwn: false
                     redacted: widget.redacted
                     redactionColor: widget.palette.fieldBorder
                     fontSizeMode: Text.FixedSize

@@ -40,8 +40,15 @@ Item {
         id: single
         ColumnLayout {
             spacing: 4
+            // Heard as one text: which budget, how it stands and, unless hidden, its figures.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: [widget.face.name, widget.face.statusLine]
+                             .concat(widget.redacted ? [] : [widget.face.remaining,
+                                                             widget.face.limit])
+                             .join(", ")
             Text {
                 objectName: "budget-name"
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: widget.face.name
                 textFormat: Text.PlainText
@@ -53,6 +60,7 @@ Item {
             }
             Text {
                 objectName: "budget-status"
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: widget.face.statusLine
                 textFormat: Text.PlainText
@@ -66,6 +74,7 @@ Item {
             SensitiveText {
                 objectName: "budget-remaining"
                 Layout.fillWidth: true
+                heardOnItsOwn: false
                 text: widget.face.remaining
                 redacted: widget.redacted
                 redactionColor: widget.palette.fieldBorder
@@ -83,6 +92,7 @@ Item {
             SensitiveText {
                 objectName: "budget-limit"
                 Layout.fillWidth: true
+                heardOnItsOwn: false
                 text: widget.face.limit
                 redacted: widget.redacted
                 redactionColor: widget.palette.fieldBorder
@@ -124,6 +134,12 @@ Item {
                     objectName: "budget-row-" + row.modelData.id
                     Layout.fillWidth: true
                     implicitHeight: rowContent.implicitHeight
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: [row.modelData.name, row.modelData.statusLine]
+                                     .concat(widget.redacted ? []
+                                                             : [row.modelData.remaining,
+                                                                row.modelData.limit])
+                                     .join(", ")
 
                     ColumnLayout {
                         id: rowContent
@@ -134,6 +150,7 @@ Item {
                             Layout.fillWidth: true
                             Text {
                                 Layout.fillWidth: true
+                                Accessible.ignored: true
                                 text: row.modelData.name
                                 textFormat: Text.PlainText
                                 maximumLineCount: 1
@@ -144,6 +161,7 @@ Item {
                             }
                             SensitiveText {
                                 id: rowAmount
+                                heardOnItsOwn: false
                                 Layout.preferredWidth: Math.min(Math.ceil(rowAmount.implicitWidth), row.width / 2)
                                 // Shrinking would make amounts of one list differ in size.
                                 fontSizeMode: Text.FixedSize
@@ -167,6 +185,7 @@ Item {
                             visible: widget.face.detailed
                             Text {
                                 Layout.fillWidth: true
+                                Accessible.ignored: true
                                 text: row.modelData.statusLine
                                 textFormat: Text.PlainText
                                 maximumLineCount: 1
@@ -177,6 +196,7 @@ Item {
                             }
                             SensitiveText {
                                 id: rowLimit
+                                heardOnItsOwn: false
                                 Layout.preferredWidth: Math.min(Math.ceil(rowLimit.implicitWidth), row.width / 2)
                                 fontSizeMode: Text.FixedSize
                                 text: row.modelData.limit

@@ -8,6 +8,8 @@ Text {
     property bool redacted: false
     property color redactionColor: "gray"
     property string spokenText: text
+    // False inside an element that says it among its other texts, so that it is not heard twice.
+    property bool heardOnItsOwn: true
 
     textFormat: Text.PlainText
     maximumLineCount: 1
@@ -15,6 +17,7 @@ Text {
     fontSizeMode: Text.HorizontalFit
     opacity: 1
     Accessible.name: redacted ? "" : spokenText
+    Accessible.ignored: !heardOnItsOwn
 
     Rectangle {
         visible: sensitive.redacted
