@@ -97,7 +97,7 @@ Item {
                             Layout.fillWidth: true
                         }
                     }
-                    TextArea {
+                    ProseArea {
                         id: message
                         objectName: "feedback-message"
                         text: form.vm.message

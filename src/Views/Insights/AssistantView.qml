@@ -379,7 +379,7 @@ Item {
                                                          4 * lines.height + input.topPadding
                                                          + input.bottomPadding)
 
-                        TextArea {
+                        ProseArea {
                             id: input
                             objectName: "assistant-input"
                             text: screen.draft

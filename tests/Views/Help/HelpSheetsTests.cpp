@@ -71,6 +71,14 @@ TEST_F(HelpSheetsTest, TheFeedbackFormSendsWithItsSourceAndThanksAfterwards)
     model->setMessage(QString());
     m_view.type(u"feedback-message"_s, u"Charts are hard to read"_s);
     EXPECT_EQ(model->message(), u"Charts are hard to read"_s);
+    // Tab leaves the message for the next control, as from any field, and types nothing.
+    QQuickItem *message = m_view.find(u"feedback-message"_s);
+    ASSERT_TRUE(message->hasActiveFocus());
+    m_view.press(Qt::Key_Tab);
+    EXPECT_FALSE(message->hasActiveFocus());
+    EXPECT_EQ(model->message(), u"Charts are hard to read"_s);
+    m_view.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(message->hasActiveFocus());
     EXPECT_FALSE(m_view.isShown(u"feedback-over-limit"_s));
     m_view.click(u"feedback-send"_s);
     ASSERT_EQ(m_feedback->sent,
