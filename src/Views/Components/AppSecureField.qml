@@ -62,10 +62,12 @@ FocusScope {
                     onTextEdited: field.textEdited()
                 }
                 AbstractButton {
+                    id: reveal
                     objectName: "secure-field-reveal"
                     Layout.fillHeight: true
                     rightPadding: 16
-                    focusPolicy: Qt.NoFocus
+                    // A stop for Tab after the input; a click leaves the keyboard in the input.
+                    focusPolicy: Qt.TabFocus
                     Accessible.name: field.isRevealed ? qsTr("Hide password")
                                                       : qsTr("Show password")
                     contentItem: Symbol {
@@ -75,6 +77,14 @@ FocusScope {
                         verticalAlignment: Text.AlignVCenter
                     }
                     onClicked: field.isRevealed = !field.isRevealed
+
+                    FocusRing {
+                        anchors.fill: parent
+                        anchors.rightMargin: reveal.rightPadding - 4
+                        outset: 0
+                        cornerRadius: 6
+                        shown: reveal.visualFocus
+                    }
                 }
             }
         }

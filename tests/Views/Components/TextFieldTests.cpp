@@ -312,6 +312,13 @@ TEST_F(TextFieldTest, aSecureFieldStartsHiddenAndKeepsItsTextAcrossRevealClicks)
     EXPECT_EQ(echoMode(), password);
     EXPECT_EQ(field->property("text").toString(), u"s3cret!"_s);
     expectHeardAsPassword();
+
+    // The keyboard reaches it too: Tab from the input, and Space shows the characters.
+    m_view.press(Qt::Key_Tab);
+    QQuickItem *reveal = m_view.find(u"secure-field-reveal"_s);
+    ASSERT_TRUE(reveal->hasActiveFocus());
+    m_view.press(Qt::Key_Space);
+    EXPECT_EQ(echoMode(), normal);
 }
 
 // Any reader on the desktop's bus may ask an input for its text: a hidden password gives only its
