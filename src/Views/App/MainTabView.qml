@@ -166,6 +166,10 @@ Item {
     // The window's width decides whether the sidebar shows and how the sections lay out.
     WindowWidthObserver {}
 
+    StackFocusReturn {
+        stackView: navigation
+    }
+
     FlagSheet {
         id: whatsNewSheet
         host: main.sheetHost

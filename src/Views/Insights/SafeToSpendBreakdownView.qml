@@ -98,6 +98,9 @@ Item {
         anchors.fill: parent
         initialItem: pageComponent
     }
+    StackFocusReturn {
+        stackView: stack
+    }
 
     Component {
         id: pageComponent

@@ -82,6 +82,9 @@ Item {
         anchors.fill: parent
         initialItem: hub
     }
+    StackFocusReturn {
+        stackView: stack
+    }
 
     Component {
         id: hub

@@ -225,6 +225,9 @@ Item {
         anchors.fill: parent
         initialItem: listPage
     }
+    StackFocusReturn {
+        stackView: stack
+    }
 
     AppBackground {
         id: listPage

@@ -231,6 +231,7 @@ TEST_F(ProfileViewTest, EachRowPushesItsScreenAndItsBackControlReturnsToTheList)
             m_view.settle();
             return !m_view.isShown(test.shown) && m_view.isShown(u"profile-summary"_s);
         }));
+        EXPECT_TRUE(row->hasActiveFocus()) << "the keyboard is back on the row it left";
     }
 }
 
@@ -273,6 +274,8 @@ TEST_F(ProfileViewTest, AddBankAndSendFeedbackOpenTheirSheetsAndTheirControlsClo
             return !m_view.isShown(test.shown);
         }));
         EXPECT_TRUE(m_view.isShown(u"profile-summary"_s));
+        EXPECT_TRUE(m_view.find(test.row)->hasActiveFocus())
+                << "the keyboard is back on the row it left";
     }
 }
 
