@@ -1,6 +1,7 @@
 // What the benchmarks that launch the application give every launch: a throw-away home with a
-// session bus and an unlocked keyring of its own, so that the user's own preferences and keyring
-// are never touched, and the demo user's session in that keyring for a signed-in launch.
+// session bus (which starts no service the machine has installed) and an unlocked keyring of its
+// own, so that the user's own preferences and keyring are never touched, and the demo user's
+// session in that keyring for a signed-in launch.
 #pragma once
 
 #include "Platform/BuildInfo.h"
@@ -45,8 +46,8 @@ public:
 
         m_bus.setProcessEnvironment(m_environment);
         m_bus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                     QStringLiteral("--print-address=1")});
+                    {QStringLiteral("--config-file=") + QStringLiteral(PELFIN_BUS_CONFIGURATION),
+                     QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         if (!m_bus.waitForStarted() || !m_bus.waitForReadyRead(10000))
             return false;
         const QString address = QString::fromUtf8(m_bus.readLine().trimmed());

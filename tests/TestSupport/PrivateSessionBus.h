@@ -1,6 +1,7 @@
 // The test program's own session bus, in place before any test runs, so that nothing reaches the
 // user's desktop: the process keeps the first session bus it opens, and any suite may be the first
-// to open it. Every program that includes this has the one bus, whichever of its files include it.
+// to open it. The test main includes this, so every test program has the one bus; a suite
+// includes it to reach the bus's address.
 #pragma once
 
 #include "TestSupport/PrivateBus.h"

@@ -1,8 +1,10 @@
 // Test main: a QGuiApplication on the offscreen platform with the software Quick backend, so
-// view and event-loop tests run without a display.
+// view and event-loop tests run without a display, and a session bus of the program's own, so
+// that no test reaches the desktop's bus or starts a service the machine has installed.
 
 #include "Platform/UserStorageIsolation.h"
 #include "Platform/WorkerPool.h"
+#include "TestSupport/PrivateSessionBus.h"
 
 #include <QGuiApplication>
 
