@@ -78,11 +78,13 @@ FocusScope {
                     }
                     onClicked: field.isRevealed = !field.isRevealed
 
+                    // Round the eye alone, inside the field's box.
                     FocusRing {
-                        anchors.fill: parent
-                        anchors.rightMargin: reveal.rightPadding - 4
+                        anchors.centerIn: reveal.contentItem
+                        width: 28
+                        height: 28
                         outset: 0
-                        cornerRadius: 6
+                        cornerRadius: 14
                         shown: reveal.visualFocus
                     }
                 }

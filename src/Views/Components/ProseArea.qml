@@ -6,6 +6,9 @@ import QtQuick.Controls
 TextArea {
     id: area
 
+    // What a person writes is shown as written, never read as markup.
+    textFormat: TextEdit.PlainText
+
     Keys.onTabPressed: event => area.moveKeyboard(event, true)
     Keys.onBacktabPressed: event => area.moveKeyboard(event, false)
 

@@ -104,7 +104,6 @@ Item {
                         placeholderText: qsTr("Tell us what happened")
                         placeholderTextColor: Qt.rgba(Theme.palette.secondaryText.r, Theme.palette.secondaryText.g,
                                                      Theme.palette.secondaryText.b, 0.5)
-                        textFormat: TextEdit.PlainText
                         wrapMode: TextEdit.Wrap
                         font.pixelSize: 14
                         color: Theme.palette.text

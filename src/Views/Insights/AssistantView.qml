@@ -385,7 +385,6 @@ Item {
                             text: screen.draft
                             placeholderText: qsTr("Ask Orvanta…")
                             placeholderTextColor: Qt.alpha(Theme.palette.secondaryText, 0.7)
-                            textFormat: TextEdit.PlainText
                             wrapMode: TextEdit.Wrap
                             font.pixelSize: 13
                             color: Theme.palette.text
