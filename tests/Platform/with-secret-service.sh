@@ -24,4 +24,6 @@ if ! gdbus wait --session --timeout 30 org.freedesktop.secrets; then
 fi
 # The tests refuse to run without this, so that they never write into a real keyring.
 export PELFIN_THROWAWAY_KEYRING=1
+# The test program keeps this bus, the keyring's, rather than start one of its own.
+export PELFIN_TEST_SESSION_BUS=1
 "$@"

@@ -24,6 +24,12 @@ public:
 
     void SetUp() override
     {
+        // A wrapper that started the program on a bus of the tests' own (one with a throw-away
+        // keyring) says so, and that bus stays.
+        if (qEnvironmentVariableIsSet("PELFIN_TEST_SESSION_BUS")) {
+            s_address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+            return;
+        }
         s_previousAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         s_bus = std::make_unique<PrivateBus>();
         s_address = s_bus->address().toUtf8();
@@ -32,6 +38,8 @@ public:
 
     void TearDown() override
     {
+        if (!s_bus)
+            return;
         s_bus.reset();
         if (s_previousAddress.isEmpty())
             qunsetenv("DBUS_SESSION_BUS_ADDRESS");
