@@ -38,6 +38,15 @@ void DeclaredSheetChrome::pressWayOut() const
         QMetaObject::invokeMethod(control, "clicked");
 }
 
+bool DeclaredSheetChrome::pressDefault() const
+{
+    QQuickItem *control = m_content ? SheetDeclarations::gatherDefault(m_content) : nullptr;
+    if (!control || !control->isEnabled())
+        return false;
+    QMetaObject::invokeMethod(control, "clicked");
+    return true;
+}
+
 void DeclaredSheetChrome::scheduleGathering()
 {
     // Declarations change in bursts while content is built or torn down: gather once after.
