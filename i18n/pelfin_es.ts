@@ -11,6 +11,14 @@
 <context>
     <name>AppLanguage</name>
     <message>
+        <source>Checked in!</source>
+        <translation>¡Check-in hecho!</translation>
+    </message>
+    <message>
+        <source>Challenge Complete!</source>
+        <translation>¡Reto completado!</translation>
+    </message>
+    <message>
         <source>%1% to %2</source>
         <translation>%1 % hacia %2</translation>
     </message>
@@ -3453,10 +3461,6 @@ y te sugeriremos presupuestos.</translation>
     <message>
         <source>Pick a challenge from the Available tab.</source>
         <translation>Elige un reto en la pestaña Disponibles.</translation>
-    </message>
-    <message>
-        <source>Challenge Complete!</source>
-        <translation>¡Reto completado!</translation>
     </message>
     <message>
         <source>%1d</source>

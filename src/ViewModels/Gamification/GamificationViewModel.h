@@ -5,8 +5,8 @@
 // that every screen holding this model shows the change at once.
 //
 // Each of those screens makes its own instance and hands it to the sheets and detail screens it
-// opens; instances share only the service and the coin wallet, which every profile they get is
-// passed to.
+// opens; instances share only the service and the game standing of the coin store, which every
+// profile they get is passed to and whose newest profile they show once they have loaded.
 //
 // Main thread only. There is no generation counter: overlapping loads all apply, the last to end
 // winning. Destroying the model stops its requests, and nothing of theirs lands afterwards.
@@ -29,6 +29,7 @@
 #include "Models/SavingsGoal.h"
 #include "Networking/Requests/BudgetAlertChanges.h"
 #include "Platform/CancellationToken.h"
+#include "Services/CoinStore.h"
 #include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/AnswerState.h"
 #include "ViewModels/Components/DayClock.h"
@@ -180,7 +181,8 @@ private:
     // A new day may run another period of each budget, and the budgets held count their days left
     // from the day before: both are told, and the budgets asked again.
     void followNewDay();
-    void passToCoinStore(const GamificationProfile &profile, qint64 signOutGeneration) const;
+    // Passes the profile to the store and shows the store's newest.
+    void adoptProfile(GamificationProfile profile, CoinStore::Ticket ticket);
     void setListState(AnswerState &state, AnswerState value);
 
     const std::shared_ptr<GamificationService> m_service;
