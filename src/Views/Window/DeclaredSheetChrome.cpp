@@ -41,7 +41,9 @@ void DeclaredSheetChrome::pressWayOut() const
 bool DeclaredSheetChrome::pressDefault() const
 {
     QQuickItem *control = m_content ? SheetDeclarations::gatherDefault(m_content) : nullptr;
-    if (!control || !control->isEnabled())
+    // A busy action button stays enabled around its own button and says so by `interactive`.
+    const QVariant interactive = control ? control->property("interactive") : QVariant();
+    if (!control || !control->isEnabled() || (interactive.isValid() && !interactive.toBool()))
         return false;
     QMetaObject::invokeMethod(control, "clicked");
     return true;
