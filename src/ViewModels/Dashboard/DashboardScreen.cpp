@@ -716,6 +716,9 @@ bool DashboardScreen::openInboxItem(const QString &id)
         m_inbox->markRead({id});
     if (!route)
         return false;
+    // A notification about one budget opens that budget, as its pushed twin does.
+    if (const auto budget = item->data->budgetId)
+        return m_dependencies.router->openPushRoute({.name = *route, .target = budget});
     return m_dependencies.router->openSection(*route, false, true);
 }
 
