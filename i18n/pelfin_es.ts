@@ -1291,6 +1291,10 @@ el rumbo?</translation>
         <translation>Indica lo que ganaste en este pago.</translation>
     </message>
     <message>
+        <source>A pay can&apos;t be dated after today. Choose today or an earlier day.</source>
+        <translation>Un pago no puede tener fecha posterior a hoy. Elige hoy o un día anterior.</translation>
+    </message>
+    <message>
         <source>Couldn&apos;t load your pays. %1</source>
         <translation>No se pudieron cargar tus pagos. %1</translation>
     </message>
