@@ -46,7 +46,7 @@ Switch {
             // "On" lies at the end of the line in the reading direction. A caller mirrors a
             // switch to put its text first, and mirroring turns visualPosition round, so the knob
             // follows the position and the application's direction instead.
-            readonly property real along: Qt.application.layoutDirection === Qt.RightToLeft
+            readonly property real along: Application.layoutDirection === Qt.RightToLeft
                                           ? 1 - control.position : control.position
 
             x: 2 + Math.max(0, Math.min(travel, along * travel))
