@@ -164,7 +164,7 @@ void GamificationViewModel::setSuggestionsLoaded(bool loaded)
 
 QCoro::Task<> GamificationViewModel::loadIfNeeded()
 {
-    if (m_profile)
+    if (m_hasLoaded)
         co_return;
     const Async::CancellationToken token = m_work.token();
     setLoading(true);
@@ -235,6 +235,7 @@ QCoro::Task<> GamificationViewModel::runLoad()
     }
     if (profile->levelChanged)
         setShowLevelUp(true);
+    m_hasLoaded = true;
     adoptProfile(std::move(*profile), ticket);
 }
 

@@ -80,6 +80,8 @@ public:
                                    QObject *parent = nullptr);
 
     const std::optional<GamificationProfile> &profile() const { return m_profile; }
+    // A load has brought the profile, and with it whatever lists answered.
+    bool hasLoaded() const { return m_hasLoaded; }
     void setProfile(std::optional<GamificationProfile> profile);
     const QList<CategoryBudget> &budgets() const { return m_budgets; }
     void setBudgets(const QList<CategoryBudget> &budgets);
@@ -116,9 +118,10 @@ public:
 
     // None of the loads throws; only a failed profile fetch of a load reports, through error.
 
-    // The screens' first load: nothing while a profile is held. The load runs as a task of the
-    // model's own, so a caller that stops waiting stops nothing; the call returns when the load
-    // is over.
+    // The screens' first load: nothing once a load has brought the profile. A profile that came
+    // otherwise (a level another screen read first, celebrated here) brings none of the lists, so
+    // it is no reason to skip it. The load runs as a task of the model's own, so a caller that
+    // stops waiting stops nothing; the call returns when the load is over.
     QCoro::Task<> loadIfNeeded();
     // Fetches the profile, budgets, periods, goals and both suggestion lists at once and applies
     // them in that order as each is awaited.
@@ -195,6 +198,7 @@ private:
     const std::shared_ptr<DayClock> m_clock;
 
     std::optional<GamificationProfile> m_profile;
+    bool m_hasLoaded = false;
     QList<CategoryBudget> m_budgets;
     QList<BudgetPeriod> m_periods;
     QList<BudgetSuggestion> m_suggestions;
