@@ -11,6 +11,14 @@
 <context>
     <name>AppLanguage</name>
     <message>
+        <source>Checked in!</source>
+        <translation>¡Check-in hecho!</translation>
+    </message>
+    <message>
+        <source>Challenge Complete!</source>
+        <translation>¡Reto completado!</translation>
+    </message>
+    <message>
         <source>%1% to %2</source>
         <translation>%1 % hacia %2</translation>
     </message>
@@ -1281,6 +1289,10 @@ el rumbo?</translation>
     <message>
         <source>Enter what you earned in this pay.</source>
         <translation>Indica lo que ganaste en este pago.</translation>
+    </message>
+    <message>
+        <source>A pay can&apos;t be dated after today. Choose today or an earlier day.</source>
+        <translation>Un pago no puede tener fecha posterior a hoy. Elige hoy o un día anterior.</translation>
     </message>
     <message>
         <source>Couldn&apos;t load your pays. %1</source>
@@ -3461,10 +3473,6 @@ y te sugeriremos presupuestos.</translation>
     <message>
         <source>Pick a challenge from the Available tab.</source>
         <translation>Elige un reto en la pestaña Disponibles.</translation>
-    </message>
-    <message>
-        <source>Challenge Complete!</source>
-        <translation>¡Reto completado!</translation>
     </message>
     <message>
         <source>%1d</source>

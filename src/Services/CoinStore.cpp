@@ -32,29 +32,47 @@ void CoinStore::setShared(std::shared_ptr<CoinStore> store)
     sharedCoinStore().set(std::move(store));
 }
 
-void CoinStore::applyProfile(const GamificationProfile &profile, qint64 signOutGeneration)
+CoinStore::Ticket CoinStore::ticket()
 {
-    applyFenced(signOutGeneration,
-                [profile,
-                 entitlements = profile.entitlements.value_or(QStringList())](CoinStore &store) {
-                    store.setCoins(profile.coins);
-                    store.setEntitlements(entitlements);
-                    if (profile.levelChanged)
-                        store.setLevelUp(profile);
-                });
+    return {.signOutGeneration = m_signOutGeneration, .departure = ++m_departures};
 }
 
-void CoinStore::applyBalance(qint64 coins, qint64 signOutGeneration)
+void CoinStore::applyProfile(const GamificationProfile &profile, Ticket ticket)
 {
-    applyFenced(signOutGeneration, [coins](CoinStore &store) { store.setCoins(coins); });
+    applyFenced(ticket, [profile, ticket](CoinStore &store) {
+        if (takesTurn(store.m_profileDeparture, ticket)) {
+            store.setProfile(profile);
+            store.setEntitlements(profile.entitlements.value_or(QStringList()));
+        }
+        if (takesTurn(store.m_coinsDeparture, ticket))
+            store.setCoins(profile.coins);
+        if (profile.levelChanged)
+            store.setLevelUp(store.m_profile);
+    });
 }
 
-void CoinStore::applyFenced(qint64 signOutGeneration, std::function<void(CoinStore &)> change)
+void CoinStore::applyBalance(qint64 coins, Ticket ticket)
+{
+    applyFenced(ticket, [coins, ticket](CoinStore &store) {
+        if (takesTurn(store.m_coinsDeparture, ticket))
+            store.setCoins(coins);
+    });
+}
+
+bool CoinStore::takesTurn(qint64 &applied, Ticket ticket)
+{
+    if (ticket.departure < applied)
+        return false;
+    applied = ticket.departure;
+    return true;
+}
+
+void CoinStore::applyFenced(Ticket ticket, std::function<void(CoinStore &)> change)
 {
     // Compared when the change runs, on the main thread: a sign-out may come between the answer
     // and that moment.
-    runOnMainThread([self = shared_from_this(), signOutGeneration, change = std::move(change)] {
-        if (self->m_signOutGeneration == signOutGeneration)
+    runOnMainThread([self = shared_from_this(), ticket, change = std::move(change)] {
+        if (self->m_signOutGeneration == ticket.signOutGeneration)
             change(*self);
     });
 }
@@ -62,19 +80,16 @@ void CoinStore::applyFenced(qint64 signOutGeneration, std::function<void(CoinSto
 QCoro::Task<> CoinStore::refresh()
 {
     const auto self = shared_from_this();
-    const qint64 generation = m_signOutGeneration;
+    const Ticket asked = ticket();
     std::optional<GamificationProfile> profile;
     try {
         auto fetching = m_service->fetchProfile(Async::CancellationToken::never());
         profile = co_await fetching;
     } catch (const std::exception &) {
-        // The wallet keeps what it shows; the next refresh tries again.
+        // The standing stays as it is shown; the next refresh tries again.
     }
-    if (!profile)
-        co_return;
-    applyProfile(*profile, generation);
-    applyFenced(generation,
-                [profile = *profile](CoinStore &store) { Q_EMIT store.profileRefreshed(profile); });
+    if (profile)
+        applyProfile(*profile, asked);
 }
 
 void CoinStore::clearForSignOut()
@@ -85,10 +100,19 @@ void CoinStore::clearForSignOut()
         return;
     ++store->m_signOutGeneration;
     runOnMainThread([store] {
+        store->setProfile(std::nullopt);
         store->setCoins(std::nullopt);
         store->setEntitlements({});
         store->setLevelUp(std::nullopt);
     });
+}
+
+void CoinStore::setProfile(std::optional<GamificationProfile> profile)
+{
+    if (!m_profile && !profile)
+        return;
+    m_profile = std::move(profile);
+    Q_EMIT profileChanged();
 }
 
 void CoinStore::setCoins(std::optional<qint64> coins)

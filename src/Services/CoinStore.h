@@ -1,15 +1,18 @@
-// The user's coin wallet for every screen of the game layer: the balance, and the perks bought
-// with coins that the user holds now (PerkID raw values such as "cashflow_forecast_7d"; a screen
-// unlocks a perk's feature while its identifier is listed), and a new level that waits to be
-// celebrated. The service tells of a new level on one profile only, and every profile any screen
-// reads passes through here, so a level first read by a screen that does not celebrate (the
-// rewards hub, the profile screen) still waits for the first screen that does; it is celebrated
-// once, wherever the user sees it first.
+// The user's standing in the game layer for every screen that shows it: the game profile (XP,
+// level, streak, badges), the coin balance, the perks bought with coins that the user holds now
+// (PerkID raw values such as "cashflow_forecast_7d"; a screen unlocks a perk's feature while its
+// identifier is listed), and a new level that waits to be celebrated. Every profile any screen
+// reads passes through here and every screen that shows a figure of it follows this one, so the
+// home screen, the rewards hub and the store never disagree. The service tells of a new level on
+// one profile only, so a level first read by one screen still waits for the first screen that
+// celebrates it; it is celebrated once, wherever the user sees it first.
 //
-// Lives on the main thread, where every change of the wallet is made. Every answer that carries
-// the wallet comes from a request that noted signOutGeneration() before it left, and is applied
-// only while no sign-out has happened since: an answer that straddles a sign-out never gives the
-// next user the previous user's coins or perks.
+// Lives on the main thread, where every change is made. Every answer that carries the standing
+// comes from a request that took a ticket() before it left. It is applied only while no sign-out
+// has happened since (an answer that straddles a sign-out never gives the next user the previous
+// user's coins or perks), and only when no answer to a request that left later has been applied
+// already: a profile read before a check-in, answered after the check-in's own, never puts the
+// figures back.
 #pragma once
 
 #include "Services/BudgetSuggesting.h"
@@ -60,19 +63,31 @@ public:
     void mirrorLevelUp(QObject &model,
                        std::function<void(const std::optional<GamificationProfile> &)> levelUp);
 
-    // Noted by a request that will carry the wallet, before it leaves; from any thread.
-    qint64 signOutGeneration() const { return m_signOutGeneration; }
+    // When a request that will carry the standing left, and for which user.
+    struct Ticket
+    {
+        qint64 signOutGeneration = 0;
+        qint64 departure = 0;
+    };
+    // Taken by such a request before it leaves; from any thread. Each ticket leaves after the one
+    // before it.
+    Ticket ticket();
 
-    // From any thread; applied on the main thread, and only while signOutGeneration() is still
-    // the one noted before the request left. A profile without entitlements holds no perks.
-    void applyProfile(const GamificationProfile &profile, qint64 signOutGeneration);
-    // For an answer that reports the balance alone, such as an assistant reply: the perks stay as
-    // they are.
-    void applyBalance(qint64 coins, qint64 signOutGeneration);
+    // The newest profile read since the start or the last sign-out; told by profileChanged.
+    const std::optional<GamificationProfile> &profile() const { return m_profile; }
 
-    // Reloads the wallet from the game profile, and tells of the profile read with
-    // profileRefreshed, once the wallet holds it: a screen that shows the profile follows what
-    // was done elsewhere. A failed load changes nothing and tells no one; never throws.
+    // From any thread; applied on the main thread, and only while the ticket's sign-out
+    // generation holds and no later ticket's answer is applied. A profile without entitlements
+    // holds no perks. A profile's new level waits to be celebrated even when a later answer came
+    // first: the level it names is the one reached.
+    void applyProfile(const GamificationProfile &profile, Ticket ticket);
+    // For an answer that reports the balance alone, such as an assistant reply: the profile and
+    // the perks stay as they are.
+    void applyBalance(qint64 coins, Ticket ticket);
+
+    // Reads the game profile again, after something changed it (a check-in, a completion, a
+    // purchase, a donation), so that every screen follows. A failed read changes nothing; never
+    // throws.
     QCoro::Task<> refresh();
 
     // From any thread, and synchronous for what matters: when it returns, no answer of a request
@@ -85,18 +100,26 @@ Q_SIGNALS:
     void knowsBalanceChanged();
     void entitlementsChanged();
     void levelUpWaitingChanged();
-    void profileRefreshed(const GamificationProfile &profile);
+    void profileChanged();
 
 private:
     // Runs the change on the main thread while the generation still holds.
-    void applyFenced(qint64 signOutGeneration, std::function<void(CoinStore &)> change);
+    void applyFenced(Ticket ticket, std::function<void(CoinStore &)> change);
+    // Whether an answer to `ticket` is newer than what `applied` holds, which it then records.
+    static bool takesTurn(qint64 &applied, Ticket ticket);
+    void setProfile(std::optional<GamificationProfile> profile);
     void setCoins(std::optional<qint64> coins);
     void setEntitlements(const QStringList &entitlements);
     void setLevelUp(std::optional<GamificationProfile> profile);
 
     std::shared_ptr<BudgetSuggesting> m_service;
+    std::optional<GamificationProfile> m_profile;
     std::optional<qint64> m_coins;
     QStringList m_entitlements;
     std::optional<GamificationProfile> m_levelUp;
     std::atomic<qint64> m_signOutGeneration = 0;
+    std::atomic<qint64> m_departures = 0;
+    // The departures of the answers the profile and the balance come from.
+    qint64 m_profileDeparture = 0;
+    qint64 m_coinsDeparture = 0;
 };

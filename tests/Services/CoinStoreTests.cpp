@@ -47,7 +47,7 @@ protected:
         GamificationProfile wallet;
         wallet.coins = coins;
         wallet.entitlements = entitlements;
-        m_store->applyProfile(wallet, m_store->signOutGeneration());
+        m_store->applyProfile(wallet, m_store->ticket());
         m_coinsChanged.clear();
         m_entitlementsChanged.clear();
     }
@@ -167,6 +167,41 @@ TEST_F(CoinStoreTest, SignOutEmptiesTheWalletNotifyingOnlyWhatChanged)
     }
 }
 
+// Answers land in any order; the standing is that of the request that left last. A profile read
+// before a check-in and answered after the check-in's own read never puts the figures back, but
+// the new level it tells of still waits.
+TEST_F(CoinStoreTest, AnAnswerToAnOlderRequestNeverPutsTheFiguresBack)
+{
+    QSignalSpy profileChanged(m_store.get(), &CoinStore::profileChanged);
+    const auto withScore = [](qint64 score, qint64 coins, bool levelChanged) {
+        GamificationProfile profile;
+        profile.score = score;
+        profile.coins = coins;
+        profile.levelChanged = levelChanged;
+        return profile;
+    };
+    const CoinStore::Ticket older = m_store->ticket();
+    const CoinStore::Ticket newer = m_store->ticket();
+    m_store->applyProfile(withScore(2005, 237, false), newer);
+    m_store->applyProfile(withScore(1995, 85, true), older);
+    m_store->applyBalance(80, older);
+
+    ASSERT_TRUE(m_store->profile());
+    EXPECT_EQ(m_store->profile()->score, 2005);
+    EXPECT_EQ(m_store->coins(), 237);
+    EXPECT_EQ(profileChanged.count(), 1);
+    EXPECT_TRUE(m_store->levelUpWaiting());
+    EXPECT_EQ(m_store->levelUp()->score, 2005) << "celebrated with the newest figures";
+
+    // A balance answered later than the profile, to a request that left after it, is the balance.
+    m_store->applyBalance(230, m_store->ticket());
+    EXPECT_EQ(m_store->coins(), 230);
+    EXPECT_EQ(m_store->profile()->score, 2005);
+
+    CoinStore::clearForSignOut();
+    EXPECT_FALSE(m_store->profile());
+}
+
 TEST_F(CoinStoreTest, AnAnswerHeldAcrossSignOutChangesNothing)
 {
     holdWallet(300, {u"cashflow_forecast_7d"_s});
@@ -174,7 +209,7 @@ TEST_F(CoinStoreTest, AnAnswerHeldAcrossSignOutChangesNothing)
                        {.body = profile(310, {{"cashflow_forecast_7d"}}).dump(), .held = true});
     auto refreshing = m_store->refresh();
     // The previous user's assistant reply, asked before the sign-out and answered after it.
-    const qint64 askedBefore = m_store->signOutGeneration();
+    const CoinStore::Ticket askedBefore = m_store->ticket();
     ASSERT_TRUE(runUntil([&] { return m_over.fake.heldCount() == 1; }));
 
     CoinStore::clearForSignOut();
@@ -191,7 +226,7 @@ TEST_F(CoinStoreTest, AnAnswerHeldAcrossSignOutChangesNothing)
     // The next user's own answers are applied as usual.
     m_over.fake.script("GET", profilePath, Fake::Answer::json(profile(15, std::nullopt)));
     runTask(m_store->refresh());
-    m_store->applyBalance(10, m_store->signOutGeneration());
+    m_store->applyBalance(10, m_store->ticket());
     expectWallet(10, {});
 }
 
@@ -202,7 +237,7 @@ TEST_F(CoinStoreTest, AnswersFromOtherThreadsLandOnTheMainThreadAndKeepTheFence)
             m_store.get(), &CoinStore::coinsChanged, m_store.get(),
             [&] { changedOn = QThread::currentThread(); }, Qt::DirectConnection);
 
-    std::thread([store = m_store] { store->applyBalance(70, store->signOutGeneration()); }).join();
+    std::thread([store = m_store] { store->applyBalance(70, store->ticket()); }).join();
     EXPECT_EQ(m_store->coins(), 0) << "changed off the main thread";
     // The thread has ended, so whatever it queued for the main thread is waiting there now.
     QCoreApplication::sendPostedEvents();
@@ -212,7 +247,7 @@ TEST_F(CoinStoreTest, AnswersFromOtherThreadsLandOnTheMainThreadAndKeepTheFence)
     // A sign-out on another thread fences at once, although the wallet empties later on the main
     // thread: an answer that thread applies right after it is dropped.
     std::thread([store = m_store] {
-        const qint64 askedBefore = store->signOutGeneration();
+        const CoinStore::Ticket askedBefore = store->ticket();
         CoinStore::clearForSignOut();
         store->applyBalance(75, askedBefore);
     }).join();

@@ -33,6 +33,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -236,7 +237,9 @@ Shown refusedDonation()
     auto held = keptAlive<Held>();
     TestSupport::runTask(held->screen.load());
     held->screen.select(u"charity-coasts"_s);
-    held->game.fail("POST", "user/donations/", 400);
+    // Payment required with no reason of the service's: the sentence is the application's own.
+    held->game.over.fake.script("POST", "user/donations/",
+                                Fake::Answer::json(nlohmann::json::object(), 402));
     held->screen.requestDonation();
     TestSupport::runTask(held->screen.donate());
     return {held, &held->screen, SIGNAL(errorChanged()), [&screen = held->screen] {

@@ -11,6 +11,7 @@
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Components/Theme.h"
+#include "ViewModels/Window/PresentedSheets.h"
 #include "Views/DisplayTime.h"
 #include "Views/ViewHarness.h"
 
@@ -142,7 +143,53 @@ protected:
         useScheme(u"light");
     }
 
+    // A sheet presented in a window of `size` as a screen presents it, in a sheet host whose
+    // chrome gives it the keyboard and its Return and Escape: `sheet` is the sheet's QML
+    // ("SpendConfirmationSheet {}") and `properties` go to it. The sheet's content once it is
+    // in place, else null.
+    QQuickItem *presentSheet(const QByteArray &sheet, const QVariantMap &properties, QSize size)
+    {
+        QByteArray source = R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                id: root
+                property PresentedSheets sheets
+                property var contentProperties
+                property Component sheet: Component { SHEET }
+                property SheetChrome presented
+                readonly property Item content: presented?.isPlaced ? presented.contentItem : null
+                function present() {
+                    root.presented = host.present(0, root.sheet, root.contentProperties)
+                }
+                anchors.fill: parent
+                WindowLayout.presentedSheets: sheets
+                SheetHost { id: host }
+            })";
+        source.replace("SHEET", sheet);
+        QQuickItem *root = m_view.loadSource(
+                source,
+                {{QStringLiteral("sheets"), QVariant::fromValue(&m_presentedSheets)},
+                 {QStringLiteral("contentProperties"), properties}},
+                size);
+        if (!root)
+            return nullptr;
+        m_view.activate();
+        QMetaObject::invokeMethod(root, "present");
+        // The chrome builds its content in the background, which settling finishes.
+        const auto content = [&] {
+            m_view.settle();
+            return root->property("content").value<QQuickItem *>();
+        };
+        if (!TestSupport::runUntil([&] { return content() != nullptr; }))
+            return nullptr;
+        m_view.settle();
+        return content();
+    }
+
     TestSupport::OfflineClient m_offlineClient;
     TestSupport::DisplayTime m_displayTime;
+    // Outlives the view, whose sheets tell it when they go.
+    PresentedSheets m_presentedSheets;
     TestSupport::ViewHarness m_view;
 };

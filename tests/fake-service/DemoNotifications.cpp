@@ -75,7 +75,8 @@ std::optional<json> spendingAlert(const json &budgets, const DemoLedger &ledger)
                                         + category + " budget with " + days + " to go."
                              : "You have " + DemoWire::spokenMoney(remaining) + " left in "
                                         + category + " for the next " + days + ".",
-                        "spending_alert", toldAt, {{"route", "budgets"}});
+                        "spending_alert", toldAt,
+                        {{"route", "budgets"}, {"budgetId", alerted->at("id")}});
 }
 
 // "13 December", as the service words a day in its sentences.
@@ -110,7 +111,7 @@ std::optional<json> overBudget(const json &history, const json &budgets)
                         "You went " + DemoWire::spokenMoney(over) + " over your " + category
                                 + " budget in the period that ended on " + spokenDay(ended) + ".",
                         "spending_alert", sys_days(ended + days(1)) + hours(9) + minutes(30),
-                        {{"route", "budgets"}});
+                        {{"route", "budgets"}, {"budgetId", newest->at("budgetId")}});
 }
 
 Cents spentBetween(const DemoLedger &ledger, sys_days first, sys_days last)

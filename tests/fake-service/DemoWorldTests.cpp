@@ -244,7 +244,16 @@ TEST_F(DemoWorldTest, TheInboxTellsTheFiguresTheOtherScreensShow)
                                                   &CategoryBudget::id);
             ASSERT_NE(budget, budgets.end());
             EXPECT_TRUE(notification.body.contains(spoken(worldCents(*budget->remaining))));
+            ASSERT_TRUE(notification.data);
+            EXPECT_EQ(notification.data->budgetId, budget->id) << "a tap opens the budget told of";
             ++told;
+        }
+        if (notification.id.startsWith(u"ntf_over_"_s)) {
+            ASSERT_TRUE(notification.data && notification.data->budgetId);
+            const auto budget = std::ranges::find(budgets, *notification.data->budgetId,
+                                                  &CategoryBudget::id);
+            ASSERT_NE(budget, budgets.end()) << "a tap opens the budget that went over";
+            EXPECT_TRUE(notification.title.startsWith(budget->category));
         }
         if (notification.notificationType == u"badge_earned"_s) {
             // "Badge earned: First Goal", on the day the profile has it earned.

@@ -40,9 +40,16 @@ Switch {
         opacity: control.enabled ? 1 : 0.45
 
         Rectangle {
+            objectName: "switch-knob"
             readonly property real travel: parent.width - width - 4
 
-            x: 2 + Math.max(0, Math.min(travel, control.visualPosition * travel))
+            // "On" lies at the end of the line in the reading direction. A caller mirrors a
+            // switch to put its text first, and mirroring turns visualPosition round, so the knob
+            // follows the position and the application's direction instead.
+            readonly property real along: Application.layoutDirection === Qt.RightToLeft
+                                          ? 1 - control.position : control.position
+
+            x: 2 + Math.max(0, Math.min(travel, along * travel))
             y: (parent.height - height) / 2
             width: parent.height - 4
             height: width

@@ -68,11 +68,11 @@ QCoro::Task<QList<BankConnection>> connectionsOver(APIClient &client,
 QCoro::Task<GamificationProfile> gamificationOver(APIClient &client, Async::CancellationToken token)
 {
     const auto wallet = CoinStore::shared();
-    const qint64 coinGeneration = wallet->signOutGeneration();
+    const CoinStore::Ticket coinTicket = wallet->ticket();
     GamificationService game(client);
     auto fetching = game.fetchProfile(std::move(token));
     auto profile = co_await fetching;
-    wallet->applyProfile(profile, coinGeneration);
+    wallet->applyProfile(profile, coinTicket);
     co_return profile;
 }
 

@@ -152,6 +152,11 @@ void BudgetForm::setAmountText(const QString &text)
         return;
     m_amountText = text;
     Q_EMIT amountTextChanged();
+    // The refusal speaks of the field, so it goes once the field holds a limit that reads.
+    if (m_amountRefused && TypedAmount::read(m_amountText)) {
+        m_amountRefused = false;
+        setError({});
+    }
 }
 
 int BudgetForm::rewardAmount() const
@@ -241,6 +246,7 @@ void BudgetForm::save()
         return;
     setError({});
     const std::optional<TypedAmount> amount = TypedAmount::read(m_amountText);
+    m_amountRefused = !amount;
     if (!amount) {
         setError(LocalizedText(
                 [] { return AppLanguage::localized("Please enter a valid amount."); }));

@@ -144,6 +144,8 @@ private:
     QString m_periodType;
     bool m_isSaving = false;
     LocalizedMessage m_error {this, &BudgetForm::errorChanged};
+    // Whether the error shown is the refusal of an unreadable limit.
+    bool m_amountRefused = false;
     BudgetAlertsEditor m_alerts;
     KeyedListModel<BudgetSuggestionChip, &BudgetSuggestionChip::category> m_suggestionChips;
     ChoiceOptionList m_periodOptions;

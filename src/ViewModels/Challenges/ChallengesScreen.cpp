@@ -1,14 +1,18 @@
 #include "ViewModels/Challenges/ChallengesScreen.h"
 
 #include "Services/GamificationService.h"
+#include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/DailyMissionAction.h"
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/Dashboard/DailyCheckIn.h"
 
 #include <algorithm>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -99,6 +103,23 @@ double ChallengesScreen::celebrationXp() const
 {
     const auto &completed = m_model.completedChallenge();
     return completed ? double(completed->xpReward) : 0;
+}
+
+bool ChallengesScreen::celebratesCheckIn() const
+{
+    const auto &completed = m_model.completedChallenge();
+    return completed && completed->challengeSlug == DailyCheckIn::challengeSlug;
+}
+
+QString ChallengesScreen::celebrationTitle() const
+{
+    return celebratesCheckIn() ? AppLanguage::localized("Checked in!")
+                               : AppLanguage::localized("Challenge Complete!");
+}
+
+QString ChallengesScreen::celebrationIcon() const
+{
+    return celebratesCheckIn() ? u"checkmark.seal.fill"_s : u"trophy.fill"_s;
 }
 
 void ChallengesScreen::appear()

@@ -61,6 +61,9 @@ class ChallengesScreen
     Q_PROPERTY(bool celebrating READ celebrating NOTIFY completedChallengeChanged)
     Q_PROPERTY(double celebrationCoins READ celebrationCoins NOTIFY completedChallengeChanged)
     Q_PROPERTY(double celebrationXp READ celebrationXp NOTIFY completedChallengeChanged)
+    // "Checked in!" for the daily check-in, else "Challenge Complete!", with the symbol to match.
+    Q_PROPERTY(QString celebrationTitle READ celebrationTitle NOTIFY completedChallengeChanged)
+    Q_PROPERTY(QString celebrationIcon READ celebrationIcon NOTIFY completedChallengeChanged)
 
 public:
     enum Tab { Available = 0, Active = 1 };
@@ -104,6 +107,8 @@ public:
     // As QML reads whole numbers.
     double celebrationCoins() const;
     double celebrationXp() const;
+    QString celebrationTitle() const;
+    QString celebrationIcon() const;
 
     // Each time the screen is shown.
     Q_INVOKABLE void appear();
@@ -132,6 +137,7 @@ Q_SIGNALS:
     void completedChallengeChanged();
 
 private:
+    bool celebratesCheckIn() const;
     void showAvailable();
     void showActive();
     void complete(const QString &slug);

@@ -1,11 +1,13 @@
 #include "ViewModels/Challenges/DonateScreen.h"
 
+#include "Networking/APIError.h"
 #include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Challenges/DonationAmount.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/Gamification/FailureDescription.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>
@@ -161,22 +163,42 @@ QCoro::Task<> DonateScreen::donate()
     const Async::CancellationToken token = m_work.token();
     m_model.setError(std::nullopt);
     setConfirm(true, true);
-    bool given = true;
+    std::exception_ptr failure;
     try {
         co_await m_model.donate(m_selected->id, m_coins);
     } catch (...) {
-        given = false;
+        failure = std::current_exception();
     }
     if (token.isCancelled())
         co_return;
-    if (given) {
+    if (!failure) {
         co_await m_dependencies.coins->refresh();
         if (token.isCancelled())
             co_return;
     } else {
-        m_model.setError(LocalizedText(&donationFailedText));
+        m_model.setError(donationFailure(failure, m_coins, m_dependencies.coins->coins()));
     }
     setConfirm(false, false);
+}
+
+LocalizedText DonateScreen::donationFailure(const std::exception_ptr &failure, qint64 coins,
+                                            qint64 balance)
+{
+    bool balanceShort = balance < coins;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const APIError &error) {
+        if (error.kind() == APIError::Kind::serverError) {
+            if (const auto &message = error.message(); message && !message->isEmpty())
+                return LocalizedText::fixed(*message);
+            balanceShort = balanceShort || error.statusCode() == 402;
+        }
+    } catch (...) {
+        // Described below, as any failure that is not the balance's.
+    }
+    if (balanceShort)
+        return LocalizedText(&donationFailedText);
+    return LocalizedText([failure] { return failureDescription(failure); });
 }
 
 void DonateScreen::showCharities()

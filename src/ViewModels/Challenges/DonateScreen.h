@@ -7,13 +7,16 @@
 // read once: a page missing one would state a total or a balance of nothing.
 //
 // A confirmation clears the message of an earlier failed donation before it sends, so that a
-// donation that goes through never shows a failure that came before it.
+// donation that goes through never shows a failure that came before it. A refused donation says
+// why: the service's own sentence when it gave one (a charity that takes no donations this
+// month), the coin balance only when it is the balance that falls short.
 //
 // Main thread only; bound to its page: destroying it stops its requests.
 #pragma once
 
 #include "Models/CharityPartner.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedText.h"
 #include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Gamification/DonationViewModel.h"
 #include "ViewModels/KeyedListModel.h"
@@ -116,6 +119,11 @@ public:
     Q_INVOKABLE void requestDonation();
     Q_INVOKABLE void cancelDonation();
     Q_INVOKABLE void confirmDonation();
+
+    // The sentence for a donation of `coins` that failed with `failure` while the balance was
+    // `balance`.
+    static LocalizedText donationFailure(const std::exception_ptr &failure, qint64 coins,
+                                         qint64 balance);
 
     // The steps behind appear() and confirmDonation(), for tests.
     QCoro::Task<> load();

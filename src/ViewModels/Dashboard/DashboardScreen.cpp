@@ -222,6 +222,13 @@ void DashboardScreen::watch()
     }
     connect(home, &DashboardViewModel::showCheckInConfettiChanged, this,
             &DashboardScreen::showsCheckInConfettiChanged);
+    // Home shows the newest profile any screen read, from the moment it is read.
+    const auto followStanding = [home, coins = m_dependencies.coins.get()] {
+        if (coins->profile())
+            home->followProfile(*coins->profile());
+    };
+    connect(m_dependencies.coins.get(), &CoinStore::profileChanged, this, followStanding);
+    followStanding();
     connect(m_inbox.get(), &NotificationsViewModel::unreadCountChanged, this,
             &DashboardScreen::notificationBadgeValueChanged);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
@@ -709,6 +716,9 @@ bool DashboardScreen::openInboxItem(const QString &id)
         m_inbox->markRead({id});
     if (!route)
         return false;
+    // A notification about one budget opens that budget, as its pushed twin does.
+    if (const auto budget = item->data->budgetId)
+        return m_dependencies.router->openPushRoute({.name = *route, .target = budget});
     return m_dependencies.router->openSection(*route, false, true);
 }
 
@@ -782,7 +792,7 @@ void DashboardScreen::setSelectedChallenge(const std::optional<UserChallenge> &c
         m_dailyChallenge = keptByCpp(new DailyChallengeViewModel(*challenge, this));
         connect(m_dailyChallenge, &DailyChallengeViewModel::completed, this,
                 [home = m_home](const UserChallenge &completed) {
-                    home->replaceDailyChallenge(completed);
+                    home->takeCompletedDailyChallenge(completed);
                 });
     }
     Q_EMIT selectedChallengeChanged();
@@ -800,7 +810,7 @@ void DashboardScreen::openInsightsFromNetWorth()
 
 void DashboardScreen::seeAllMissions()
 {
-    m_dependencies.router->setSelection(1);
+    openMissionBudgets(u"budgets"_s);
 }
 
 void DashboardScreen::handleDailyChallengeTap(const QString &id)

@@ -372,7 +372,8 @@ public:
 
     // The net worth card's data pages.
     Q_INVOKABLE void openInsightsFromNetWorth();
-    // The missions' "See all": the budgets section on whichever segment it shows.
+    // The missions' "See all": the budgets section on its budgets segment, where the missions are
+    // (not the segment last left there).
     Q_INVOKABLE void seeAllMissions();
     // A daily challenge card: its sheet, or its destination (completing the challenge on the way
     // when opening it is what the challenge asks for).

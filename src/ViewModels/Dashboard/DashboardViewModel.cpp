@@ -95,7 +95,7 @@ DashboardViewModel::DashboardViewModel(APIClient &client,
     CoinStore::shared()->mirrorLevelUp(*this,
                                        [this](const std::optional<GamificationProfile> &levelUp) {
                                            if (levelUp)
-                                               setGamificationProfile(*levelUp);
+                                               followProfile(*levelUp);
                                            setShowLevelUp(levelUp.has_value());
                                        });
 }
@@ -240,7 +240,7 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     snapshot.serial = ++m_fetchSerial;
     setAnswers(afterAsking(m_accountsAnswer), afterAsking(m_transactionsAnswer));
     snapshot.signOutGeneration = signOutGeneration();
-    snapshot.coinGeneration = CoinStore::shared()->signOutGeneration();
+    snapshot.coinTicket = CoinStore::shared()->ticket();
 
     // Every request leaves now; the answers are taken below in the order their use needs.
     auto accountsRequest = m_client.request<BankingRouter, PaginatedResponse<BankAccount>>(
@@ -332,6 +332,16 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
         auto checkingIn = m_checkIn.runIfDue(active);
         snapshot.checkInCoinsEarned = co_await checkingIn;
     }
+    // The profile read above left before the check-in earned its XP and coins: the snapshot
+    // carries them, and the level the check-in may have reached.
+    if (snapshot.checkInCoinsEarned) {
+        snapshot.coinTicket = CoinStore::shared()->ticket();
+        auto rereading = m_client.request<GamificationRouter, GamificationProfile>(
+                GamificationRouter::getProfile(), Async::CancellationToken::never());
+        auto reread = contained(rereading);
+        if (auto profile = co_await reread)
+            snapshot.profile = std::move(profile);
+    }
     snapshot.activeDailyChallenges = kept(active, [](const UserChallenge &challenge) {
         return isDaily(challenge) && challenge.challengeSlug != DailyCheckIn::challengeSlug;
     });
@@ -354,7 +364,7 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
 
     setError(snapshot.error);
     if (snapshot.profile)
-        applyProfile(*snapshot.profile, snapshot.coinGeneration);
+        takeProfile(*snapshot.profile, snapshot.coinTicket);
     setMission(snapshot.mission);
     setActiveMissions(snapshot.activeMissions);
     setCurrentQuest(snapshot.currentQuest);
@@ -375,10 +385,8 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
     setAnswers(afterAttempt(m_accountsAnswer, snapshot.accounts.has_value()),
                afterAttempt(m_transactionsAnswer, snapshot.transactions.has_value()));
     setLastSynced(DayClock::shared()->now().toUTC());
-    if (snapshot.checkInCoinsEarned) {
-        setCheckInCoinsEarned(*snapshot.checkInCoinsEarned);
-        setShowCheckInConfetti(true);
-    }
+    if (snapshot.checkInCoinsEarned)
+        celebrateCheckIn(*snapshot.checkInCoinsEarned);
     setActiveDailyChallenges(snapshot.activeDailyChallenges);
     if (!snapshot.activeDailyChallenges.isEmpty())
         setDailyChallengesExisted(true);
@@ -391,10 +399,22 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
         LocalCache::replaceAll(*snapshot.accounts, *snapshot.transactions);
 }
 
-void DashboardViewModel::applyProfile(const GamificationProfile &profile, qint64 coinGeneration)
+void DashboardViewModel::celebrateCheckIn(qint64 coinsEarned)
 {
-    if (profile.levelChanged)
-        setShowLevelUp(true);
+    setCheckInCoinsEarned(coinsEarned);
+    setShowCheckInConfetti(true);
+}
+
+void DashboardViewModel::takeProfile(const GamificationProfile &profile, CoinStore::Ticket ticket)
+{
+    const auto store = CoinStore::shared();
+    store->applyProfile(profile, ticket);
+    // The store may hold a newer one, read after this one's request left.
+    followProfile(store->profile().value_or(profile));
+}
+
+void DashboardViewModel::followProfile(const GamificationProfile &profile)
+{
     // The first profile of a session is no rise: a streak reached elsewhere is not celebrated.
     const bool reachesMilestone
             = std::find(streakMilestones.cbegin(), streakMilestones.cend(), profile.streakDays)
@@ -402,7 +422,6 @@ void DashboardViewModel::applyProfile(const GamificationProfile &profile, qint64
     if (m_profile && reachesMilestone && m_profile->streakDays < profile.streakDays)
         setStreakMilestone(profile.streakDays);
     setGamificationProfile(profile);
-    CoinStore::shared()->applyProfile(profile, coinGeneration);
 }
 
 QCoro::Task<> DashboardViewModel::completeDailyChallenge(QString slug)
@@ -414,7 +433,16 @@ QCoro::Task<> DashboardViewModel::completeDailyChallenge(QString slug)
     auto answering = contained(completing);
     const auto answer = co_await answering;
     if (answer && isSessionOf(generation))
-        replaceDailyChallenge(*answer);
+        takeCompletedDailyChallenge(*answer);
+}
+
+void DashboardViewModel::takeCompletedDailyChallenge(const UserChallenge &challenge)
+{
+    replaceDailyChallenge(challenge);
+    if (challenge.challengeSlug == DailyCheckIn::challengeSlug)
+        celebrateCheckIn(challenge.coinReward);
+    // What the challenge earned is the service's to work out (a boost doubles it).
+    auto refreshing = CoinStore::shared()->refresh();
 }
 
 void DashboardViewModel::replaceDailyChallenge(const UserChallenge &challenge)

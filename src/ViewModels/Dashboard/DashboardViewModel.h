@@ -34,6 +34,7 @@
 #include "Models/UserChallenge.h"
 #include "Platform/CoalescedReload.h"
 #include "Platform/Decimal.h"
+#include "Services/CoinStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserService.h"
 #include "Shared/LocalizedMessage.h"
@@ -187,6 +188,12 @@ public:
     // Completes a daily challenge the user tapped and puts the service's copy in its place; a
     // failure changes nothing.
     QCoro::Task<> completeDailyChallenge(QString slug);
+    // A daily challenge completed here or in its sheet: put in place, celebrated when it is the
+    // check-in, and the standing read again for what it earned.
+    void takeCompletedDailyChallenge(const UserChallenge &challenge);
+    // The coin store's newest profile, which the home screen follows: shown, and the streak
+    // milestone it reaches celebrated.
+    void followProfile(const GamificationProfile &profile);
     // Puts the challenge in place of the daily challenge with its id; without one, nothing
     // changes and nothing is notified.
     void replaceDailyChallenge(const UserChallenge &challenge);
@@ -260,7 +267,7 @@ private:
         // Numbers the fetches in the order they started.
         qint64 serial = 0;
         qint64 signOutGeneration = 0;
-        qint64 coinGeneration = 0;
+        CoinStore::Ticket coinTicket;
         std::optional<QList<BankAccount>> accounts;
         std::optional<QList<Transaction>> transactions;
         std::optional<GamificationProfile> profile;
@@ -285,7 +292,10 @@ private:
     QCoro::Task<> refreshPass();
     QCoro::Task<> missionPass();
     void apply(const Snapshot &snapshot, bool finishLoading);
-    void applyProfile(const GamificationProfile &profile, qint64 coinGeneration);
+    // Passes the profile to the coin store and shows the store's newest.
+    void takeProfile(const GamificationProfile &profile, CoinStore::Ticket ticket);
+    // The check-in's confetti, with the coins it earned.
+    void celebrateCheckIn(qint64 coinsEarned);
     bool isSessionOf(qint64 signOutGeneration) const;
     qint64 signOutGeneration() const;
     void reset();

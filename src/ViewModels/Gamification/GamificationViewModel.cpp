@@ -49,13 +49,19 @@ GamificationViewModel::GamificationViewModel(std::shared_ptr<GamificationService
     , m_clock(std::move(clock))
 {
     connect(m_clock.get(), &DayClock::dayChanged, this, &GamificationViewModel::followNewDay);
+    const auto store = CoinStore::shared();
     // A level another screen read first is celebrated here with the profile that names it.
-    CoinStore::shared()->mirrorLevelUp(*this,
-                                       [this](const std::optional<GamificationProfile> &levelUp) {
-                                           if (levelUp)
-                                               setProfile(levelUp);
-                                           setShowLevelUp(levelUp.has_value());
-                                       });
+    store->mirrorLevelUp(*this, [this](const std::optional<GamificationProfile> &levelUp) {
+        if (levelUp)
+            setProfile(levelUp);
+        setShowLevelUp(levelUp.has_value());
+    });
+    // Once this model has a profile, it shows the newest any screen read: what the user earns
+    // anywhere shows here at once. Before that, its first load is still to come.
+    connect(store.get(), &CoinStore::profileChanged, this, [this, store = store.get()] {
+        if (m_profile && store->profile())
+            setProfile(store->profile());
+    });
 }
 
 void GamificationViewModel::setProfile(std::optional<GamificationProfile> profile)
@@ -158,7 +164,7 @@ void GamificationViewModel::setSuggestionsLoaded(bool loaded)
 
 QCoro::Task<> GamificationViewModel::loadIfNeeded()
 {
-    if (m_profile)
+    if (m_hasLoaded)
         co_return;
     const Async::CancellationToken token = m_work.token();
     setLoading(true);
@@ -178,7 +184,7 @@ QCoro::Task<> GamificationViewModel::load()
 QCoro::Task<> GamificationViewModel::runLoad()
 {
     const Async::CancellationToken token = m_work.token();
-    const qint64 coinGeneration = CoinStore::shared()->signOutGeneration();
+    const CoinStore::Ticket ticket = CoinStore::shared()->ticket();
     setError(std::nullopt);
     // A list that failed is awaited again; one received stays shown.
     for (AnswerState *state : {&m_budgetsState, &m_goalsState})
@@ -229,8 +235,8 @@ QCoro::Task<> GamificationViewModel::runLoad()
     }
     if (profile->levelChanged)
         setShowLevelUp(true);
-    setProfile(std::move(profile));
-    passToCoinStore(*m_profile, coinGeneration);
+    m_hasLoaded = true;
+    adoptProfile(std::move(*profile), ticket);
 }
 
 void GamificationViewModel::followNewDay()
@@ -288,19 +294,20 @@ QCoro::Task<> GamificationViewModel::loadGoalSuggestions()
 QCoro::Task<> GamificationViewModel::refreshProfile()
 {
     const Async::CancellationToken token = m_work.token();
-    const qint64 coinGeneration = CoinStore::shared()->signOutGeneration();
+    const CoinStore::Ticket ticket = CoinStore::shared()->ticket();
     auto fetching = settled(m_budgetService->fetchProfile(token));
     auto profile = co_await fetching;
     if (!profile || token.isCancelled())
         co_return;
-    setProfile(std::move(profile));
-    passToCoinStore(*m_profile, coinGeneration);
+    adoptProfile(std::move(*profile), ticket);
 }
 
-void GamificationViewModel::passToCoinStore(const GamificationProfile &profile,
-                                            qint64 signOutGeneration) const
+void GamificationViewModel::adoptProfile(GamificationProfile profile, CoinStore::Ticket ticket)
 {
-    CoinStore::shared()->applyProfile(profile, signOutGeneration);
+    const auto store = CoinStore::shared();
+    store->applyProfile(profile, ticket);
+    // The store may hold a newer one, read by another screen after this one's request left.
+    setProfile(store->profile() ? store->profile() : std::optional(std::move(profile)));
 }
 
 QList<BudgetPeriod> GamificationViewModel::periodsForBudget(const QString &budgetId) const

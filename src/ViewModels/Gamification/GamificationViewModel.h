@@ -5,8 +5,8 @@
 // that every screen holding this model shows the change at once.
 //
 // Each of those screens makes its own instance and hands it to the sheets and detail screens it
-// opens; instances share only the service and the coin wallet, which every profile they get is
-// passed to.
+// opens; instances share only the service and the game standing of the coin store, which every
+// profile they get is passed to and whose newest profile they show once they have loaded.
 //
 // Main thread only. There is no generation counter: overlapping loads all apply, the last to end
 // winning. Destroying the model stops its requests, and nothing of theirs lands afterwards.
@@ -29,6 +29,7 @@
 #include "Models/SavingsGoal.h"
 #include "Networking/Requests/BudgetAlertChanges.h"
 #include "Platform/CancellationToken.h"
+#include "Services/CoinStore.h"
 #include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/AnswerState.h"
 #include "ViewModels/Components/DayClock.h"
@@ -79,6 +80,8 @@ public:
                                    QObject *parent = nullptr);
 
     const std::optional<GamificationProfile> &profile() const { return m_profile; }
+    // A load has brought the profile, and with it whatever lists answered.
+    bool hasLoaded() const { return m_hasLoaded; }
     void setProfile(std::optional<GamificationProfile> profile);
     const QList<CategoryBudget> &budgets() const { return m_budgets; }
     void setBudgets(const QList<CategoryBudget> &budgets);
@@ -115,9 +118,10 @@ public:
 
     // None of the loads throws; only a failed profile fetch of a load reports, through error.
 
-    // The screens' first load: nothing while a profile is held. The load runs as a task of the
-    // model's own, so a caller that stops waiting stops nothing; the call returns when the load
-    // is over.
+    // The screens' first load: nothing once a load has brought the profile. A profile that came
+    // otherwise (a level another screen read first, celebrated here) brings none of the lists, so
+    // it is no reason to skip it. The load runs as a task of the model's own, so a caller that
+    // stops waiting stops nothing; the call returns when the load is over.
     QCoro::Task<> loadIfNeeded();
     // Fetches the profile, budgets, periods, goals and both suggestion lists at once and applies
     // them in that order as each is awaited.
@@ -183,7 +187,8 @@ private:
     // A new day may run another period of each budget, and the budgets held count their days left
     // from the day before: both are told, and the budgets asked again.
     void followNewDay();
-    void passToCoinStore(const GamificationProfile &profile, qint64 signOutGeneration) const;
+    // Passes the profile to the store and shows the store's newest.
+    void adoptProfile(GamificationProfile profile, CoinStore::Ticket ticket);
     void setListState(AnswerState &state, AnswerState value);
 
     const std::shared_ptr<GamificationService> m_service;
@@ -193,6 +198,7 @@ private:
     const std::shared_ptr<DayClock> m_clock;
 
     std::optional<GamificationProfile> m_profile;
+    bool m_hasLoaded = false;
     QList<CategoryBudget> m_budgets;
     QList<BudgetPeriod> m_periods;
     QList<BudgetSuggestion> m_suggestions;

@@ -82,7 +82,7 @@ QCoro::Task<> AssistantViewModel::send(QString text)
 
     const Async::CancellationToken token = m_work.token();
     const auto coins = CoinStore::shared();
-    const qint64 coinGeneration = coins->signOutGeneration();
+    const CoinStore::Ticket coinTicket = coins->ticket();
     std::optional<AssistantReply> reply;
     std::optional<LocalizedText> failure;
     try {
@@ -98,7 +98,7 @@ QCoro::Task<> AssistantViewModel::send(QString text)
     if (reply) {
         append(AssistantMessage(AssistantMessage::Role::assistant, reply->reply));
         setCoinBalance(reply->coinBalance);
-        coins->applyBalance(reply->coinBalance, coinGeneration);
+        coins->applyBalance(reply->coinBalance, coinTicket);
     } else {
         setError(failure);
     }

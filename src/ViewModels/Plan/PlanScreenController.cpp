@@ -506,7 +506,7 @@ QCoro::Task<> PlanScreenController::initialLoad()
         co_return;
     // A failed first load leaves the lists empty: judging them then would prompt a user who
     // has budgets and store the key for good.
-    m_loaded = vm()->profile().has_value();
+    m_loaded = vm()->hasLoaded();
     takeBudgetRequest();
     takeGoalRequest();
     takeNewBudgetRequest();

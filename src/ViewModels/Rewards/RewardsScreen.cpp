@@ -65,10 +65,8 @@ RewardsScreen::RewardsScreen(Dependencies dependencies, QObject *parent)
             &RewardsScreen::updateProfileParts);
     connect(m_dependencies.coins.get(), &CoinStore::coinsChanged, this,
             &RewardsScreen::coinsChanged);
-    // What the screens it opens earn (a challenge completed) reaches the profile held here
-    // through the wallet, which they refresh; the screen itself loads only when it has none.
-    connect(m_dependencies.coins.get(), &CoinStore::profileRefreshed, this,
-            [this](const GamificationProfile &profile) { m_model.setProfile(profile); });
+    connect(&m_model, &GamificationViewModel::showLevelUpChanged, this,
+            &RewardsScreen::showLevelUpChanged);
     // Texts built here follow a change of language as the views' own do.
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         updateProfileParts();
@@ -225,6 +223,11 @@ void RewardsScreen::openBadge(const QString &id)
         return;
     m_selectedBadge = std::move(found);
     Q_EMIT selectedBadgeChanged();
+}
+
+void RewardsScreen::dismissLevelUp()
+{
+    m_model.setShowLevelUp(false);
 }
 
 void RewardsScreen::closeBadge()

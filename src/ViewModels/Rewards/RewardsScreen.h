@@ -4,9 +4,9 @@
 //
 // Showing the screen, and every new openBadgeID while it stands, runs the appearance: the profile
 // unless held, then, for a non-empty id, the sheet of the first badge with exactly that id, or no
-// sheet when none has it. A newer appearance stops the one before it. The coins shown are always
-// the wallet's, never the profile's own, and a profile the wallet reads anew (after a challenge
-// completed in a screen the hub opened) replaces the one held.
+// sheet when none has it. A newer appearance stops the one before it. The figures shown are
+// always the coin store's newest (a challenge completed in a screen the hub opened, a check-in on
+// the home screen), and a new level read anywhere is celebrated here while the hub stands.
 //
 // Main thread only. Destroying the screen stops its work.
 #pragma once
@@ -66,6 +66,9 @@ class RewardsScreen
     // The detail sheet: open while badgeOpen; closing it is closeBadge().
     Q_PROPERTY(bool badgeOpen READ badgeOpen NOTIFY selectedBadgeChanged)
     Q_PROPERTY(QVariantMap selectedBadge READ selectedBadge NOTIFY selectedBadgeChanged)
+    // The level-up overlay stands while it is true; its profile comes from `game`.
+    Q_PROPERTY(bool showLevelUp READ showLevelUp NOTIFY showLevelUpChanged)
+    Q_PROPERTY(GamificationViewModel *game READ game CONSTANT)
 
 public:
     struct LevelUnlock
@@ -133,6 +136,8 @@ public:
     KeyedListModelBase *badges() { return &m_badgeRows; }
     bool badgeOpen() const { return m_selectedBadge.has_value(); }
     QVariantMap selectedBadge() const;
+    bool showLevelUp() const { return m_model.showLevelUp(); }
+    GamificationViewModel *game() { return &m_model; }
 
     // Each time the screen is shown.
     Q_INVOKABLE void appear();
@@ -141,6 +146,8 @@ public:
     // The first badge with exactly this id, or none (closing an open sheet) when no badge has it.
     Q_INVOKABLE void openBadge(const QString &id);
     Q_INVOKABLE void closeBadge();
+    // The level-up overlay has been shown: it is not shown again, here or elsewhere.
+    Q_INVOKABLE void dismissLevelUp();
 
 Q_SIGNALS:
     void openBadgeIDChanged();
@@ -150,6 +157,7 @@ Q_SIGNALS:
     void coinsChanged();
     void nextUnlockChanged();
     void selectedBadgeChanged();
+    void showLevelUpChanged();
 
 private:
     qint64 profileValue(qint64 GamificationProfile::*field) const;

@@ -6,6 +6,7 @@
 #include "Services/TaxService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Tax/ParsedAmount.h"
 #include "ViewModels/Tax/TaxPaysViewModel.h"
 
@@ -210,8 +211,11 @@ QString TaxPaysScreen::formCurrency() const
 
 std::optional<QString> TaxPaysScreen::formStartingDay() const
 {
+    // The running year's last day is still to come: a pay is entered once earned, so the form
+    // starts on the earlier of that day and today (both written yyyy-MM-dd).
     const auto &ledger = m_model->ledger();
-    return ledger ? std::optional(ledger->fyEnd) : std::nullopt;
+    const QString today = DayClock::shared()->today().toString(Qt::ISODate);
+    return ledger ? std::optional(std::min(ledger->fyEnd, today)) : std::nullopt;
 }
 
 std::optional<QString> TaxPaysScreen::formLatestDay() const
@@ -224,6 +228,12 @@ QCoro::Task<std::optional<LocalizedText>> TaxPaysScreen::savePay(std::optional<T
 {
     const QPointer<TaxPaysScreen> self(this);
     std::optional<LocalizedText> message;
+    if (entry.date.date() > DayClock::shared()->today()) {
+        co_return LocalizedText([] {
+            return AppLanguage::localized(
+                    "A pay can't be dated after today. Choose today or an earlier day.");
+        });
+    }
     if (pay) {
         auto updating = m_model->update(*pay, std::move(entry));
         message = co_await updating;

@@ -5,8 +5,9 @@ import Pelfin
 
 // Changes the alerts of one budget and saves them through the game model, which updates the
 // budget in its list. The sheet asks to close after a save, with nothing to save, and when the
-// budget no longer exists; any other failure keeps the edits and says so. "Cancel" drops the
-// edits; a save already running still reaches the list.
+// budget no longer exists; any other failure keeps the edits and says so. "Save" stands under
+// the alerts and Return presses it; "Cancel", in the sheet's bar below, drops the edits; a save
+// already running still reaches the list.
 Item {
     id: sheet
 
@@ -47,24 +48,6 @@ Item {
             Accessible.role: Accessible.Heading
             Sheet.title: text
         }
-        BarItem {
-            id: saveButton
-            objectName: "budgetAlertsEdit.save"
-            anchors.right: parent.right
-            anchors.rightMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
-            enabled: !(sheet.edit?.isSaving ?? true)
-            text: qsTr("Save")
-            Accessible.name: text
-            contentItem: Text {
-                text: saveButton.text
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-                color: saveButton.enabled ? Theme.palette.brand : Theme.palette.secondaryText
-            }
-            onClicked: sheet.edit.save()
-        }
     }
 
     AppBackground {
@@ -74,41 +57,62 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        Flickable {
-            id: scroller
+        PinnedActionBar {
             anchors.fill: parent
-            contentWidth: width
-            contentHeight: body.implicitHeight + 48
-            clip: true
-            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
-                                                   : Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                policy: ScrollBar.AsNeeded
-            }
+            bar: actionBar
 
-            ColumnLayout {
-                id: body
-                y: 24
-                width: scroller.width
-                spacing: 16
-
-                BudgetAlertsSection {
-                    Layout.fillWidth: true
-                    editor: sheet.edit.alerts
+            Flickable {
+                id: scroller
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: body.implicitHeight + 48
+                clip: true
+                boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
+                                                       : Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {
+                    policy: ScrollBar.AsNeeded
                 }
-                Text {
-                    objectName: "budgetAlertsEdit.error"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 24
-                    Layout.rightMargin: 24
-                    visible: (sheet.edit?.error ?? "") !== ""
-                    text: sheet.edit?.error ?? ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 11
-                    color: Theme.palette.danger
+
+                ColumnLayout {
+                    id: body
+                    y: 24
+                    width: scroller.width
+                    spacing: 16
+
+                    BudgetAlertsSection {
+                        Layout.fillWidth: true
+                        editor: sheet.edit.alerts
+                    }
+                    Text {
+                        objectName: "budgetAlertsEdit.error"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 24
+                        visible: (sheet.edit?.error ?? "") !== ""
+                        text: sheet.edit?.error ?? ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 11
+                        color: Theme.palette.danger
+                    }
                 }
             }
         }
+    }
+
+    Component {
+        // qmllint disable unqualified
+        id: actionBar
+
+        PrimaryActionButton {
+            objectName: "budgetAlertsEdit.save"
+            Sheet.isDefault: true
+            text: qsTr("Save")
+            tint: Theme.palette.brand
+            busy: sheet.edit?.isSaving ?? false
+            enabled: !(sheet.edit?.isSaving ?? true)
+            onClicked: sheet.edit.save()
+        }
+        // qmllint enable unqualified
     }
 }

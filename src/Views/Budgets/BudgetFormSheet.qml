@@ -399,15 +399,10 @@ Item {
                 tint: Theme.palette.brand
                 busy: sheet.form.isSaving
                 enabled: !sheet.form.isSaving
+                Sheet.isDefault: true
                 onClicked: sheet.form.save()
             }
-            // Return saves, except while a save runs.
-            Shortcut {
-                sequences: ["Return", "Enter"]
-                enabled: !sheet.form.isSaving
-                onActivated: sheet.form.save()
         // qmllint enable unqualified
-            }
         }
     }
 }

@@ -235,8 +235,8 @@ Item {
             parent: view
             anchors.fill: parent
             z: 20
-            title: qsTr("Challenge Complete!")
-            icon: "trophy.fill"
+            title: screen.celebrationTitle
+            icon: screen.celebrationIcon
             coinsEarned: screen.celebrationCoins
             xpEarned: screen.celebrationXp
             onDismissed: screen.dismissCelebration()

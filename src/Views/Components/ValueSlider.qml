@@ -23,7 +23,10 @@ Slider {
         color: Theme.palette.fieldBorder
 
         Rectangle {
-            width: slider.visualPosition * parent.width
+            objectName: "slider-fill"
+            // From the start of the track to the handle: the right end when mirrored.
+            x: slider.mirrored ? parent.width - width : 0
+            width: slider.position * parent.width
             height: parent.height
             radius: 2
             color: slider.tint

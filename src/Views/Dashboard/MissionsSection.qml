@@ -5,8 +5,8 @@ import QtQuick.Layouts
 import Pelfin
 
 // The user's spending missions: the first two under a "Missions" header with a way to all of
-// them, or the current mission alone without a header. Each card opens the budgets section on
-// its budgets segment; "See all" leaves the segment as it is.
+// them, or the current mission alone without a header. Each card and "See all" open the budgets
+// section on its budgets segment, where the missions are.
 ColumnLayout {
     id: section
 

@@ -34,12 +34,6 @@ Item {
     Component.onCompleted: form.start(sheet.host, sheet.goalId, sheet.suggestionName)
     Component.onDestruction: form.stop()
 
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: !form.isSaving
-        onActivated: form.save()
-    }
-
     // Its label leads and the switch trails, as on every switch row of the application.
     component Toggle: PlainSwitch {
         LayoutMirroring.enabled: true
@@ -84,6 +78,7 @@ Item {
                     text: form.isEditing ? qsTr("Save Changes") : qsTr("Add Goal")
                     tint: Theme.palette.blue
                     busy: form.isSaving
+                    Sheet.isDefault: true
                     onClicked: form.save()
                 }
             }

@@ -27,13 +27,6 @@ Item {
         function onFinished() { sheet.closeRequested() }
     }
 
-    // Return saves, as the form's default button does.
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: saveButton.enabled
-        onActivated: sheet.model.save()
-    }
-
     Item {
         id: bar
         anchors.top: parent.top
@@ -58,6 +51,7 @@ Item {
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             enabled: !sheet.model.isSaving
+            Sheet.isDefault: true
             text: qsTr("Save")
             Accessible.name: text
             contentItem: Text {

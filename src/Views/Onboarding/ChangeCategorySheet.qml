@@ -210,16 +210,10 @@ Item {
                     busy: change.model?.isSaving ?? false
                     enabled: change.model?.canSave ?? false
                     opacity: saveButton.enabled || saveButton.busy ? 1 : 0.5
+                    Sheet.isDefault: true
                     onClicked: change.save()
                 }
             }
         }
-    }
-
-    // Return saves, except while a save runs.
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: saveButton.enabled && !saveButton.busy
-        onActivated: change.save()
     }
 }

@@ -167,6 +167,11 @@ Item {
                         Layout.bottomMargin: hasMessage || isMoving ? 0 : -page.spacing
                         message: view.vm.error
                         tone: BannerTone.Error
+                        // A refusal sliding in pushes the field down, perhaps under the action.
+                        onIsMovingChanged: {
+                            if (!isMoving && hasMessage)
+                                focusLater.restart()
+                        }
                     }
 
                     ProgressBar {
@@ -288,8 +293,8 @@ Item {
 
     // The field that takes the typing when its form comes, once the form is on screen: focus
     // given in the same turn would land before the form is laid out. In a short window the page
-    // scrolls to show it whole above the action, and again as it is typed into, so that a
-    // refusal that pushed it down leaves no typing out of sight.
+    // scrolls to show it whole above the action, again once a refusal has pushed it down, and
+    // again as it is typed into.
     Timer {
         id: focusLater
         interval: 0

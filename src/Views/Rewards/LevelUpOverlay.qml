@@ -10,7 +10,8 @@ import Pelfin
 Item {
     id: overlay
 
-    // The home screen's or the plan screen's model, whose profile is celebrated.
+    // The model of the screen that presents it (home, plan, rewards hub), whose profile is
+    // celebrated.
     property QtObject profileSource: null
     property bool appeared: false
 
@@ -225,6 +226,7 @@ Item {
         PrimaryActionButton {
             objectName: "level-up-continue"
             Sheet.closesSheet: true
+            Sheet.isDefault: true
             Layout.fillWidth: true
             text: qsTr("Continue")
             tint: Theme.palette.brand

@@ -8,8 +8,9 @@ import Pelfin
 // The rewards hub: the level card with the XP, the coins, the progress towards the next level and
 // the next feature a level unlocks; the streaks; the links to the store, donations, challenges
 // and the leaderboard, which open on this screen's own stack; and every badge, earned or not,
-// each opening its detail sheet. The coins are the wallet's. A badge named by `openBadgeID`
-// opens once the profile has loaded.
+// each opening its detail sheet. The figures are the coin store's, and a new level read
+// anywhere is celebrated over the hub. A badge named by `openBadgeID` opens once the profile has
+// loaded.
 Item {
     id: view
 
@@ -42,6 +43,16 @@ Item {
         }
         // qmllint enable unqualified
         onDismissed: screen.closeBadge()
+    }
+    FlagSheet {
+        id: levelUpSheet
+        host: view.sheetHost
+        shown: screen.showLevelUp
+        content: LevelUpOverlay {
+            onCloseRequested: levelUpSheet.dismiss()
+        }
+        contentProperties: ({ profileSource: screen.game })
+        onDismissed: screen.dismissLevelUp()
     }
 
     Component {

@@ -137,6 +137,7 @@ Item {
                 busy: sheet.busy
                 enabled: !sheet.isShort
                 opacity: sheet.isShort ? 0.5 : 1
+                Sheet.isDefault: true
                 onClicked: sheet.confirmed()
             }
             TextLink {
@@ -150,11 +151,5 @@ Item {
                 onClicked: sheet.cancelled()
             }
         }
-    }
-
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: sheet.visible && !sheet.busy && !sheet.isShort
-        onActivated: sheet.confirmed()
     }
 }

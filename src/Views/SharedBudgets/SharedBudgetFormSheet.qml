@@ -29,12 +29,6 @@ Item {
         onCloseRequested: sheet.closeRequested()
         onCreated: budgetId => sheet.created(budgetId)
     }
-    // Return saves, as the pinned button does, while it may.
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: form.canSave
-        onActivated: form.save()
-    }
     Component.onCompleted: {
         if (sheet.detailScreen)
             form.startEdit(sheet.detailScreen)
@@ -121,6 +115,7 @@ Item {
                     busy: form.isBusy
                     enabled: form.canSave
                     opacity: form.canSave || form.isBusy ? 1 : 0.5
+                    Sheet.isDefault: true
                     onClicked: form.save()
                 }
             }

@@ -160,6 +160,7 @@ FitsContent {
             enabled: sheet.model.canJoin
             busy: sheet.model.isJoining
             text: qsTr("Join budget")
+            Sheet.isDefault: true
             onClicked: joinForm.join()
         }
     }

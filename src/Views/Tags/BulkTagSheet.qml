@@ -218,16 +218,10 @@ Item {
                     busy: sheet.model?.isApplying ?? false
                     enabled: sheet.model?.canApply ?? false
                     opacity: enabled || busy ? 1 : 0.5
+                    Sheet.isDefault: true
                     onClicked: sheet.model?.apply()
                 }
             }
         }
-    }
-
-    // Return applies, except while a run is under way.
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: sheet.visible && applyButton.enabled && !applyButton.busy
-        onActivated: sheet.model?.apply()
     }
 }

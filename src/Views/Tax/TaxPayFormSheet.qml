@@ -27,12 +27,6 @@ Item {
         onCloseRequested: sheet.closeRequested()
     }
 
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: !form.isSaving
-        onActivated: form.save()
-    }
-
     component Caption: Text {
         textFormat: Text.PlainText
         font.pixelSize: 11
@@ -164,6 +158,7 @@ Item {
             objectName: "tax-pay-save"
             text: form.saveTitle
             busy: form.isSaving
+            Sheet.isDefault: true
             onClicked: form.save()
         }
         // qmllint enable unqualified

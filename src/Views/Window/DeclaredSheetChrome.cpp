@@ -38,6 +38,17 @@ void DeclaredSheetChrome::pressWayOut() const
         QMetaObject::invokeMethod(control, "clicked");
 }
 
+bool DeclaredSheetChrome::pressDefault() const
+{
+    QQuickItem *control = m_content ? SheetDeclarations::gatherDefault(m_content) : nullptr;
+    // A busy action button stays enabled around its own button and says so by `interactive`.
+    const QVariant interactive = control ? control->property("interactive") : QVariant();
+    if (!control || !control->isEnabled() || (interactive.isValid() && !interactive.toBool()))
+        return false;
+    QMetaObject::invokeMethod(control, "clicked");
+    return true;
+}
+
 void DeclaredSheetChrome::scheduleGathering()
 {
     // Declarations change in bursts while content is built or torn down: gather once after.

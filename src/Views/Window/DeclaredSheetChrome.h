@@ -30,6 +30,9 @@ public:
     Q_INVOKABLE QQuickItem *declaredWayOut() const;
     // Presses that control, as a click on it would; a control that is off takes nothing.
     Q_INVOKABLE void pressWayOut() const;
+    // Presses the shown default control (Sheet.isDefault) when it is on, as a click would; false
+    // when there is none to press, so that Return goes on to whatever else takes it.
+    Q_INVOKABLE bool pressDefault() const;
     // Reads the content's declarations at once, rather than after the burst of changes that
     // building it makes: the sheet is heard by its title the moment it shows.
     Q_INVOKABLE void gatherNow();

@@ -234,6 +234,16 @@ FocusScope {
         onActivated: model.pressWayOut()
     }
 
+    // Return presses the sheet's default control (Sheet.isDefault) from wherever the keyboard is in
+    // the sheet, once what has the focus has let the key go by: a single-line field lets it go
+    // (after its own accepted()), a multi-line one keeps it for a new line, and a pop-up over
+    // the sheet holds the keys itself.
+    function pressDefault(event: KeyEvent) {
+        event.accepted = !event.isAutoRepeat && model.isTopmost && model.pressDefault()
+    }
+    Keys.onReturnPressed: event => chrome.pressDefault(event)
+    Keys.onEnterPressed: event => chrome.pressDefault(event)
+
     // The content is built once the sheet's turn has come, in the background, a little between
     // frames, so that presenting a sheet never holds the window still.
     function build() {

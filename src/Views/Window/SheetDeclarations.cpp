@@ -109,6 +109,14 @@ void SheetDeclarations::setClosesSheet(bool closes)
     Q_EMIT declarationChanged();
 }
 
+void SheetDeclarations::setIsDefault(bool isDefault)
+{
+    if (isDefault == m_isDefault)
+        return;
+    m_isDefault = isDefault;
+    Q_EMIT declarationChanged();
+}
+
 void SheetDeclarations::setTitle(const QString &title)
 {
     if (title == m_title)
@@ -160,14 +168,25 @@ bool SheetDeclarations::gatherTakesEscape(const QQuickItem *content)
 
 QQuickItem *SheetDeclarations::gatherWayOut(QQuickItem *content)
 {
+    return firstShownDeclaring(content, &SheetDeclarations::closesSheet);
+}
+
+QQuickItem *SheetDeclarations::gatherDefault(QQuickItem *content)
+{
+    return firstShownDeclaring(content, &SheetDeclarations::isDefault);
+}
+
+QQuickItem *SheetDeclarations::firstShownDeclaring(QQuickItem *content,
+                                                   bool (SheetDeclarations::*declares)() const)
+{
     if (!content->isVisible())
         return nullptr;
     const SheetDeclarations *declared = declarationsOf(content);
-    if (declared && declared->m_closesSheet)
+    if (declared && (declared->*declares)())
         return content;
     for (QQuickItem *child : content->childItems()) {
-        if (QQuickItem *wayOut = gatherWayOut(child))
-            return wayOut;
+        if (QQuickItem *found = firstShownDeclaring(child, declares))
+            return found;
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 //     Sheet.cancelTitle: SheetClose.Done      // the close button reads "Done"
 //     Sheet.closesItself: true                // no close bar; close requests leave it open
 //     Sheet.closesSheet: true                 // on a control of such a sheet: the way out of it
+//     Sheet.isDefault: true                   // on a control: what Return presses in the sheet
 //     Sheet.fittedHeight: implicitHeight      // the height the content needs
 //     Sheet.addedHeight: bar.height           // stands beside what is inside: adds to its height
 //     Sheet.takesEscape: true                 // goes back on Escape; the sheet's Escape waits
@@ -53,6 +54,10 @@ class SheetDeclarations : public QObject
     // This control is how a user leaves a sheet that closes itself (its Continue, Done, Cancel),
     // so that whoever drives the application finds the sheet's own way out.
     Q_PROPERTY(bool closesSheet READ closesSheet WRITE setClosesSheet NOTIFY declarationChanged)
+    // This control is the sheet's default (its Save, Join, Continue): Return presses it from
+    // anywhere in the sheet that does not take Return for itself (a multi-line field, a button
+    // of the style pressing itself, a pop-up).
+    Q_PROPERTY(bool isDefault READ isDefault WRITE setIsDefault NOTIFY declarationChanged)
     // The sheet's title, as its heading shows it: the name a screen reader hears the sheet by
     // while the declaring item shows (a screen pushed inside a sheet names it in its turn).
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY declarationChanged)
@@ -75,6 +80,9 @@ public:
     // The first control in `content`, in view order, that is shown and declares that it closes the
     // sheet; none when no such control is shown.
     static QQuickItem *gatherWayOut(QQuickItem *content);
+    // The first control in `content`, in view order, that is shown and declares itself the
+    // default; none when no such control is shown.
+    static QQuickItem *gatherDefault(QQuickItem *content);
     // The title the first item in `content`, in view order, that shows declares (before the
     // content shows, the first declared), its line breaks and runs of spaces read as one space;
     // empty when none does.
@@ -97,6 +105,8 @@ public:
     void setTakesEscape(bool takes);
     bool closesSheet() const { return m_closesSheet; }
     void setClosesSheet(bool closes);
+    bool isDefault() const { return m_isDefault; }
+    void setIsDefault(bool isDefault);
     QString title() const { return m_title; }
     void setTitle(const QString &title);
 
@@ -104,6 +114,9 @@ Q_SIGNALS:
     void declarationChanged();
 
 private:
+    static QQuickItem *firstShownDeclaring(QQuickItem *content,
+                                           bool (SheetDeclarations::*declares)() const);
+
     bool m_closesItself = false;
     std::optional<SheetClose::Title> m_cancelTitle;
     bool m_cancelShown = true;
@@ -111,5 +124,6 @@ private:
     double m_addedHeight = 0;
     bool m_takesEscape = false;
     bool m_closesSheet = false;
+    bool m_isDefault = false;
     QString m_title;
 };

@@ -15,6 +15,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -180,6 +182,34 @@ TEST_F(BudgetFormTest, AChipSetsItsCategoryAndItsFigureForTheFormsPeriod)
     EXPECT_EQ(form->periodType(), u"weekly"_s);
     EXPECT_TRUE(form->suggestionChips()->get(1).value(u"isSelected"_s).toBool());
     EXPECT_FALSE(form->suggestionChips()->get(0).value(u"isSelected"_s).toBool());
+}
+
+// The refusal of an unreadable limit speaks of the field: it goes as soon as the field holds a
+// limit that reads, whether typed or taken from a chip, and stays while it still does not read.
+TEST_F(BudgetFormTest, TheRefusalOfALimitGoesOnceTheFieldHoldsOneThatReads)
+{
+    m_vm.setSuggestions({budgetFormSuggestion(u"Dining"_s, u"20"_s, u"86.90"_s)});
+    const struct
+    {
+        const char *name;
+        std::function<void(BudgetForm &)> change;
+        bool refusalStays;
+    } cases[] = {
+            {"a chip", [](BudgetForm &form) { form.applySuggestion(u"Dining"_s); }, false},
+            {"a limit typed", [](BudgetForm &form) { form.setAmountText(u"12"_s); }, false},
+            {"another unreadable text", [](BudgetForm &form) { form.setAmountText(u"1x"_s); },
+             true},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto form = makeForm();
+        form->setAmountText(u"abc"_s);
+        form->save();
+        ASSERT_EQ(form->error(), u"Please enter a valid amount."_s);
+        test.change(*form);
+        EXPECT_EQ(form->error(),
+                  test.refusalStays ? u"Please enter a valid amount."_s : QString());
+    }
 }
 
 TEST_F(BudgetFormTest, OnlyALimitOfACentOrMoreIsSentWithTwoDecimalsWhateverTheLocale)

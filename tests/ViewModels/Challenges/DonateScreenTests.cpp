@@ -1,5 +1,6 @@
 #include "ViewModels/Challenges/DonateScreen.h"
 
+#include "Networking/APIError.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
@@ -8,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <QAbstractItemModelTester>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
@@ -68,7 +71,7 @@ TEST_F(DonateScreenTest, ADonationAfterAFailureClearsItsMessage)
     m_screen.requestDonation();
     ASSERT_TRUE(m_screen.showConfirm());
     runTask(m_screen.donate());
-    EXPECT_EQ(m_screen.error(), u"Donation failed. Check your coin balance."_s);
+    EXPECT_EQ(m_screen.error(), u"down"_s) << "the service's own sentence";
     EXPECT_FALSE(m_screen.showConfirm());
 
     m_screen.requestDonation();
@@ -77,6 +80,46 @@ TEST_F(DonateScreenTest, ADonationAfterAFailureClearsItsMessage)
     EXPECT_FALSE(m_screen.showConfirm());
     EXPECT_EQ(m_game.lastBody("POST", donateDonationsPath),
               (nlohmann::json {{"charityId", "charity-coasts"}, {"coins", 50}}));
+}
+
+// A cause that takes no donations this month is refused with the service's own sentence, not
+// with the balance, which is enough.
+TEST_F(DonateScreenTest, ARefusalWithCoinsEnoughSaysTheServicesReason)
+{
+    balanceOf(186);
+    m_screen.select(u"charity-pantry"_s);
+    m_screen.requestDonation();
+    runTask(m_screen.donate());
+    EXPECT_EQ(m_screen.error(),
+              u"Community Pantry is not taking donations this month. Try another charity."_s);
+}
+
+TEST(DonationFailure, NamesTheBalanceOnlyWhenItFallsShort)
+{
+    const auto noResponse = APIError::noResponse();
+    const struct
+    {
+        const char *name;
+        std::exception_ptr failure;
+        qint64 balance;
+        QString sentence;
+    } cases[] = {
+            {"the service's reason",
+             std::make_exception_ptr(APIError::serverError(409, u"Closed."_s)), 500, u"Closed."_s},
+            {"payment required", std::make_exception_ptr(APIError::serverError(402, std::nullopt)),
+             500, u"Donation failed. Check your coin balance."_s},
+            {"balance short, no answer", std::make_exception_ptr(noResponse), 40,
+             u"Donation failed. Check your coin balance."_s},
+            {"balance enough, no answer", std::make_exception_ptr(noResponse), 500,
+             noResponse.errorDescription()},
+            {"balance enough, anything else", std::make_exception_ptr(std::runtime_error("x")), 500,
+             u"Something went wrong. Please try again."_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(DonateScreen::donationFailure(test.failure, 50, test.balance).text(),
+                  test.sentence);
+    }
 }
 
 TEST_F(DonateScreenTest, OnlyExactlyNoneDonatedHidesTheTotal)

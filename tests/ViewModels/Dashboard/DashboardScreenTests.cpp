@@ -479,7 +479,19 @@ TEST_F(DashboardScreenTest, AnInboxTapMarksReadAtOnceAndClosesOnlyForARouteTheRo
         bool closes;
         int selection;
         QStringList calls;
+        // The budget the router is to open; none for the section alone.
+        std::optional<QString> budget = std::nullopt;
     } cases[] = {
+            {"one budget",
+             [] {
+                 NotificationItem item = notification(u"6"_s, false, u"budgets"_s);
+                 item.data->budgetId = u"b-transport"_s;
+                 return item;
+             }(),
+             true,
+             1,
+             {u"markRead:6"_s},
+             u"b-transport"_s},
             {"unread budgets",
              notification(u"1"_s, false, u"budgets"_s),
              true,
@@ -508,9 +520,11 @@ TEST_F(DashboardScreenTest, AnInboxTapMarksReadAtOnceAndClosesOnlyForARouteTheRo
         runTask(m_screen->inbox()->reload());
         m_inbox->calls.clear();
         m_router->setSelection(3);
+        m_router->setBudgetToOpen(std::nullopt);
 
         EXPECT_EQ(m_screen->openInboxItem(c.item.id), c.closes);
         EXPECT_EQ(m_router->selection(), c.selection);
+        EXPECT_EQ(m_router->budgetToOpen(), c.budget);
         EXPECT_EQ(m_inbox->calls, c.calls);
     }
 }

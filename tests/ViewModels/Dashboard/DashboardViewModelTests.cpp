@@ -592,6 +592,8 @@ TEST_F(DashboardViewModelTest, AProfileUpdatesTheWalletAndRaisesTheLevelUpOnTheS
     profile["coins"] = 120;
     profile["levelChanged"] = true;
     profile.erase("entitlements");
+    // Read with the snapshot, and again after the check-in that load makes.
+    answer("GET", dashboardProfilePath, profile);
     answer("GET", dashboardProfilePath, profile);
     runTask(model->load());
     EXPECT_TRUE(model->showLevelUp());
@@ -604,6 +606,21 @@ TEST_F(DashboardViewModelTest, AProfileUpdatesTheWalletAndRaisesTheLevelUpOnTheS
     EXPECT_FALSE(model->showLevelUp()) << "no profile, nothing changes";
     EXPECT_EQ(CoinStore::shared()->coins(), 120);
     EXPECT_EQ(model->gamificationProfile()->coins, 120);
+}
+
+// The profile read with the snapshot leaves before the check-in: the load that made the check-in
+// shows what it earned, as every other screen reading the profile afterwards does.
+TEST_F(DashboardViewModelTest, TheCheckInsXPAndCoinsShowWithTheLoadThatMadeIt)
+{
+    runTask(model->load());
+    ASSERT_TRUE(model->showCheckInConfetti());
+    GamificationService game(server().client());
+    const GamificationProfile now = runTask(game.fetchProfile(Async::CancellationToken::never()));
+    ASSERT_TRUE(model->gamificationProfile());
+    EXPECT_EQ(model->gamificationProfile()->score, now.score);
+    EXPECT_EQ(model->gamificationProfile()->coins, now.coins);
+    EXPECT_EQ(CoinStore::shared()->coins(), now.coins);
+    EXPECT_TRUE(model->showLevelUp()) << "the demo's check-in reaches a level, celebrated with it";
 }
 
 TEST_F(DashboardViewModelTest, ANewLevelTheRewardsHubReadFirstIsCelebratedAtHome)

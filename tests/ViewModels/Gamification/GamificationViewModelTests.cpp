@@ -295,6 +295,25 @@ TEST_F(GamificationViewModelTest, ANewLevelWaitsForTheScreenThatCelebratesItWhoe
     EXPECT_FALSE(m_model->showLevelUp()) << "the next user is not told of this user's level";
 }
 
+// A screen opened while a level another screen read waits to be celebrated holds that level's
+// profile before its first load, and none of the lists: its first load still runs and brings
+// them, or the budgets and goals would wait for ever.
+TEST_F(GamificationViewModelTest, AWaitingLevelLeavesTheFirstLoadToRun)
+{
+    answer("GET", gamificationProfilePath, Fake::Answer::json(profile(510, true)));
+    runTask(m_coins->refresh());
+    const auto opened = std::make_unique<GamificationViewModel>(m_service);
+    ASSERT_TRUE(opened->profile()) << "the waiting level's profile";
+    EXPECT_FALSE(opened->hasLoaded());
+    EXPECT_EQ(opened->budgetsState(), AnswerState::waiting);
+
+    runTask(opened->loadIfNeeded());
+    EXPECT_TRUE(opened->hasLoaded());
+    EXPECT_EQ(opened->budgetsState(), AnswerState::received);
+    EXPECT_FALSE(opened->budgets().isEmpty());
+    EXPECT_EQ(opened->goalsState(), AnswerState::received);
+}
+
 TEST_F(GamificationViewModelTest, CreatingABudgetReplacesItsCategoryAndNotesTheXPGained)
 {
     m_model->setBudgets({gamificationBudget(u"old-groceries"_s, u"Groceries"_s),

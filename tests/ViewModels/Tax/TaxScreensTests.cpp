@@ -1,4 +1,6 @@
 #include "ViewModels/Tax/TaxPayForm.h"
+
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Tax/TaxPaysScreen.h"
 #include "ViewModels/Tax/TaxPaysViewModel.h"
 #include "ViewModels/Tax/TaxPickScreen.h"
@@ -308,6 +310,36 @@ TEST_F(TaxScreensTest, ThePayFormSavesOnceAtATimeAndKeepsAnAmountThatIsMissing)
     EXPECT_EQ(closed.count(), 1);
     form.save();
     EXPECT_EQ(m_service->writes.size(), 1) << "a Return while the saved form closes adds nothing";
+}
+
+// A new pay in the running year starts today, not on the year's last day still to come; a pay
+// dated after today is refused with what to do, and nothing is sent.
+TEST_F(TaxScreensTest, ANewPayStartsTodayAndOneDatedAfterTodayIsRefused)
+{
+    const std::shared_ptr<DayClock> before = DayClock::shared();
+    const QDateTime now(QDate(2024, 3, 14), QTime(10, 0));
+    DayClock::setShared(std::make_shared<DayClock>([now] { return now; }));
+    TaxPaysScreen screen(m_service);
+    showPays(screen, ledgerOf(u"2023-07-01"_s, {}));
+
+    TaxPayForm form;
+    form.setScreen(&screen);
+    form.componentComplete();
+    EXPECT_EQ(form.date().date(), now.date()) << "the year ends on 30 June, after today";
+
+    form.setAmountText(u"2500"_s);
+    form.chooseDate(now.addDays(1));
+    form.save();
+    EXPECT_EQ(form.error(), u"A pay can't be dated after today. Choose today or an earlier day."_s);
+    EXPECT_TRUE(m_service->writes.isEmpty());
+    EXPECT_FALSE(form.isSaving());
+    EXPECT_EQ(form.amountText(), u"2500"_s) << "what was typed stays";
+
+    form.chooseDate(now);
+    form.save();
+    EXPECT_EQ(m_service->writes.size(), 1);
+    m_service->writtenLedgers.answer(0, ledgerOf(u"2023-07-01"_s, {ledgerPay(u"p9"_s, {})}));
+    DayClock::setShared(before);
 }
 
 TEST_F(TaxScreensTest, CancelShowsOnlyOverASavedOccupationAndKeepsTheBanner)

@@ -500,6 +500,95 @@ TEST_F(SheetsOverHomeTest, TheRewardsLinksOpenTheirScreensInTheSheetAndNothingUn
     }
 }
 
+// The XP and the coins as home's strip and the rewards hub show them, digits only (the hub reads
+// "2,005 XP" where home reads "2005 XP" in some languages).
+struct Standing
+{
+    QString xp;
+    QString coins;
+
+    bool operator==(const Standing &) const = default;
+};
+
+QString digitsOf(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digits.append(c);
+    }
+    return digits;
+}
+
+// A completion made on home and one made in the hub's challenges: right after each, home's
+// strip and the hub show the same XP and coins, and the figures are the service's new ones.
+TEST_F(SheetsOverHomeTest, HomeAndTheHubShowOneStandingRightAfterACompletionInEither)
+{
+    const auto home = [&] {
+        return Standing {digitsOf(m_view.text(u"progress-score"_s)),
+                         digitsOf(m_view.text(u"progress-coins"_s))};
+    };
+    const auto hub = [&] {
+        return Standing {digitsOf(m_view.text(u"rewards-score"_s)),
+                         digitsOf(m_view.text(u"rewards-coins"_s))};
+    };
+    const Standing before = home();
+
+    // Home's daily trivia, answered right.
+    QQuickItem *trivia = nullptr;
+    const std::function<void(QQuickItem *)> findTrivia = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == u"daily-challenge-card"_s
+                && m_view.findIn(child, u"daily-challenge-name"_s)->property("text")
+                        == u"Daily trivia"_s)
+                trivia = child;
+            findTrivia(child);
+        }
+    };
+    findTrivia(m_view.find(u"todays-missions-section"_s));
+    ASSERT_TRUE(trivia);
+    m_view.scrollTo(trivia);
+    m_view.click(TestSupport::ViewHarness::findIn(trivia, u"daily-challenge-action"_s));
+    ASSERT_TRUE(m_view.waitFor(u"daily-trivia-option-0"_s));
+    m_view.click(u"daily-trivia-option-0"_s);
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        return home() != before;
+    })) << "home still shows "
+        << before.xp.toStdString() << " XP";
+    screen()->setShowRewards(true);
+    ASSERT_TRUE(m_view.waitFor(u"rewards-score"_s));
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        return !hub().xp.isEmpty() && hub().xp != u"0"_s;
+    }));
+    EXPECT_EQ(hub(), home()) << "hub " << hub().xp.toStdString() << "/" << hub().coins.toStdString()
+                             << ", home " << home().xp.toStdString() << "/"
+                             << home().coins.toStdString();
+
+    // The hub's spending check, which its button completes.
+    const Standing afterTrivia = home();
+    m_view.click(u"rewards-link-challenges"_s);
+    QQuickItem *mission = m_view.waitFor(u"challenges-mission-user-challenge-spending-check"_s);
+    ASSERT_TRUE(mission);
+    // Once the challenges have come in over the hub.
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        return !m_view.isShown(u"rewards-link-store"_s);
+    }));
+    m_view.scrollTo(mission);
+    m_view.click(m_view.findIn(mission, u"challenges-mission-action"_s));
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        return home() != afterTrivia;
+    })) << "home still shows "
+        << afterTrivia.xp.toStdString() << " XP, hub " << hub().xp.toStdString() << " store "
+        << CoinStore::shared()->profile()->score << m_view.isShown(u"confetti-overlay"_s);
+    // The hub stands under its challenges, as it is when the user goes back to it.
+    EXPECT_EQ(hub(), home());
+    EXPECT_EQ(home().coins, QString::number(CoinStore::shared()->coins()));
+}
+
 // Prompts that come together come one at a time, each in its turn, and the check-in's confetti
 // waits behind them all: its time on screen starts once the last has gone.
 TEST_F(SheetsOverHomeTest, PromptsComeOneAtATimeAndTheConfettiWaitsForThem)

@@ -10,6 +10,7 @@
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Window/PresentedSheets.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -288,6 +289,47 @@ TEST_F(BudgetScreensViewTest, TheAlertsSheetSavesOnceAndClosesWhenTheBudgetIsGon
               u"Could not save alerts. Please try again."_s);
     EXPECT_FALSE(m_view.isShown(u"budgetAlerts.chip.80"_s));
     screenshotAll(u"budget-alerts-failed"_s);
+}
+
+// Presented as a screen presents it, the alerts sheet's Return from its percent field presses
+// Save, as every form sheet's Return presses its default button.
+TEST_F(BudgetScreensViewTest, ReturnInTheAlertsPercentFieldPressesSave)
+{
+    PresentedSheets sheets;
+    QQuickItem *root = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            id: root
+            property PresentedSheets sheets
+            property GamificationViewModel vm
+            property var budget
+            anchors.fill: parent
+            WindowLayout.presentedSheets: sheets
+
+            function present() { host.present(0, alerts, {}) }
+
+            Component {
+                id: alerts
+                BudgetAlertsEditSheet { vm: root.vm; budget: root.budget }
+            }
+            SheetHost { id: host }
+        })",
+                                         {{u"sheets"_s, QVariant::fromValue(&sheets)},
+                                          {u"vm"_s, vm()},
+                                          {u"budget"_s, QVariant::fromValue(diningBudget())}},
+                                         {800, 760});
+    ASSERT_TRUE(root);
+    m_view.activate();
+    QMetaObject::invokeMethod(root, "present");
+    ASSERT_TRUE(runUntil([&] { return m_view.find(u"budgetAlertsEdit.save"_s) != nullptr; }));
+    m_view.settle();
+    QSignalSpy saves(m_view.find(u"budgetAlertsEdit.save"_s), SIGNAL(clicked()));
+    m_view.find(u"budgetAlerts.newPoint"_s)->forceActiveFocus();
+    m_view.type(u"budgetAlerts.newPoint"_s, u"90"_s);
+    m_view.press(Qt::Key_Return);
+    m_view.settle();
+    EXPECT_EQ(saves.count(), 1);
 }
 
 TEST_F(BudgetScreensViewTest, TheBudgetPageShowsItsRunningPeriodAndItsClosedOnes)

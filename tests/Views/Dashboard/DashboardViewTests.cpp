@@ -165,6 +165,10 @@ protected:
         if (!root || !runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
             return nullptr;
         screen()->dismissCheckInConfetti();
+        // The demo's check-in reaches a new level, which home celebrates at once: put away with
+        // the confetti.
+        if (m_home->showLevelUp())
+            screen()->dismissLevelUp();
         m_view.settle();
         return root;
     }
@@ -231,6 +235,13 @@ protected:
     void answer(std::string_view path, const nlohmann::json &document, int status = 200)
     {
         m_server.fake.script("GET", path, Fake::Answer::json(document, status));
+    }
+    // The profile of a first showing: read with the snapshot, and again after the check-in that
+    // the first load makes.
+    void answerFirstProfile(const nlohmann::json &document)
+    {
+        answer("user/gamification/", document);
+        answer("user/gamification/", document);
     }
 
     // Home's cards and the inbox stand on the service's running periods, which hold purchases.
@@ -712,7 +723,7 @@ TEST_F(DashboardViewTest, NetWorthShowsTheOwingPageAtTagOneAndAFallInRed)
 
 TEST_F(DashboardViewTest, AtTheTopLevelTheStripSaysSoAndTheCoinPillOpensOnlyTheStore)
 {
-    answer("user/gamification/", dashboardViewProfile(std::nullopt, 2, 6));
+    answerFirstProfile(dashboardViewProfile(std::nullopt, 2, 6));
     ASSERT_TRUE(show());
     screen()->dismissCheckInConfetti();
     m_view.settle();
@@ -754,6 +765,19 @@ TEST_F(DashboardViewTest, AMissionAtEightyPercentIsCriticalAndRedThroughout)
 
     m_router->setBudgetsSegment(TabRouter::BudgetsSegment::goals);
     m_view.click(u"mission-card"_s);
+    EXPECT_EQ(m_router->selection(), 1);
+    EXPECT_EQ(m_router->budgetsSegment(), TabRouter::BudgetsSegment::budgets);
+}
+
+// "See all" over the missions opens them, whichever segment the plan was left on.
+TEST_F(DashboardViewTest, MissionsSeeAllOpensTheMissionsWhateverSegmentWasLeft)
+{
+    ASSERT_TRUE(show());
+    screen()->dismissCheckInConfetti();
+    m_view.settle();
+    ASSERT_TRUE(m_view.isShown(u"missions-see-all"_s));
+    m_router->setBudgetsSegment(TabRouter::BudgetsSegment::shared);
+    m_view.click(u"missions-see-all"_s);
     EXPECT_EQ(m_router->selection(), 1);
     EXPECT_EQ(m_router->budgetsSegment(), TabRouter::BudgetsSegment::budgets);
 }
@@ -911,7 +935,7 @@ TEST_F(DashboardViewTest, TheFullScreenLoaderCoversItsAreaWithTheSpinnerInTheMid
 // buttons that raise their flags are tested above).
 TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
 {
-    answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
+    answerFirstProfile(dashboardViewProfile(2000, 1, 7));
     ASSERT_TRUE(showWithSheets());
     // The day's first visit greets with the prompt; the sheets asked for meanwhile would wait
     // for it.
@@ -925,8 +949,6 @@ TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
         std::function<void()> open;
         QString shown;
     } cases[] = {
-            // Until the hub has read its profile, which may tell of the level the day's check-in
-            // reached: home celebrates that level, and it is put away with the rest.
             {"the strip", [&] { screen()->setShowRewards(true); }, u"rewards-level-name"_s},
             {"the coin pill", [&] { screen()->setShowStore(true); }, u"store"_s},
             {"the header", [&] { screen()->setShowLeaderboard(true); }, u"leaderboard"_s},
@@ -1310,7 +1332,10 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
             .transactions = games,
             .sleep = {},
             .accounts = []() -> QCoro::Task<QList<CachedAccount>> { co_return {}; },
-            .today = [this] { return m_clock.today(); }});
+            .today =
+                    [this] {
+                        return m_clock.today();
+                    }});
     withGoals.sleep = [](std::chrono::milliseconds, Async::CancellationToken) -> QCoro::Task<> {
         co_return;
     };

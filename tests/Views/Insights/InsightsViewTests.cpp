@@ -125,7 +125,7 @@ protected:
         GamificationProfile wallet;
         wallet.entitlements = perks;
         const auto coins = CoinStore::shared();
-        coins->applyProfile(wallet, coins->signOutGeneration());
+        coins->applyProfile(wallet, coins->ticket());
         ASSERT_TRUE(runUntil([&] { return coins->entitlements() == perks; }));
         m_view.settle();
     }

@@ -221,6 +221,35 @@ TEST_F(PasskeyViewsTest, ThePasswordFieldStandsWholeInViewInAShortWindow)
     })) << "typed into out of sight";
 }
 
+// A refusal slides in above the field and pushes it down under the action: the field comes back
+// into view as the refusal settles, with nothing typed since.
+TEST_F(PasskeyViewsTest, AfterARefusalThePasswordFieldStandsWholeInViewUntyped)
+{
+    constexpr QSize shortWindow {520, 300};
+    m_root = m_view.loadSource(inStack(u"PasskeyAddView"_s, shortWindow), {}, shortWindow);
+    ASSERT_TRUE(m_root);
+    ASSERT_TRUE(waitForPhase(Phase::Proof));
+    m_fake.fake.script("POST", "auth/passkeys/register/options/",
+                       Fake::Answer::json({{"detail", "Incorrect password."}}, 400));
+    m_view.type(u"passkey-add-password"_s, u"wrong"_s);
+    QQuickItem *field = m_view.find(u"passkey-add-password"_s);
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return TestSupport::ViewHarness::isInSight(field);
+    }));
+    m_view.pressReturn();
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return addScreen()->model()->error().has_value()
+                && !m_view.find(u"passkey-add-error"_s)->property("isMoving").toBool();
+    }));
+    EXPECT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return TestSupport::ViewHarness::isInSight(field);
+    })) << "the field hides under the action after the refusal";
+}
+
 TEST_F(PasskeyViewsTest, AnEmailedCodeCountsDownAndTakesOnlySixDigits)
 {
     m_fake.fake.script("GET", listPath,

@@ -410,8 +410,8 @@ TEST_F(GameHubViewsTest, TheLevelUpNamesTheLevelAndItsBadgeAndOnlyContinueCloses
 TEST_F(GameHubViewsTest, ABadgesCellOpensItsSheetAndEscapeReturnsToTheHub)
 {
     PresentedSheets sheets;
-    ASSERT_TRUE(m_view.loadSource(hubWithSheetsSource, {{u"sheets"_s, QVariant::fromValue(&sheets)}},
-                                  rewardsSize));
+    ASSERT_TRUE(m_view.loadSource(hubWithSheetsSource,
+                                  {{u"sheets"_s, QVariant::fromValue(&sheets)}}, rewardsSize));
     ASSERT_TRUE(m_view.waitFor(u"badge-cell-streak-30"_s));
     m_view.activate();
     const auto badges = m_fake.fake.demo("user-gamification-profile.json")["badges"];
@@ -427,6 +427,39 @@ TEST_F(GameHubViewsTest, ABadgesCellOpensItsSheetAndEscapeReturnsToTheHub)
         EXPECT_EQ(sheets.depth(), 0);
         EXPECT_TRUE(m_view.isShown(u"rewards-level"_s));
     }
+}
+
+// A new level read while the hub stands (a check-in on home, a challenge done in the hub) is
+// celebrated over the hub at once; Return presses Continue, the focus goes back to the control
+// it left, and the level is celebrated once.
+TEST_F(GameHubViewsTest, ALevelReachedWhileTheHubStandsIsCelebratedOverItAndReturnContinues)
+{
+    PresentedSheets sheets;
+    ASSERT_TRUE(m_view.loadSource(hubWithSheetsSource,
+                                  {{u"sheets"_s, QVariant::fromValue(&sheets)}}, rewardsSize));
+    ASSERT_TRUE(m_view.waitFor(u"rewards-link-store"_s));
+    m_view.activate();
+    // The store's link has the keyboard, as Tab brings it there.
+    QQuickItem *link = m_view.find(u"rewards-link-store"_s);
+    QQuickItem *focused = link->nextItemInFocusChain();
+    ASSERT_TRUE(focused && link->isAncestorOf(focused));
+    focused->forceActiveFocus(Qt::TabFocusReason);
+    m_view.settle();
+
+    nlohmann::json profile = m_fake.fake.demo("user-gamification-profile.json");
+    profile["levelChanged"] = true;
+    profile["levelName"] = "Strategist";
+    m_fake.fake.script("GET", hubProfilePath, Fake::Answer::json(profile));
+    TestSupport::runTask(m_coins->refresh());
+    ASSERT_TRUE(m_view.waitFor(u"level-up"_s)) << "celebrated while the hub stands";
+    EXPECT_EQ(m_view.text(u"level-up-name"_s), u"Strategist"_s);
+    EXPECT_EQ(m_view.text(u"rewards-level-name"_s), u"Strategist"_s) << "the hub follows too";
+
+    m_view.press(Qt::Key_Return);
+    ASSERT_TRUE(settledUntil([this] { return !m_view.find(u"level-up"_s); }));
+    EXPECT_EQ(sheets.depth(), 0);
+    EXPECT_FALSE(m_coins->levelUpWaiting()) << "celebrated once";
+    EXPECT_EQ(m_view.window().activeFocusItem(), focused) << "the focus is back where it was";
 }
 
 // The leaderboard as the window presents it, with the window's sheets for the friend groups.
@@ -461,11 +494,11 @@ TEST_F(GameHubViewsTest, TheFriendsPageButtonsOpenTheirSheetsAndEscapeReturns)
     } cases[] = {
             {"get started", false, u"friend-groups-get-started"_s, u"friend-group-consent"_s,
              u"consent-disclosure-title"_s,
-             QString::fromStdString(m_fake.fake.demo("user-friend-groups-consent.json")
-                                            ["disclosure"]["title"]
-                                                    .get<std::string>())},
-            {"start another", true, u"friend-groups-start-another"_s,
-             u"create-friend-group"_s, u"create-friend-group-name"_s, QString()},
+             QString::fromStdString(
+                     m_fake.fake.demo("user-friend-groups-consent.json")["disclosure"]["title"]
+                             .get<std::string>())},
+            {"start another", true, u"friend-groups-start-another"_s, u"create-friend-group"_s,
+             u"create-friend-group-name"_s, QString()},
             {"enter a code", true, u"friend-groups-board-enter-code"_s, u"join-friend-group"_s,
              u"join-friend-group-code"_s, QString()},
     };

@@ -21,7 +21,8 @@ using TestSupport::runUntil;
 namespace StoreViewsTests {
 
 constexpr QSize storeSize {520, 720};
-constexpr QSize spendSheetSize {360, 340};
+// The spend sheet over a window larger than it, as the store presents it.
+constexpr QSize spendSheetWindowSize {440, 420};
 
 class StoreViewsTest : public ViewTest
 {
@@ -46,11 +47,7 @@ protected:
     {
         properties.insert(u"actionName"_s, u"Streak Shield"_s);
         properties.insert(u"cost"_s, 50);
-        properties.insert(u"width"_s, spendSheetSize.width());
-        properties.insert(u"height"_s, spendSheetSize.height());
-        QQuickItem *sheet = m_view.load(u"SpendConfirmationSheet"_s, properties, spendSheetSize);
-        m_view.settle();
-        return sheet;
+        return presentSheet("SpendConfirmationSheet {}", properties, spendSheetWindowSize);
     }
 
     MarketplaceScreen *store() const

@@ -5,6 +5,7 @@
 #include "Services/ClientOverFake.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "TestSupport/StoppedClock.h"
 #include "ViewModels/Tax/TaxPaysScreen.h"
 #include "ViewModels/Tax/TaxPickScreen.h"
 #include "ViewModels/Tax/TaxTimeScreen.h"
@@ -163,7 +164,9 @@ protected:
         return count;
     }
 
-    ClientOverFake m_server;
+    // The screens' today lies in the tax year the service is running, which a new pay starts on.
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
+    ClientOverFake m_server {u"access"_s, m_clock.serviceTime()};
     PresentedSheets m_sheets;
 };
 

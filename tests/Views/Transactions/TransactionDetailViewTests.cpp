@@ -186,14 +186,13 @@ TEST_F(TransactionDetailViewTest, ABusyBankIsAskedAgainAndTheCallerHearsOfTheSav
 {
     m_client.fake.script("PATCH", "bank/transactions/{id}/",
                          Fake::Answer::json({{"error", "transaction_busy"}}, 409));
-    QQuickItem *sheet
-            = m_view.load(u"ChangeCategorySheet"_s,
-                          {{u"transaction"_s, QVariant::fromValue(m_transaction)}}, {460, 720});
+    QQuickItem *sheet = presentSheet(
+            "ChangeCategorySheet {}", {{u"transaction"_s, QVariant::fromValue(m_transaction)}},
+            {520, 760});
     ASSERT_TRUE(sheet);
     QSignalSpy saved(sheet, SIGNAL(saved(QVariant)));
     QSignalSpy closes(sheet, SIGNAL(closeRequested()));
-    m_view.click(u"category-Dining"_s);
-    m_view.activate();
+    pickInSheet(u"Dining"_s);
     m_view.pressReturn();
     ASSERT_TRUE(runUntil([&] { return patches().size() == 1; }));
     // Return while saving sends nothing more.
