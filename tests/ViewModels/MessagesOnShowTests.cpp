@@ -283,7 +283,7 @@ TEST_F(AMessageOnShow, IsWordedAgainInTheLanguageSwitchedTo)
     } cases[] = {
             {"the pays that did not load", &taxPaysLoadFailure,
              u"Couldn't load your pays. Press Ctrl-R to try again."_s,
-             u"No se pudieron cargar tus pagos. Pulsa Ctrl-R para volver a intentarlo."_s},
+             u"No se pudieron cargar tus cobros. Presiona Ctrl-R para volver a intentarlo."_s},
             {"the pay form's missing amount", &taxPayFormRefusal,
              u"Enter what you earned in this pay."_s, u"Indica lo que ganaste en este pago."_s},
             {"a passkey sign-in that failed", &passkeySignInFailure,
@@ -303,7 +303,7 @@ TEST_F(AMessageOnShow, IsWordedAgainInTheLanguageSwitchedTo)
              u"Contraseña actualizada. Inicia sesión con tu nueva contraseña."_s},
             {"an account deletion that was not cancelled", &accountDeletionFailure,
              u"Couldn't cancel the deletion. Try again."_s,
-             u"No se pudo cancelar la eliminación. Inténtalo de nuevo."_s},
+             u"No se pudo cancelar la eliminación. Vuelve a intentarlo."_s},
             {"a refused donation", &refusedDonation, u"Donation failed. Check your coin balance."_s,
              u"La donación falló. Revisa tu saldo de monedas."_s},
             {"a banner's notice", &streakMilestoneNotice, u"7-Day Streak!"_s,

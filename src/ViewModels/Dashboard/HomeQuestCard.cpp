@@ -22,17 +22,17 @@ QString HomeQuestCard::labelOf(Stage stage)
 {
     switch (stage) {
     case Stage::complete:
-        return AppLanguage::localized("Complete");
+        return AppLanguage::localized("Complete", "quest stage");
     case Stage::almostThere:
-        return AppLanguage::localized("Almost There");
+        return AppLanguage::localized("Almost There", "quest stage");
     case Stage::halfway:
-        return AppLanguage::localized("Halfway");
+        return AppLanguage::localized("Halfway", "quest stage");
     case Stage::onTrack:
-        return AppLanguage::localized("On Track");
+        return AppLanguage::localized("On Track", "quest stage");
     case Stage::justStarted:
         break;
     }
-    return AppLanguage::localized("Just Started");
+    return AppLanguage::localized("Just Started", "quest stage");
 }
 
 HomeTone::Value HomeQuestCard::toneOf(Stage stage)

@@ -11,12 +11,12 @@ namespace {
 QString stageOf(double fraction)
 {
     if (fraction >= 0.75)
-        return AppLanguage::localized("Almost There");
+        return AppLanguage::localized("Almost There", "goal stage");
     if (fraction >= 0.5)
-        return AppLanguage::localized("Halfway");
+        return AppLanguage::localized("Halfway", "goal stage");
     if (fraction >= 0.25)
-        return AppLanguage::localized("On Track");
-    return AppLanguage::localized("Just Started");
+        return AppLanguage::localized("On Track", "goal stage");
+    return AppLanguage::localized("Just Started", "goal stage");
 }
 
 GoalProgress::Tone toneOf(double fraction)
@@ -50,9 +50,9 @@ GoalProgress GoalProgress::of(const SavingsGoal &goal)
     progress.fraction = double(progress.percent) / 100.0;
     progress.isCompleted = goal.status == u"completed"_s;
     if (progress.isCompleted)
-        progress.stageLabel = AppLanguage::localized("Complete");
+        progress.stageLabel = AppLanguage::localized("Complete", "goal stage");
     else if (goal.status == u"cancelled"_s)
-        progress.stageLabel = AppLanguage::localized("Cancelled");
+        progress.stageLabel = AppLanguage::localized("Cancelled", "goal status");
     else if (goal.plan)
         progress.stageLabel = goalPlanStatusLabel(goal.plan->status);
     else
