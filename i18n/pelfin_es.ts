@@ -8264,10 +8264,6 @@ tras unas semanas de datos de movimientos.</translation>
         <translation>Total donado</translation>
     </message>
     <message>
-        <source>$%1</source>
-        <translation>$%1</translation>
-    </message>
-    <message>
         <source>Orvanta makes these dollar contributions on your behalf. Nothing is taken from your bank account. Your coins simply choose where our donations go.</source>
         <translation>Orvanta hace estas contribuciones en dólares en tu nombre. No se toma nada de tu cuenta bancaria. Tus monedas solo eligen adónde van nuestras donaciones.</translation>
     </message>
@@ -8284,8 +8280,8 @@ tras unas semanas de datos de movimientos.</translation>
         <translation>Puedes donar el mínimo de %1 monedas.</translation>
     </message>
     <message>
-        <source>= $%1 donated</source>
-        <translation>= $%1 donados</translation>
+        <source>= %1 donated</source>
+        <translation>= %1 donados</translation>
     </message>
     <message numerus="yes">
         <source>Balance: %n coins</source>

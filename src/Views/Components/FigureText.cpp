@@ -1,5 +1,7 @@
 #include "Views/Components/FigureText.h"
 
+#include "Shared/AppLanguage.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -14,7 +16,7 @@ QString FigureText::changePercent(double percent, bool isPositive)
     const QString number = written.ec == std::errc()
             ? QString::fromLatin1(digits, written.ptr - digits)
             : u"0.0"_s;
-    return (isPositive ? u"+"_s : QString()) + number + u'%';
+    return AppLanguage::localized("%1%").arg((isPositive ? u"+"_s : QString()) + number);
 }
 
 std::optional<int> FigureText::truncated(double value)
@@ -33,5 +35,5 @@ QString FigureText::wholeNumber(double value)
 
 QString FigureText::wholePercent(double fraction)
 {
-    return wholeNumber(fraction * 100) + u'%';
+    return AppLanguage::localized("%1%").arg(wholeNumber(fraction * 100));
 }

@@ -1,5 +1,6 @@
 #include "Views/Components/FigureText.h"
 
+#include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,29 @@ TEST(FigureTextTest, aWholeNumberDropsTheFractionAndShowsZeroForWhatNoWholeNumbe
         SCOPED_TRACE(testCase.value);
         EXPECT_EQ(FigureText::wholeNumber(testCase.value), testCase.whole);
         EXPECT_EQ(FigureText::wholePercent(testCase.value), testCase.percent);
+    }
+}
+
+using FigureTextLanguageTest = LanguageTest;
+
+// One percent style in each language, the one every other percentage of the screens shows.
+TEST_F(FigureTextLanguageTest, aPercentageTakesThePercentStyleOfTheLanguage)
+{
+    const struct
+    {
+        const char *choice;
+        QString change;
+        QString whole;
+    } cases[] = {
+            {"en", u"+2.5%"_s, u"85%"_s},
+            {"es", u"+2.5 %"_s, u"85 %"_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.choice);
+        storeChoice(QString::fromLatin1(testCase.choice));
+        EXPECT_EQ(FigureText::changePercent(2.46, true), testCase.change);
+        EXPECT_EQ(FigureText::wholePercent(0.855), testCase.whole);
+        EXPECT_EQ(AppLanguage::localized("%1%").arg(85), testCase.whole);
     }
 }
 
