@@ -2295,10 +2295,6 @@ el rumbo?</translation>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>%1 percent saved</source>
         <translation>%1 por ciento ahorrado</translation>
     </message>

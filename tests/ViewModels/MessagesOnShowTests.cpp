@@ -285,7 +285,7 @@ TEST_F(AMessageOnShow, IsWordedAgainInTheLanguageSwitchedTo)
              u"Couldn't load your pays. Press Ctrl-R to try again."_s,
              u"No se pudieron cargar tus cobros. Presiona Ctrl-R para volver a intentarlo."_s},
             {"the pay form's missing amount", &taxPayFormRefusal,
-             u"Enter what you earned in this pay."_s, u"Indica lo que ganaste en este pago."_s},
+             u"Enter what you earned in this pay."_s, u"Indica lo que ganaste en este cobro."_s},
             {"a passkey sign-in that failed", &passkeySignInFailure,
              u"Something went wrong. Please try again."_s,
              u"Algo salió mal. Vuelve a intentarlo."_s},

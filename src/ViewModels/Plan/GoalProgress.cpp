@@ -2,6 +2,7 @@
 
 #include "Models/GoalPlan.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/PercentText.h"
 #include "ViewModels/Goals/GoalFigures.h"
 
 using namespace Qt::StringLiterals;
@@ -63,7 +64,7 @@ GoalProgress GoalProgress::of(const SavingsGoal &goal)
         progress.labelTone = Tone::blue;
     else if (goal.plan)
         progress.labelTone = planTone(goal.plan->status);
-    progress.percentText = AppLanguage::localized("%1%").arg(progress.percent);
+    progress.percentText = PercentText::format(double(progress.percent), 0);
     progress.spokenProgress = progress.stageLabel + u", "_s + progress.percentText;
     return progress;
 }

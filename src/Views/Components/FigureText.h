@@ -1,7 +1,6 @@
-// Figures whose digits read the same in every language: percent changes written as "%.1f" would
-// write them, and whole numbers cut from their fraction, with no grouping. A percentage takes the
-// one percent style of the application's language, the catalogue's "%1%" ("12 %" in Spanish), in
-// the language of the moment of the call.
+// Figures of the screens' small labels: percentages in the locale's percent style
+// (PercentText, in the language of the moment of the call), and whole numbers cut from their
+// fraction, with no grouping.
 #pragma once
 
 #include <QObject>
@@ -19,14 +18,15 @@ class FigureText : public QObject
 public:
     using QObject::QObject;
 
-    // "+2.5%" for 2.46 when `isPositive`, "-3.2%" for -3.21 ("+2.5 %", "-3.2 %" in Spanish): one
-    // decimal digit after a point, "+" only when positive, a negative value keeping its own minus
-    // sign.
+    // "+2.5%" for 2.46 when `isPositive`, "-3.2%" for -3.21 ("+2.5 %", "-3.2 %" in Latin
+    // American Spanish): one fraction digit, "+" only when positive, a negative value keeping its
+    // own minus sign.
     Q_INVOKABLE static QString changePercent(double percent, bool isPositive);
     // The whole number of `value`, its fraction dropped toward zero: "72" for 72.9, "-3" for
     // -3.7. "0" for a value no whole number can stand for (NaN, infinite, beyond an int).
     Q_INVOKABLE static QString wholeNumber(double value);
-    // The whole number of `fraction` × 100 as a percentage: "85%" for 0.855, "85 %" in Spanish.
+    // The whole number of `fraction` × 100, its fraction dropped, as a percentage: "85%" for
+    // 0.855 ("85 %" in Latin American Spanish).
     Q_INVOKABLE static QString wholePercent(double fraction);
 
 private:

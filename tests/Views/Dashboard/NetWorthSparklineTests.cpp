@@ -218,9 +218,9 @@ TEST_F(NetWorthSparklineTest, theChangePillReadsInThePercentStyleOfEachLanguage)
         QString english;
         QString spanish;
         QString arrow;
-    } cases[] = {{2.46, true, u"+2.5%"_s, u"+2.5 %"_s, u"arrow.up.right"_s},
-                 {-3.21, false, u"-3.2%"_s, u"-3.2 %"_s, u"arrow.down.right"_s},
-                 {0, true, u"+0.0%"_s, u"+0.0 %"_s, u"arrow.up.right"_s}};
+    } cases[] = {{2.46, true, u"+2.5%"_s, u"+2.5\u00a0%"_s, u"arrow.up.right"_s},
+                 {-3.21, false, u"-3.2%"_s, u"-3.2\u00a0%"_s, u"arrow.down.right"_s},
+                 {0, true, u"+0.0%"_s, u"+0.0\u00a0%"_s, u"arrow.up.right"_s}};
     for (const QString &language : {u"en"_s, u"es"_s}) {
         useLanguage(language);
         for (const auto &testCase : cases) {
