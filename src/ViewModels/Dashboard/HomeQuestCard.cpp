@@ -1,6 +1,7 @@
 #include "ViewModels/Dashboard/HomeQuestCard.h"
 
 #include "Shared/AppLanguage.h"
+#include "Shared/PercentText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,7 @@ QString HomeQuestCard::percentOf(double progress)
 {
     // NaN fails every comparison and ends at 0 with the rest of the out-of-range values.
     const double percent = std::trunc(progress * 100);
-    return QString::number(percent > 0 ? qint64(std::min(percent, 100.0)) : 0) + u'%';
+    return PercentText::format(percent > 0 ? std::min(percent, 100.0) : 0.0, 0);
 }
 
 HomeQuestCard HomeQuestCard::from(const CurrentQuest &quest)
