@@ -60,7 +60,7 @@ TEST(FigureTextTest, aWholeNumberDropsTheFractionAndShowsZeroForWhatNoWholeNumbe
         QString whole;
         QString percent;
     } cases[] = {
-            {72.9, u"72"_s, u"7290%"_s},
+            {72.9, u"72"_s, u"7,290%"_s},
             {0.855, u"0"_s, u"85%"_s},
             {-3.7, u"-3"_s, u"-370%"_s},
             {100, u"100"_s, u"10,000%"_s},
