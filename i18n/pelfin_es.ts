@@ -28,22 +28,26 @@
     </message>
     <message>
         <source>Balances and spending from accounts in other currencies are converted for totals, using the rate on the day of each transaction. The original amount is always shown underneath.</source>
-        <translation>Los saldos y gastos de cuentas en otras monedas se convierten para los totales, con el tipo de cambio del día de cada transacción. El importe original siempre aparece debajo.</translation>
+        <translation>Los saldos y gastos de cuentas en otras divisas se convierten para los totales, con el tipo de cambio del día de cada movimiento. El importe original siempre aparece debajo.</translation>
     </message>
     <message>
         <source>Connecting</source>
+        <comment>bank connection status</comment>
         <translation>Conectando</translation>
     </message>
     <message>
         <source>Connected</source>
+        <comment>bank connection status</comment>
         <translation>Conectada</translation>
     </message>
     <message>
         <source>Disconnected</source>
+        <comment>bank connection status</comment>
         <translation>Desconectada</translation>
     </message>
     <message>
         <source>Error</source>
+        <comment>bank connection status</comment>
         <translation>Error</translation>
     </message>
     <message>
@@ -72,11 +76,11 @@
     </message>
     <message>
         <source>until payday</source>
-        <translation>hasta el día de pago</translation>
+        <translation>hasta el día de cobro</translation>
     </message>
     <message>
         <source>Dining Out</source>
-        <translation>Comer fuera</translation>
+        <translation>Restaurantes</translation>
     </message>
     <message>
         <source>Groceries</source>
@@ -279,7 +283,7 @@
     </message>
     <message>
         <source>Available once we&apos;ve seen a few more transactions.</source>
-        <translation>Disponible cuando hayamos visto algunas transacciones más.</translation>
+        <translation>Disponible cuando hayamos visto algunos movimientos más.</translation>
     </message>
     <message>
         <source>Connect a bank first.</source>
@@ -375,7 +379,7 @@
     </message>
     <message>
         <source>We couldn&apos;t start returning your money, so your account can&apos;t be deleted yet. Contact support and we&apos;ll finish it for you.</source>
-        <translation>No pudimos empezar a devolverte tu dinero, así que aún no podemos eliminar tu cuenta. Contacta con soporte y la terminaremos por ti.</translation>
+        <translation>No pudimos empezar a devolverte tu dinero, así que aún no podemos eliminar tu cuenta. Contacta a soporte y la terminaremos por ti.</translation>
     </message>
     <message>
         <source>Your account deletion is on hold for now. We&apos;ll carry on as soon as we can.</source>
@@ -387,7 +391,7 @@
     </message>
     <message>
         <source>this computer</source>
-        <translation>este ordenador</translation>
+        <translation>esta computadora</translation>
     </message>
     <message>
         <source>We could not sign you in. Try again.</source>
@@ -423,7 +427,7 @@
     </message>
     <message>
         <source>Couldn&apos;t change your currency. Please try again.</source>
-        <translation>No pudimos cambiar tu moneda. Inténtalo de nuevo.</translation>
+        <translation>No pudimos cambiar tu divisa. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Opens the download page for the new version</source>
@@ -467,7 +471,7 @@
     </message>
     <message>
         <source>Some of your accounts or transactions may still be on their way. We&apos;ll keep syncing in the background and let you know when everything is in.</source>
-        <translation>Es posible que algunas de tus cuentas o transacciones aún estén en camino. Seguiremos sincronizando en segundo plano y te avisaremos cuando todo esté listo.</translation>
+        <translation>Es posible que algunas de tus cuentas o movimientos aún estén en camino. Seguiremos sincronizando en segundo plano y te avisaremos cuando todo esté listo.</translation>
     </message>
     <message>
         <source>Received an invalid consent URL.</source>
@@ -475,7 +479,7 @@
     </message>
     <message>
         <source>Connection is taking longer than expected. Check back shortly or try again.</source>
-        <translation>La conexión está tardando más de lo esperado. Vuelve a comprobarlo en un rato o inténtalo de nuevo.</translation>
+        <translation>La conexión está tardando más de lo esperado. Vuelve a revisar en un rato o vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Please fill in all fields.</source>
@@ -499,26 +503,32 @@
     </message>
     <message>
         <source>Realistic</source>
+        <comment>goal plan status</comment>
         <translation>Realista</translation>
     </message>
     <message>
         <source>Tight</source>
+        <comment>goal plan status</comment>
         <translation>Ajustado</translation>
     </message>
     <message>
         <source>Not realistic</source>
+        <comment>goal plan status</comment>
         <translation>Poco realista</translation>
     </message>
     <message>
         <source>Reached</source>
-        <translation>Alcanzada</translation>
+        <comment>goal plan status</comment>
+        <translation>Alcanzado</translation>
     </message>
     <message>
         <source>Needs more info</source>
+        <comment>goal plan status</comment>
         <translation>Faltan datos</translation>
     </message>
     <message>
         <source>No date</source>
+        <comment>goal plan status</comment>
         <translation>Sin fecha</translation>
     </message>
     <message>
@@ -543,15 +553,28 @@
     </message>
     <message>
         <source>Active</source>
-        <translation>Activa</translation>
+        <comment>challenge status</comment>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>goal status</comment>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completada</translation>
+        <comment>challenge status</comment>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <comment>goal status</comment>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Cancelada</translation>
+        <comment>goal status</comment>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>your password</source>
@@ -559,7 +582,7 @@
     </message>
     <message>
         <source>We added the charges from your assistant to Recurring. Take a look and confirm the ones that are right.</source>
-        <translation>Añadimos a Recurrentes los cargos de tu asistente. Échales un vistazo y confirma los que sean correctos.</translation>
+        <translation>Agregamos a Recurrentes los cargos de tu asistente. Échales un vistazo y confirma los que sean correctos.</translation>
     </message>
     <message>
         <source>The charges from your assistant were already in Recurring.</source>
@@ -567,7 +590,7 @@
     </message>
     <message>
         <source>The charges from your assistant are in a different currency from your account, so we did not add them.</source>
-        <translation>Los cargos de tu asistente están en una moneda distinta de la de tu cuenta, así que no los añadimos.</translation>
+        <translation>Los cargos de tu asistente están en una divisa distinta de la de tu cuenta, así que no los agregamos.</translation>
     </message>
     <message>
         <source>Budget alerts</source>
@@ -611,7 +634,7 @@
     </message>
     <message>
         <source>Couldn&apos;t save that change. Try again.</source>
-        <translation>No se pudo guardar ese cambio. Inténtalo de nuevo.</translation>
+        <translation>No se pudo guardar ese cambio. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Spending Insights</source>
@@ -627,7 +650,7 @@
     </message>
     <message>
         <source>We couldn&apos;t delete your account right now. Please try again later.</source>
-        <translation>No pudimos eliminar tu cuenta en este momento. Inténtalo de nuevo más tarde.</translation>
+        <translation>No pudimos eliminar tu cuenta en este momento. Vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>Cancelling</source>
@@ -643,7 +666,7 @@
     </message>
     <message>
         <source>Couldn&apos;t cancel the deletion. Try again.</source>
-        <translation>No se pudo cancelar la eliminación. Inténtalo de nuevo.</translation>
+        <translation>No se pudo cancelar la eliminación. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>This can take a little longer. We&apos;ll update this when it&apos;s done.</source>
@@ -679,7 +702,7 @@
     </message>
     <message>
         <source>Good evening</source>
-        <translation>Buenas tardes</translation>
+        <translation>Buenas noches</translation>
     </message>
     <message>
         <source>Hey</source>
@@ -703,15 +726,15 @@
     </message>
     <message>
         <source>Couldn&apos;t open the idea board. Please try again.</source>
-        <translation>No se pudo abrir el tablero de ideas. Inténtalo de nuevo.</translation>
+        <translation>No se pudo abrir el tablero de ideas. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t load your notification settings. Showing what this computer last saw.</source>
-        <translation>No se pudieron cargar tus ajustes de notificaciones. Se muestra lo último que vio este ordenador.</translation>
+        <translation>No se pudieron cargar tus ajustes de notificaciones. Se muestra lo último que vio esta computadora.</translation>
     </message>
     <message>
         <source>Press Ctrl-R to try again.</source>
-        <translation>Pulsa Ctrl-R para volver a intentarlo.</translation>
+        <translation>Presiona Ctrl-R para volver a intentarlo.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -771,7 +794,7 @@
     </message>
     <message>
         <source>Enter an amount above zero for %1.</source>
-        <translation>Introduce un importe mayor que cero para %1.</translation>
+        <translation>Ingresa un importe mayor que cero para %1.</translation>
     </message>
     <message>
         <source>Some budgets weren&apos;t saved. They&apos;re still here, so you can try again.</source>
@@ -799,7 +822,7 @@ con alguien?</translation>
     </message>
     <message>
         <source>Make a budget with a partner or housemates. Everyone sees the purchases linked to it, and nothing else.</source>
-        <translation>Crea un presupuesto con tu pareja o con quienes compartes piso. Cada persona ve las compras vinculadas a él, y nada más.</translation>
+        <translation>Crea un presupuesto con tu pareja o con quienes vives. Cada persona ve las compras vinculadas a él, y nada más.</translation>
     </message>
     <message>
         <source>A shared budget showing the total spent and each person&apos;s share.</source>
@@ -859,7 +882,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Couldn&apos;t send your feedback. Please try again.</source>
-        <translation>No se pudieron enviar tus comentarios. Inténtalo de nuevo.</translation>
+        <translation>No se pudieron enviar tus comentarios. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Show sidebar</source>
@@ -895,7 +918,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>By tapping %1 you accept our Terms of Use and Privacy Policy.</source>
-        <translation>Al tocar %1 aceptas nuestras Condiciones de uso y nuestra Política de privacidad.</translation>
+        <translation>Al hacer clic en %1 aceptas nuestras Condiciones de uso y nuestra Política de privacidad.</translation>
     </message>
     <message>
         <source>Terms of Use</source>
@@ -907,7 +930,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Check In</source>
-        <translation>Registrarme</translation>
+        <translation>Registrar visita</translation>
     </message>
     <message>
         <source>Review</source>
@@ -931,15 +954,17 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Terminada</translation>
+        <comment>challenge status</comment>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>Not completed</source>
-        <translation>No completada</translation>
+        <comment>challenge status</comment>
+        <translation>No completado</translation>
     </message>
     <message>
         <source>Expired %1</source>
-        <translation>Caducó el %1</translation>
+        <translation>Venció el %1</translation>
     </message>
     <message>
         <source>Ends %1</source>
@@ -959,11 +984,18 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Fallida</translation>
+        <comment>challenge status</comment>
+        <translation>Fallido</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation>Caducada</translation>
+        <comment>challenge status</comment>
+        <translation>Vencido</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <comment>bank connection status</comment>
+        <translation>Vencida</translation>
     </message>
     <message>
         <source>Enter a whole number.</source>
@@ -1014,7 +1046,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Couldn&apos;t load your recent transactions. %1</source>
-        <translation>No se pudieron cargar tus transacciones recientes. %1</translation>
+        <translation>No se pudieron cargar tus movimientos recientes. %1</translation>
     </message>
     <message numerus="yes">
         <source>Leaves out %n accounts whose balances are unavailable</source>
@@ -1029,7 +1061,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Your bank is connected. Waiting for your first transactions.</source>
-        <translation>Tu banco está conectado. Esperando tus primeras transacciones.</translation>
+        <translation>Tu banco está conectado. Esperando tus primeros movimientos.</translation>
     </message>
     <message>
         <source>Your bank is still updating this transaction. Try again in a moment.</source>
@@ -1104,7 +1136,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Transaction</source>
-        <translation>Transacción</translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>Under</source>
@@ -1124,7 +1156,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Under budget</source>
-        <translation>Bajo el presupuesto</translation>
+        <translation>Dentro del presupuesto</translation>
     </message>
     <message>
         <source>Met budget</source>
@@ -1200,7 +1232,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Could not load your currency. %1</source>
-        <translation>No se pudo cargar tu moneda. %1</translation>
+        <translation>No se pudo cargar tu divisa. %1</translation>
     </message>
     <message>
         <source>Could not load your banks. %1</source>
@@ -1216,7 +1248,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Could not load this charge's transactions. %1</source>
-        <translation>No se pudieron cargar las transacciones de este cargo. %1</translation>
+        <translation>No se pudieron cargar los movimientos de este cargo. %1</translation>
     </message>
     <message>
         <source>Could not load this budget. %1</source>
@@ -1240,15 +1272,15 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Pays can only be added for a year that has finished.</source>
-        <translation>Solo puedes añadir pagos de un ejercicio que ya terminó.</translation>
+        <translation>Solo puedes agregar cobros de un ejercicio que ya terminó.</translation>
     </message>
     <message>
         <source>You already have a pay with that date, amount and employer.</source>
-        <translation>Ya tienes un pago con esa fecha, ese importe y ese empleador.</translation>
+        <translation>Ya tienes un cobro con esa fecha, ese importe y ese empleador.</translation>
     </message>
     <message>
         <source>You&apos;ve reached the limit on pays you can enter.</source>
-        <translation>Alcanzaste el límite de pagos que puedes registrar.</translation>
+        <translation>Alcanzaste el límite de cobros que puedes registrar.</translation>
     </message>
     <message>
         <source>That year isn&apos;t available.</source>
@@ -1264,11 +1296,11 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Couldn&apos;t save that pay. Please try again.</source>
-        <translation>No se pudo guardar ese pago. Vuelve a intentarlo.</translation>
+        <translation>No se pudo guardar ese cobro. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>That pay is no longer there.</source>
-        <translation>Ese pago ya no existe.</translation>
+        <translation>Ese cobro ya no existe.</translation>
     </message>
     <message>
         <source>Still saving your last change. Please try again in a moment.</source>
@@ -1276,7 +1308,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Based on %1 from the pays you entered · %2% marginal rate</source>
-        <translation>Según %1 de los pagos que registraste · tipo marginal del %2%</translation>
+        <translation>Según %1 de los cobros que registraste · tipo marginal del %2%</translation>
     </message>
     <message>
         <source>Based on ~%1 estimated income · %2% marginal rate</source>
@@ -1288,7 +1320,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Enter what you earned in this pay.</source>
-        <translation>Indica lo que ganaste en este pago.</translation>
+        <translation>Indica lo que ganaste en este cobro.</translation>
     </message>
     <message>
         <source>A pay can&apos;t be dated after today. Choose today or an earlier day.</source>
@@ -1296,11 +1328,11 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Couldn&apos;t load your pays. %1</source>
-        <translation>No se pudieron cargar tus pagos. %1</translation>
+        <translation>No se pudieron cargar tus cobros. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t remove that pay. Please try again.</source>
-        <translation>No se pudo quitar ese pago. Vuelve a intentarlo.</translation>
+        <translation>No se pudo quitar ese cobro. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t load your tax estimate. %1</source>
@@ -1324,7 +1356,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Add your pays first, so there is income to add up.</source>
-        <translation>Primero añade tus pagos, para que haya ingresos que sumar.</translation>
+        <translation>Primero agrega tus cobros, para que haya ingresos que sumar.</translation>
     </message>
     <message>
         <source>Picked</source>
@@ -1436,7 +1468,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Orvanta is catching its breath. Please try again in a moment.</source>
-        <translation>Orvanta está tomando aire. Inténtalo de nuevo en un momento.</translation>
+        <translation>Orvanta está tomando aire. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message>
         <source>You don&apos;t have enough coins to ask Orvanta right now.</source>
@@ -1444,23 +1476,23 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Could not load how this is worked out. Please try again.</source>
-        <translation>No se pudo cargar cómo se calcula. Inténtalo de nuevo.</translation>
+        <translation>No se pudo cargar cómo se calcula. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Could not change that account. Please try again.</source>
-        <translation>No se pudo cambiar esa cuenta. Inténtalo de nuevo.</translation>
+        <translation>No se pudo cambiar esa cuenta. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Could not change that payment. Please try again.</source>
-        <translation>No se pudo cambiar ese pago. Inténtalo de nuevo.</translation>
+        <translation>No se pudo cambiar ese pago. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Could not save. Please try again.</source>
-        <translation>No se pudo guardar. Inténtalo de nuevo.</translation>
+        <translation>No se pudo guardar. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Enter an amount, such as 2500.</source>
-        <translation>Introduce un importe, como 2500.</translation>
+        <translation>Ingresa un importe, como 2500.</translation>
     </message>
     <message>
         <source>This amount was not accepted. Try another amount.</source>
@@ -1635,7 +1667,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Only money you spent can be added to a shared budget.</source>
-        <translation>Solo se puede añadir a un presupuesto compartido el dinero que gastaste.</translation>
+        <translation>Solo se puede agregar a un presupuesto compartido el dinero que gastaste.</translation>
     </message>
     <message>
         <source>This transaction is in a different category from the budget.</source>
@@ -1643,11 +1675,11 @@ el rumbo?</translation>
     </message>
     <message>
         <source>A move between your own accounts cannot be added.</source>
-        <translation>No se puede añadir un traspaso entre tus propias cuentas.</translation>
+        <translation>No se puede agregar un traspaso entre tus propias cuentas.</translation>
     </message>
     <message>
         <source>That transaction is not one of yours, or it has changed. Press Ctrl-R to refresh and try again.</source>
-        <translation>Ese movimiento no es tuyo o ha cambiado. Pulsa Ctrl-R para actualizar y vuelve a intentarlo.</translation>
+        <translation>Ese movimiento no es tuyo o ha cambiado. Presiona Ctrl-R para actualizar y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>This transaction is already in another shared budget.</source>
@@ -1679,7 +1711,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Add your first name in your profile, then try again.</source>
-        <translation>Añade tu nombre en tu perfil y vuelve a intentarlo.</translation>
+        <translation>Agrega tu nombre en tu perfil y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>That code does not work. It may have expired or been used up. Ask for a new one.</source>
@@ -1687,7 +1719,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>That budget is no longer there. Press Ctrl-R to refresh and try again.</source>
-        <translation>Ese presupuesto ya no existe. Pulsa Ctrl-R para actualizar y vuelve a intentarlo.</translation>
+        <translation>Ese presupuesto ya no existe. Presiona Ctrl-R para actualizar y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Pick a period or another filter first, so this does not change everything.</source>
@@ -1707,7 +1739,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>That transaction could not be opened. It may have changed. Press Ctrl-R to refresh and try again.</source>
-        <translation>No se pudo abrir ese movimiento. Puede que haya cambiado. Pulsa Ctrl-R para actualizar y vuelve a intentarlo.</translation>
+        <translation>No se pudo abrir ese movimiento. Puede que haya cambiado. Presiona Ctrl-R para actualizar y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>this month</source>
@@ -1760,7 +1792,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>No transactions yet</source>
-        <translation>Todavía no hay movimientos</translation>
+        <translation>Aún no hay movimientos</translation>
     </message>
     <message>
         <source>That tag no longer exists. Close this and open Tag these again.</source>
@@ -1769,8 +1801,8 @@ el rumbo?</translation>
     <message numerus="yes">
         <source>%n transactions are in a currency we could not convert, so left out of these totals.</source>
         <translation>
-            <numerusform>%n movimiento está en una moneda que no pudimos convertir, así que queda fuera de estos totales.</numerusform>
-            <numerusform>%n movimientos están en una moneda que no pudimos convertir, así que quedan fuera de estos totales.</numerusform>
+            <numerusform>%n movimiento está en una divisa que no pudimos convertir, así que queda fuera de estos totales.</numerusform>
+            <numerusform>%n movimientos están en una divisa que no pudimos convertir, así que quedan fuera de estos totales.</numerusform>
         </translation>
     </message>
     <message>
@@ -1787,7 +1819,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>That tag or transaction no longer exists. Press Ctrl-R to refresh and try again.</source>
-        <translation>Esa etiqueta o ese movimiento ya no existe. Pulsa Ctrl-R para actualizar y vuelve a intentarlo.</translation>
+        <translation>Esa etiqueta o ese movimiento ya no existe. Presiona Ctrl-R para actualizar y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Pick a period or another filter first, so this does not tag everything.</source>
@@ -1835,7 +1867,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Owing</source>
-        <translation>Deuda</translation>
+        <translation>Adeudado</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -1890,8 +1922,8 @@ el rumbo?</translation>
     <message numerus="yes">
         <source>On Track – %n days left</source>
         <translation>
-            <numerusform>Por buen camino – queda %n día</numerusform>
-            <numerusform>Por buen camino – quedan %n días</numerusform>
+            <numerusform>En buen camino – queda %n día</numerusform>
+            <numerusform>En buen camino – quedan %n días</numerusform>
         </translation>
     </message>
     <message>
@@ -1904,23 +1936,53 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Complete</source>
+        <comment>goal stage</comment>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <comment>quest stage</comment>
         <translation>Completada</translation>
     </message>
     <message>
         <source>Almost There</source>
+        <comment>goal stage</comment>
+        <translation>Casi lo logras</translation>
+    </message>
+    <message>
+        <source>Almost There</source>
+        <comment>quest stage</comment>
         <translation>Casi lo logras</translation>
     </message>
     <message>
         <source>Halfway</source>
+        <comment>goal stage</comment>
+        <translation>A mitad de camino</translation>
+    </message>
+    <message>
+        <source>Halfway</source>
+        <comment>quest stage</comment>
         <translation>A mitad de camino</translation>
     </message>
     <message>
         <source>On Track</source>
-        <translation>Por buen camino</translation>
+        <comment>goal stage</comment>
+        <translation>En buen camino</translation>
+    </message>
+    <message>
+        <source>On Track</source>
+        <comment>quest stage</comment>
+        <translation>En buen camino</translation>
     </message>
     <message>
         <source>Just Started</source>
+        <comment>goal stage</comment>
         <translation>Recién empezado</translation>
+    </message>
+    <message>
+        <source>Just Started</source>
+        <comment>quest stage</comment>
+        <translation>Recién empezada</translation>
     </message>
     <message>
         <source>No deadline</source>
@@ -1963,7 +2025,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Enter your current password.</source>
-        <translation>Introduce tu contraseña actual.</translation>
+        <translation>Ingresa tu contraseña actual.</translation>
     </message>
     <message numerus="yes">
         <source>New password must be at least %n characters.</source>
@@ -2005,8 +2067,8 @@ el rumbo?</translation>
     <message numerus="yes">
         <source>%n of your shared budgets are for %1. Choose the one to add these to.</source>
         <translation>
-            <numerusform>%n de tus presupuestos compartidos es de %1. Elige a cuál añadir estos movimientos.</numerusform>
-            <numerusform>%n de tus presupuestos compartidos son de %1. Elige a cuál añadir estos movimientos.</numerusform>
+            <numerusform>%n de tus presupuestos compartidos es de %1. Elige a cuál agregar estos movimientos.</numerusform>
+            <numerusform>%n de tus presupuestos compartidos son de %1. Elige a cuál agregar estos movimientos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2039,7 +2101,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Nothing to add.</source>
-        <translation>No hay nada que añadir.</translation>
+        <translation>No hay nada que agregar.</translation>
     </message>
     <message>
         <source>Give the budget a name.</source>
@@ -2051,7 +2113,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>No purchases have been added for this period yet.</source>
-        <translation>Todavía no se ha añadido ninguna compra en este periodo.</translation>
+        <translation>Todavía no se ha agregado ninguna compra en este periodo.</translation>
     </message>
     <message>
         <source>No exchange rate yet</source>
@@ -2071,7 +2133,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Could not save alerts. Please try again.</source>
-        <translation>No se pudieron guardar las alertas. Inténtalo de nuevo.</translation>
+        <translation>No se pudieron guardar las alertas. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>%1 alerts</source>
@@ -2083,19 +2145,19 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Could not save budget. Please try again.</source>
-        <translation>No se pudo guardar el presupuesto. Inténtalo de nuevo.</translation>
+        <translation>No se pudo guardar el presupuesto. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Please enter a valid amount.</source>
-        <translation>Introduce un importe válido.</translation>
+        <translation>Ingresa un importe válido.</translation>
     </message>
     <message>
         <source>Could not delete budget. Please try again.</source>
-        <translation>No se pudo eliminar el presupuesto. Inténtalo de nuevo.</translation>
+        <translation>No se pudo eliminar el presupuesto. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>No %1 transactions this period.</source>
-        <translation>No hay movimientos de %1 en este período.</translation>
+        <translation>No hay movimientos de %1 en este periodo.</translation>
     </message>
     <message>
         <source>%1 – %2</source>
@@ -2103,11 +2165,11 @@ el rumbo?</translation>
     </message>
     <message>
         <source>No %1 transactions found in this period.</source>
-        <translation>No se encontraron movimientos de %1 en este período.</translation>
+        <translation>No se encontraron movimientos de %1 en este periodo.</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation>Período</translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>%1 over budget</source>
@@ -2245,20 +2307,16 @@ el rumbo?</translation>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>%1 percent saved</source>
         <translation>%1 por ciento ahorrado</translation>
     </message>
     <message>
         <source>Could not delete goal. Please try again.</source>
-        <translation>No se pudo eliminar el objetivo. Inténtalo de nuevo.</translation>
+        <translation>No se pudo eliminar el objetivo. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Could not save goal. Please try again.</source>
-        <translation>No se pudo guardar el objetivo. Inténtalo de nuevo.</translation>
+        <translation>No se pudo guardar el objetivo. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>No linked account</source>
@@ -2274,11 +2332,11 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Please enter a goal name.</source>
-        <translation>Introduce un nombre para el objetivo.</translation>
+        <translation>Ingresa un nombre para el objetivo.</translation>
     </message>
     <message>
         <source>Please enter a valid target amount.</source>
-        <translation>Introduce un importe objetivo válido.</translation>
+        <translation>Ingresa un importe objetivo válido.</translation>
     </message>
     <message>
         <source>%1 a week</source>
@@ -2623,7 +2681,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Couldn't load transactions. Try again.</source>
-        <translation>No se pudieron cargar los movimientos. Inténtalo de nuevo.</translation>
+        <translation>No se pudieron cargar los movimientos. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Buffer amount in %1</source>
@@ -2632,19 +2690,19 @@ en los últimos %n días.</numerusform>
     <message numerus="yes">
         <source>Added %n transactions.</source>
         <translation>
-            <numerusform>Se añadió %n movimiento.</numerusform>
-            <numerusform>Se añadieron %n movimientos.</numerusform>
+            <numerusform>Se agregó %n movimiento.</numerusform>
+            <numerusform>Se agregaron %n movimientos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add transactions</source>
-        <translation>Añadir movimientos</translation>
+        <translation>Agregar movimientos</translation>
     </message>
     <message numerus="yes">
         <source>Add %n transactions</source>
         <translation>
-            <numerusform>Añadir %n movimiento</numerusform>
-            <numerusform>Añadir %n movimientos</numerusform>
+            <numerusform>Agregar %n movimiento</numerusform>
+            <numerusform>Agregar %n movimientos</numerusform>
         </translation>
     </message>
     <message>
@@ -2654,8 +2712,8 @@ en los últimos %n días.</numerusform>
     <message numerus="yes">
         <source>You have added %n transactions. Add more from a transaction&apos;s details.</source>
         <translation>
-            <numerusform>Has añadido %n movimiento. Añade más desde los detalles de un movimiento.</numerusform>
-            <numerusform>Has añadido %n movimientos. Añade más desde los detalles de un movimiento.</numerusform>
+            <numerusform>Has agregado %n movimiento. Agrega más desde los detalles de un movimiento.</numerusform>
+            <numerusform>Has agregado %n movimientos. Agrega más desde los detalles de un movimiento.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2678,11 +2736,11 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Amounts are in %1, the currency this budget was made in.</source>
-        <translation>Los importes están en %1, la moneda con la que se creó este presupuesto.</translation>
+        <translation>Los importes están en %1, la divisa con la que se creó este presupuesto.</translation>
     </message>
     <message>
         <source>Amounts are in your display currency, %1. Everyone&apos;s spending is counted in it, converted on the day of each purchase.</source>
-        <translation>Los importes están en tu moneda de visualización, %1. El gasto de todos se cuenta en ella, convertido el día de cada compra.</translation>
+        <translation>Los importes están en tu divisa de visualización, %1. El gasto de todos se cuenta en ella, convertido el día de cada compra.</translation>
     </message>
     <message>
         <source>Share: %1 percent, %2 of the limit</source>
@@ -2789,11 +2847,11 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Edit pay</source>
-        <translation>Editar pago</translation>
+        <translation>Editar cobro</translation>
     </message>
     <message>
         <source>Add a pay</source>
-        <translation>Añadir un pago</translation>
+        <translation>Agregar un cobro</translation>
     </message>
     <message>
         <source>Save changes</source>
@@ -2801,23 +2859,23 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Add pay</source>
-        <translation>Añadir pago</translation>
+        <translation>Agregar cobro</translation>
     </message>
     <message>
         <source>This pay</source>
-        <translation>Este pago</translation>
+        <translation>Este cobro</translation>
     </message>
     <message>
         <source>Enter what you earned in each pay, before anything came out. We show it beside what reached your bank.</source>
-        <translation>Introduce lo que ganaste en cada pago, antes de cualquier descuento. Lo mostramos junto a lo que llegó a tu banco.</translation>
+        <translation>Ingresa lo que ganaste en cada cobro, antes de cualquier descuento. Lo mostramos junto a lo que llegó a tu banco.</translation>
     </message>
     <message>
         <source>Enter what you earned in each pay, before anything came out.</source>
-        <translation>Introduce lo que ganaste en cada pago, antes de cualquier descuento.</translation>
+        <translation>Ingresa lo que ganaste en cada cobro, antes de cualquier descuento.</translation>
     </message>
     <message>
         <source>Pay</source>
-        <translation>Pago</translation>
+        <translation>Cobro</translation>
     </message>
     <message>
         <source>Options for %1</source>
@@ -2953,11 +3011,11 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Add to %1</source>
-        <translation>Añadir a %1</translation>
+        <translation>Agregar a %1</translation>
     </message>
     <message>
         <source>Add to a shared budget</source>
-        <translation>Añadir a un presupuesto compartido</translation>
+        <translation>Agregar a un presupuesto compartido</translation>
     </message>
     <message>
         <source>More than one of your shared budgets is for %1. Choose the one this goes in.</source>
@@ -3026,7 +3084,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>%1 goal deleted</source>
-        <translation>Meta %1 eliminada</translation>
+        <translation>Objetivo %1 eliminado</translation>
     </message>
     <message>
         <source>up 1 place</source>
@@ -3190,7 +3248,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Some of your accounts or transactions may still be on their way. We&apos;ll keep syncing in the background and let you know when everything is in.</source>
-        <translation>Es posible que algunas de tus cuentas o transacciones aún estén en camino. Seguiremos sincronizando en segundo plano y te avisaremos cuando todo esté listo.</translation>
+        <translation>Es posible que algunas de tus cuentas o movimientos aún estén en camino. Seguiremos sincronizando en segundo plano y te avisaremos cuando todo esté listo.</translation>
     </message>
     <message>
         <source>Loading your accounts…</source>
@@ -3268,7 +3326,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Add</source>
-        <translation>Añadir</translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Pace alert</source>
@@ -3276,7 +3334,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Tells you early if you are spending faster than the period allows.</source>
-        <translation>Te avisa a tiempo si gastas más rápido de lo que permite el período.</translation>
+        <translation>Te avisa a tiempo si gastas más rápido de lo que permite el periodo.</translation>
     </message>
 </context>
 <context>
@@ -3306,7 +3364,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Replanning creates a new budget. Your current period history is preserved.</source>
-        <translation>Replanificar crea un presupuesto nuevo. Se conserva el historial del período actual.</translation>
+        <translation>Replanificar crea un presupuesto nuevo. Se conserva el historial del periodo actual.</translation>
     </message>
     <message>
         <source>Limit</source>
@@ -3314,7 +3372,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Period</source>
-        <translation>Período</translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>You can also change alerts from the budget page, without replanning.</source>
@@ -3337,7 +3395,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Add Budget</source>
-        <translation>Añadir presupuesto</translation>
+        <translation>Agregar presupuesto</translation>
     </message>
 </context>
 <context>
@@ -3364,7 +3422,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>This Period</source>
-        <translation>Este período</translation>
+        <translation>Este periodo</translation>
     </message>
     <message>
         <source>remaining</source>
@@ -3424,7 +3482,7 @@ Ajústalos a tus objetivos.</translation>
     <message>
         <source>Give us a few days of transactions
 and we&apos;ll suggest budgets for you.</source>
-        <translation>Danos unos días de transacciones
+        <translation>Danos unos días de movimientos
 y te sugeriremos presupuestos.</translation>
     </message>
     <message>
@@ -3514,7 +3572,7 @@ y te sugeriremos presupuestos.</translation>
     <name>BudgetTransactionLink</name>
     <message>
         <source>Opens this transaction</source>
-        <translation>Abre esta transacción</translation>
+        <translation>Abre este movimiento</translation>
     </message>
 </context>
 <context>
@@ -3525,7 +3583,7 @@ y te sugeriremos presupuestos.</translation>
     </message>
     <message>
         <source>You stayed under budget this period.</source>
-        <translation>Te mantuviste bajo el presupuesto este período.</translation>
+        <translation>Te mantuviste dentro del presupuesto este periodo.</translation>
     </message>
 </context>
 <context>
@@ -3554,7 +3612,7 @@ y te sugeriremos presupuestos.</translation>
     </message>
     <message>
         <source>Tap anywhere to continue</source>
-        <translation>Toca en cualquier lugar para continuar</translation>
+        <translation>Haz clic en cualquier lugar para continuar</translation>
     </message>
 </context>
 <context>
@@ -3596,7 +3654,7 @@ banco.</translation>
     </message>
     <message>
         <source>Connecting a bank is not available right now. Please try again later.</source>
-        <translation>Ahora mismo no se puede conectar un banco. Inténtalo de nuevo más tarde.</translation>
+        <translation>Ahora mismo no se puede conectar un banco. Vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -3615,7 +3673,7 @@ banco.</translation>
     <name>CurrencyNotChangedAlert</name>
     <message>
         <source>Currency not changed</source>
-        <translation>No se cambió la moneda</translation>
+        <translation>No se cambió la divisa</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3630,14 +3688,14 @@ banco.</translation>
     </message>
     <message>
         <source>Current Goal</source>
-        <translation>Meta actual</translation>
+        <translation>Objetivo actual</translation>
     </message>
 </context>
 <context>
     <name>DashboardChallengeCard</name>
     <message>
         <source>Completed</source>
-        <translation>Completada</translation>
+        <translation>Completado</translation>
     </message>
     <message numerus="yes">
         <source>+%n coins</source>
@@ -3756,7 +3814,7 @@ banco.</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation>Moneda</translation>
+        <translation>Divisa</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -3771,7 +3829,7 @@ banco.</translation>
     <name>GoalSuggestionsSheet</name>
     <message>
         <source>Goal Suggestions</source>
-        <translation>Sugerencias de metas</translation>
+        <translation>Sugerencias de objetivos</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -3884,27 +3942,27 @@ un día a la vez.</translation>
     </message>
     <message>
         <source>$0</source>
-        <translation>0 $</translation>
+        <translation>Sin</translation>
     </message>
     <message>
         <source>Fees</source>
-        <translation>Comisiones</translation>
+        <translation>comisiones</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Abierta</translation>
-    </message>
-    <message>
-        <source>Banking</source>
         <translation>Banca</translation>
     </message>
     <message>
+        <source>Banking</source>
+        <translation>abierta</translation>
+    </message>
+    <message>
         <source>Read-only</source>
-        <translation>Solo lectura</translation>
+        <translation>Acceso</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation>Acceso</translation>
+        <translation>de solo lectura</translation>
     </message>
     <message>
         <source>Get Started</source>
@@ -4009,7 +4067,7 @@ más.</translation>
     </message>
     <message>
         <source>Your password alone is not enough to open your account. Enter the code to finish signing in.</source>
-        <translation>Tu contraseña sola no basta para abrir tu cuenta. Introduce el código para terminar de iniciar sesión.</translation>
+        <translation>Tu contraseña sola no basta para abrir tu cuenta. Ingresa el código para terminar de iniciar sesión.</translation>
     </message>
     <message>
         <source>Code</source>
@@ -4017,7 +4075,7 @@ más.</translation>
     </message>
     <message>
         <source>Remember this computer</source>
-        <translation>Recordar este ordenador</translation>
+        <translation>Recordar esta computadora</translation>
     </message>
     <message>
         <source>Skip the code on this device for the next 30 days.</source>
@@ -4227,7 +4285,7 @@ más.</translation>
     </message>
     <message>
         <source>Owing</source>
-        <translation>Deudas</translation>
+        <translation>Adeudado</translation>
     </message>
     <message>
         <source>What you owe on cards, loans and mortgages.</source>
@@ -4447,7 +4505,7 @@ contraseña.</translation>
     <name>RecurringExpenseDetailView</name>
     <message>
         <source>Opens this transaction</source>
-        <translation>Abre esta transacción</translation>
+        <translation>Abre este movimiento</translation>
     </message>
     <message>
         <source>Recurring Expense</source>
@@ -4632,7 +4690,7 @@ contraseña.</translation>
     </message>
     <message>
         <source>Enter your security key&apos;s PIN.</source>
-        <translation>Introduce el PIN de tu llave de seguridad.</translation>
+        <translation>Ingresa el PIN de tu llave de seguridad.</translation>
     </message>
     <message>
         <source>Touch your security key.</source>
@@ -4921,7 +4979,7 @@ correo.</translation>
     </message>
     <message>
         <source>Check your connection and try again.</source>
-        <translation>Comprueba tu conexión e inténtalo de nuevo.</translation>
+        <translation>Revisa tu conexión y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Nothing new yet</source>
@@ -4996,7 +5054,7 @@ correo.</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation>Moneda</translation>
+        <translation>Divisa</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5054,7 +5112,7 @@ correo.</translation>
     </message>
     <message>
         <source>Add these to a shared budget</source>
-        <translation>Añadir estos a un presupuesto compartido</translation>
+        <translation>Agregar estos a un presupuesto compartido</translation>
     </message>
     <message>
         <source>Export</source>
@@ -5125,7 +5183,7 @@ correo.</translation>
     </message>
     <message>
         <source>In each account&apos;s own currency, as the bank reports it.</source>
-        <translation>En la moneda de cada cuenta, tal como la indica el banco.</translation>
+        <translation>En la divisa de cada cuenta, tal como la indica el banco.</translation>
     </message>
 </context>
 <context>
@@ -5283,7 +5341,7 @@ correo.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Añadir</translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Tag Transactions</source>
@@ -5294,19 +5352,19 @@ correo.</translation>
     <name>BulkLinkSheet</name>
     <message>
         <source>Add to Shared Budget</source>
-        <translation>Añadir a un presupuesto compartido</translation>
+        <translation>Agregar a un presupuesto compartido</translation>
     </message>
     <message>
         <source>Add to shared budget</source>
-        <translation>Añadir a un presupuesto compartido</translation>
+        <translation>Agregar a un presupuesto compartido</translation>
     </message>
     <message>
         <source>Adds the money you spent that the current filters show to a shared budget. Only transactions in the budget&apos;s category are added. You will see how many first.</source>
-        <translation>Añade a un presupuesto compartido el dinero que gastaste y que muestran los filtros actuales. Solo se añaden los movimientos de la categoría del presupuesto. Primero verás cuántos.</translation>
+        <translation>Agrega a un presupuesto compartido el dinero que gastaste y que muestran los filtros actuales. Solo se agregan los movimientos de la categoría del presupuesto. Primero verás cuántos.</translation>
     </message>
     <message>
         <source>You have no shared budget you can add to right now.</source>
-        <translation>Ahora mismo no tienes ningún presupuesto compartido al que puedas añadir.</translation>
+        <translation>Ahora mismo no tienes ningún presupuesto compartido al que puedas agregar.</translation>
     </message>
 </context>
 <context>
@@ -5488,7 +5546,7 @@ correo.</translation>
     <name>HomeCelebrations</name>
     <message>
         <source>Checked in!</source>
-        <translation>¡Check-in hecho!</translation>
+        <translation>¡Visita registrada!</translation>
     </message>
 </context>
 <context>
@@ -5540,7 +5598,7 @@ correo.</translation>
     </message>
     <message>
         <source>Level Up</source>
-        <translation>Subida de nivel</translation>
+        <translation>Subiste de nivel</translation>
     </message>
     <message>
         <source>Level up</source>
@@ -5602,11 +5660,11 @@ correo.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Añadir</translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>No more widgets can be placed. Remove one to add another.</source>
-        <translation>No se pueden colocar más widgets. Quita uno para añadir otro.</translation>
+        <translation>No se pueden colocar más widgets. Quita uno para agregar otro.</translation>
     </message>
     <message>
         <source>Small</source>
@@ -5660,11 +5718,12 @@ correo.</translation>
     </message>
     <message>
         <source>Remove</source>
+        <comment>take out, not delete</comment>
         <translation>Quitar</translation>
     </message>
     <message>
         <source>Add Widgets…</source>
-        <translation>Añadir widgets…</translation>
+        <translation>Agregar widgets…</translation>
     </message>
 </context>
 <context>
@@ -5714,7 +5773,7 @@ correo.</translation>
     </message>
     <message>
         <source>Add Goal</source>
-        <translation>Añadir objetivo</translation>
+        <translation>Agregar objetivo</translation>
     </message>
     <message>
         <source>Goal Name</source>
@@ -5750,7 +5809,7 @@ correo.</translation>
     </message>
     <message>
         <source>Enter a target amount to see a plan.</source>
-        <translation>Introduce un importe objetivo para ver un plan.</translation>
+        <translation>Ingresa un importe objetivo para ver un plan.</translation>
     </message>
 </context>
 <context>
@@ -5791,7 +5850,7 @@ correo.</translation>
     </message>
     <message>
         <source>Opens this transaction</source>
-        <translation>Abre esta transacción</translation>
+        <translation>Abre este movimiento</translation>
     </message>
     <message>
         <source>Show more</source>
@@ -5944,7 +6003,7 @@ correo.</translation>
     </message>
     <message>
         <source>Enter your password to confirm it is you.</source>
-        <translation>Introduce tu contraseña para confirmar que eres tú.</translation>
+        <translation>Ingresa tu contraseña para confirmar que eres tú.</translation>
     </message>
     <message>
         <source>Current Password</source>
@@ -5952,7 +6011,7 @@ correo.</translation>
     </message>
     <message>
         <source>Enter current password</source>
-        <translation>Introduce la contraseña actual</translation>
+        <translation>Ingresa la contraseña actual</translation>
     </message>
     <message>
         <source>To confirm it is you, we will email a code to the address on your account.</source>
@@ -6026,7 +6085,7 @@ correo.</translation>
     </message>
     <message>
         <source>A passkey lets you sign in with your security key, with no password or emailed code. You can register the same security key on your other computers too.</source>
-        <translation>Una llave de acceso te permite iniciar sesión con tu llave de seguridad, sin contraseña ni código por correo. También puedes registrar la misma llave de seguridad en tus otros ordenadores.</translation>
+        <translation>Una llave de acceso te permite iniciar sesión con tu llave de seguridad, sin contraseña ni código por correo. También puedes registrar la misma llave de seguridad en tus otras computadoras.</translation>
     </message>
     <message>
         <source>Rename Passkey</source>
@@ -6072,7 +6131,7 @@ correo.</translation>
     </message>
     <message>
         <source>Orvanta answers using your own accounts, spending, and goals. It shares general information, not financial advice.</source>
-        <translation>Orvanta responde con tus propias cuentas, gastos y metas. Ofrece información general, no asesoramiento financiero.</translation>
+        <translation>Orvanta responde con tus propias cuentas, gastos y objetivos. Ofrece información general, no asesoramiento financiero.</translation>
     </message>
     <message>
         <source>Orvanta is typing</source>
@@ -6112,7 +6171,7 @@ primera sincronización bancaria.</translation>
     <message>
         <source>Connect your bank and sync transactions
 to see income insights.</source>
-        <translation>Conecta tu banco y sincroniza las transacciones
+        <translation>Conecta tu banco y sincroniza los movimientos
 para ver el análisis de tus ingresos.</translation>
     </message>
     <message>
@@ -6121,7 +6180,7 @@ para ver el análisis de tus ingresos.</translation>
     </message>
     <message>
         <source>Next Pay</source>
-        <translation>Próximo pago</translation>
+        <translation>Próximo cobro</translation>
     </message>
 </context>
 <context>
@@ -6150,7 +6209,7 @@ para ver el análisis de tus ingresos.</translation>
         <source>Cash flow forecast will appear
 after a few weeks of transaction data.</source>
         <translation>La previsión de flujo de caja aparecerá
-tras unas semanas de datos de transacciones.</translation>
+tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
         <source>Cash Position</source>
@@ -6266,7 +6325,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Repayments</source>
-        <translation>Reembolsos</translation>
+        <translation>Pagos de deudas</translation>
     </message>
     <message>
         <source>Budgets still to spend</source>
@@ -6412,7 +6471,7 @@ tras unas semanas de datos de transacciones.</translation>
     <name>AddBudgetButton</name>
     <message>
         <source>Add a budget</source>
-        <translation>Añadir un presupuesto</translation>
+        <translation>Agregar un presupuesto</translation>
     </message>
 </context>
 <context>
@@ -6633,7 +6692,7 @@ tras unas semanas de datos de transacciones.</translation>
     <name>TagDetailView</name>
     <message>
         <source>Period</source>
-        <translation>Período</translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>Out</source>
@@ -6672,7 +6731,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Añadir</translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Make your first tag above, such as a trip or a project.</source>
@@ -6687,7 +6746,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Add tag</source>
-        <translation>Añadir etiqueta</translation>
+        <translation>Agregar etiqueta</translation>
     </message>
     <message>
         <source>No tags yet</source>
@@ -6755,7 +6814,8 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation>¿Eliminar %1?</translation>
+        <comment>take out, not delete</comment>
+        <translation>¿Quitar a %1?</translation>
     </message>
     <message>
         <source>They are out of this budget straight away and cannot join it again.</source>
@@ -6763,7 +6823,8 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Eliminar</translation>
+        <comment>take out, not delete</comment>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6862,11 +6923,11 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation>Período</translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>The category, period and currency cannot change. To change them, delete this budget and start a new one.</source>
-        <translation>La categoría, el periodo y la moneda no pueden cambiar. Para cambiarlos, elimina este presupuesto y crea uno nuevo.</translation>
+        <translation>La categoría, el periodo y la divisa no pueden cambiar. Para cambiarlos, elimina este presupuesto y crea uno nuevo.</translation>
     </message>
     <message>
         <source>Split</source>
@@ -6889,7 +6950,8 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Eliminar</translation>
+        <comment>take out, not delete</comment>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>You</source>
@@ -6934,11 +6996,11 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>No purchases have been added for this period yet.</source>
-        <translation>Todavía no se ha añadido ninguna compra en este periodo.</translation>
+        <translation>Todavía no se ha agregado ninguna compra en este periodo.</translation>
     </message>
     <message>
         <source>Opens this transaction</source>
-        <translation>Abre esta transacción</translation>
+        <translation>Abre este movimiento</translation>
     </message>
     <message>
         <source>Remove from budget</source>
@@ -7016,7 +7078,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Signed in on this computer</source>
-        <translation>Sesión iniciada en este ordenador</translation>
+        <translation>Sesión iniciada en esta computadora</translation>
     </message>
     <message>
         <source>Sign Out…</source>
@@ -7055,7 +7117,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Enter current password</source>
-        <translation>Introduce la contraseña actual</translation>
+        <translation>Ingresa la contraseña actual</translation>
     </message>
     <message>
         <source>New Password</source>
@@ -7090,7 +7152,7 @@ tras unas semanas de datos de transacciones.</translation>
     <name>DisplayCurrencyView</name>
     <message>
         <source>Currency</source>
-        <translation>Moneda</translation>
+        <translation>Divisa</translation>
     </message>
     <message>
         <source>Show my totals in</source>
@@ -7192,7 +7254,7 @@ tras unas semanas de datos de transacciones.</translation>
     <name>TaxEstimateSection</name>
     <message>
         <source>Only the pays you entered are counted.</source>
-        <translation>Solo cuentan los pagos que introdujiste.</translation>
+        <translation>Solo cuentan los cobros que ingresaste.</translation>
     </message>
     <message>
         <source>Recalculating</source>
@@ -7208,11 +7270,11 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Your pays</source>
-        <translation>Tus pagos</translation>
+        <translation>Tus cobros</translation>
     </message>
     <message>
         <source>Enter what you earned in each pay</source>
-        <translation>Introduce lo que ganaste en cada pago</translation>
+        <translation>Ingresa lo que ganaste en cada cobro</translation>
     </message>
     <message>
         <source>Pick expenses yourself</source>
@@ -7224,7 +7286,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Add your home income and credit the tax you paid there</source>
-        <translation>Añade tus ingresos de tu país y descuenta el impuesto que pagaste allí</translation>
+        <translation>Agrega tus ingresos de tu país y descuenta el impuesto que pagaste allí</translation>
     </message>
     <message>
         <source>We didn&apos;t spot any obviously work-related spending this financial year. Keep your receipts, and ask your accountant what applies to your work.</source>
@@ -7269,7 +7331,7 @@ tras unas semanas de datos de transacciones.</translation>
     <name>TaxPayFormSheet</name>
     <message>
         <source>Pay date</source>
-        <translation>Fecha del pago</translation>
+        <translation>Fecha del cobro</translation>
     </message>
     <message>
         <source>Earned</source>
@@ -7281,7 +7343,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>What you earned in this pay, before anything came out.</source>
-        <translation>Lo que ganaste en este pago, antes de cualquier descuento.</translation>
+        <translation>Lo que ganaste en este cobro, antes de cualquier descuento.</translation>
     </message>
     <message>
         <source>Employer (optional)</source>
@@ -7300,11 +7362,11 @@ tras unas semanas de datos de transacciones.</translation>
     <name>TaxPaysView</name>
     <message>
         <source>Your pays</source>
-        <translation>Tus pagos</translation>
+        <translation>Tus cobros</translation>
     </message>
     <message>
         <source>Pays aren&apos;t available for you yet.</source>
-        <translation>Los pagos aún no están disponibles para ti.</translation>
+        <translation>Los cobros aún no están disponibles para ti.</translation>
     </message>
     <message>
         <source>Year, %1</source>
@@ -7312,19 +7374,19 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Pays you entered</source>
-        <translation>Pagos que introdujiste</translation>
+        <translation>Cobros que ingresaste</translation>
     </message>
     <message>
         <source>Add a pay</source>
-        <translation>Añadir un pago</translation>
+        <translation>Agregar un cobro</translation>
     </message>
     <message>
         <source>No pays entered for this year yet.</source>
-        <translation>Aún no hay pagos introducidos para este año.</translation>
+        <translation>Aún no hay cobros ingresados para este año.</translation>
     </message>
     <message>
         <source>Remove this pay?</source>
-        <translation>¿Eliminar este pago?</translation>
+        <translation>¿Eliminar este cobro?</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -7398,7 +7460,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>From your return, in the currency you earned in. Leave it empty and we estimate it.</source>
-        <translation>De tu declaración, en la moneda en la que ganaste. Déjalo vacío y lo estimamos.</translation>
+        <translation>De tu declaración, en la divisa en la que ganaste. Déjalo vacío y lo estimamos.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -7417,6 +7479,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Remove</source>
+        <comment>take out, not delete</comment>
         <translation>Quitar</translation>
     </message>
     <message>
@@ -7436,7 +7499,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Add Bank Account…</source>
-        <translation>Añadir cuenta bancaria…</translation>
+        <translation>Agregar cuenta bancaria…</translation>
     </message>
 </context>
 <context>
@@ -7463,7 +7526,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Your accounts and transactions from this bank will be removed from Orvanta.</source>
-        <translation>Tus cuentas y transacciones de este banco se eliminarán de Orvanta.</translation>
+        <translation>Tus cuentas y movimientos de este banco se eliminarán de Orvanta.</translation>
     </message>
     <message>
         <source>Disconnect</source>
@@ -7549,7 +7612,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Goals</source>
-        <translation>Metas</translation>
+        <translation>Objetivos</translation>
     </message>
     <message>
         <source>Shared</source>
@@ -7581,19 +7644,19 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Add Budget</source>
-        <translation>Añadir presupuesto</translation>
+        <translation>Agregar presupuesto</translation>
     </message>
     <message>
         <source>Add Goal</source>
-        <translation>Añadir objetivo</translation>
+        <translation>Agregar objetivo</translation>
     </message>
     <message>
         <source>Add a budget</source>
-        <translation>Añadir un presupuesto</translation>
+        <translation>Agregar un presupuesto</translation>
     </message>
     <message>
         <source>Add a goal</source>
-        <translation>Añadir un objetivo</translation>
+        <translation>Agregar un objetivo</translation>
     </message>
     <message>
         <source>No goals yet</source>
@@ -7609,11 +7672,11 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Add a budget to track your spending and earn XP.</source>
-        <translation>Añade un presupuesto para controlar tus gastos y ganar XP.</translation>
+        <translation>Agrega un presupuesto para controlar tus gastos y ganar XP.</translation>
     </message>
     <message>
         <source>Add Your First Goal</source>
-        <translation>Añade tu primer objetivo</translation>
+        <translation>Agrega tu primer objetivo</translation>
     </message>
     <message>
         <source>Set Budgets</source>
@@ -7730,7 +7793,7 @@ tras unas semanas de datos de transacciones.</translation>
     <name>JoinFriendGroupSheet</name>
     <message>
         <source>Enter the code</source>
-        <translation>Introduce el código</translation>
+        <translation>Ingresa el código</translation>
     </message>
     <message>
         <source>Eight characters, from the link or message a friend sent you.</source>
@@ -7776,7 +7839,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again.</source>
-        <translation>Algo salió mal. Inténtalo de nuevo.</translation>
+        <translation>Algo salió mal. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -7788,7 +7851,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Share a budget for one category, such as groceries, with the people you live with. Members see the total and the purchases each person adds to it, and nothing else. We will ask what you are happy to share first.</source>
-        <translation>Comparte el presupuesto de una categoría, como la compra, con las personas con las que vives. Los miembros ven el total y las compras que cada uno añade, y nada más. Antes te preguntaremos qué quieres compartir.</translation>
+        <translation>Comparte el presupuesto de una categoría, como la compra, con las personas con las que vives. Los miembros ven el total y las compras que cada uno agrega, y nada más. Antes te preguntaremos qué quieres compartir.</translation>
     </message>
     <message>
         <source>Get started</source>
@@ -7800,11 +7863,11 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Start one for a category you split, then invite the others. Or enter a code somebody sent you.</source>
-        <translation>Crea uno para una categoría que compartáis y después invita a los demás. O introduce un código que te hayan enviado.</translation>
+        <translation>Crea uno para una categoría que compartan y después invita a los demás. O ingresa un código que te hayan enviado.</translation>
     </message>
     <message>
         <source>Enter a code</source>
-        <translation>Introducir un código</translation>
+        <translation>Ingresar un código</translation>
     </message>
     <message>
         <source>Turn on shared budgets</source>
@@ -7819,7 +7882,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Enter the code</source>
-        <translation>Introduce el código</translation>
+        <translation>Ingresa el código</translation>
     </message>
     <message>
         <source>Eight characters, from the link or message you were sent. You can also paste the whole link.</source>
@@ -7861,7 +7924,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Added by</source>
-        <translation>Añadido por</translation>
+        <translation>Agregado por</translation>
     </message>
 </context>
 <context>
@@ -7884,7 +7947,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Add Bank Account</source>
-        <translation>Añadir cuenta bancaria</translation>
+        <translation>Agregar cuenta bancaria</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -7916,7 +7979,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation>Moneda</translation>
+        <translation>Divisa</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
@@ -8009,14 +8072,14 @@ tras unas semanas de datos de transacciones.</translation>
     <name>BudgetSuggestionRow</name>
     <message>
         <source>Add</source>
-        <translation>Añadir</translation>
+        <translation>Agregar</translation>
     </message>
 </context>
 <context>
     <name>BudgetSuggestionTile</name>
     <message>
         <source>Add</source>
-        <translation>Añadir</translation>
+        <translation>Agregar</translation>
     </message>
 </context>
 <context>
@@ -8057,7 +8120,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Start one and share the link, or enter a code somebody sent you.</source>
-        <translation>Crea uno y comparte el enlace, o introduce un código que te hayan enviado.</translation>
+        <translation>Crea uno y comparte el enlace, o ingresa un código que te hayan enviado.</translation>
     </message>
     <message>
         <source>Start a group</source>
@@ -8065,7 +8128,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Enter a code</source>
-        <translation>Introducir un código</translation>
+        <translation>Ingresar un código</translation>
     </message>
     <message>
         <source>%1 of %2 people</source>
@@ -8077,6 +8140,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Remove</source>
+        <comment>take out, not delete</comment>
         <translation>Quitar</translation>
     </message>
     <message>
@@ -8105,6 +8169,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
+        <comment>take out, not delete</comment>
         <translation>¿Quitar a %1?</translation>
     </message>
     <message>
@@ -8186,7 +8251,7 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Not quite. Try again tomorrow</source>
-        <translation>Casi. Inténtalo de nuevo mañana</translation>
+        <translation>Casi. Vuelve a intentarlo mañana</translation>
     </message>
     <message numerus="yes">
         <source>+%n coins earned</source>
@@ -8207,10 +8272,6 @@ tras unas semanas de datos de transacciones.</translation>
         <translation>Total donado</translation>
     </message>
     <message>
-        <source>$%1</source>
-        <translation>$%1</translation>
-    </message>
-    <message>
         <source>Orvanta makes these dollar contributions on your behalf. Nothing is taken from your bank account. Your coins simply choose where our donations go.</source>
         <translation>Orvanta hace estas contribuciones en dólares en tu nombre. No se toma nada de tu cuenta bancaria. Tus monedas solo eligen adónde van nuestras donaciones.</translation>
     </message>
@@ -8227,8 +8288,8 @@ tras unas semanas de datos de transacciones.</translation>
         <translation>Puedes donar el mínimo de %1 monedas.</translation>
     </message>
     <message>
-        <source>= $%1 donated</source>
-        <translation>= $%1 donados</translation>
+        <source>= %1 donated</source>
+        <translation>= %1 donados</translation>
     </message>
     <message numerus="yes">
         <source>Balance: %n coins</source>

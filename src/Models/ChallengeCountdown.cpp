@@ -15,9 +15,9 @@ std::optional<qint64> ChallengeCountdown::daysLeft(const QDateTime &now) const
 QString ChallengeCountdown::label(const QDateTime &now) const
 {
     if (status == u"completed")
-        return AppLanguage::localized("Finished");
+        return AppLanguage::localized("Finished", "challenge status");
     if (status == u"failed")
-        return AppLanguage::localized("Not completed");
+        return AppLanguage::localized("Not completed", "challenge status");
     const auto expired = [this] {
         return AppLanguage::localized("Expired %1").arg(formatServerDate(expiresAt));
     };

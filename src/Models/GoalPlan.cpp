@@ -10,17 +10,17 @@ namespace {
 std::optional<QString> knownStatusLabel(QStringView status)
 {
     if (status == u"realistic")
-        return AppLanguage::localized("Realistic");
+        return AppLanguage::localized("Realistic", "goal plan status");
     if (status == u"tight")
-        return AppLanguage::localized("Tight");
+        return AppLanguage::localized("Tight", "goal plan status");
     if (status == u"not_realistic")
-        return AppLanguage::localized("Not realistic");
+        return AppLanguage::localized("Not realistic", "goal plan status");
     if (status == u"reached")
-        return AppLanguage::localized("Reached");
+        return AppLanguage::localized("Reached", "goal plan status");
     if (status == u"needs_info")
-        return AppLanguage::localized("Needs more info");
+        return AppLanguage::localized("Needs more info", "goal plan status");
     if (status == u"no_date")
-        return AppLanguage::localized("No date");
+        return AppLanguage::localized("No date", "goal plan status");
     return std::nullopt;
 }
 

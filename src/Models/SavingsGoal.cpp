@@ -26,10 +26,10 @@ SavingsGoal SavingsGoal::decode(const Decoder &decoder)
 QString goalStatusLabel(QStringView status)
 {
     if (status == u"active")
-        return AppLanguage::localized("Active");
+        return AppLanguage::localized("Active", "goal status");
     if (status == u"completed")
-        return AppLanguage::localized("Completed");
+        return AppLanguage::localized("Completed", "goal status");
     if (status == u"cancelled")
-        return AppLanguage::localized("Cancelled");
+        return AppLanguage::localized("Cancelled", "goal status");
     return capitalisedWords(status);
 }

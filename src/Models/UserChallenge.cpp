@@ -82,12 +82,12 @@ std::optional<QString> UserChallenge::progressText() const
 QString challengeStatusLabel(QStringView status)
 {
     if (status == u"active")
-        return AppLanguage::localized("Active");
+        return AppLanguage::localized("Active", "challenge status");
     if (status == u"completed")
-        return AppLanguage::localized("Completed");
+        return AppLanguage::localized("Completed", "challenge status");
     if (status == u"failed")
-        return AppLanguage::localized("Failed");
+        return AppLanguage::localized("Failed", "challenge status");
     if (status == u"expired")
-        return AppLanguage::localized("Expired");
+        return AppLanguage::localized("Expired", "challenge status");
     return capitalisedWords(status);
 }

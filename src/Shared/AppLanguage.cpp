@@ -70,13 +70,14 @@ Q_GLOBAL_STATIC(Catalogues, catalogues)
 
 // The catalogue entry of the text in the current language, or the English text itself. `n` picks
 // the plural form of a counted text, and is -1 for a text without a count.
-QString lookUp(const char *englishText, int n)
+QString lookUp(const char *englishText, const char *disambiguation, int n)
 {
     const Catalogues &loaded = *catalogues();
     const QTranslator &catalogue = AppLanguage::current().resolved() == AppLanguage::spanish
             ? *loaded.spanish
             : *loaded.english;
-    QString text = catalogue.translate(TranslationCatalogue::codeContext, englishText, nullptr, n);
+    const char *context = TranslationCatalogue::codeContext;
+    QString text = catalogue.translate(context, englishText, disambiguation, n);
     if (text.isEmpty())
         text = QString::fromUtf8(englishText);
     return text;
@@ -213,12 +214,13 @@ void AppLanguage::apply(AppLanguage language, const QList<UserDefaults *> &store
     }
 }
 
-QString AppLanguage::localized(const char *englishText)
+QString AppLanguage::localized(const char *englishText, const char *disambiguation)
 {
-    return lookUp(englishText, -1);
+    return lookUp(englishText, disambiguation, -1);
 }
 
 QString AppLanguage::localizedPlural(const char *englishText, qint64 count)
 {
-    return lookUp(englishText, pluralOperand(count)).replace("%n"_L1, QString::number(count));
+    return lookUp(englishText, nullptr, pluralOperand(count))
+            .replace("%n"_L1, QString::number(count));
 }

@@ -81,8 +81,10 @@ public:
     // The lookup of every user-visible text built in C++, callable from any thread. Write the
     // English text as a literal at the call, so that `update_translations` finds it; it is the
     // key in the catalogue. The translation follows current() at the moment of the call, and a
-    // missing translation shows the English text.
-    static QString localized(const char *englishText);
+    // missing translation shows the English text. A disambiguation tells apart the same English
+    // text said of different things ("Active" of a challenge, "Active" of a goal), which Spanish
+    // words by the gender of the noun: the catalogue holds one entry for each.
+    static QString localized(const char *englishText, const char *disambiguation = nullptr);
     // The same for a counted text: "%n" in it stands for the count, and the plural form is
     // chosen by the language's rules ("%n days left": "1 day left", "Quedan 5 días").
     static QString localizedPlural(const char *englishText, qint64 count);

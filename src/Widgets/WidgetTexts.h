@@ -36,7 +36,7 @@ QString updatedNoteText(const QDateTime &updatedAt, const QDateTime &now);
 QString withCapitalFirstGrapheme(const QString &text);
 
 // The service's name for the days safe to spend covers, capitalised: "until payday", the one
-// name it gives by key, in the chosen language ("Hasta el día de pago"); any other as sent.
+// name it gives by key, in the chosen language ("Hasta el día de cobro"); any other as sent.
 QString windowLabelText(const QString &label);
 
 } // namespace WidgetTexts

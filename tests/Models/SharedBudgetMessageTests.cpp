@@ -54,7 +54,8 @@ TEST_F(SharedBudgetMessageTest, ARefusalIsToldByConflictThenThrottlingThenItsCod
              u"Demasiados intentos. Espera un rato y vuelve a intentarlo."_s},
             {"gone", 404, R"({"error": "not_found", "detail": "No such budget."})",
              u"That budget is no longer there. Press Ctrl-R to refresh and try again."_s,
-             u"Ese presupuesto ya no existe. Pulsa Ctrl-R para actualizar y vuelve a intentarlo."_s},
+             u"Ese presupuesto ya no existe. Presiona Ctrl-R para actualizar y vuelve a "
+             u"intentarlo."_s},
             {"not found on another status, its detail ignored", 400,
              R"({"error": "not_found", "detail": "No such budget."})", generic, genericEs},
             {"no code, a detail word for word", 400, R"({"detail": "  Limit must be positive. "})",
@@ -179,7 +180,7 @@ TEST_F(SharedBudgetMessageTest, TheSentencesCallersUseDirectlyFollowTheLanguage)
     EXPECT_EQ(sharedBudgetTooManyMatchesText(12000),
               u"Son más de 12000 movimientos. Acota las fechas y vuelve a intentarlo."_s);
     EXPECT_EQ(sharedBudgetTransactionGoneText(),
-              u"No se pudo abrir ese movimiento. Puede que haya cambiado. Pulsa Ctrl-R para "
+              u"No se pudo abrir ese movimiento. Puede que haya cambiado. Presiona Ctrl-R para "
               u"actualizar y vuelve a intentarlo."_s);
     EXPECT_EQ(sharedBudgetFailureText(), u"Algo salió mal. Vuelve a intentarlo."_s);
 }

@@ -372,10 +372,10 @@ TEST_F(ChallengeTexts, KnownStatusesAreWordedAndOthersCapitalised)
         QString english;
         QString spanish;
     } cases[] = {
-            {u"active"_s, u"Active"_s, u"Activa"_s},
-            {u"completed"_s, u"Completed"_s, u"Completada"_s},
-            {u"failed"_s, u"Failed"_s, u"Fallida"_s},
-            {u"expired"_s, u"Expired"_s, u"Caducada"_s},
+            {u"active"_s, u"Active"_s, u"Activo"_s},
+            {u"completed"_s, u"Completed"_s, u"Completado"_s},
+            {u"failed"_s, u"Failed"_s, u"Fallido"_s},
+            {u"expired"_s, u"Expired"_s, u"Vencido"_s},
             {u"pending"_s, u"Pending"_s, u"Pending"_s},
             {u"EXPIRED"_s, u"Expired"_s, u"Expired"_s},
             {u"on hold"_s, u"On Hold"_s, u"On Hold"_s},

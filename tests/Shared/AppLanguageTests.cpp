@@ -203,8 +203,9 @@ TEST_F(AppLanguageTest, aCountedTextTakesThePluralFormOfItsLanguage)
     }
 }
 
-// The catalogue's compiler keeps one of two entries of the same text and context and drops the
-// other with only a warning, so a second translation written for a text would never show.
+// The catalogue's compiler keeps one of two entries of the same text, disambiguation and
+// context and drops the other with only a warning, so a second translation written for a text
+// would never show.
 TEST(TranslationCatalogueTest, eachTextIsListedOnceInItsContext)
 {
     const QDir folder(TestSupport::translationsFolder());
@@ -215,19 +216,28 @@ TEST(TranslationCatalogueTest, eachTextIsListedOnceInItsContext)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         QXmlStreamReader catalogue(&file);
         QString context;
+        QString text;
+        QString disambiguation;
         QSet<QString> seen;
         while (!catalogue.atEnd()) {
-            if (catalogue.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (catalogue.name() == "name"_L1) {
-                context = catalogue.readElementText();
-            } else if (catalogue.name() == "source"_L1) {
-                const QString text = catalogue.readElementText();
-                EXPECT_FALSE(seen.contains(context % u'\n' % text))
-                        << name.toStdString() << " lists \"" << text.toStdString()
-                        << "\" twice in " << context.toStdString();
-                seen.insert(context % u'\n' % text);
+            catalogue.readNext();
+            if (catalogue.isEndElement() && catalogue.name() == "message"_L1) {
+                const QString entry = context % u'\n' % text % u'\n' % disambiguation;
+                EXPECT_FALSE(seen.contains(entry))
+                        << name.toStdString() << " lists \"" << text.toStdString() << "\" ("
+                        << disambiguation.toStdString() << ") twice in " << context.toStdString();
+                seen.insert(entry);
             }
+            if (!catalogue.isStartElement())
+                continue;
+            if (catalogue.name() == "name"_L1)
+                context = catalogue.readElementText();
+            else if (catalogue.name() == "message"_L1)
+                disambiguation.clear();
+            else if (catalogue.name() == "source"_L1)
+                text = catalogue.readElementText();
+            else if (catalogue.name() == "comment"_L1)
+                disambiguation = catalogue.readElementText();
         }
         EXPECT_FALSE(catalogue.hasError())
                 << name.toStdString() << ": " << catalogue.errorString().toStdString();
@@ -241,6 +251,30 @@ TEST_F(AppLanguageTest, aTextTheCatalogueLacksShowsInEnglish)
               u"Nothing in the catalogue · “quoted”"_s);
     EXPECT_EQ(AppLanguage::localizedPlural("%n things nobody translated", 3),
               u"3 things nobody translated"_s);
+}
+
+// One English status said of nouns of both genders reads in the gender of each.
+TEST_F(AppLanguageTest, aDisambiguatedTextTakesTheWordingOfItsNoun)
+{
+    const struct
+    {
+        const char *text;
+        const char *disambiguation;
+        QString spanish;
+    } cases[] = {
+            {"Active", "challenge status", u"Activo"_s},
+            {"Expired", "challenge status", u"Vencido"_s},
+            {"Expired", "bank connection status", u"Vencida"_s},
+            {"Complete", "goal stage", u"Completado"_s},
+            {"Complete", "quest stage", u"Completada"_s},
+    };
+    for (const auto &[text, disambiguation, spanish] : cases) {
+        SCOPED_TRACE(std::string(text) + " / " + disambiguation);
+        storeChoice(u"es"_s);
+        EXPECT_EQ(AppLanguage::localized(text, disambiguation), spanish);
+        storeChoice(u"en"_s);
+        EXPECT_EQ(AppLanguage::localized(text, disambiguation), QString::fromUtf8(text));
+    }
 }
 
 // Lookups run on the network threads while the user changes the language on the main thread:

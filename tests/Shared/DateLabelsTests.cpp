@@ -164,7 +164,7 @@ TEST_F(DateLabelsChoiceTest, withoutALocaleLabelsFollowTheLanguageChosenAtTheCal
     EXPECT_EQ(fullDateLabel(now), u"mié, 1 de mayo de 2024"_s);
     EXPECT_EQ(greeting(QTime(9, 0)), u"Buenos días"_s);
     EXPECT_EQ(greeting(QTime(13, 0)), u"Buenas tardes"_s);
-    EXPECT_EQ(greeting(QTime(19, 0)), u"Buenas tardes"_s);
+    EXPECT_EQ(greeting(QTime(19, 0)), u"Buenas noches"_s);
     EXPECT_EQ(greeting(QTime(23, 0)), u"Hola"_s);
 }
 

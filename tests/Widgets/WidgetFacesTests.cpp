@@ -364,7 +364,7 @@ TEST_F(WidgetFacesTests, TheWindowNamedByItsKeyIsWordedInTheChosenLanguageAndAny
         return WidgetFaces::safeToSpend(entryShowing(summary), drawn(WidgetFamily::systemSmall))
                 .value(u"windowLabel"_s);
     };
-    EXPECT_EQ(windowLabel(u"until payday"_s), u"Hasta el día de pago"_s);
+    EXPECT_EQ(windowLabel(u"until payday"_s), u"Hasta el día de cobro"_s);
     EXPECT_EQ(windowLabel(u"hasta fin de mes"_s), u"Hasta fin de mes"_s);
 }
 

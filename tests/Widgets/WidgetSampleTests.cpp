@@ -26,8 +26,8 @@ TEST_F(WidgetSampleTests, SpeaksTheChosenLanguageWithTheSystemsCurrencyAndPlainN
     ASSERT_EQ(sample.budgets.size(), 6);
     EXPECT_EQ(sample.budgets[0].remaining, u"-30.00"_s);
     EXPECT_DOUBLE_EQ(sample.budgets[0].fraction, 1.15);
-    EXPECT_EQ(sample.budgets[0].category, u"Comer fuera"_s);
-    EXPECT_EQ(sample.safeToSpend.windowLabel, u"hasta el día de pago"_s);
+    EXPECT_EQ(sample.budgets[0].category, u"Restaurantes"_s);
+    EXPECT_EQ(sample.safeToSpend.windowLabel, u"hasta el día de cobro"_s);
     ASSERT_EQ(sample.bills.size(), 5);
     EXPECT_EQ(sample.bills[0].merchantName, u"Netflix"_s);
     EXPECT_EQ(sample.bills[1].merchantName, u"Alquiler"_s);

@@ -5,6 +5,8 @@
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Challenges/DonationAmount.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Gamification/FailureDescription.h"
@@ -13,7 +15,18 @@
 #include <algorithm>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// Orvanta gives in US dollars: an amount of the service's text in the locale of the moment,
+// with the bare dollar sign the rewards screens use.
+QString dollarsText(const QString &wireAmount)
+{
+    const std::optional<Decimal> dollars = WireMoney::read(wireAmount);
+    return dollars ? CurrencyFormatting::formatDecimalCurrency(*dollars, u"USD"_s, true)
+                   : CurrencyFormatting::unreadableAmountText();
+}
 
 QString loadFailedText()
 {
@@ -49,10 +62,17 @@ DonateScreen::DonateScreen(Dependencies dependencies, QObject *parent)
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         showCharities();
         Q_EMIT confirmChanged();
+        Q_EMIT amountChanged();
+        Q_EMIT totalDonatedChanged();
     });
 }
 
 DonateScreen::~DonateScreen() = default;
+
+QString DonateScreen::totalDonated() const
+{
+    return dollarsText(m_model.totalDonated());
+}
 
 QString DonateScreen::impactText() const
 {
@@ -90,7 +110,8 @@ bool DonateScreen::reachesMinimum() const
 
 QString DonateScreen::dollarText() const
 {
-    return DonationAmount::dollarText(m_coins, m_selected ? m_selected->coinsPerDollar : 0);
+    return dollarsText(
+            DonationAmount::dollarText(m_coins, m_selected ? m_selected->coinsPerDollar : 0));
 }
 
 QString DonateScreen::error() const

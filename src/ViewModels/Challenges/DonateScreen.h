@@ -105,7 +105,7 @@ public:
     bool reachesMinimum() const;
     bool canAfford() const { return balance() >= coins(); }
     QString dollarText() const;
-    QString totalDonated() const { return m_model.totalDonated(); }
+    QString totalDonated() const;
     bool showsTotal() const { return m_model.totalDonated() != u"0.00"; }
     QString error() const;
     bool showConfirm() const { return m_showConfirm; }

@@ -1,6 +1,7 @@
 #include "ViewModels/Dashboard/HomeQuestCard.h"
 
 #include "Shared/AppLanguage.h"
+#include "Shared/PercentText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,17 +23,17 @@ QString HomeQuestCard::labelOf(Stage stage)
 {
     switch (stage) {
     case Stage::complete:
-        return AppLanguage::localized("Complete");
+        return AppLanguage::localized("Complete", "quest stage");
     case Stage::almostThere:
-        return AppLanguage::localized("Almost There");
+        return AppLanguage::localized("Almost There", "quest stage");
     case Stage::halfway:
-        return AppLanguage::localized("Halfway");
+        return AppLanguage::localized("Halfway", "quest stage");
     case Stage::onTrack:
-        return AppLanguage::localized("On Track");
+        return AppLanguage::localized("On Track", "quest stage");
     case Stage::justStarted:
         break;
     }
-    return AppLanguage::localized("Just Started");
+    return AppLanguage::localized("Just Started", "quest stage");
 }
 
 HomeTone::Value HomeQuestCard::toneOf(Stage stage)
@@ -63,7 +64,7 @@ QString HomeQuestCard::percentOf(double progress)
 {
     // NaN fails every comparison and ends at 0 with the rest of the out-of-range values.
     const double percent = std::trunc(progress * 100);
-    return QString::number(percent > 0 ? qint64(std::min(percent, 100.0)) : 0) + u'%';
+    return PercentText::format(percent > 0 ? std::min(percent, 100.0) : 0.0, 0);
 }
 
 HomeQuestCard HomeQuestCard::from(const CurrentQuest &quest)

@@ -32,8 +32,8 @@ struct HomeQuestCard
     static HomeTone::Value toneOf(Stage stage);
     // "No deadline" without days, "Ends today" for 0, else the days left, negative included.
     static QString deadlineText(std::optional<qint64> daysRemaining);
-    // The whole percent with its fraction dropped ("99%" for 0.999), kept within 0% and 100%
-    // whatever the amounts made of the progress.
+    // The whole percent with its fraction dropped ("99%" for 0.999, "99 %" in Latin American
+    // Spanish), kept within 0% and 100% whatever the amounts made of the progress.
     static QString percentOf(double progress);
 
     static HomeQuestCard from(const CurrentQuest &quest);

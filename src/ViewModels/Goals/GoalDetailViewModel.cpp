@@ -4,6 +4,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/PercentText.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 
@@ -121,7 +122,7 @@ QString GoalDetailViewModel::name() const
 
 QString GoalDetailViewModel::percentText() const
 {
-    return AppLanguage::localized("%1%").arg(m_figures.percent);
+    return PercentText::format(double(m_figures.percent), 0);
 }
 
 int GoalDetailViewModel::ringTone() const

@@ -1,8 +1,13 @@
 #include "ViewModels/Insights/InsightsRows.h"
 
-#include "Models/CapitalisedWords.h"
+#include "Models/PeriodKeys.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/WireMoney.h"
+
+QString payCycleLabel(const std::optional<QString> &code)
+{
+    return code ? periodTypeLabel(QString(*code).replace(u'_', u' ')) : QString();
+}
 
 std::optional<Decimal> readableNetPay(const IncomeInsights &income)
 {
@@ -15,7 +20,7 @@ InsightsIncomeRow InsightsIncomeRow::from(int position, const IncomeInsights &in
     return {.id = position,
             .name
             = income.sourceLabel.isEmpty() ? AppLanguage::localized("Income") : income.sourceLabel,
-            .payCycle = income.payCycle ? capitalisedWords(*income.payCycle) : QString(),
+            .payCycle = payCycleLabel(income.payCycle),
             .netPay = netPay ? netPay->toDouble() : 0,
             .hasNetPay = netPay.has_value()};
 }

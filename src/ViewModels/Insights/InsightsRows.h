@@ -19,6 +19,11 @@
 #include <array>
 #include <optional>
 
+// A pay cycle as the screens show it: the three period lengths in the application's language,
+// any other cycle the service names in its own words, each capitalised ("bi_weekly" gives
+// "Bi Weekly"); empty without a cycle.
+QString payCycleLabel(const std::optional<QString> &code);
+
 // The net pay of one pay, when it is present and reads as money.
 std::optional<Decimal> readableNetPay(const IncomeInsights &income);
 
@@ -28,7 +33,7 @@ struct InsightsIncomeRow
     int id = 0;
     // The source's name, "Income" when the service sent none.
     QString name;
-    // Each word capitalised; empty without a cycle.
+    // payCycleLabel() of the source's cycle.
     QString payCycle;
     // The net pay of one pay; hasNetPay false when it is absent or does not read.
     double netPay = 0;

@@ -1,5 +1,6 @@
 #include "ViewModels/Insights/InsightsScreen.h"
 
+#include "Models/ServerDate.h"
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Services/BankingService.h"
@@ -275,13 +276,15 @@ double InsightsScreen::estimatedNetPay() const
 QString InsightsScreen::nextPayDate() const
 {
     const auto &incomes = m_vm->incomes();
-    return incomes.size() == 1 ? incomes.first().nextPayDate.value_or(QString()) : QString();
+    return incomes.size() == 1 && incomes.first().nextPayDate
+            ? formatServerDate(*incomes.first().nextPayDate)
+            : QString();
 }
 
 QString InsightsScreen::payCycle() const
 {
     const auto &incomes = m_vm->incomes();
-    return incomes.size() == 1 ? incomes.first().payCycle.value_or(QString()) : QString();
+    return incomes.size() == 1 ? payCycleLabel(incomes.first().payCycle) : QString();
 }
 
 QVariant InsightsScreen::confidenceScore() const

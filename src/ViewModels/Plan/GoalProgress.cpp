@@ -2,6 +2,7 @@
 
 #include "Models/GoalPlan.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/PercentText.h"
 #include "ViewModels/Goals/GoalFigures.h"
 
 using namespace Qt::StringLiterals;
@@ -11,12 +12,12 @@ namespace {
 QString stageOf(double fraction)
 {
     if (fraction >= 0.75)
-        return AppLanguage::localized("Almost There");
+        return AppLanguage::localized("Almost There", "goal stage");
     if (fraction >= 0.5)
-        return AppLanguage::localized("Halfway");
+        return AppLanguage::localized("Halfway", "goal stage");
     if (fraction >= 0.25)
-        return AppLanguage::localized("On Track");
-    return AppLanguage::localized("Just Started");
+        return AppLanguage::localized("On Track", "goal stage");
+    return AppLanguage::localized("Just Started", "goal stage");
 }
 
 GoalProgress::Tone toneOf(double fraction)
@@ -50,9 +51,9 @@ GoalProgress GoalProgress::of(const SavingsGoal &goal)
     progress.fraction = double(progress.percent) / 100.0;
     progress.isCompleted = goal.status == u"completed"_s;
     if (progress.isCompleted)
-        progress.stageLabel = AppLanguage::localized("Complete");
+        progress.stageLabel = AppLanguage::localized("Complete", "goal stage");
     else if (goal.status == u"cancelled"_s)
-        progress.stageLabel = AppLanguage::localized("Cancelled");
+        progress.stageLabel = AppLanguage::localized("Cancelled", "goal status");
     else if (goal.plan)
         progress.stageLabel = goalPlanStatusLabel(goal.plan->status);
     else
@@ -63,7 +64,7 @@ GoalProgress GoalProgress::of(const SavingsGoal &goal)
         progress.labelTone = Tone::blue;
     else if (goal.plan)
         progress.labelTone = planTone(goal.plan->status);
-    progress.percentText = AppLanguage::localized("%1%").arg(progress.percent);
+    progress.percentText = PercentText::format(double(progress.percent), 0);
     progress.spokenProgress = progress.stageLabel + u", "_s + progress.percentText;
     return progress;
 }

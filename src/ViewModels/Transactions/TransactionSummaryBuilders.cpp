@@ -1,6 +1,7 @@
 #include "ViewModels/Transactions/TransactionSummaryBuilders.h"
 
 #include "Models/DaysInZone.h"
+#include "Shared/AppLanguage.h"
 #include "Shared/MoneyTotal.h"
 #include "ViewModels/Transactions/TransactionDays.h"
 
@@ -95,6 +96,10 @@ public:
         }
         if (!bucket.label && transaction.categoryLabel && !transaction.categoryLabel->isEmpty())
             bucket.label = transaction.categoryLabel;
+        // The bucket of transactions without a category is named in the user's language; its
+        // key is no category of the service's catalogue, whose name would stand in otherwise.
+        if (!bucket.label && !transaction.category)
+            bucket.label = AppLanguage::localized("Uncategorised");
     }
 
     double total() const { return m_total.toDouble(); }

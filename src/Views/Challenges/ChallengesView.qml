@@ -143,6 +143,7 @@ Item {
                     }
                     ListElement {
                         value: 1
+                        //: The tab of the challenges under way (plural, of the challenges).
                         title: qsTr("Active")
                     }
                 }

@@ -117,7 +117,7 @@ Item {
                                 }
                                 Text {
                                     objectName: "donate-total-amount"
-                                    text: qsTr("$%1").arg(screen.totalDonated)
+                                    text: screen.totalDonated
                                     textFormat: Text.PlainText
                                     font.pixelSize: 19
                                     font.bold: true
@@ -227,7 +227,7 @@ Item {
                                 Text {
                                     objectName: "donate-dollars"
                                     Layout.fillWidth: true
-                                    text: qsTr("= $%1 donated").arg(screen.dollarText)
+                                    text: qsTr("= %1 donated").arg(screen.dollarText)
                                     textFormat: Text.PlainText
                                     font.pixelSize: 12
                                     font.weight: Font.DemiBold

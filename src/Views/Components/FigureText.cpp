@@ -1,20 +1,14 @@
 #include "Views/Components/FigureText.h"
 
-#include <charconv>
+#include "Shared/PercentText.h"
+
 #include <cmath>
 #include <limits>
 
-using namespace Qt::StringLiterals;
-
 QString FigureText::changePercent(double percent, bool isPositive)
 {
-    char digits[400];
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), percent,
-                                       std::chars_format::fixed, 1);
-    const QString number = written.ec == std::errc()
-            ? QString::fromLatin1(digits, written.ptr - digits)
-            : u"0.0"_s;
-    return (isPositive ? u"+"_s : QString()) + number + u'%';
+    return PercentText::format(
+            percent, 1, isPositive ? PercentText::Sign::always : PercentText::Sign::asNeeded);
 }
 
 std::optional<int> FigureText::truncated(double value)
@@ -33,5 +27,5 @@ QString FigureText::wholeNumber(double value)
 
 QString FigureText::wholePercent(double fraction)
 {
-    return wholeNumber(fraction * 100) + u'%';
+    return PercentText::format(truncated(fraction * 100).value_or(0), 0);
 }

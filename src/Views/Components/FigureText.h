@@ -1,5 +1,6 @@
-// Figures that read the same in every language: percent changes written as "%.1f" would write
-// them, and whole numbers cut from their fraction, with no grouping.
+// Figures of the screens' small labels: percentages in the locale's percent style
+// (PercentText, in the language of the moment of the call), and whole numbers cut from their
+// fraction, with no grouping.
 #pragma once
 
 #include <QObject>
@@ -17,13 +18,15 @@ class FigureText : public QObject
 public:
     using QObject::QObject;
 
-    // "+2.5%" for 2.46 when `isPositive`, "-3.2%" for -3.21: one decimal digit after a point,
-    // "+" only when positive, a negative value keeping its own minus sign.
+    // "+2.5%" for 2.46 when `isPositive`, "-3.2%" for -3.21 ("+2.5 %", "-3.2 %" in Latin
+    // American Spanish): one fraction digit, "+" only when positive, a negative value keeping its
+    // own minus sign.
     Q_INVOKABLE static QString changePercent(double percent, bool isPositive);
     // The whole number of `value`, its fraction dropped toward zero: "72" for 72.9, "-3" for
     // -3.7. "0" for a value no whole number can stand for (NaN, infinite, beyond an int).
     Q_INVOKABLE static QString wholeNumber(double value);
-    // The whole number of `fraction` × 100 followed by "%": "85%" for 0.855.
+    // The whole number of `fraction` × 100, its fraction dropped, as a percentage: "85%" for
+    // 0.855 ("85 %" in Latin American Spanish).
     Q_INVOKABLE static QString wholePercent(double fraction);
 
 private:

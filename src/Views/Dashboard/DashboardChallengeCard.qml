@@ -26,6 +26,7 @@ AbstractButton {
     padding: 14
     readonly property bool speaksForContent: true
     Accessible.name: SpokenText.list([name, qsTr("+%n coins", "", coins),
+                                      //: Said of the daily challenge, once it is done.
                                       isCompleted ? qsTr("Completed") : actionLabel])
     onClicked: card.tapped()
 

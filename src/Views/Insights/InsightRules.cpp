@@ -1,6 +1,5 @@
 #include "Views/Insights/InsightRules.h"
 
-#include "Models/CapitalisedWords.h"
 #include "Shared/Palette.h"
 
 #include <QHash>
@@ -57,11 +56,6 @@ QColor InsightRules::scoreTint(double score)
     if (score >= 51 && score <= 70)
         return brandColours().warning;
     return brandColours().danger;
-}
-
-QString InsightRules::payCycle(const QString &code)
-{
-    return capitalisedWords(QString(code).replace(u'_', u' '));
 }
 
 double InsightRules::barLength(double length, double share)

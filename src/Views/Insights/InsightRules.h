@@ -28,10 +28,6 @@ public:
     // 100, amber from 51 to 70, red for anything else (70.5 and 100.5 among it).
     Q_INVOKABLE static QColor scoreTint(double score);
 
-    // A pay-cycle code as words: "_" becomes a space and each word is capitalised
-    // ("bi_weekly" reads "Bi Weekly"). Not translated: the service names the cycle.
-    Q_INVOKABLE static QString payCycle(const QString &code);
-
     // The length of a bar `length` long showing `share` of it: longer than the bar above 1, and
     // nothing for a negative share or one that is not a number.
     Q_INVOKABLE static double barLength(double length, double share);

@@ -1,9 +1,9 @@
 import QtQuick
 import Pelfin
 
-// The income's pay cycle as a green capsule, in the service's words ("Bi Weekly").
+// The income's pay cycle as a green capsule ("Fortnightly", or the service's own "Bi Weekly").
 Capsule {
-    // The service's pay-cycle code, such as "fortnightly" or "bi_weekly".
+    // The cycle as worded for the screen (InsightsScreen.payCycle).
     property string cycle
 
     objectName: "pay-cycle-badge"
@@ -11,5 +11,5 @@ Capsule {
     fillOpacity: 0.1
     horizontalInset: 12
     verticalInset: 6
-    text: InsightRules.payCycle(cycle)
+    text: cycle
 }

@@ -92,12 +92,12 @@ Item {
     Alert {
         objectName: "shared-budget-remove-confirm"
         visible: view.memberToRemove.length > 0
-        title: qsTr("Remove %1?").arg(screen.memberName(view.memberToRemove))
+        title: qsTr("Remove %1?", "take out, not delete").arg(screen.memberName(view.memberToRemove))
         message: qsTr("They are out of this budget straight away and cannot join it again.")
         actions: [
             AlertAction {
                 objectName: "shared-budget-remove-confirm-remove"
-                title: qsTr("Remove")
+                title: qsTr("Remove", "take out, not delete")
                 role: AlertRoles.Destructive
                 onTriggered: {
                     const member = view.memberToRemove

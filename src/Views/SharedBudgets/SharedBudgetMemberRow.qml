@@ -40,7 +40,7 @@ Item {
             objectName: "shared-budget-member-remove"
             visible: row.offersRemove
             height: visible ? implicitHeight : 0
-            text: qsTr("Remove")
+            text: qsTr("Remove", "take out, not delete")
             symbol: "person.badge.minus"
             isDestructive: true
             onTriggered: row.removeChosen()

@@ -69,10 +69,10 @@ RaisedCard {
                 objectName: "unlink-shared-budget"
                 visible: screen.canUnlink
                 Layout.minimumHeight: 44
-                Accessible.name: qsTr("Remove")
+                Accessible.name: qsTr("Remove", "take out, not delete")
                 onClicked: screen.unlink()
                 contentItem: Text {
-                    text: qsTr("Remove")
+                    text: qsTr("Remove", "take out, not delete")
                     textFormat: Text.PlainText
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: 12

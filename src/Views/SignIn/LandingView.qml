@@ -221,11 +221,28 @@ AppBackground {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 0
 
-                StatItem { value: qsTr("$0"); label: qsTr("Fees") }
+                // Each claim reads from its large value down to its small label: a language
+                // that puts the words the other way round swaps them in its translations.
+                StatItem {
+                    //: A claim's large value over "Fees": no fees at all, not an amount.
+                    value: qsTr("$0")
+                    //: A claim's small label under "$0" (together: no fees).
+                    label: qsTr("Fees")
+                }
                 ClaimDivider {}
-                StatItem { value: qsTr("Open"); label: qsTr("Banking") }
+                StatItem {
+                    //: A claim's large value over "Banking" (together: open banking).
+                    value: qsTr("Open")
+                    //: A claim's small label under "Open" (together: open banking).
+                    label: qsTr("Banking")
+                }
                 ClaimDivider {}
-                StatItem { value: qsTr("Read-only"); label: qsTr("Access") }
+                StatItem {
+                    //: A claim's large value over "Access" (together: read-only access).
+                    value: qsTr("Read-only")
+                    //: A claim's small label under "Read-only" (together: read-only access).
+                    label: qsTr("Access")
+                }
             }
         }
 

@@ -236,7 +236,7 @@ Item {
 
                                 RowAction {
                                     id: removeAction
-                                    title: qsTr("Remove")
+                                    title: qsTr("Remove", "take out, not delete")
                                     systemImage: "person.badge.minus"
                                     tint: Theme.palette.brand
                                     isDestructive: true
@@ -325,12 +325,12 @@ Item {
     Alert {
         objectName: "friend-groups-remove-confirm"
         visible: section.memberPendingRemoval.length > 0
-        title: qsTr("Remove %1?").arg(section.memberPendingRemovalName)
+        title: qsTr("Remove %1?", "take out, not delete").arg(section.memberPendingRemovalName)
         message: qsTr("They come off this board straight away.")
         actions: [
             AlertAction {
                 objectName: "friend-groups-remove-confirm-remove"
-                title: qsTr("Remove")
+                title: qsTr("Remove", "take out, not delete")
                 role: AlertRoles.Destructive
                 onTriggered: {
                     const member = section.memberPendingRemoval

@@ -120,7 +120,7 @@ Window {
             StripButton {
                 id: removeButton
                 objectName: "remove-widget"
-                text: qsTr("Remove")
+                text: qsTr("Remove", "take out, not delete")
                 Accessible.name: [text, window.view.displayName].join(", ")
                 onClicked: window.host.remove(window.view.widgetId)
             }
@@ -195,7 +195,7 @@ Window {
             }
             Entry {
                 objectName: "widget-menu-remove"
-                text: qsTr("Remove")
+                text: qsTr("Remove", "take out, not delete")
                 onTriggered: window.host.remove(window.view.widgetId)
             }
         }

@@ -158,6 +158,11 @@ TEST(InsightsIncomeRowTest, NamesCyclesAndAmountsReadAsTheCardShowsThem)
              u"Fortnightly"_s,
              false,
              0},
+            {{.sourceLabel = u"Bonus"_s, .payCycle = u"bi_weekly"_s},
+             u"Bonus"_s,
+             u"Bi Weekly"_s,
+             false,
+             0},
             {{.sourceLabel = u"Side gig"_s}, u"Side gig"_s, QString(), false, 0},
     };
     for (const auto &c : cases) {
@@ -434,7 +439,8 @@ TEST_F(InsightsScreenTest, ForecastColumnsListTheirFirstThreeItemsAndIncomeRowsN
     EXPECT_EQ(screen->incomeCount(), 1);
     EXPECT_EQ(screen->incomeRows()->rowCount(), 0);
     EXPECT_DOUBLE_EQ(screen->estimatedNetPay(), 1000);
-    EXPECT_EQ(screen->nextPayDate(), u"2026-04-01"_s);
+    // The next pay's day in the locale, not as the service writes it.
+    EXPECT_EQ(screen->nextPayDate(), u"Apr 1"_s);
     EXPECT_FALSE(screen->confidenceScore().isValid());
 }
 

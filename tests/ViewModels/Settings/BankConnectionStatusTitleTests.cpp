@@ -25,7 +25,7 @@ TEST_F(BankConnectionStatusTitleTest, EveryStatusReadsInTheChosenLanguage)
             {BankConnectionStatus::connecting, u"Connecting"_s, u"Conectando"_s},
             {BankConnectionStatus::connected, u"Connected"_s, u"Conectada"_s},
             {BankConnectionStatus::disconnected, u"Disconnected"_s, u"Desconectada"_s},
-            {BankConnectionStatus::expired, u"Expired"_s, u"Caducada"_s},
+            {BankConnectionStatus::expired, u"Expired"_s, u"Vencida"_s},
             {BankConnectionStatus::error, u"Error"_s, u"Error"_s},
     };
     for (const Case &row : cases) {

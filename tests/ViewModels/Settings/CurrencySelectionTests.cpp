@@ -73,7 +73,7 @@ TEST_F(CurrencySelectionTest, AFailedChangeKeepsTheCurrencyAndOffersTheErrorUnti
     storeChoice(u"es"_s);
     AppTranslator::shared()->refresh();
     EXPECT_EQ(reworded.count(), 1);
-    EXPECT_EQ(m_store->lastError(), u"No pudimos cambiar tu moneda. Inténtalo de nuevo."_s);
+    EXPECT_EQ(m_store->lastError(), u"No pudimos cambiar tu divisa. Vuelve a intentarlo."_s);
 
     m_store->dismissLastError();
     EXPECT_EQ(m_store->lastError(), std::nullopt);

@@ -240,7 +240,7 @@ TEST_F(BulkLinkViewModelTest, ThePreviewSentenceReadsInEitherLanguage)
     storeChoice(u"es"_s);
     AppTranslator::shared()->refresh();
     EXPECT_EQ(bulkLinkSummary(bulkResult(12, 0, 2)),
-              u"Coinciden 12 movimientos. 2 ya cuentan aquí. No hay nada que añadir."_s);
+              u"Coinciden 12 movimientos. 2 ya cuentan aquí. No hay nada que agregar."_s);
 }
 
 } // namespace BulkLinkViewModelTests

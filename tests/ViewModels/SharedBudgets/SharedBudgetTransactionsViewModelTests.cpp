@@ -233,7 +233,7 @@ TEST_F(SharedBudgetTransactionTexts, TitlesFallBackToTheKindOfPurchaseInTheChose
               u"Reembolso"_s);
     EXPECT_EQ(SharedBudgetTransactionsViewModel::memberLabel(purchase(u"p"_s)), u"Tú"_s);
     EXPECT_EQ(SharedBudgetTransactionsViewModel::emptyText(),
-              u"Todavía no se ha añadido ninguna compra en este periodo."_s);
+              u"Todavía no se ha agregado ninguna compra en este periodo."_s);
 }
 
 } // namespace SharedBudgetTransactionsViewModelTests

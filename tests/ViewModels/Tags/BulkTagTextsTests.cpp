@@ -56,7 +56,7 @@ TEST_F(BulkTagTextsTest, TheResultAndThePreviewFollowTheLanguage)
     useSession(u"es-ES"_s);
     EXPECT_EQ(BulkTagTexts::resultText({false, 40, 31, 7, 2}), u"Se etiquetaron 31 movimientos."_s);
     EXPECT_EQ(BulkTagTexts::previewText({true, 5, 0, 5, 0}),
-              u"Coinciden 5 movimientos. 5 ya tienen esta etiqueta. No hay nada que añadir."_s);
+              u"Coinciden 5 movimientos. 5 ya tienen esta etiqueta. No hay nada que agregar."_s);
 }
 
 } // namespace BulkTagTextsTests

@@ -192,6 +192,7 @@ TEST_F(TransactionSummaryBuilders, GroupsAreKeyedBySideAndCategoryAndOrderedByTo
               (QStringList {u"income_gift"_s, u"income_Other"_s, u"expense_rent"_s, u"expense_"_s,
                             u"expense_Other"_s, u"expense_coffee"_s}));
     EXPECT_EQ(summary.categoryGroups[1].category, u"Other"_s);
+    EXPECT_EQ(summary.categoryGroups[1].categoryLabel, u"Uncategorised"_s);
     EXPECT_TRUE(summary.categoryGroups[1].isIncome);
     EXPECT_FALSE(summary.categoryGroups[4].isIncome);
 }

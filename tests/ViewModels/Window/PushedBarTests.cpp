@@ -79,7 +79,7 @@ TEST_F(RetryHintTest, followsTheLanguageChosenWhenTheMessageIsBuilt)
 {
     EXPECT_EQ(retryHint(), u"Press Ctrl-R to try again."_s);
     storeChoice(u"es"_s);
-    EXPECT_EQ(retryHint(), u"Pulsa Ctrl-R para volver a intentarlo."_s);
+    EXPECT_EQ(retryHint(), u"Presiona Ctrl-R para volver a intentarlo."_s);
 }
 
 } // namespace

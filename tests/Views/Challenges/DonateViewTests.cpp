@@ -70,7 +70,7 @@ TEST_F(DonateViewTest, AChosenCauseShowsItsAmountAndARefusalSaysSo)
     // The demo balance of 85 leaves only the minimum to give.
     EXPECT_TRUE(m_view.isShown(u"donate-minimum"_s));
     EXPECT_FALSE(m_view.isShown(u"donate-slider"_s));
-    EXPECT_EQ(screen()->dollarText(), u"0.50"_s);
+    EXPECT_EQ(screen()->dollarText(), u"$0.50"_s);
     screenshotAll(u"donate-chosen"_s);
 
     m_fake.fake.script("POST", "user/donations/",

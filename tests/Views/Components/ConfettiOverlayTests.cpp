@@ -195,7 +195,7 @@ TEST_F(ConfettiOverlayTest, theExperiencePillStandsLeftOfTheCoinPillInEitherLang
     storeChoice(u"es"_s);
     m_view.settle();
     EXPECT_EQ(coins->property("text").toString(), u"+5 monedas"_s);
-    EXPECT_EQ(m_view.text(u"confetti-hint"_s), u"Toca en cualquier lugar para continuar"_s);
+    EXPECT_EQ(m_view.text(u"confetti-hint"_s), u"Haz clic en cualquier lugar para continuar"_s);
     screenshotBothSchemes(u"ConfettiOverlay-es"_s);
 }
 

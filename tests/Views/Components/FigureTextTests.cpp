@@ -1,5 +1,6 @@
 #include "Views/Components/FigureText.h"
 
+#include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ private:
     std::string m_saved;
 };
 
-TEST(FigureTextTest, aChangeInPercentHasOneDecimalDigitAfterAPointAndAPlusOnlyWhenPositive)
+TEST(FigureTextTest, aChangeInPercentHasOneFractionDigitAndAPlusOnlyWhenPositive)
 {
     const CommaLocale desktop;
     const struct
@@ -42,8 +43,8 @@ TEST(FigureTextTest, aChangeInPercentHasOneDecimalDigitAfterAPointAndAPlusOnlyWh
         bool isPositive;
         QString text;
     } cases[] = {
-            {2.46, true, u"+2.5%"_s}, {-3.21, false, u"-3.2%"_s},       {0, true, u"+0.0%"_s},
-            {0, false, u"0.0%"_s},    {12345.67, true, u"+12345.7%"_s}, {-0.04, false, u"-0.0%"_s},
+            {2.46, true, u"+2.5%"_s}, {-3.21, false, u"-3.2%"_s},        {0, true, u"+0.0%"_s},
+            {0, false, u"0.0%"_s},    {12345.67, true, u"+12,345.7%"_s}, {-0.04, false, u"-0.0%"_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.percent);
@@ -59,11 +60,11 @@ TEST(FigureTextTest, aWholeNumberDropsTheFractionAndShowsZeroForWhatNoWholeNumbe
         QString whole;
         QString percent;
     } cases[] = {
-            {72.9, u"72"_s, u"7290%"_s},
+            {72.9, u"72"_s, u"7,290%"_s},
             {0.855, u"0"_s, u"85%"_s},
             {-3.7, u"-3"_s, u"-370%"_s},
-            {100, u"100"_s, u"10000%"_s},
-            {1234567.9, u"1234567"_s, u"123456789%"_s},
+            {100, u"100"_s, u"10,000%"_s},
+            {1234567.9, u"1234567"_s, u"123,456,789%"_s},
             {figureTextNan, u"0"_s, u"0%"_s},
             {infinity, u"0"_s, u"0%"_s},
             {3e9, u"0"_s, u"0%"_s},
@@ -72,6 +73,33 @@ TEST(FigureTextTest, aWholeNumberDropsTheFractionAndShowsZeroForWhatNoWholeNumbe
         SCOPED_TRACE(testCase.value);
         EXPECT_EQ(FigureText::wholeNumber(testCase.value), testCase.whole);
         EXPECT_EQ(FigureText::wholePercent(testCase.value), testCase.percent);
+    }
+}
+
+using FigureTextLanguageTest = LanguageTest;
+
+// The percent style is the locale's: Latin American Spanish sets the sign apart, Spain's Spanish
+// also writes a decimal comma; the C library's locale plays no part.
+TEST_F(FigureTextLanguageTest, aPercentageTakesThePercentStyleOfTheLocale)
+{
+    const CommaLocale desktop;
+    const struct
+    {
+        const char *session;
+        const char *choice;
+        QString change;
+        QString whole;
+    } cases[] = {
+            {"en-US", "en", u"+2.5%"_s, u"85%"_s},
+            {"en-AU", "es", u"+2.5\u00a0%"_s, u"85\u00a0%"_s},
+            {"es-ES", "es", u"+2,5\u00a0%"_s, u"85\u00a0%"_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(std::string(testCase.session) + " " + testCase.choice);
+        useSession(QString::fromLatin1(testCase.session));
+        storeChoice(QString::fromLatin1(testCase.choice));
+        EXPECT_EQ(FigureText::changePercent(2.46, true), testCase.change);
+        EXPECT_EQ(FigureText::wholePercent(0.855), testCase.whole);
     }
 }
 

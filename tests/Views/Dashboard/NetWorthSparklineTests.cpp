@@ -208,17 +208,19 @@ TEST_F(NetWorthSparklineTest, aScreenReaderHearsTheSeriesFromItsFirstDayToItsLas
     EXPECT_EQ(m_view.accessibleName(u"net-worth-sparkline"_s), QString());
 }
 
-TEST_F(NetWorthSparklineTest, theChangePillReadsTheSameInEveryLanguage)
+// The digits read the same in every language; the percent sign stands as each language writes it.
+TEST_F(NetWorthSparklineTest, theChangePillReadsInThePercentStyleOfEachLanguage)
 {
     const struct
     {
         double percent;
         bool isPositive;
-        QString text;
+        QString english;
+        QString spanish;
         QString arrow;
-    } cases[] = {{2.46, true, u"+2.5%"_s, u"arrow.up.right"_s},
-                 {-3.21, false, u"-3.2%"_s, u"arrow.down.right"_s},
-                 {0, true, u"+0.0%"_s, u"arrow.up.right"_s}};
+    } cases[] = {{2.46, true, u"+2.5%"_s, u"+2.5\u00a0%"_s, u"arrow.up.right"_s},
+                 {-3.21, false, u"-3.2%"_s, u"-3.2\u00a0%"_s, u"arrow.down.right"_s},
+                 {0, true, u"+0.0%"_s, u"+0.0\u00a0%"_s, u"arrow.up.right"_s}};
     for (const QString &language : {u"en"_s, u"es"_s}) {
         useLanguage(language);
         for (const auto &testCase : cases) {
@@ -226,7 +228,8 @@ TEST_F(NetWorthSparklineTest, theChangePillReadsTheSameInEveryLanguage)
             ASSERT_TRUE(m_view.load(u"NetWorthChangePill"_s,
                                     {{u"changePercent"_s, testCase.percent},
                                      {u"isPositive"_s, testCase.isPositive}}));
-            EXPECT_EQ(m_view.text(u"net-worth-change-text"_s), testCase.text);
+            EXPECT_EQ(m_view.text(u"net-worth-change-text"_s),
+                      language == u"es"_s ? testCase.spanish : testCase.english);
             EXPECT_EQ(m_view.find(u"net-worth-change-arrow"_s)->property("name").toString(),
                       testCase.arrow);
             EXPECT_EQ(m_view.find(u"net-worth-change-text"_s)->property("color").value<QColor>(),

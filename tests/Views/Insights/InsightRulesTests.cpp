@@ -81,14 +81,6 @@ TEST(InsightRulesTest, aHealthScoreIsGreenAmberOrRedByItsBand)
     }
 }
 
-TEST(InsightRulesTest, aPayCycleCodeReadsAsCapitalisedWords)
-{
-    EXPECT_EQ(InsightRules::payCycle(u"fortnightly"_s), u"Fortnightly"_s);
-    EXPECT_EQ(InsightRules::payCycle(u"bi_weekly"_s), u"Bi Weekly"_s);
-    EXPECT_EQ(InsightRules::payCycle(u"TWICE_a_MONTH"_s), u"Twice A Month"_s);
-    EXPECT_EQ(InsightRules::payCycle(QString()), QString());
-}
-
 TEST(InsightRulesTest, barsMeasureTheirShareAndDrawNothingForNoShare)
 {
     EXPECT_NEAR(InsightRules::barLength(80, 0.855), 68.4, 1e-9);

@@ -34,8 +34,8 @@ TEST(TermsConsentTest, LinksTheFirstOccurrenceOfEachPageAndEscapesEverythingElse
              u"<a href=\"https://orvanta.example/privacy?x=1&amp;y=2\">Privacy Policy</a>, <a "
              "href=\"https://orvanta.example/terms\">Terms of Use</a>, Terms of Use"_s},
             {"a translation without the page names",
-             u"Al tocar <Entrar> aceptas las condiciones."_s,
-             u"Al tocar &lt;Entrar&gt; aceptas las condiciones."_s},
+             u"Al hacer clic en <Entrar> aceptas las condiciones."_s,
+             u"Al hacer clic en &lt;Entrar&gt; aceptas las condiciones."_s},
             {"a different letter case", u"our terms of use"_s, u"our terms of use"_s},
     };
     for (const auto &row : cases) {
