@@ -1008,6 +1008,14 @@ el rumbo?</translation>
         <source>Couldn&apos;t load your recent transactions. %1</source>
         <translation>No se pudieron cargar tus transacciones recientes. %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t load your missions. %1</source>
+        <translation>No se pudieron cargar tus misiones. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load today&apos;s missions. %1</source>
+        <translation>No se pudieron cargar las misiones de hoy. %1</translation>
+    </message>
     <message numerus="yes">
         <source>Leaves out %n accounts whose balances are unavailable</source>
         <translation>

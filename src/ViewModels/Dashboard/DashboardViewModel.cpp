@@ -205,8 +205,10 @@ QCoro::Task<> DashboardViewModel::missionPass()
             GamificationRouter::getMissions(), Async::CancellationToken::never());
     auto missionsAnswer = contained(missionsRequest);
     const auto missions = co_await missionsAnswer;
-    if (missions && isSessionOf(generation))
+    if (missions && isSessionOf(generation)) {
+        setReadFailures(false, m_challengesFailed);
         setActiveMissions(*missions);
+    }
 }
 
 void DashboardViewModel::clearError()
@@ -295,6 +297,7 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     auto missionsAnswer = contained(missionsRequest);
     const auto missions = co_await missionsAnswer;
     snapshot.activeMissions = missions.value_or(QList<Mission>());
+    snapshot.missionsFailed = !missions;
 
     auto questAnswer = contained(questRequest);
     const auto quest = co_await questAnswer;
@@ -328,6 +331,7 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     auto activeAnswer = contained(activeRequest);
     const auto answeredActive = co_await activeAnswer;
     const QList<UserChallenge> active = answeredActive.value_or(QList<UserChallenge>());
+    snapshot.challengesFailed = !answeredActive;
     if (isSessionOf(snapshot.signOutGeneration)) {
         auto checkingIn = m_checkIn.runIfDue(active);
         snapshot.checkInCoinsEarned = co_await checkingIn;
@@ -353,6 +357,8 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
     m_lastAppliedSerial = snapshot.serial;
 
     setError(snapshot.error);
+    // Before the lists, so that those watching them know whether an emptied one was read.
+    setReadFailures(snapshot.missionsFailed, snapshot.challengesFailed);
     if (snapshot.profile)
         applyProfile(*snapshot.profile, snapshot.coinGeneration);
     setMission(snapshot.mission);
@@ -548,6 +554,7 @@ void DashboardViewModel::reset()
     setOnboarding(std::nullopt);
     setEnrolledChallenge(std::nullopt);
     setAnswers(AnswerState::waiting, AnswerState::waiting);
+    setReadFailures(false, false);
     setHasLoaded(false);
     setIsLoading(false);
     setIsRefreshing(false);
@@ -570,6 +577,15 @@ void DashboardViewModel::setAnswers(AnswerState accounts, AnswerState transactio
     m_transactionsAnswer = transactions;
     Q_EMIT answersChanged();
     Q_EMIT derivedValuesChanged();
+}
+
+void DashboardViewModel::setReadFailures(bool missions, bool challenges)
+{
+    if (m_missionsFailed == missions && m_challengesFailed == challenges)
+        return;
+    m_missionsFailed = missions;
+    m_challengesFailed = challenges;
+    Q_EMIT answersChanged();
 }
 
 void DashboardViewModel::setAccounts(const QList<BankAccount> &accounts)
