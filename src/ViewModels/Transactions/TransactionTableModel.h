@@ -191,12 +191,11 @@ public:
     // so that a binding follows it.
     Q_INVOKABLE double columnWidth(int column, double tableWidth, int shownOptional) const;
     Q_INVOKABLE bool isColumnSortable(int column) const;
-    // Where a view of rows `rowHeight` tall, scrolled to `contentY`, `viewHeight` tall with
-    // its top `topMargin` under headers, scrolls to bring `row` wholly into sight between the
-    // headers and its bottom: where it is when the row shows already, else the least move that
-    // shows it, its top first when it is taller than the room.
+    // Where a view of rows `rowHeight` tall, scrolled to `contentY`, with `roomHeight` of rows in
+    // sight, scrolls to bring `row` wholly into sight: where it is when the row shows already,
+    // else the least move that shows it, its top first when it is taller than the room.
     Q_INVOKABLE static double contentYShowingRow(int row, double rowHeight, double contentY,
-                                                 double topMargin, double viewHeight);
+                                                 double roomHeight);
 
     // The first row in display order whose transaction id is among `ids`; -1 when none is.
     Q_INVOKABLE int firstDesignatedRow(const QStringList &ids) const;

@@ -77,7 +77,6 @@ Item {
             if (table.visible && table.rows.selectedRow >= 0)
                 grid.contentY = table.rows.contentYShowingRow(table.rows.selectedRow,
                                                               table.rowHeight, grid.contentY,
-                                                              grid.topMargin,
                                                               grid.rowsInSightHeight)
         }
     }
@@ -220,25 +219,27 @@ Item {
         id: grid
         objectName: "transactions-table-rows"
         anchors.fill: parent
-        // The rows are drawn moved down under the host's header, not given less room: the view
-        // keeps the table's whole height and makes the cells of every row that shows without that
-        // header, the last of them below its foot, so that the rows coming into sight as the
-        // header goes (a search hides the month's figures) have their cells already. The rows
-        // move with the header, so the row at the top stays the row at the top; the room below
-        // lets the last of them scroll up into sight.
-        topMargin: table.headerHeight + headerRule.height
-        bottomMargin: table.topInset
+        // The rows are drawn moved down under the host's header and the column headers, not
+        // given less room: the view keeps the table's whole height and makes the cells of every
+        // row that shows without that header, the last of them below its foot, so that the rows
+        // coming into sight as the header goes (a search hides the month's figures) have their
+        // cells already. The rows move with the header, so the row at the top stays the row at
+        // the top; the room below lets the last of them scroll up into sight. The view's own top
+        // is the first row's: Qt's table view goes back to a content position of 0, not to the
+        // top of a margin, whenever it makes its cells anew (rows that come late, the table shown
+        // again), which would leave the first row under the column headers.
+        bottomMargin: rowsMovedDown.y
         Translate {
             id: rowsMovedDown
-            y: table.topInset
+            y: table.topInset + table.headerHeight + headerRule.height
         }
         Binding {
             target: grid.contentItem
             property: "transform"
             value: rowsMovedDown
         }
-        // The rows' room in sight, under the host's header.
-        readonly property real rowsInSightHeight: height - table.topInset
+        // The rows' room in sight, under the host's header and the column headers.
+        readonly property real rowsInSightHeight: height - rowsMovedDown.y
         clip: true
         focus: true
         // The table a screen reader hears as the keyboard reaches it, its rows inside.
@@ -537,7 +538,7 @@ Item {
     // it.
     Item {
         anchors.fill: grid
-        anchors.topMargin: table.topInset + grid.topMargin
+        anchors.topMargin: rowsMovedDown.y
 
         FocusRing {
             shown: grid.activeFocus && KeyboardFocus.item === grid

@@ -27,6 +27,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -270,6 +271,22 @@ protected:
         return named;
     }
     int itemsNamed(const QString &name) { return int(allNamed(name).size()); }
+
+    // The table's first row stands right under its column headers, not under them nor lower.
+    ::testing::AssertionResult firstRowUnderTheHeaders() const
+    {
+        const QQuickItem *cell = m_view.find(u"transactions-table-cell-0-1"_s);
+        const QQuickItem *headers = m_view.find(u"transactions-table-header"_s);
+        if (!cell || !headers || !cell->isVisible())
+            return ::testing::AssertionFailure() << "no first row";
+        const double rowTop = cell->mapToScene({0, 0}).y();
+        // The header's rule stands between them.
+        const double headersBottom = headers->mapToScene({0, headers->height()}).y() + 1;
+        if (rowTop != headersBottom)
+            return ::testing::AssertionFailure()
+                    << "the first row at " << rowTop << ", the headers end at " << headersBottom;
+        return ::testing::AssertionSuccess();
+    }
 
     // The rows of the last three days lie in the month the screen opens on.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
@@ -911,6 +928,73 @@ TEST_F(TransactionsViewTest, TheCellsFollowTheColumnsShownAsTheWindowCrossesThei
 // place and size, and lays its first row just under its column headers with and without them.
 // So typing a search, clearing it and typing it again reuses the cells the table holds, and makes
 // none (a table view moved or resized drops the cells it keeps for reuse).
+// The newest transaction stands first, right under the column headers, however the table came
+// to its rows: late, after the screen was made; coming back to the section, also after the window
+// was resized or the language or the scheme changed meanwhile; with the window resized or the
+// language or the scheme changed while it shows; after a refresh with the service down. The
+// month holds more rows than the table shows, as a user's does.
+TEST_F(TransactionsViewTest, TheNewestRowStandsUnderTheHeadersHoweverTheTableCameToIt)
+{
+    Fake::Answer month = Fake::Answer::json(page(busyMonth(m_clock.today(), 60)));
+    month.held = true;
+    m_client.fake.script("GET", "bank/transactions/", month);
+    TransactionsScreen *screen = show(1000, false);
+    ASSERT_TRUE(screen);
+    const auto held = m_client.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    m_client.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return !screen->model().allTransactions().isEmpty(); }));
+    // As the window builds the layout: a piece at a time, a frame drawn between two.
+    while (m_view.buildPiece()) {
+        QCoreApplication::processEvents();
+        m_view.window().grabWindow();
+    }
+    m_view.settle();
+    EXPECT_TRUE(firstRowUnderTheHeaders()) << "rows that came late";
+
+    QQuickItem *section = m_view.find(u"transactions"_s);
+    const struct
+    {
+        const char *name;
+        std::function<void()> change;
+    } changes[] = {
+            {"nothing", [] {}},
+            {"a resize",
+             [&] {
+                 m_sidebar->apply(1300);
+                 m_view.window().resize(1300, 760);
+             }},
+            {"Spanish", [&] { useLanguage(u"es"_s); }},
+            {"dark", [&] { useScheme(u"dark"); }},
+            {"English and light",
+             [&] {
+                 useLanguage(u"en"_s);
+                 useScheme(u"light");
+             }},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.name);
+        section->setVisible(false);
+        m_view.settle();
+        c.change();
+        m_view.settle();
+        section->setVisible(true);
+        m_view.settle();
+        EXPECT_TRUE(firstRowUnderTheHeaders()) << "coming back after " << c.name;
+        c.change();
+        m_view.settle();
+        EXPECT_TRUE(firstRowUnderTheHeaders()) << "while it shows, after " << c.name;
+    }
+
+    m_client.fake.stop();
+    runTask(screen->refresh());
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"transactions-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"summary-pills"_s));
+    EXPECT_TRUE(firstRowUnderTheHeaders()) << "after a refresh with the service down";
+}
+
 TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHeaders)
 {
     std::vector<nlohmann::json> month;
@@ -932,19 +1016,6 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
     int made = 0;
     const auto countCells = [&] {
         made += cells.count();
-    };
-    const auto firstRowUnderTheHeaders = [&] {
-        const QQuickItem *cell = m_view.find(cellName + u"0-1"_s);
-        const QQuickItem *headers = m_view.find(u"transactions-table-header"_s);
-        if (!cell || !headers || !cell->isVisible())
-            return ::testing::AssertionFailure() << "no first row";
-        const double rowTop = cell->mapToScene({0, 0}).y();
-        // The header's rule stands between them.
-        const double headersBottom = headers->mapToScene({0, headers->height()}).y() + 1;
-        if (rowTop != headersBottom)
-            return ::testing::AssertionFailure()
-                    << "the first row at " << rowTop << ", the headers end at " << headersBottom;
-        return ::testing::AssertionSuccess();
     };
     EXPECT_TRUE(firstRowUnderTheHeaders());
     ASSERT_GT(cells.count(), 0);
