@@ -472,6 +472,26 @@ TEST_F(InsightsViewTest, NoCardShowsBeforeAnAnswerIsReceived)
     EXPECT_TRUE(m_view.isShown(u"cash-position-card"_s));
 }
 
+// The service stops after the cards came: a refresh, twice, keeps every card as it stood.
+TEST_F(InsightsViewTest, ARefreshWithTheServiceDownKeepsTheCards)
+{
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(m_view.isShown(u"insights-cards"_s));
+    const QStringList before = m_view.shownTexts();
+    ASSERT_TRUE(m_view.isShown(u"cash-position-card"_s));
+    m_server.fake.stop();
+
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        runTask(screen()->refresh());
+        m_view.settle();
+        EXPECT_FALSE(m_view.isShown(u"insights-failed"_s));
+        EXPECT_TRUE(m_view.isShown(u"insights-cards"_s));
+        EXPECT_TRUE(m_view.isShown(u"cash-position-card"_s));
+        EXPECT_EQ(m_view.shownTexts(), before);
+    }
+}
+
 TEST_F(InsightsViewTest, ADisconnectedBankShowsThePlaceholderInsteadOfTheCards)
 {
     m_server.fake.script("GET", "bank/connections/",
