@@ -319,6 +319,21 @@ TEST_F(TransactionsViewTest, WideShowsTheMonthOverTheTableAndSelectsIntoTheInspe
     m_view.click(u"transactions-table-cell-0-1"_s);
     ASSERT_TRUE(m_inspector->transaction());
     EXPECT_EQ(m_inspector->transaction()->id, screen->selectedTransactionID());
+
+    // A search that hides the chosen row takes it out of the inspector too; one that keeps it
+    // keeps it there.
+    const QString chosen = m_inspector->transaction()->id;
+    m_view.type(u"transactions-search"_s, u"Fresh"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 1; }));
+    m_view.settle();
+    ASSERT_TRUE(m_inspector->transaction());
+    EXPECT_EQ(m_inspector->transaction()->id, chosen);
+    m_view.type(u"transactions-search"_s, u"x"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 0; }));
+    m_view.settle();
+    EXPECT_TRUE(screen->selectedTransactionID().isEmpty());
+    EXPECT_FALSE(m_inspector->transaction()) << "the hidden row stays in the inspector";
+    EXPECT_FALSE(m_inspector->isOpen());
 }
 
 // A screen reader hears the month's totals with their names, the daily chart's summary, and
