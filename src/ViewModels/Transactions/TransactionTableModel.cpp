@@ -637,14 +637,6 @@ void TransactionTableModel::setDisplayCurrency(const QString &code)
     relabel();
 }
 
-void TransactionTableModel::setReach(qsizetype reach)
-{
-    if (m_reach == reach)
-        return;
-    m_reach = reach;
-    Q_EMIT reachChanged();
-}
-
 void TransactionTableModel::setWindowWidth(double width)
 {
     if (m_windowWidth == width)

@@ -160,11 +160,6 @@ public:
     // Whether a list given is still being built, on a worker: the rows are still those of the
     // list before it.
     bool isBuilding() const { return m_pending.has_value(); }
-    // The most rows a list given may have (the length of the history that a month or the matches
-    // of a search are part of), so that a view laying the rows out in places can make that many
-    // before the rows come; never fewer than the rows.
-    qsizetype reach() const { return std::max<qsizetype>(m_reach, m_transactions.size()); }
-    void setReach(qsizetype reach);
 
     QString selectedId() const { return m_selectedId; }
     void setSelectedId(const QString &id);
@@ -223,7 +218,6 @@ Q_SIGNALS:
     void displayCurrencyChanged();
     void layoutInputsChanged();
     void shownOptionalColumnsChanged();
-    void reachChanged();
 
 private:
     struct SortKey
@@ -311,7 +305,6 @@ private:
     bool m_sidebarHidden = false;
     bool m_inspectorOpen = false;
     int m_shownOptionalColumns = 3;
-    qsizetype m_reach = 0;
     // The list of the build under way.
     std::optional<Pending> m_pending;
     // The newest build or sort; replacing it drops the one before.

@@ -634,7 +634,6 @@ void TransactionsScreen::rebuildSections()
 void TransactionsScreen::rebuildTableRows()
 {
     m_tableListsMonth = !filtersActive();
-    m_table.setReach(m_model->allTransactions().size());
     if (m_tableListsMonth)
         m_table.setTransactions(m_model->monthTransactions());
     else if (m_prepared)

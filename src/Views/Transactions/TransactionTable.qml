@@ -252,8 +252,7 @@ Item {
         // keyboard.
         pointerNavigationEnabled: false
         // A hidden table (the narrow layouts share its rows) makes no cells. The rows are laid
-        // out in places that keep their cells as the rows change, the places past the last row
-        // blank and out of reach: the table scrolls over the rows alone.
+        // out in places that keep their cells as the rows change.
         model: table.visible ? places : null
         contentHeight: table.rows.count * table.rowHeight
         // A new provider for each count of columns shown: the table lays its cells out anew
@@ -264,13 +263,21 @@ Item {
             const shownOptional = table.rows.shownOptionalColumns
             return column => table.rows.columnWidth(column, grid.width, shownOptional)
         }
-        rowHeightProvider: () => table.rowHeight
+        // The places past the last row are hidden, of no height: the table ends with its rows,
+        // and makes no cell for a place that shows nothing. The count is read as the table lays
+        // out, which it does anew as the count changes: a new provider would have it make every
+        // cell in sight anew, where a layout keeps the cells where they stand.
+        rowHeightProvider: row => row < places.shownRows ? table.rowHeight : 0
+        Connections {
+            target: places
+            function onShownRowsChanged() { grid.forceLayout() }
+        }
         ScrollBar.vertical: rowsScrollBar
 
         // The cell under `position` in `handler`'s item; null where no row is.
         function cellAt(handler: TapHandler, position: point): Item {
             const inRows = contentItem.mapFromItem(handler.parent, position)
-            // The places past the last row are none.
+            // A place the rows have just left keeps its cells until the table's next layout.
             return inRows.y < table.rows.count * table.rowHeight
                     ? contentItem.childAt(inRows.x, inRows.y) : null
         }
@@ -368,7 +375,8 @@ Item {
                     // attached: a cell given another row has each of its roles written in turn,
                     // and would make the label again for each.
                     Accessible.role: Accessible.Row
-                    // Neither a cell put aside nor one of a place past the last row is a row.
+                    // Neither a cell put aside nor one of a place the rows have just left (kept until
+                    // the table's next layout) is a row.
                     Accessible.ignored: isPooled || row >= table.rows.count
                     Accessible.selected: isCurrentRow
                     Accessible.name: !AssistiveTechnology.isAttached || !model.spokenCells

@@ -37,6 +37,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -1078,63 +1079,75 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
 
 // Each key of a search changes the rows; the table's cells keep their places and show the rows
 // that come to them, so that a cell whose row stays lays nothing out again. A cell given back to
-// the table's pool comes out again for whichever row: every cell then changed places.
+// the table's pool comes out again for whichever row: every cell then changed places. Matches
+// fewer than the rows in sight leave the places below them without a cell, and nothing there to
+// choose.
 TEST_F(TransactionsViewTest, TypingASearchKeepsEachCellInItsPlace)
 {
     std::vector<nlohmann::json> month;
     const std::string date = m_clock.today().toString(Qt::ISODate).toStdString() + "T12:00:00Z";
-    for (int row = 0; row < 40; ++row)
+    for (int row = 0; row < 80; ++row)
         month.push_back(entry(numbered("t", row), date, "9.50", "Dining",
                               numbered(row % 8 ? "Shop " : "Market ", row)));
     m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(month)));
     TransactionsScreen *screen = show(1000);
     ASSERT_TRUE(screen);
     const QString cellName = u"transactions-table-cell-"_s;
-    // The cells in sight, by the place each stands at.
+    // The cells in sight, by the place each stands at: those the table has laid out (one it has
+    // put aside for reuse stays where it stood, unseen).
+    QQuickItem *table = m_view.find(u"transactions-table-rows"_s);
     const auto cellsInSight = [&] {
         QHash<QQuickItem *, QString> cells;
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            for (QQuickItem *child : item->childItems()) {
-                if (child->objectName().startsWith(cellName) && child->isVisible())
-                    cells.insert(child, child->objectName());
-                walk(child);
+        const int bottom = table->property("bottomRow").toInt();
+        const int right = table->property("rightColumn").toInt();
+        for (int row = table->property("topRow").toInt(); row <= bottom; ++row) {
+            for (int column = table->property("leftColumn").toInt(); column <= right; ++column) {
+                QQuickItem *cell = nullptr;
+                QMetaObject::invokeMethod(table, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell),
+                                          Q_ARG(QPoint, QPoint(column, row)));
+                if (cell)
+                    cells.insert(cell, cell->objectName());
             }
-        };
-        walk(m_view.window().contentItem());
+        }
         return cells;
     };
     const QHash<QQuickItem *, QString> before = cellsInSight();
     ASSERT_FALSE(before.isEmpty());
-
-    for (const QString &key : {u"m"_s, u"a"_s, u"r"_s})
-        m_view.type(u"transactions-search"_s, key);
-    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 5; }));
-    m_view.settle();
-    EXPECT_EQ(cellsInSight(), before) << "cells that changed places";
     const auto merchantAt = [&](int row) {
         return m_view.find(cellName + QString::number(row) + u"-1"_s)
                 ->findChild<QQuickItem *>(u"transactions-table-merchant"_s)
                 ->property("text")
                 .toString();
     };
-    EXPECT_EQ(merchantAt(0), u"Market 0"_s);
-    EXPECT_EQ(merchantAt(4), u"Market 32"_s);
-    EXPECT_EQ(merchantAt(5), QString()) << "a place past the matches shows nothing";
 
-    m_view.click(u"clear-search"_s);
-    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 40; }));
+    for (const QString &key : {u"s"_s, u"h"_s, u"o"_s, u"p"_s})
+        m_view.type(u"transactions-search"_s, key);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 70; }));
     m_view.settle();
     EXPECT_EQ(cellsInSight(), before) << "cells that changed places";
-    EXPECT_EQ(merchantAt(5), u"Shop 5"_s);
+    EXPECT_EQ(merchantAt(0), u"Shop 1"_s);
+    EXPECT_EQ(merchantAt(7), u"Shop 9"_s);
 
-    // A place past the matches holds nothing to choose.
-    m_view.type(u"transactions-search"_s, u"m"_s);
-    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 5; }));
+    m_view.click(u"clear-search"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 80; }));
     m_view.settle();
-    m_view.click(cellName + u"5-1"_s);
-    EXPECT_TRUE(screen->selectedTransactionID().isEmpty());
-    m_view.click(cellName + u"4-1"_s);
-    EXPECT_EQ(screen->selectedTransactionID(), u"t32"_s);
+    EXPECT_EQ(cellsInSight(), before) << "cells that changed places";
+    EXPECT_EQ(merchantAt(7), u"Shop 7"_s);
+
+    m_view.type(u"transactions-search"_s, u"m"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 10; }));
+    m_view.settle();
+    EXPECT_EQ(merchantAt(9), u"Market 72"_s);
+    for (const QString &cell : cellsInSight())
+        EXPECT_LT(cell.mid(cellName.size()).section(u'-', 0, 0).toInt(), 10)
+                << "a place past the matches";
+    const QQuickItem *lastMatch = m_view.find(cellName + u"9-1"_s);
+    QTest::mouseClick(&m_view.window(), Qt::LeftButton, {},
+                      lastMatch->mapToScene({10, lastMatch->height() * 1.5}).toPoint());
+    m_view.settle();
+    EXPECT_TRUE(screen->selectedTransactionID().isEmpty()) << "a click below the matches";
+    m_view.click(cellName + u"9-1"_s);
+    EXPECT_EQ(screen->selectedTransactionID(), u"t72"_s);
 }
 
 // The rows the month's figures stand over come into sight as the first search of the screen hides
@@ -1166,6 +1179,86 @@ TEST_F(TransactionsViewTest, AFirstSearchThatFillsTheTableMakesNoCell)
     ASSERT_TRUE(last);
     EXPECT_TRUE(last->isVisible());
     EXPECT_EQ(cells.count(), 0) << "cells made as the first search filled the table";
+}
+
+// The table scrolls over its rows and no further, however long the history behind them and however
+// the rows came to it: turned down as far as the wheel goes, its last row stands at its foot, and
+// turned back, its newest row under the headers. A month with no rows first, then a refresh that
+// brings them; a search typed and cleared.
+TEST_F(TransactionsViewTest, TheTableScrollsOverItsRowsAndNoFurther)
+{
+    const QDate today = m_clock.today();
+    std::vector<nlohmann::json> earlier;
+    for (int row = 0; row < 80; ++row) {
+        const std::string date
+                = today.addDays(-40 - row).toString(Qt::ISODate).toStdString() + "T12:00:00Z";
+        earlier.push_back(
+                entry(numbered("e", row), date, "3.00", "Dining", numbered("Earlier ", row)));
+    }
+    std::vector<nlohmann::json> all = busyMonth(today, 60);
+    all.insert(all.end(), earlier.begin(), earlier.end());
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(earlier)));
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(all)));
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+    ASSERT_TRUE(rows);
+    // A notch of the wheel at a time, low in the table, clear of the month's figures over its top;
+    // the table glides on to a stop. Each notch bears its own moment: a table takes notches of
+    // the same moment as one.
+    ulong moment = 1000;
+    // Swift, so that the test waits less for the glide: the bounds are the same.
+    rows->setProperty("maximumFlickVelocity", 40000);
+    const auto turnWheel = [&](int notches) {
+        const QPointF at = rows->mapToScene({rows->width() / 2, rows->height() - 20});
+        for (int notch = 0; notch < std::abs(notches); ++notch) {
+            QWheelEvent wheel(at, m_view.window().mapToGlobal(at), {},
+                              {0, notches > 0 ? -120 : 120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.setTimestamp(moment += 40);
+            QCoreApplication::sendEvent(&m_view.window(), &wheel);
+        }
+        EXPECT_TRUE(runUntil([&] { return !rows->property("moving").toBool(); }));
+        m_view.settle();
+    };
+    const auto lastRowAtTheFoot = [&]() -> ::testing::AssertionResult {
+        const int last = screen->table()->rowCount() - 1;
+        const QQuickItem *cell
+                = m_view.find(u"transactions-table-cell-"_s + QString::number(last) + u"-1"_s);
+        if (!cell || !cell->isVisible())
+            return ::testing::AssertionFailure() << "row " << last << " is not in sight";
+        const double cellBottom = cell->mapToScene({0, cell->height()}).y();
+        const double tableBottom = rows->mapToScene({0, rows->height()}).y();
+        if (cellBottom != tableBottom)
+            return ::testing::AssertionFailure() << "row " << last << " ends at " << cellBottom
+                                                 << ", the table at " << tableBottom;
+        return ::testing::AssertionSuccess();
+    };
+
+    // The month opens with no rows, and the wheel turns over the table's empty room.
+    ASSERT_EQ(screen->table()->rowCount(), 0);
+    turnWheel(40);
+    runTask(screen->refresh());
+    m_view.settle();
+    ASSERT_EQ(screen->table()->rowCount(), 60);
+    EXPECT_TRUE(firstRowUnderTheHeaders()) << "rows that came after the wheel turned";
+    turnWheel(40);
+    EXPECT_TRUE(lastRowAtTheFoot()) << "the month's rows";
+    turnWheel(-40);
+    EXPECT_TRUE(firstRowUnderTheHeaders());
+
+    m_view.type(u"transactions-search"_s, u"Shop 5"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 11; }));
+    m_view.settle();
+    turnWheel(40);
+    EXPECT_TRUE(firstRowUnderTheHeaders()) << "eleven matches, with room to spare";
+    m_view.click(u"clear-search"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 60; }));
+    m_view.settle();
+    turnWheel(40);
+    EXPECT_TRUE(lastRowAtTheFoot()) << "after the search was cleared";
+    turnWheel(-40);
+    EXPECT_TRUE(firstRowUnderTheHeaders());
 }
 
 // The arrows move the keyboard along the narrow matches, and its ring with it: the list gives each
