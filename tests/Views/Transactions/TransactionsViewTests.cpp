@@ -235,13 +235,13 @@ protected:
     }
 
     // The screen in a window of `width`, once its first load has ended unless told otherwise.
-    TransactionsScreen *show(int width, bool settled = true, bool pushed = false)
+    TransactionsScreen *show(int width, bool settled = true, bool pushed = false, int height = 760)
     {
         m_sidebar->apply(width);
         QQuickItem *root = m_view.loadSource(
                 screenSource,
                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}, {u"pushed"_s, pushed}},
-                QSize(width, 760));
+                QSize(width, height));
         if (!root)
             return nullptr;
         if (pushed)
@@ -289,6 +289,28 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Turns the wheel `notches` notches down (up, when fewer than none) over the table's rows,
+    // low in the table, clear of what stands over its top, in one quick turn: the table glides on
+    // to a stop, and the notches that came while it moved are all its own. Each notch bears its
+    // own moment: a table takes notches of the same moment as one.
+    void turnWheel(int notches)
+    {
+        QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+        ASSERT_TRUE(rows);
+        // Swift, so that the test waits less for the glide: the bounds are the same.
+        rows->setProperty("maximumFlickVelocity", 40000);
+        const QPointF at = rows->mapToScene({rows->width() / 2, rows->height() - 20});
+        for (int notch = 0; notch < std::abs(notches); ++notch) {
+            QWheelEvent wheel(at, m_view.window().mapToGlobal(at), {},
+                              {0, notches > 0 ? -120 : 120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.setTimestamp(m_wheelMoment += 40);
+            QCoreApplication::sendEvent(&m_view.window(), &wheel);
+        }
+        EXPECT_TRUE(runUntil([&] { return !rows->property("moving").toBool(); }));
+        m_view.settle();
+    }
+
     // The rows of the last three days lie in the month the screen opens on.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
     ClientOverFake m_client {u"access"_s, m_clock.serviceClock()};
@@ -302,6 +324,7 @@ protected:
     std::shared_ptr<CategoryStore> m_categories
             = CategoryStore::create({std::make_shared<BankingService>(m_client.client()),
                                      UserDefaults::standard(), [] { return u"en"_s; }, false});
+    ulong m_wheelMoment = 1000;
 };
 
 TEST_F(TransactionsViewTest, WideShowsTheMonthOverTheTableAndSelectsIntoTheInspector)
@@ -1203,24 +1226,6 @@ TEST_F(TransactionsViewTest, TheTableScrollsOverItsRowsAndNoFurther)
     ASSERT_TRUE(screen);
     QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
     ASSERT_TRUE(rows);
-    // A notch of the wheel at a time, low in the table, clear of the month's figures over its top;
-    // the table glides on to a stop. Each notch bears its own moment: a table takes notches of
-    // the same moment as one.
-    ulong moment = 1000;
-    // Swift, so that the test waits less for the glide: the bounds are the same.
-    rows->setProperty("maximumFlickVelocity", 40000);
-    const auto turnWheel = [&](int notches) {
-        const QPointF at = rows->mapToScene({rows->width() / 2, rows->height() - 20});
-        for (int notch = 0; notch < std::abs(notches); ++notch) {
-            QWheelEvent wheel(at, m_view.window().mapToGlobal(at), {},
-                              {0, notches > 0 ? -120 : 120}, Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            wheel.setTimestamp(moment += 40);
-            QCoreApplication::sendEvent(&m_view.window(), &wheel);
-        }
-        EXPECT_TRUE(runUntil([&] { return !rows->property("moving").toBool(); }));
-        m_view.settle();
-    };
     const auto lastRowAtTheFoot = [&]() -> ::testing::AssertionResult {
         const int last = screen->table()->rowCount() - 1;
         const QQuickItem *cell
@@ -1244,7 +1249,9 @@ TEST_F(TransactionsViewTest, TheTableScrollsOverItsRowsAndNoFurther)
     EXPECT_TRUE(firstRowUnderTheHeaders()) << "rows that came after the wheel turned";
     turnWheel(40);
     EXPECT_TRUE(lastRowAtTheFoot()) << "the month's rows";
+    // The rows come to their top, then the figures come back down.
     turnWheel(-40);
+    turnWheel(-20);
     EXPECT_TRUE(firstRowUnderTheHeaders());
 
     m_view.type(u"transactions-search"_s, u"Shop 5"_s);
@@ -1257,8 +1264,57 @@ TEST_F(TransactionsViewTest, TheTableScrollsOverItsRowsAndNoFurther)
     m_view.settle();
     turnWheel(40);
     EXPECT_TRUE(lastRowAtTheFoot()) << "after the search was cleared";
+    // The rows come to their top, then the figures come back down.
     turnWheel(-40);
+    turnWheel(-20);
     EXPECT_TRUE(firstRowUnderTheHeaders());
+}
+
+// In a short window the filter bar, the month's figures and its charts go up with the rows as the
+// wheel turns, the column headers staying at the top, so that the rows take the window's height;
+// turned back, all stand as they stood.
+TEST_F(TransactionsViewTest, InAShortWindowTheFiguresGoUpWithTheRows)
+{
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json(page(busyMonth(m_clock.today(), 60))));
+    TransactionsScreen *screen = show(760, true, false, 600);
+    ASSERT_TRUE(screen);
+    screen->setChartsShown(true);
+    m_view.settle();
+    ASSERT_TRUE(m_view.waitFor(u"transaction-charts"_s));
+    const QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+    const QQuickItem *headers = m_view.find(u"transactions-table-header"_s);
+    const QQuickItem *search = m_view.find(u"transactions-search"_s);
+    const double searchTop = search->mapToScene({0, 0}).y();
+    // The rows whole in the window, below the column headers.
+    const auto rowsInSight = [&] {
+        const double top = headers->mapToScene({0, headers->height()}).y();
+        int shown = 0;
+        for (int row = 0; row < screen->table()->rowCount(); ++row) {
+            const QQuickItem *cell = m_view.find(u"transactions-table-cell-"_s
+                                                 + QString::number(row) + u"-1"_s);
+            if (!cell || !TestSupport::ViewHarness::isInSight(cell))
+                continue;
+            const QRectF place = cell->mapRectToScene(cell->boundingRect());
+            if (place.top() >= top && place.bottom() <= m_view.window().height())
+                ++shown;
+        }
+        return shown;
+    };
+    EXPECT_TRUE(firstRowUnderTheHeaders());
+    EXPECT_LE(rowsInSight(), 1) << "the figures take the window";
+
+    turnWheel(20);
+    EXPECT_EQ(headers->mapToScene({0, 0}).y(), rows->mapToScene({0, 0}).y())
+            << "the column headers at the table's top";
+    EXPECT_LE(search->mapToScene({0, search->height()}).y(), rows->mapToScene({0, 0}).y())
+            << "the search field gone";
+    EXPECT_GE(rowsInSight(), int((m_view.window().height() - rows->mapToScene({0, 0}).y()) / 30) - 2);
+
+    turnWheel(-40);
+    turnWheel(-20);
+    EXPECT_TRUE(firstRowUnderTheHeaders());
+    EXPECT_EQ(search->mapToScene({0, 0}).y(), searchTop);
 }
 
 // The arrows move the keyboard along the narrow matches, and its ring with it: the list gives each
