@@ -447,6 +447,39 @@ TEST_F(TransactionsViewTest, ARowsChangeCategoryOpensTheSheetForThatTransaction)
     EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
 }
 
+// Change category opens on the transaction's own category, its check mark in sight however far
+// down the list it lies, and its Save in sight below the list, in the shortest window.
+TEST_F(TransactionsViewTest, ChangeCategoryOpensOnTheCategoryChosenWithItsSaveInSight)
+{
+    const std::string today = m_clock.today().toString(Qt::ISODate).toStdString() + "T12:00:00Z";
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json(page({entry("w", today, "18.00", "Work & Business",
+                                                        "Desk Supply Co"),
+                                                  entry("m", today, "7.00", "Miscellaneous",
+                                                        "Corner Stall")})));
+    TransactionsScreen *screen = show(760, true, false, 600);
+    ASSERT_TRUE(screen);
+    for (const char *id : {"m", "w"}) {
+        SCOPED_TRACE(id);
+        screen->changeCategory(QString::fromLatin1(id));
+        QQuickItem *sheet = m_view.waitFor(u"change-category-sheet"_s);
+        ASSERT_TRUE(sheet);
+        m_view.settle();
+        const QString category
+                = screen->recategorising().value<Transaction>().category.value_or(QString());
+        QQuickItem *check
+                = TestSupport::ViewHarness::findIn(sheet, u"category-"_s + category + u"-check"_s);
+        ASSERT_TRUE(check);
+        EXPECT_TRUE(TestSupport::ViewHarness::isInSight(check)) << "the check mark";
+        QQuickItem *save = TestSupport::ViewHarness::findIn(sheet, u"change-category-save"_s);
+        EXPECT_TRUE(TestSupport::ViewHarness::isInSight(save)) << "Save";
+        EXPECT_LE(save->mapToScene({0, save->height()}).y(), m_view.window().height());
+        m_view.activate();
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+    }
+}
+
 // A screen reader hears each row of the table as the arrows reach it, while the keyboard stays
 // on the table, and each sheet of the screen as a dialog named by its title, the focus inside it
 // and nothing in it unnamed.
