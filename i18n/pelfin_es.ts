@@ -1927,6 +1927,10 @@ el rumbo?</translation>
         <translation>Actualizado %1</translation>
     </message>
     <message>
+        <source>Could not update</source>
+        <translation>No se pudo actualizar</translation>
+    </message>
+    <message>
         <source>Net Worth</source>
         <translation>Patrimonio neto</translation>
     </message>

@@ -300,8 +300,7 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     snapshot.missionsFailed = !missions;
 
     auto questAnswer = contained(questRequest);
-    const auto quest = co_await questAnswer;
-    snapshot.currentQuest = quest.value_or(std::nullopt);
+    snapshot.currentQuest = co_await questAnswer;
 
     auto recurringAnswer = contained(recurringRequest);
     snapshot.recurring = co_await recurringAnswer;
@@ -320,8 +319,8 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     co_await evaluating;
 
     auto joinableAnswer = contained(joinableRequest);
-    const auto joinable = co_await joinableAnswer;
-    snapshot.joinableChallenges = kept(joinable.value_or(QList<ChallengeDefinition>()), isJoinable);
+    if (const auto joinable = co_await joinableAnswer)
+        snapshot.joinableChallenges = kept(*joinable, isJoinable);
     if (!accounts) {
         snapshot.error = LocalizedText(&accountsFailedText);
     }
@@ -339,8 +338,10 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     snapshot.activeDailyChallenges = kept(active, [](const UserChallenge &challenge) {
         return isDaily(challenge) && challenge.challengeSlug != DailyCheckIn::challengeSlug;
     });
-    snapshot.activeChallenges
-            = kept(active, [](const UserChallenge &challenge) { return !isDaily(challenge); });
+    if (answeredActive) {
+        snapshot.activeChallenges
+                = kept(active, [](const UserChallenge &challenge) { return !isDaily(challenge); });
+    }
     co_return snapshot;
 }
 
@@ -363,24 +364,32 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
         applyProfile(*snapshot.profile, snapshot.coinGeneration);
     setMission(snapshot.mission);
     setActiveMissions(snapshot.activeMissions);
-    setCurrentQuest(snapshot.currentQuest);
+    // A part that could not be read keeps what it showed, under the error the accounts' failure
+    // or the section's own note gives.
+    if (snapshot.currentQuest)
+        setCurrentQuest(*snapshot.currentQuest);
     if (snapshot.recurring)
         RecurringExpenseStore::shared()->apply(*snapshot.recurring);
-    setNetWorthHistory(snapshot.netWorthHistory);
-    setOnboarding(snapshot.onboarding);
+    if (snapshot.netWorthHistory)
+        setNetWorthHistory(snapshot.netWorthHistory);
+    if (snapshot.onboarding)
+        setOnboarding(snapshot.onboarding);
     if (snapshot.connections) {
         setIsAwaitingFirstData(std::any_of(
                 snapshot.connections->cbegin(), snapshot.connections->cend(),
                 [](const BankConnection &connection) { return connection.awaitingFirstData; }));
     }
-    setJoinableChallenges(snapshot.joinableChallenges);
+    if (snapshot.joinableChallenges)
+        setJoinableChallenges(*snapshot.joinableChallenges);
     if (snapshot.accounts)
         setAccounts(*snapshot.accounts);
     if (snapshot.transactions)
         setRecentTransactions(*snapshot.transactions);
     setAnswers(afterAttempt(m_accountsAnswer, snapshot.accounts.has_value()),
                afterAttempt(m_transactionsAnswer, snapshot.transactions.has_value()));
-    setLastSynced(DayClock::shared()->now().toUTC());
+    // The balances are what was synced: a refresh that could not read them updated nothing.
+    if (snapshot.accounts)
+        setLastSynced(DayClock::shared()->now().toUTC());
     if (snapshot.checkInCoinsEarned) {
         setCheckInCoinsEarned(*snapshot.checkInCoinsEarned);
         setShowCheckInConfetti(true);
@@ -388,7 +397,8 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
     setActiveDailyChallenges(snapshot.activeDailyChallenges);
     if (!snapshot.activeDailyChallenges.isEmpty())
         setDailyChallengesExisted(true);
-    setActiveChallenges(snapshot.activeChallenges);
+    if (snapshot.activeChallenges)
+        setActiveChallenges(*snapshot.activeChallenges);
     if (finishLoading)
         setIsLoading(false);
 

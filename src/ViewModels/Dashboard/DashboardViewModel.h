@@ -151,8 +151,9 @@ public:
     AnswerState accountsAnswer() const { return m_accountsAnswer; }
     AnswerState transactionsAnswer() const { return m_transactionsAnswer; }
     // Whether the last snapshot applied could not read the active missions, or the active
-    // challenges (today's among them): the lists it emptied then stand for no answer, not for
-    // none left. A mission reload that reads the missions clears the first.
+    // challenges (today's among them): the lists of missions and of today's challenges it
+    // emptied then stand for no answer, not for none left (the other challenges stay as they
+    // were). A mission reload that reads the missions clears the first.
     bool missionsFailed() const { return m_missionsFailed; }
     bool challengesFailed() const { return m_challengesFailed; }
     bool hasLoaded() const { return m_hasLoaded; }
@@ -272,14 +273,16 @@ private:
         std::optional<GamificationProfile> profile;
         std::optional<Mission> mission;
         QList<Mission> activeMissions;
-        std::optional<CurrentQuest> currentQuest;
+        // Each read that may fail and has no answer of its own for "none": nothing when it
+        // failed, so that the value shown before stays.
+        std::optional<std::optional<CurrentQuest>> currentQuest;
         std::optional<RecurringExpenseStore::Loaded> recurring;
         std::optional<NetWorthHistory> netWorthHistory;
         std::optional<OnboardingSummary> onboarding;
         std::optional<QList<BankConnection>> connections;
-        QList<ChallengeDefinition> joinableChallenges;
+        std::optional<QList<ChallengeDefinition>> joinableChallenges;
         QList<UserChallenge> activeDailyChallenges;
-        QList<UserChallenge> activeChallenges;
+        std::optional<QList<UserChallenge>> activeChallenges;
         std::optional<qint64> checkInCoinsEarned;
         std::optional<LocalizedText> error;
         bool missionsFailed = false;

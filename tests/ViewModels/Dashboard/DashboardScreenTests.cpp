@@ -920,6 +920,14 @@ TEST_F(DashboardScreenTest, ScrubbingShowsThePointsDayAndValueAndHidesThePill)
     EXPECT_EQ(card->figure(), total);
     EXPECT_TRUE(card->showsChangePill());
     EXPECT_EQ(card->footLine(), u"Updated today"_s);
+
+    // A refresh that could not read the balances updated nothing: the card keeps its figure and
+    // its chart, and says so.
+    m_server.fake.stop();
+    runTask(m_home->refresh());
+    EXPECT_EQ(card->figure(), total);
+    EXPECT_TRUE(card->showsChangePill());
+    EXPECT_EQ(card->footLine(), u"Could not update"_s);
 }
 
 TEST_F(DashboardScreenTest, ANewBankConnectionAsksForTheDisclosureOnceAndOffersItUnanswered)

@@ -1196,6 +1196,11 @@ TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
     ASSERT_GT(shownCount(u"missions-section"_s, u"mission-card"_s), 0);
     ASSERT_TRUE(m_view.isShown(u"accounts-row"_s));
     ASSERT_TRUE(m_view.isShown(u"transactions-rows"_s));
+    const QStringList kept {u"active-challenges-section"_s, u"join-challenge-section"_s,
+                            u"current-quest-card"_s, u"net-worth-sparkline"_s};
+    for (const QString &section : kept)
+        ASSERT_TRUE(m_view.isShown(section)) << section.toStdString();
+    EXPECT_EQ(m_view.text(u"net-worth-foot"_s), u"Updated today"_s);
     m_server.fake.stop();
 
     for (int press = 1; press <= 2; ++press) {
@@ -1212,6 +1217,9 @@ TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
         EXPECT_TRUE(m_view.isShown(u"accounts-row"_s));
         EXPECT_TRUE(m_view.isShown(u"transactions-rows"_s));
         EXPECT_TRUE(m_view.isShown(u"dashboard-error"_s));
+        for (const QString &section : kept)
+            EXPECT_TRUE(m_view.isShown(section)) << section.toStdString();
+        EXPECT_EQ(m_view.text(u"net-worth-foot"_s), u"Could not update"_s);
     }
     screenshotAll(u"DashboardView-offline"_s);
 }
