@@ -462,7 +462,9 @@ Item {
                     // drawn between two slices of the build would show it a piece at a time.
                     opacity: status === Loader.Loading ? 0 : 1
                     Accessible.role: Accessible.Pane
-                    Accessible.name: tabs.navigationTitle
+                    // The section's name, or the name its screen gives the pane it shows.
+                    Accessible.name: (item as PlanView) ? (item as PlanView).panelTitle
+                                                        : tabs.navigationTitle
                     onLoaded: {
                         const section = item as Item
                         // A sheet up over the window keeps the keyboard, and hands it to the
