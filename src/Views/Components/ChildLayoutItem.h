@@ -16,11 +16,13 @@ public:
     explicit ChildLayoutItem(QQuickItem *parent = nullptr);
 
 protected:
-    // Brings `child` up to date before it is measured, moved or resized. A Qt Quick layout takes
-    // in the items it lays out, and its implicit size, only at its own polish; until then it
-    // holds the items it had, some perhaps deleted since, and moving or resizing it lays those
-    // out. Qt's own layouts bring their child layouts up to date so before they place them.
-    static void layOutAsItStands(QQuickItem *child) { child->ensurePolished(); }
+    // Brings `child` up to date before it is measured, moved or resized, when it has a layout pass
+    // of its own pending. A Qt Quick layout takes in the items it lays out, and its implicit size,
+    // only at its own polish; until then it holds the items it had, some perhaps deleted since,
+    // and moving or resizing it lays those out. A child with no pass pending is left alone: a Qt
+    // layout laid out again from inside this pass, over and over as this pass is asked for again,
+    // takes the changes of its own rows' sizes for a polish loop and stops laying itself out.
+    static void layOutAsItStands(QQuickItem *child);
 
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
