@@ -74,8 +74,17 @@ void WindowPlacement::restore()
         fitted.setSize(fitted.size().expandedTo(minimum));
         m_window->setGeometry(fitted);
     }
-    if (m_defaults->boolValue(maximizedKey).value_or(false))
-        m_window->setWindowStates(Qt::WindowMaximized);
+    // Asked of a window not yet shown, the state is lost under some window managers (openbox):
+    // it is asked of the shown window.
+    if (m_defaults->boolValue(maximizedKey).value_or(false)) {
+        connect(
+                m_window, &QWindow::visibleChanged, this,
+                [this](bool visible) {
+                    if (visible)
+                        m_window->setWindowStates(Qt::WindowMaximized);
+                },
+                Qt::SingleShotConnection);
+    }
 }
 
 void WindowPlacement::save()

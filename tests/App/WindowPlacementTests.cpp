@@ -66,9 +66,11 @@ TEST_F(WindowPlacementTest, TheNextLaunchOpensWhereTheWindowWasLeftMaximisedOrNo
     second->hide();
     EXPECT_EQ(m_defaults->boolValue(WindowPlacement::maximizedKey), true) << "kept at the close";
     const std::unique_ptr<QWindow> third = launch();
-    EXPECT_EQ(third->windowStates(), Qt::WindowMaximized);
-    // Left maximised, it comes back as large as it was before it was maximised.
+    // Left maximised, it comes back as large as it was before it was maximised, and maximised
+    // once it shows.
     EXPECT_EQ(third->geometry(), left);
+    third->show();
+    EXPECT_EQ(third->windowStates(), Qt::WindowMaximized);
 }
 
 TEST_F(WindowPlacementTest, AFullScreenWindowKeepsThePlacementItHadBefore)
