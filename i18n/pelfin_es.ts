@@ -1411,6 +1411,10 @@ el rumbo?</translation>
         <translation>No se pudieron cargar los análisis. %1</translation>
     </message>
     <message>
+        <source>Could not refresh insights. %1</source>
+        <translation>No se pudieron actualizar los análisis. %1</translation>
+    </message>
+    <message>
         <source>How much did I spend last month?</source>
         <translation>¿Cuánto gasté el mes pasado?</translation>
     </message>

@@ -476,7 +476,7 @@ TEST_F(InsightsViewTest, NoCardShowsBeforeAnAnswerIsReceived)
 }
 
 // The service stops after the cards came: a refresh, twice, keeps every card as it stood.
-TEST_F(InsightsViewTest, ARefreshWithTheServiceDownKeepsTheCards)
+TEST_F(InsightsViewTest, ARefreshWithTheServiceDownKeepsTheCardsAndSaysItFailed)
 {
     ASSERT_TRUE(show());
     ASSERT_TRUE(m_view.isShown(u"insights-cards"_s));
@@ -491,7 +491,15 @@ TEST_F(InsightsViewTest, ARefreshWithTheServiceDownKeepsTheCards)
         EXPECT_FALSE(m_view.isShown(u"insights-failed"_s));
         EXPECT_TRUE(m_view.isShown(u"insights-cards"_s));
         EXPECT_TRUE(m_view.isShown(u"cash-position-card"_s));
-        EXPECT_EQ(m_view.shownTexts(), before);
+        // Over the cards as they stood, the word that they could not be refreshed.
+        ASSERT_TRUE(m_view.isShown(u"insights-error"_s));
+        const QStringList shown = m_view.shownTexts();
+        ASSERT_GT(shown.size(), before.size());
+        const qsizetype banner = shown.size() - before.size();
+        EXPECT_TRUE(shown.first(banner).contains(
+                u"Could not refresh insights. Press Ctrl-R to try again."_s))
+                << shown.first(banner).join(u" | "_s).toStdString();
+        EXPECT_EQ(shown.sliced(banner), before);
     }
 }
 
