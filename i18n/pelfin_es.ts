@@ -1048,6 +1048,14 @@ el rumbo?</translation>
         <source>Couldn&apos;t load your recent transactions. %1</source>
         <translation>No se pudieron cargar tus movimientos recientes. %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t load your missions. %1</source>
+        <translation>No se pudieron cargar tus misiones. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load today&apos;s missions. %1</source>
+        <translation>No se pudieron cargar las misiones de hoy. %1</translation>
+    </message>
     <message numerus="yes">
         <source>Leaves out %n accounts whose balances are unavailable</source>
         <translation>
@@ -1445,6 +1453,10 @@ el rumbo?</translation>
     <message>
         <source>Could not load insights. %1</source>
         <translation>No se pudieron cargar los análisis. %1</translation>
+    </message>
+    <message>
+        <source>Could not refresh insights. %1</source>
+        <translation>No se pudieron actualizar los análisis. %1</translation>
     </message>
     <message>
         <source>How much did I spend last month?</source>
@@ -1991,6 +2003,10 @@ el rumbo?</translation>
     <message>
         <source>Updated %1</source>
         <translation>Actualizado %1</translation>
+    </message>
+    <message>
+        <source>Could not update</source>
+        <translation>No se pudo actualizar</translation>
     </message>
     <message>
         <source>Net Worth</source>

@@ -10,6 +10,7 @@
 #include "App/SessionWalk.h"
 #include "App/StartupTimes.h"
 #include "App/WindowFitter.h"
+#include "App/WindowPlacement.h"
 #include "Networking/APIClient.h"
 #include "Platform/ArgumentDomain.h"
 #include "Platform/Async.h"
@@ -19,6 +20,7 @@
 #include "Platform/Logging.h"
 #include "Platform/PolkitOwnerAuthentication.h"
 #include "Platform/SingleInstance.h"
+#include "Platform/UserDefaults.h"
 #include "Services/CrashReporting.h"
 #include "Services/TokenStore.h"
 #include "Shared/AppLanguage.h"
@@ -159,6 +161,7 @@ void LumbryApp::openMainWindow()
     // The window shows at once, in the splash's colour; the views, the QML engine and what they
     // need load once it is on screen.
     m_mainWindow = std::make_unique<MainWindow>();
+    new WindowPlacement(m_mainWindow.get(), UserDefaults::standard());
     new WindowFitter(m_mainWindow.get());
     if (m_startupTimes)
         m_startupTimes->watch(m_mainWindow.get());

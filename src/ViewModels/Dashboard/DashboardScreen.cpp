@@ -298,6 +298,8 @@ void DashboardScreen::rebuildGameCards()
     QList<Mission> shown = missions.first(std::min(missions.size(), missionCardLimit));
     if (shown.isEmpty() && m_home->mission())
         shown.append(*m_home->mission());
+    if (!m_home->missionsFailed())
+        m_missionsShownBefore = !shown.isEmpty();
     m_missionCards.replace(rowsOf<HomeMissionCard>(shown));
     const auto &quest = m_home->currentQuest();
     m_questCard.replace(quest ? QList {HomeQuestCard::from(*quest)} : QList<HomeQuestCard> {});
@@ -425,9 +427,44 @@ bool DashboardScreen::showsActiveChallenges() const
     return !m_home->activeChallenges().isEmpty();
 }
 
-bool DashboardScreen::showsTodaysMissions() const
+DashboardScreen::GameSection DashboardScreen::missionsSection(bool hasCards, bool shownBefore,
+                                                              bool failed)
 {
-    return m_home->dailyChallengesExisted() || !m_home->activeDailyChallenges().isEmpty();
+    if (hasCards)
+        return GameSection::Cards;
+    return failed && shownBefore ? GameSection::Failed : GameSection::Hidden;
+}
+
+DashboardScreen::GameSection DashboardScreen::todaysMissionsSection(bool hasCards, bool dayHadSome,
+                                                                    bool failed)
+{
+    if (hasCards)
+        return GameSection::Cards;
+    if (!dayHadSome)
+        return GameSection::Hidden;
+    return failed ? GameSection::Failed : GameSection::Done;
+}
+
+DashboardScreen::GameSection DashboardScreen::todaysMissionsContent() const
+{
+    return todaysMissionsSection(!m_home->activeDailyChallenges().isEmpty(),
+                                 m_home->dailyChallengesExisted(), m_home->challengesFailed());
+}
+
+QString DashboardScreen::todaysMissionsFailure() const
+{
+    return AppLanguage::localized("Couldn't load today's missions. %1").arg(retryHint());
+}
+
+DashboardScreen::GameSection DashboardScreen::missionsContent() const
+{
+    return missionsSection(m_missionCards.count() > 0, m_missionsShownBefore,
+                           m_home->missionsFailed());
+}
+
+QString DashboardScreen::missionsFailure() const
+{
+    return AppLanguage::localized("Couldn't load your missions. %1").arg(retryHint());
 }
 
 bool DashboardScreen::showsJoinChallenges() const
@@ -739,7 +776,7 @@ void DashboardScreen::reloadMissions()
 
 bool DashboardScreen::missionsHaveHeader() const
 {
-    return !m_home->activeMissions().isEmpty();
+    return !m_home->activeMissions().isEmpty() || missionsContent() == GameSection::Failed;
 }
 
 QVariant DashboardScreen::todaysMissionsCount() const

@@ -99,7 +99,8 @@ class DashboardScreen
     Q_PROPERTY(bool showsChecklist READ showsChecklist NOTIFY sectionsChanged)
     Q_PROPERTY(bool showsQuest READ showsQuest NOTIFY sectionsChanged)
     Q_PROPERTY(bool showsActiveChallenges READ showsActiveChallenges NOTIFY sectionsChanged)
-    Q_PROPERTY(bool showsTodaysMissions READ showsTodaysMissions NOTIFY sectionsChanged)
+    Q_PROPERTY(GameSection todaysMissionsContent READ todaysMissionsContent NOTIFY sectionsChanged)
+    Q_PROPERTY(QString todaysMissionsFailure READ todaysMissionsFailure NOTIFY sectionsChanged)
     Q_PROPERTY(bool showsJoinChallenges READ showsJoinChallenges NOTIFY sectionsChanged)
     Q_PROPERTY(bool showsRecurring READ showsRecurring NOTIFY sectionsChanged)
     Q_PROPERTY(bool isOffboarded READ isOffboarded NOTIFY sectionsChanged)
@@ -149,6 +150,8 @@ class DashboardScreen
     // stand only over active missions.
     Q_PROPERTY(KeyedListModelBase *missionCards READ missionCards CONSTANT)
     Q_PROPERTY(bool missionsHaveHeader READ missionsHaveHeader NOTIFY sectionsChanged)
+    Q_PROPERTY(GameSection missionsContent READ missionsContent NOTIFY sectionsChanged)
+    Q_PROPERTY(QString missionsFailure READ missionsFailure NOTIFY sectionsChanged)
     // None or one card.
     Q_PROPERTY(KeyedListModelBase *questCard READ questCard CONSTANT)
     Q_PROPERTY(KeyedListModelBase *activeChallengeCards READ activeChallengeCards CONSTANT)
@@ -188,6 +191,16 @@ public:
     // streak milestone.
     enum class Celebration { Quiet, ChallengeStarted, StreakMilestone };
     Q_ENUM(Celebration)
+
+    // What a section of the game's cards shows: nothing, its cards, that they could not be read
+    // (where cards stood before), or that the day's are all done.
+    enum class GameSection { Hidden, Cards, Failed, Done };
+    Q_ENUM(GameSection)
+    // The missions: their cards; the failure where cards were shown before it.
+    static GameSection missionsSection(bool hasCards, bool shownBefore, bool failed);
+    // Today's Missions, once the day has had some: the cards left, else the failure to read
+    // them, else all done.
+    static GameSection todaysMissionsSection(bool hasCards, bool dayHadSome, bool failed);
 
     struct Dependencies
     {
@@ -270,7 +283,10 @@ public:
     bool showsChecklist() const;
     bool showsQuest() const;
     bool showsActiveChallenges() const;
-    bool showsTodaysMissions() const;
+    GameSection todaysMissionsContent() const;
+    QString todaysMissionsFailure() const;
+    GameSection missionsContent() const;
+    QString missionsFailure() const;
     bool showsJoinChallenges() const;
     bool showsRecurring() const;
     bool isOffboarded() const;
@@ -459,6 +475,8 @@ private:
     KeyedListModel<HomeRecurringRow> m_nextBill;
     KeyedListModel<ChecklistStepRow> m_checklistSteps;
     bool m_isCovered = false;
+    // Mission cards stood before the last failure to read them.
+    bool m_missionsShownBefore = false;
     bool m_showRewards = false;
     QString m_rewardsBadgeID;
     bool m_showChallenges = false;

@@ -205,8 +205,10 @@ QCoro::Task<> DashboardViewModel::missionPass()
             GamificationRouter::getMissions(), Async::CancellationToken::never());
     auto missionsAnswer = contained(missionsRequest);
     const auto missions = co_await missionsAnswer;
-    if (missions && isSessionOf(generation))
+    if (missions && isSessionOf(generation)) {
+        setReadFailures(false, m_challengesFailed);
         setActiveMissions(*missions);
+    }
 }
 
 void DashboardViewModel::clearError()
@@ -295,10 +297,10 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     auto missionsAnswer = contained(missionsRequest);
     const auto missions = co_await missionsAnswer;
     snapshot.activeMissions = missions.value_or(QList<Mission>());
+    snapshot.missionsFailed = !missions;
 
     auto questAnswer = contained(questRequest);
-    const auto quest = co_await questAnswer;
-    snapshot.currentQuest = quest.value_or(std::nullopt);
+    snapshot.currentQuest = co_await questAnswer;
 
     auto recurringAnswer = contained(recurringRequest);
     snapshot.recurring = co_await recurringAnswer;
@@ -317,8 +319,8 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     co_await evaluating;
 
     auto joinableAnswer = contained(joinableRequest);
-    const auto joinable = co_await joinableAnswer;
-    snapshot.joinableChallenges = kept(joinable.value_or(QList<ChallengeDefinition>()), isJoinable);
+    if (const auto joinable = co_await joinableAnswer)
+        snapshot.joinableChallenges = kept(*joinable, isJoinable);
     if (!accounts) {
         snapshot.error = LocalizedText(&accountsFailedText);
     }
@@ -328,6 +330,7 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     auto activeAnswer = contained(activeRequest);
     const auto answeredActive = co_await activeAnswer;
     const QList<UserChallenge> active = answeredActive.value_or(QList<UserChallenge>());
+    snapshot.challengesFailed = !answeredActive;
     if (isSessionOf(snapshot.signOutGeneration)) {
         auto checkingIn = m_checkIn.runIfDue(active);
         snapshot.checkInCoinsEarned = co_await checkingIn;
@@ -345,8 +348,10 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     snapshot.activeDailyChallenges = kept(active, [](const UserChallenge &challenge) {
         return isDaily(challenge) && challenge.challengeSlug != DailyCheckIn::challengeSlug;
     });
-    snapshot.activeChallenges
-            = kept(active, [](const UserChallenge &challenge) { return !isDaily(challenge); });
+    if (answeredActive) {
+        snapshot.activeChallenges
+                = kept(active, [](const UserChallenge &challenge) { return !isDaily(challenge); });
+    }
     co_return snapshot;
 }
 
@@ -363,34 +368,45 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
     m_lastAppliedSerial = snapshot.serial;
 
     setError(snapshot.error);
+    // Before the lists, so that those watching them know whether an emptied one was read.
+    setReadFailures(snapshot.missionsFailed, snapshot.challengesFailed);
     if (snapshot.profile)
         takeProfile(*snapshot.profile, snapshot.coinTicket);
     setMission(snapshot.mission);
     setActiveMissions(snapshot.activeMissions);
-    setCurrentQuest(snapshot.currentQuest);
+    // A part that could not be read keeps what it showed, under the error the accounts' failure
+    // or the section's own note gives.
+    if (snapshot.currentQuest)
+        setCurrentQuest(*snapshot.currentQuest);
     if (snapshot.recurring)
         RecurringExpenseStore::shared()->apply(*snapshot.recurring);
-    setNetWorthHistory(snapshot.netWorthHistory);
-    setOnboarding(snapshot.onboarding);
+    if (snapshot.netWorthHistory)
+        setNetWorthHistory(snapshot.netWorthHistory);
+    if (snapshot.onboarding)
+        setOnboarding(snapshot.onboarding);
     if (snapshot.connections) {
         setIsAwaitingFirstData(std::any_of(
                 snapshot.connections->cbegin(), snapshot.connections->cend(),
                 [](const BankConnection &connection) { return connection.awaitingFirstData; }));
     }
-    setJoinableChallenges(snapshot.joinableChallenges);
+    if (snapshot.joinableChallenges)
+        setJoinableChallenges(*snapshot.joinableChallenges);
     if (snapshot.accounts)
         setAccounts(*snapshot.accounts);
     if (snapshot.transactions)
         setRecentTransactions(*snapshot.transactions);
     setAnswers(afterAttempt(m_accountsAnswer, snapshot.accounts.has_value()),
                afterAttempt(m_transactionsAnswer, snapshot.transactions.has_value()));
-    setLastSynced(DayClock::shared()->now().toUTC());
+    // The balances are what was synced: a refresh that could not read them updated nothing.
+    if (snapshot.accounts)
+        setLastSynced(DayClock::shared()->now().toUTC());
     if (snapshot.checkInCoinsEarned)
         celebrateCheckIn(*snapshot.checkInCoinsEarned);
     setActiveDailyChallenges(snapshot.activeDailyChallenges);
     if (!snapshot.activeDailyChallenges.isEmpty())
         setDailyChallengesExisted(true);
-    setActiveChallenges(snapshot.activeChallenges);
+    if (snapshot.activeChallenges)
+        setActiveChallenges(*snapshot.activeChallenges);
     if (finishLoading)
         setIsLoading(false);
 
@@ -576,6 +592,7 @@ void DashboardViewModel::reset()
     setOnboarding(std::nullopt);
     setEnrolledChallenge(std::nullopt);
     setAnswers(AnswerState::waiting, AnswerState::waiting);
+    setReadFailures(false, false);
     setHasLoaded(false);
     setIsLoading(false);
     setIsRefreshing(false);
@@ -598,6 +615,15 @@ void DashboardViewModel::setAnswers(AnswerState accounts, AnswerState transactio
     m_transactionsAnswer = transactions;
     Q_EMIT answersChanged();
     Q_EMIT derivedValuesChanged();
+}
+
+void DashboardViewModel::setReadFailures(bool missions, bool challenges)
+{
+    if (m_missionsFailed == missions && m_challengesFailed == challenges)
+        return;
+    m_missionsFailed = missions;
+    m_challengesFailed = challenges;
+    Q_EMIT answersChanged();
 }
 
 void DashboardViewModel::setAccounts(const QList<BankAccount> &accounts)

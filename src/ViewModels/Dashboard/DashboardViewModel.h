@@ -19,7 +19,8 @@
 //
 // No figure is stated before it is received: the accounts and the recent transactions each tell
 // whether an answer came (from the service, or from the cache of an earlier one), is awaited, or
-// failed before any came. A later failure keeps what was received.
+// failed before any came. A later failure keeps what was received. The missions and the active
+// challenges, which a snapshot that could not read them empties, tell that they failed.
 #pragma once
 
 #include "Models/BankAccount.h"
@@ -150,6 +151,12 @@ public:
 
     AnswerState accountsAnswer() const { return m_accountsAnswer; }
     AnswerState transactionsAnswer() const { return m_transactionsAnswer; }
+    // Whether the last snapshot applied could not read the active missions, or the active
+    // challenges (today's among them): the lists of missions and of today's challenges it
+    // emptied then stand for no answer, not for none left (the other challenges stay as they
+    // were). A mission reload that reads the missions clears the first.
+    bool missionsFailed() const { return m_missionsFailed; }
+    bool challengesFailed() const { return m_challengesFailed; }
     bool hasLoaded() const { return m_hasLoaded; }
     bool isLoading() const { return m_isLoading; }
     bool isRefreshing() const { return m_isRefreshing; }
@@ -243,7 +250,7 @@ Q_SIGNALS:
     void netWorthHistoryChanged();
     void onboardingChanged();
     void enrolledChallengeChanged();
-    // accountsAnswer() or transactionsAnswer() changed.
+    // accountsAnswer(), transactionsAnswer(), missionsFailed() or challengesFailed() changed.
     void answersChanged();
     void hasLoadedChanged();
     void isLoadingChanged();
@@ -273,16 +280,20 @@ private:
         std::optional<GamificationProfile> profile;
         std::optional<Mission> mission;
         QList<Mission> activeMissions;
-        std::optional<CurrentQuest> currentQuest;
+        // Each read that may fail and has no answer of its own for "none": nothing when it
+        // failed, so that the value shown before stays.
+        std::optional<std::optional<CurrentQuest>> currentQuest;
         std::optional<RecurringExpenseStore::Loaded> recurring;
         std::optional<NetWorthHistory> netWorthHistory;
         std::optional<OnboardingSummary> onboarding;
         std::optional<QList<BankConnection>> connections;
-        QList<ChallengeDefinition> joinableChallenges;
+        std::optional<QList<ChallengeDefinition>> joinableChallenges;
         QList<UserChallenge> activeDailyChallenges;
-        QList<UserChallenge> activeChallenges;
+        std::optional<QList<UserChallenge>> activeChallenges;
         std::optional<qint64> checkInCoinsEarned;
         std::optional<LocalizedText> error;
+        bool missionsFailed = false;
+        bool challengesFailed = false;
     };
 
     DashboardViewModel(APIClient &client, std::function<bool()> hasStoredAccessToken);
@@ -313,6 +324,7 @@ private:
     void setOnboarding(const std::optional<OnboardingSummary> &onboarding);
     void setEnrolledChallenge(const std::optional<ChallengeDefinition> &challenge);
     void setAnswers(AnswerState accounts, AnswerState transactions);
+    void setReadFailures(bool missions, bool challenges);
     void setHasLoaded(bool loaded);
     void setIsLoading(bool loading);
     void setIsRefreshing(bool refreshing);
@@ -349,6 +361,8 @@ private:
     std::optional<ChallengeDefinition> m_enrolledChallenge;
     AnswerState m_accountsAnswer = AnswerState::waiting;
     AnswerState m_transactionsAnswer = AnswerState::waiting;
+    bool m_missionsFailed = false;
+    bool m_challengesFailed = false;
     bool m_hasLoaded = false;
     bool m_isLoading = false;
     bool m_isRefreshing = false;

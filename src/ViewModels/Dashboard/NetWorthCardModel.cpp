@@ -65,7 +65,8 @@ NetWorthCardModel::NetWorthCardModel(std::shared_ptr<DashboardViewModel> home,
     for (const auto signal :
          {&DashboardViewModel::accountsChanged, &DashboardViewModel::isLoadingChanged,
           &DashboardViewModel::answersChanged, &DashboardViewModel::netWorthHistoryChanged,
-          &DashboardViewModel::lastSyncedChanged, &DashboardViewModel::derivedValuesChanged}) {
+          &DashboardViewModel::lastSyncedChanged, &DashboardViewModel::derivedValuesChanged,
+          &DashboardViewModel::errorChanged}) {
         connect(model, signal, this, &NetWorthCardModel::update);
     }
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
@@ -209,9 +210,13 @@ QString NetWorthCardModel::footLine() const
     if (m_home->isWaitingForFirstTransactions())
         return DashboardViewModel::awaitingTransactionsNotice();
     const auto &synced = m_home->lastSynced();
-    if (!synced)
+    // The balances shown, if any, are those of an earlier refresh, not of this one.
+    const bool failed = m_home->error().has_value();
+    if (!synced && !failed)
         return {};
-    return m_selectedPoint ? u" "_s : updatedLine(*synced, m_clock->now());
+    if (m_selectedPoint)
+        return u" "_s;
+    return failed ? AppLanguage::localized("Could not update") : updatedLine(*synced, m_clock->now());
 }
 
 bool NetWorthCardModel::isWaitingForFirstTransactions() const

@@ -98,10 +98,16 @@ QCoro::Task<bool> InsightsViewModel::fetchAll()
     if (status)
         setTaxAvailable(status->available);
     // The tax status alone is nothing to show.
-    if (isEmpty())
+    if (isEmpty()) {
         setError(LocalizedText([] {
             return AppLanguage::localized("Could not load insights. %1").arg(retryHint());
         }));
+    } else if (!answered) {
+        // What was shown stays, said to be from before, so that it never passes for fresh.
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Could not refresh insights. %1").arg(retryHint());
+        }));
+    }
     setAnswer(afterAttempt(m_answer, answered));
     co_return true;
 }

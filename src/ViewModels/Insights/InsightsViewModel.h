@@ -2,8 +2,9 @@
 // the 30-day cash-flow forecast, the daily insights and whether the tax tools apply.
 //
 // A full load asks for the five at once and applies the answers strictly in that order, whatever
-// order they arrive in. What fails keeps what was shown; only when the offer, the incomes,
-// the forecast and the daily insights are all empty is a failure told. answer() tells whether any
+// order they arrive in. What fails keeps what was shown. When the offer, the incomes, the
+// forecast and the daily insights are all empty the load's failure is told; when something is
+// shown and none of the four came, that it could not be refreshed. answer() tells whether any
 // of them was received, is awaited, or failed before anything came, so that no figure and no
 // empty card stands for answers that never came. The daily insights reload
 // alone through one gate: any number of reloads asked during one become one more request.

@@ -637,14 +637,6 @@ void TransactionTableModel::setDisplayCurrency(const QString &code)
     relabel();
 }
 
-void TransactionTableModel::setReach(qsizetype reach)
-{
-    if (m_reach == reach)
-        return;
-    m_reach = reach;
-    Q_EMIT reachChanged();
-}
-
 void TransactionTableModel::setWindowWidth(double width)
 {
     if (m_windowWidth == width)
@@ -704,13 +696,13 @@ double TransactionTableModel::columnWidth(int column, double tableWidth, int sho
 }
 
 double TransactionTableModel::contentYShowingRow(int row, double rowHeight, double contentY,
-                                                 double topMargin, double viewHeight)
+                                                 double roomHeight)
 {
     const double top = row * rowHeight;
-    if (top < contentY + topMargin)
-        return top - topMargin;
-    if (top + rowHeight > contentY + viewHeight)
-        return std::min(top + rowHeight - viewHeight, top - topMargin);
+    if (top < contentY)
+        return top;
+    if (top + rowHeight > contentY + roomHeight)
+        return std::min(top + rowHeight - roomHeight, top);
     return contentY;
 }
 

@@ -160,11 +160,6 @@ public:
     // Whether a list given is still being built, on a worker: the rows are still those of the
     // list before it.
     bool isBuilding() const { return m_pending.has_value(); }
-    // The most rows a list given may have (the length of the history that a month or the matches
-    // of a search are part of), so that a view laying the rows out in places can make that many
-    // before the rows come; never fewer than the rows.
-    qsizetype reach() const { return std::max<qsizetype>(m_reach, m_transactions.size()); }
-    void setReach(qsizetype reach);
 
     QString selectedId() const { return m_selectedId; }
     void setSelectedId(const QString &id);
@@ -191,12 +186,11 @@ public:
     // so that a binding follows it.
     Q_INVOKABLE double columnWidth(int column, double tableWidth, int shownOptional) const;
     Q_INVOKABLE bool isColumnSortable(int column) const;
-    // Where a view of rows `rowHeight` tall, scrolled to `contentY`, `viewHeight` tall with
-    // its top `topMargin` under headers, scrolls to bring `row` wholly into sight between the
-    // headers and its bottom: where it is when the row shows already, else the least move that
-    // shows it, its top first when it is taller than the room.
+    // Where a view of rows `rowHeight` tall, scrolled to `contentY`, with `roomHeight` of rows in
+    // sight, scrolls to bring `row` wholly into sight: where it is when the row shows already,
+    // else the least move that shows it, its top first when it is taller than the room.
     Q_INVOKABLE static double contentYShowingRow(int row, double rowHeight, double contentY,
-                                                 double topMargin, double viewHeight);
+                                                 double roomHeight);
 
     // The first row in display order whose transaction id is among `ids`; -1 when none is.
     Q_INVOKABLE int firstDesignatedRow(const QStringList &ids) const;
@@ -224,7 +218,6 @@ Q_SIGNALS:
     void displayCurrencyChanged();
     void layoutInputsChanged();
     void shownOptionalColumnsChanged();
-    void reachChanged();
 
 private:
     struct SortKey
@@ -312,7 +305,6 @@ private:
     bool m_sidebarHidden = false;
     bool m_inspectorOpen = false;
     int m_shownOptionalColumns = 3;
-    qsizetype m_reach = 0;
     // The list of the build under way.
     std::optional<Pending> m_pending;
     // The newest build or sort; replacing it drops the one before.

@@ -1,6 +1,7 @@
 #include "ViewModels/Transactions/TransactionTablePlaces.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,8 +39,11 @@ void TransactionTablePlaces::setRows(TransactionTableModel *rows)
     m_places = 0;
     m_firstChanged = 0;
     m_lastChanged = -1;
+    const int shownBefore = m_shownRows;
+    m_shownRows = 0;
     if (m_rows) {
-        m_places = placesNeeded();
+        m_places = m_rows->rowCount();
+        m_shownRows = m_places;
         connect(m_rows, &QAbstractItemModel::rowsRemoved, this,
                 [this](const QModelIndex &, int first, int last) {
                     markChanged(first, m_rows->rowCount() + (last - first));
@@ -65,23 +69,20 @@ void TransactionTablePlaces::setRows(TransactionTableModel *rows)
                 });
         connect(m_rows, &TransactionTableModel::transactionsChanged, this,
                 &TransactionTablePlaces::sendChanges);
-        connect(m_rows, &TransactionTableModel::reachChanged, this,
-                &TransactionTablePlaces::sendChanges);
         connect(m_rows, &QObject::destroyed, this, [this] {
             beginResetModel();
             m_places = 0;
             m_firstChanged = 0;
             m_lastChanged = -1;
             endResetModel();
+            if (std::exchange(m_shownRows, 0) != 0)
+                Q_EMIT shownRowsChanged();
         });
     }
     endResetModel();
     Q_EMIT rowsChanged();
-}
-
-int TransactionTablePlaces::placesNeeded() const
-{
-    return int(std::max<qsizetype>(m_rows->rowCount(), m_rows->reach()));
+    if (m_shownRows != shownBefore)
+        Q_EMIT shownRowsChanged();
 }
 
 void TransactionTablePlaces::markChanged(int first, int last)
@@ -99,19 +100,26 @@ void TransactionTablePlaces::markChanged(int first, int last)
 
 void TransactionTablePlaces::sendChanges()
 {
+    const int rows = m_rows->rowCount();
+    // The places added or taken away below read their rows as they come.
     const int first = m_firstChanged;
-    // The places added below read their rows as they come.
-    const int last = std::min(m_lastChanged, m_places - 1);
+    int last = std::min(m_lastChanged, m_places - 1);
     m_firstChanged = 0;
     m_lastChanged = -1;
-    const int needed = placesNeeded();
-    if (needed > m_places) {
-        beginInsertRows({}, m_places, needed - 1);
-        m_places = needed;
+    if (rows > m_places) {
+        beginInsertRows({}, m_places, rows - 1);
+        m_places = rows;
         endInsertRows();
+    } else if (m_places - rows > spare(rows)) {
+        beginRemoveRows({}, rows, m_places - 1);
+        m_places = rows;
+        endRemoveRows();
+        last = std::min(last, m_places - 1);
     }
     if (first <= last)
         Q_EMIT dataChanged(index(first, 0), index(last, columnCount() - 1));
+    if (std::exchange(m_shownRows, rows) != rows)
+        Q_EMIT shownRowsChanged();
 }
 
 int TransactionTablePlaces::rowCount(const QModelIndex &parent) const

@@ -22,6 +22,7 @@
 #include <QTimeZone>
 
 #include <initializer_list>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -282,10 +283,16 @@ void TransactionsScreen::setSelectedTransactionID(const QString &id)
 {
     if (m_selectedTransactionID == id)
         return;
-    m_selectedTransactionID = id;
+    const QString previous = std::exchange(m_selectedTransactionID, id);
     Q_EMIT selectedTransactionIDChanged();
-    if (id.isEmpty())
+    if (id.isEmpty()) {
+        // A selection cleared, as its row went out of the list (a search or a filter hid it),
+        // takes the row out of the inspector too: it never shows a row the list does not hold.
+        const auto &inspected = m_dependencies.inspector->transaction();
+        if (inspected && inspected->id == previous)
+            m_dependencies.inspector->close();
         return;
+    }
     if (const auto transaction = transactionWithID(id))
         showInInspector(*transaction);
 }
@@ -627,7 +634,6 @@ void TransactionsScreen::rebuildSections()
 void TransactionsScreen::rebuildTableRows()
 {
     m_tableListsMonth = !filtersActive();
-    m_table.setReach(m_model->allTransactions().size());
     if (m_tableListsMonth)
         m_table.setTransactions(m_model->monthTransactions());
     else if (m_prepared)

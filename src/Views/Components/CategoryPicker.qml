@@ -28,13 +28,19 @@ RaisedCard {
     }
     // Puts the keyboard on the chosen row, or on the first where none is chosen.
     function focusSelection() {
+        const index = chosenIndex()
+        focusRow(index >= 0 ? index : 0)
+    }
+    // The chosen row, null where none is chosen.
+    function chosenRow(): Item {
+        return entries.itemAt(chosenIndex())?.row ?? null
+    }
+    function chosenIndex(): int {
         for (let index = 0; index < entries.count; ++index) {
-            if (entries.itemAt(index)?.isChosen) {
-                focusRow(index)
-                return
-            }
+            if (entries.itemAt(index)?.isChosen)
+                return index
         }
-        focusRow(0)
+        return -1
     }
 
     objectName: "category-picker"

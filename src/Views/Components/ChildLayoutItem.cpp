@@ -1,5 +1,7 @@
 #include "Views/Components/ChildLayoutItem.h"
 
+#include <private/qquickitem_p.h>
+
 ChildLayoutItem::ChildLayoutItem(QQuickItem *parent)
     : QQuickItem(parent)
 { }
@@ -34,4 +36,10 @@ void ChildLayoutItem::geometryChange(const QRectF &newGeometry, const QRectF &ol
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         polish();
+}
+
+void ChildLayoutItem::layOutAsItStands(QQuickItem *child)
+{
+    if (QQuickItemPrivate::get(child)->polishScheduled)
+        child->ensurePolished();
 }

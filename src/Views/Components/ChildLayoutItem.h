@@ -1,7 +1,9 @@
 // The base of containers that place their child items themselves (the flow, masonry and
 // square-tile layouts): a layout pass (updatePolish) is asked for whenever a child comes or
 // goes, a child's implicit size or visibility changes, or the container's width changes. Qt
-// runs one pass before the next frame, however many changes asked for it.
+// runs one pass before the next frame, however many changes asked for it. A pass lays each child
+// out as it stands before placing it (layOutAsItStands), and holds no child it did not see
+// come: one that goes during the pass is passed over.
 #pragma once
 
 #include <QQuickItem>
@@ -14,6 +16,14 @@ public:
     explicit ChildLayoutItem(QQuickItem *parent = nullptr);
 
 protected:
+    // Brings `child` up to date before it is measured, moved or resized, when it has a layout pass
+    // of its own pending. A Qt Quick layout takes in the items it lays out, and its implicit size,
+    // only at its own polish; until then it holds the items it had, some perhaps deleted since,
+    // and moving or resizing it lays those out. A child with no pass pending is left alone: a Qt
+    // layout laid out again from inside this pass, over and over as this pass is asked for again,
+    // takes the changes of its own rows' sizes for a polish loop and stops laying itself out.
+    static void layOutAsItStands(QQuickItem *child);
+
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;

@@ -3,6 +3,7 @@
 #include "Views/Components/FlowArrangement.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <optional>
 
@@ -40,10 +41,12 @@ void FlowLayout::updatePolish()
     if (!isVisible())
         return;
 
-    QList<QQuickItem *> placed;
+    // A child that goes while the others are placed is passed over.
+    QList<QPointer<QQuickItem>> placed;
     QList<QSizeF> sizes;
-    for (QQuickItem *child : childItems()) {
-        if (takesPlace(child)) {
+    for (const QPointer<QQuickItem> child : childItems()) {
+        layOutAsItStands(child);
+        if (child && takesPlace(child)) {
             placed.append(child);
             sizes.append(implicitSize(child));
         }
@@ -54,8 +57,10 @@ void FlowLayout::updatePolish()
             = widthValid() ? std::optional<qreal>(width()) : std::nullopt;
     const FlowArrangement arrangement = FlowArrangement::arrange(sizes, maxWidth, m_spacing);
     for (qsizetype index = 0; index < placed.size(); ++index) {
-        placed[index]->setPosition(arrangement.positions[index]);
-        placed[index]->setSize(sizes[index]);
+        if (QQuickItem *child = placed[index]) {
+            child->setPosition(arrangement.positions[index]);
+            child->setSize(sizes[index]);
+        }
     }
     setImplicitSize(arrangement.size.width(), arrangement.size.height());
 }

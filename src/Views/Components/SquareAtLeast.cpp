@@ -14,6 +14,7 @@ void SquareAtLeast::updatePolish()
         return;
     }
     QQuickItem *content = children.first();
+    layOutAsItStands(content);
     // The width goes to the child first: how tall it needs to be depends on it (wrapped text).
     // Its implicit height follows at once or on a later pass, which lands here again.
     const qreal cardWidth = widthValid() ? width() : content->implicitWidth();

@@ -444,7 +444,7 @@ Item {
                         }
                     }
                     MissionsSection {
-                        visible: screen.missionCards.count > 0
+                        visible: screen.missionsContent !== DashboardScreen.Hidden
                         dashboard: screen
                     }
                     ColumnLayout {
@@ -471,7 +471,7 @@ Item {
                                                screen.activeDetail(challengeId))
                     }
                     TodaysMissionsSection {
-                        visible: screen.showsTodaysMissions
+                        visible: screen.todaysMissionsContent !== DashboardScreen.Hidden
                         dashboard: screen
                     }
                     JoinChallengeSection {

@@ -6,7 +6,8 @@ import Pelfin
 
 // The user's spending missions: the first two under a "Missions" header with a way to all of
 // them, or the current mission alone without a header. Each card and "See all" open the budgets
-// section on its budgets segment, where the missions are.
+// section on its budgets segment, where the missions are. Missions shown before a refresh that
+// could not read them give way to the failure, with a way to try again.
 ColumnLayout {
     id: section
 
@@ -50,6 +51,13 @@ ColumnLayout {
             Layout.rightMargin: 24
             onActivated: section.dashboard.openMissionBudgets("budgets")
         }
+    }
+    LoadFailure {
+        objectName: "missions-failed"
+        Layout.fillWidth: true
+        visible: section.dashboard.missionsContent === DashboardScreen.Failed
+        message: section.dashboard.missionsFailure
+        onRetried: section.dashboard.refreshHome()
     }
     Item {
         implicitHeight: 16

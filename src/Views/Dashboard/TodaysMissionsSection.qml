@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Pelfin
 
 // The day's challenges in a row of cards, counted in the header while some are left; once the
-// day has had some and none is left, a card saying that all are done.
+// day has had some and none is left, a card saying that all are done, or, when they could not be
+// read, the failure with a way to try again: a failure never reads as a day done.
 ColumnLayout {
     id: section
 
@@ -24,7 +25,7 @@ ColumnLayout {
     CardRow {
         Layout.fillWidth: true
         sidePadding: 24
-        visible: section.dashboard.dailyChallengeCards.count > 0
+        visible: section.dashboard.todaysMissionsContent === DashboardScreen.Cards
         Repeater {
             model: section.dashboard.dailyChallengeCards
             delegate: DashboardChallengeCard {
@@ -38,7 +39,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 24
         Layout.rightMargin: 24
-        visible: section.dashboard.dailyChallengeCards.count === 0
+        visible: section.dashboard.todaysMissionsContent === DashboardScreen.Done
         implicitHeight: allDone.implicitHeight + 32
         radius: 14
         color: Qt.rgba(Theme.palette.indigo.r, Theme.palette.indigo.g, Theme.palette.indigo.b,
@@ -74,6 +75,13 @@ ColumnLayout {
                 }
             }
         }
+    }
+    LoadFailure {
+        objectName: "todays-missions-failed"
+        Layout.fillWidth: true
+        visible: section.dashboard.todaysMissionsContent === DashboardScreen.Failed
+        message: section.dashboard.todaysMissionsFailure
+        onRetried: section.dashboard.refreshHome()
     }
     Item {
         implicitHeight: 18

@@ -54,9 +54,14 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
+        // The categories scroll over Save, which stays in sight below them.
         Flickable {
             id: scroller
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: footer.top
+            anchors.bottomMargin: 8
             contentWidth: width
             contentHeight: column.implicitHeight + 32
             clip: true
@@ -65,6 +70,21 @@ Item {
             ScrollBar.vertical: ScrollBar {
                 policy: ScrollBar.AsNeeded
             }
+
+            // Opens on the transaction's category, however far down the list it lies: followed as
+            // the list is laid out, until the user scrolls.
+            property bool followsChoice: true
+            function showChoice() {
+                const row = picker.chosenRow()
+                if (!followsChoice || !row || row.height <= 0)
+                    return
+                const bottom = row.mapToItem(contentItem, 0, row.height).y + 16
+                if (bottom > contentY + height)
+                    contentY = Math.max(0, Math.min(bottom - height, contentHeight - height))
+            }
+            onMovementStarted: followsChoice = false
+            onHeightChanged: Qt.callLater(showChoice)
+            onContentHeightChanged: Qt.callLater(showChoice)
 
             ColumnLayout {
                 id: column
@@ -154,6 +174,7 @@ Item {
                 }
 
                 CategoryPicker {
+                    id: picker
                     Layout.fillWidth: true
                     selection: change.selection
                     onPicked: category => change.pick(category)
@@ -194,25 +215,36 @@ Item {
                         }
                     }
                 }
+            }
+        }
 
-                FormRefusal {
-                    objectName: "change-category-error"
-                    Layout.fillWidth: true
-                    message: change.model?.error ?? ""
-                }
+        ColumnLayout {
+            id: footer
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            anchors.bottomMargin: 16
+            spacing: 12
 
-                PrimaryActionButton {
-                    id: saveButton
-                    objectName: "change-category-save"
-                    Layout.fillWidth: true
-                    text: qsTr("Save")
-                    tint: Theme.palette.brand
-                    busy: change.model?.isSaving ?? false
-                    enabled: change.model?.canSave ?? false
-                    opacity: saveButton.enabled || saveButton.busy ? 1 : 0.5
-                    Sheet.isDefault: true
-                    onClicked: change.save()
-                }
+            FormRefusal {
+                objectName: "change-category-error"
+                Layout.fillWidth: true
+                message: change.model?.error ?? ""
+            }
+
+            PrimaryActionButton {
+                id: saveButton
+                objectName: "change-category-save"
+                Layout.fillWidth: true
+                text: qsTr("Save")
+                tint: Theme.palette.brand
+                busy: change.model?.isSaving ?? false
+                enabled: change.model?.canSave ?? false
+                opacity: saveButton.enabled || saveButton.busy ? 1 : 0.5
+                Sheet.isDefault: true
+                onClicked: change.save()
             }
         }
     }

@@ -22,10 +22,17 @@ Item {
     // The selected transaction's id; empty for none.
     property string selectedId: ""
     // How much of the table's top the host lays a header of its own over. The column headers
-    // stand below it and the rows below them, scrolling up under both; the table itself keeps
-    // its place and size whatever the header's height, for a table view moved or resized lets go
-    // of the cells it keeps for reuse.
+    // stand below it and the rows below them. The wheel takes the host's header up first, by
+    // headerScroll, out of sight, the column headers and the rows with it until the column
+    // headers stand at the table's top; then the rows scroll, under them. Back up, the rows come
+    // to their top first, then the header comes back. So in a short window the rows take the
+    // room the header leaves. The table itself keeps its place and size whatever the header's
+    // height, for a table view moved or resized lets go of the cells it keeps for reuse.
     property real topInset: 0
+    // How far the host's header has gone up: as far as the rows need, at most all of it.
+    readonly property real headerScroll: Math.min(scrolling.header, headerReach)
+    readonly property real headerReach: Math.max(0, Math.min(topInset,
+        topInset + headerHeight + 1 + rows.count * rowHeight - height))
 
     signal selectRequested(string id)
     signal activated(string id)
@@ -75,10 +82,35 @@ Item {
         function onSelectionCleared() { table.selectRequested("") }
         function onSelectedRowChanged() {
             if (table.visible && table.rows.selectedRow >= 0)
-                grid.contentY = table.rows.contentYShowingRow(table.rows.selectedRow,
-                                                              table.rowHeight, grid.contentY,
-                                                              grid.topMargin,
-                                                              grid.rowsInSightHeight)
+                table.showRow(table.rows.selectedRow)
+        }
+    }
+
+    QtObject {
+        id: scrolling
+        // How far the wheel has taken the host's header up, kept as the header's height changes.
+        property real header: 0
+    }
+
+    // Scrolls the rows to bring `row` wholly into sight; the host's header goes first, as the
+    // wheel would take it, when the row lies out of the room it leaves.
+    function showRow(row: int) {
+        if (table.rows.contentYShowingRow(row, table.rowHeight, grid.contentY,
+                                          grid.rowsInSightHeight) === grid.contentY)
+            return
+        scrolling.header = table.headerReach
+        grid.contentY = table.rows.contentYShowingRow(row, table.rowHeight, grid.contentY,
+                                                      grid.rowsInSightHeight)
+    }
+
+    // The wheel where the rows do not take it: over the host's header while it shows (the rows
+    // wait for it to go), and at the rows' top as it turns back.
+    WheelHandler {
+        target: null
+        onWheel: event => {
+            const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y
+                                                  : event.angleDelta.y / 120 * 72
+            scrolling.header = Math.max(0, Math.min(table.headerReach, table.headerScroll - step))
         }
     }
 
@@ -101,7 +133,7 @@ Item {
     // Opaque, and taking the clicks that reach it: the rows scrolled up pass under it.
     Rectangle {
         visible: table.hasRows
-        y: table.topInset
+        y: header.y
         z: 1
         width: table.width
         height: table.headerHeight + 1
@@ -117,7 +149,7 @@ Item {
         id: header
         objectName: "transactions-table-header"
         visible: table.hasRows
-        y: table.topInset
+        y: table.topInset - table.headerScroll
         z: 1
         anchors.left: parent.left
         anchors.right: parent.right
@@ -220,25 +252,29 @@ Item {
         id: grid
         objectName: "transactions-table-rows"
         anchors.fill: parent
-        // The rows are drawn moved down under the host's header, not given less room: the view
-        // keeps the table's whole height and makes the cells of every row that shows without that
-        // header, the last of them below its foot, so that the rows coming into sight as the
-        // header goes (a search hides the month's figures) have their cells already. The rows
-        // move with the header, so the row at the top stays the row at the top; the room below
-        // lets the last of them scroll up into sight.
-        topMargin: table.headerHeight + headerRule.height
-        bottomMargin: table.topInset
+        // The rows are drawn moved down under the host's header and the column headers, not
+        // given less room: the view keeps the table's whole height and makes the cells of every
+        // row that shows without that header, the last of them below its foot, so that the rows
+        // coming into sight as the header goes (a search hides the month's figures, the wheel
+        // takes them up) have their cells already. The rows move with the header, so the row at
+        // the top stays the row at the top; the room below lets the last of them scroll up into
+        // sight. They scroll only once the header has gone. The view's own top is the first
+        // row's: Qt's table view goes back to a content position of 0, not to the top of a
+        // margin, whenever it makes its cells anew (rows that come late, the table shown again),
+        // which would leave the first row under the column headers.
+        bottomMargin: rowsMovedDown.y
+        interactive: table.headerScroll >= table.headerReach
         Translate {
             id: rowsMovedDown
-            y: table.topInset
+            y: table.topInset - table.headerScroll + table.headerHeight + headerRule.height
         }
         Binding {
             target: grid.contentItem
             property: "transform"
             value: rowsMovedDown
         }
-        // The rows' room in sight, under the host's header.
-        readonly property real rowsInSightHeight: height - table.topInset
+        // The rows' room in sight, under the host's header and the column headers.
+        readonly property real rowsInSightHeight: height - rowsMovedDown.y
         clip: true
         focus: true
         // The table a screen reader hears as the keyboard reaches it, its rows inside.
@@ -251,8 +287,7 @@ Item {
         // keyboard.
         pointerNavigationEnabled: false
         // A hidden table (the narrow layouts share its rows) makes no cells. The rows are laid
-        // out in places that keep their cells as the rows change, the places past the last row
-        // blank and out of reach: the table scrolls over the rows alone.
+        // out in places that keep their cells as the rows change.
         model: table.visible ? places : null
         contentHeight: table.rows.count * table.rowHeight
         // A new provider for each count of columns shown: the table lays its cells out anew
@@ -263,13 +298,21 @@ Item {
             const shownOptional = table.rows.shownOptionalColumns
             return column => table.rows.columnWidth(column, grid.width, shownOptional)
         }
-        rowHeightProvider: () => table.rowHeight
+        // The places past the last row are hidden, of no height: the table ends with its rows,
+        // and makes no cell for a place that shows nothing. The count is read as the table lays
+        // out, which it does anew as the count changes: a new provider would have it make every
+        // cell in sight anew, where a layout keeps the cells where they stand.
+        rowHeightProvider: row => row < places.shownRows ? table.rowHeight : 0
+        Connections {
+            target: places
+            function onShownRowsChanged() { grid.forceLayout() }
+        }
         ScrollBar.vertical: rowsScrollBar
 
         // The cell under `position` in `handler`'s item; null where no row is.
         function cellAt(handler: TapHandler, position: point): Item {
             const inRows = contentItem.mapFromItem(handler.parent, position)
-            // The places past the last row are none.
+            // A place the rows have just left keeps its cells until the table's next layout.
             return inRows.y < table.rows.count * table.rowHeight
                     ? contentItem.childAt(inRows.x, inRows.y) : null
         }
@@ -367,7 +410,8 @@ Item {
                     // attached: a cell given another row has each of its roles written in turn,
                     // and would make the label again for each.
                     Accessible.role: Accessible.Row
-                    // Neither a cell put aside nor one of a place past the last row is a row.
+                    // Neither a cell put aside nor one of a place the rows have just left (kept until
+                    // the table's next layout) is a row.
                     Accessible.ignored: isPooled || row >= table.rows.count
                     Accessible.selected: isCurrentRow
                     Accessible.name: !AssistiveTechnology.isAttached || !model.spokenCells
@@ -537,7 +581,7 @@ Item {
     // it.
     Item {
         anchors.fill: grid
-        anchors.topMargin: table.topInset + grid.topMargin
+        anchors.topMargin: rowsMovedDown.y
 
         FocusRing {
             shown: grid.activeFocus && KeyboardFocus.item === grid

@@ -29,6 +29,11 @@ Item {
 
     objectName: "transactions"
 
+    // How far the wide table's rows have taken the filter bar and the month's figures up with
+    // them.
+    readonly property real wideHeaderScroll: wideLayout.visible ? wideLayout.item?.headerScroll ?? 0
+                                                                : 0
+
     TransactionsScreen {
         id: transactionsScreen
     }
@@ -200,13 +205,18 @@ Item {
         Item {
             id: layouts
             anchors.fill: parent
+            // The filter bar goes up out of it with the wide table's rows.
+            clip: true
             visible: transactionsScreen.content !== TransactionsScreen.Loader
                      && transactionsScreen.content !== TransactionsScreen.Failed
                      && transactionsScreen.content !== TransactionsScreen.Offboarded
 
+            // Over the wide layout, which reaches up under it so that the table's rows take its
+            // room as they scroll it away.
             TransactionsFilterBar {
                 id: filterBar
-                anchors.top: parent.top
+                y: -view.wideHeaderScroll
+                z: 1
                 anchors.left: parent.left
                 anchors.right: parent.right
                 screen: transactionsScreen
@@ -223,17 +233,21 @@ Item {
             // the table where the month's charts go, one month chip, the narrow month's lines
             // before the charts that push them down).
             Item {
-                anchors.top: filterBar.bottom
+                anchors.top: parent.top
+                anchors.topMargin: filterBar.height
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
 
-                // Wide: the month's figures over the table. They are laid over the table's top,
-                // which the table leaves clear for them, so that it keeps its place and size as a
-                // search hides them: a table moved or resized lets go of the cells it keeps for
-                // reuse, and would make new ones for the rows of each search.
+                // Wide: the filter bar and the month's figures over the table. They are laid over
+                // the table's top, which the table leaves clear for them, so that it keeps its
+                // place and size as a search hides the figures and as its rows scroll them away:
+                // a table moved or resized lets go of the cells it keeps for reuse, and would
+                // make new ones for the rows of each search.
                 Loader {
+                    id: wideLayout
                     anchors.fill: parent
+                    anchors.topMargin: -filterBar.height
                     visible: transactionsScreen.content === TransactionsScreen.Wide
                     active: visible || item !== null
                     asynchronous: true
@@ -242,14 +256,17 @@ Item {
                     sourceComponent: Item {
                         objectName: "transactions-wide"
 
-                        // Opaque, and taking the clicks that reach it: the rows scrolled up pass
-                        // under it. It goes whole as the table takes a search's rows, its figures
-                        // laid out as they were, so that the table knows the room it has before it
-                        // lays out those rows.
+                        readonly property real headerScroll: wideTable.headerScroll
+
+                        // Opaque, and taking the clicks that reach it; it goes up with the rows.
+                        // It goes whole as the table takes a search's rows, its figures laid out
+                        // as they were, so that the table knows the room it has before it lays out
+                        // those rows.
                         Rectangle {
                             id: monthFigures
                             visible: transactionsScreen.showsMonthFigures
                             anchors.top: parent.top
+                            anchors.topMargin: filterBar.height - wideTable.headerScroll
                             anchors.left: parent.left
                             anchors.right: parent.right
                             height: visible ? figures.implicitHeight : 0
@@ -303,10 +320,11 @@ Item {
                             }
                         }
                         TransactionTable {
+                            id: wideTable
                             anchors.fill: parent
                             anchors.leftMargin: 12
                             anchors.rightMargin: 12
-                            topInset: monthFigures.height
+                            topInset: filterBar.height + monthFigures.height
                             rows: transactionsScreen.table
                             selectedId: transactionsScreen.selectedTransactionID
                             onSelectRequested: id => transactionsScreen.selectedTransactionID = id

@@ -47,24 +47,34 @@ void MasonryLayoutItem::itemChange(ItemChange change, const ItemChangeData &data
 
 void MasonryLayoutItem::updatePolish()
 {
+    // The cards of this pass: one that goes while the others are laid out is passed over.
+    const QList<QPointer<QQuickItem>> cards = m_cards;
+    // Hidden ones too: a card that hides as its rows go is still moved to its zero frame.
+    for (const QPointer<QQuickItem> &card : cards) {
+        if (card)
+            layOutAsItStands(card);
+    }
     const MasonryLayout layout(m_columns, m_rowSpacing, m_overlap);
     // Without a width of its own the item is as wide as its implicit, fixed width.
     const auto arrangement
-            = layout.arrange(m_cards.size(), width(), [&](qsizetype index, double columnWidth) {
-                  QQuickItem *card = m_cards.at(index);
-                  if (!card->isVisible())
+            = layout.arrange(cards.size(), width(), [&](qsizetype index, double columnWidth) {
+                  QQuickItem *card = cards.at(index);
+                  if (!card || !card->isVisible())
                       return 0.0;
                   card->setWidth(columnWidth);
-                  return card->implicitHeight();
+                  // Giving a card its width may take it away.
+                  return cards.at(index) ? cards.at(index)->implicitHeight() : 0.0;
               });
     QList<QQuickItem *> readingOrder;
-    readingOrder.reserve(m_cards.size());
-    for (qsizetype index = 0; index < m_cards.size(); ++index) {
-        const QRectF frame = arrangement.frames.at(index);
-        QQuickItem *card = m_cards.at(index);
-        card->setPosition(frame.topLeft());
-        card->setSize(frame.size());
-        readingOrder.append(m_cards.at(arrangement.readingOrder.at(index)));
+    readingOrder.reserve(cards.size());
+    for (qsizetype index = 0; index < cards.size(); ++index) {
+        if (QQuickItem *card = cards.at(index)) {
+            const QRectF frame = arrangement.frames.at(index);
+            card->setPosition(frame.topLeft());
+            card->setSize(frame.size());
+        }
+        if (QQuickItem *next = cards.at(arrangement.readingOrder.at(index)))
+            readingOrder.append(next);
     }
     // Tab and assistive technologies follow the order of the child items.
     if (childItems() != readingOrder) {

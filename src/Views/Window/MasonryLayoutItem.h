@@ -8,6 +8,7 @@
 
 #include "Views/Components/ChildLayoutItem.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqml.h>
 
@@ -42,6 +43,7 @@ private:
     int m_columns = 2;
     double m_rowSpacing = 0;
     double m_overlap = 24;
-    // The children in the order they came, which the placement follows.
-    QList<QQuickItem *> m_cards;
+    // The children in the order they came, which the placement follows; each leaves the list
+    // as it stops being a child, and reads as null if it is deleted before.
+    QList<QPointer<QQuickItem>> m_cards;
 };

@@ -802,6 +802,33 @@ TEST(DashboardPromptRulesTest, TheDailyPromptShowsOncePerLocalDayWithChallengesU
     }
 }
 
+// A failure to read the game's cards says so where cards stood, and never reads as a day done.
+TEST(DashboardGameSectionRulesTest, AFailedReadShowsItselfWhereCardsStoodNeverAsDone)
+{
+    using Section = DashboardScreen::GameSection;
+    const struct
+    {
+        const char *name;
+        bool hasCards;
+        bool before;
+        bool failed;
+        Section missions;
+        Section todays;
+    } cases[] = {
+            {"cards", true, true, false, Section::Cards, Section::Cards},
+            {"cards despite a failure", true, false, true, Section::Cards, Section::Cards},
+            {"none, read", false, true, false, Section::Hidden, Section::Done},
+            {"none, not read, cards before", false, true, true, Section::Failed, Section::Failed},
+            {"none, not read, none before", false, false, true, Section::Hidden, Section::Hidden},
+            {"none ever", false, false, false, Section::Hidden, Section::Hidden},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DashboardScreen::missionsSection(c.hasCards, c.before, c.failed), c.missions);
+        EXPECT_EQ(DashboardScreen::todaysMissionsSection(c.hasCards, c.before, c.failed), c.todays);
+    }
+}
+
 TEST_F(DashboardScreenTest, TheDailyPromptStoresItsDayOnlyWhenItShows)
 {
     const QString key = QString::fromLatin1(DashboardScreen::lastDailyPromptKey);
@@ -910,6 +937,14 @@ TEST_F(DashboardScreenTest, ScrubbingShowsThePointsDayAndValueAndHidesThePill)
     EXPECT_EQ(card->figure(), total);
     EXPECT_TRUE(card->showsChangePill());
     EXPECT_EQ(card->footLine(), u"Updated today"_s);
+
+    // A refresh that could not read the balances updated nothing: the card keeps its figure and
+    // its chart, and says so.
+    m_server.fake.stop();
+    runTask(m_home->refresh());
+    EXPECT_EQ(card->figure(), total);
+    EXPECT_TRUE(card->showsChangePill());
+    EXPECT_EQ(card->footLine(), u"Could not update"_s);
 }
 
 TEST_F(DashboardScreenTest, ANewBankConnectionAsksForTheDisclosureOnceAndOffersItUnanswered)

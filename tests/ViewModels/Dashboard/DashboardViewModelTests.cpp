@@ -332,7 +332,8 @@ TEST_F(DashboardViewModelTest, OnlyAFailedAccountRequestShowsAnError)
         EXPECT_EQ(model->error(), item.error);
         EXPECT_EQ(checkIns(), item.checkIns);
         EXPECT_FALSE(model->isLoading());
-        EXPECT_EQ(model->lastSynced().has_value(), true) << "a failed snapshot still lands";
+        EXPECT_EQ(model->lastSynced().has_value(), !item.error)
+                << "a snapshot without the balances synced none";
     }
 }
 
@@ -663,16 +664,27 @@ TEST_F(DashboardViewModelTest, AMissingPartClearsOrKeepsAsThatPartWants)
                  EXPECT_FALSE(home.activeMissions().isEmpty());
              },
              true},
-            {"failed quest, history and checklist clear them",
+            {"failed quest, history and checklist keep them",
              [](DashboardViewModelTest &test) {
                  test.fail("user/gamification/current-quest/");
                  test.fail("bank/networth/history/");
                  test.fail("user/onboarding/");
              },
              [](const DashboardViewModel &home) {
-                 EXPECT_FALSE(home.currentQuest().has_value());
-                 EXPECT_FALSE(home.netWorthHistory().has_value());
-                 EXPECT_FALSE(home.onboarding().has_value());
+                 EXPECT_TRUE(home.currentQuest().has_value());
+                 EXPECT_TRUE(home.netWorthHistory().has_value());
+                 EXPECT_TRUE(home.onboarding().has_value());
+             },
+             true},
+            {"failed challenges keep those to join and those joined",
+             [](DashboardViewModelTest &test) {
+                 test.fail(availablePath);
+                 test.fail(activePath);
+             },
+             [](const DashboardViewModel &home) {
+                 EXPECT_FALSE(home.joinableChallenges().isEmpty());
+                 EXPECT_FALSE(home.activeChallenges().isEmpty());
+                 EXPECT_TRUE(home.challengesFailed());
              },
              true},
             {"failed accounts keep them",

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
@@ -69,7 +70,7 @@ TEST_F(InsightsViewModelTest, AnswersAreAppliedInTheirOrderWhateverOrderTheyArri
         EXPECT_EQ(sent(path), 1u) << path;
 }
 
-TEST_F(InsightsViewModelTest, NothingToShowIsToldWithTheRetryHintAndAFailedRefreshKeepsAll)
+TEST_F(InsightsViewModelTest, NothingToShowIsToldWithTheRetryHintAndAFailedRefreshKeepsAllAndSaysSo)
 {
     for (const auto *path : insightsPaths)
         m_over.fake.script("GET", path, Fake::Answer::json({{"detail", "down"}}, 500));
@@ -93,6 +94,14 @@ TEST_F(InsightsViewModelTest, NothingToShowIsToldWithTheRetryHintAndAFailedRefre
     runTask(m_model.refresh());
     EXPECT_TRUE(m_model.hasDaily()) << "a failed request keeps what was shown";
     EXPECT_TRUE(m_model.hasCashflow());
+    EXPECT_EQ(m_model.errorText(), u"Could not refresh insights. Press Ctrl-R to try again."_s);
+
+    // One answer that comes is fresh enough to say nothing.
+    for (const auto *path : insightsPaths) {
+        if (std::string_view(path) != insightsDailyPath)
+            m_over.fake.script("GET", path, Fake::Answer::json({{"detail", "down"}}, 500));
+    }
+    runTask(m_model.refresh());
     EXPECT_FALSE(m_model.error());
 }
 

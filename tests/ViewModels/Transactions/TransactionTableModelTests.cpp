@@ -689,8 +689,7 @@ TEST(TransactionTableColumnsTest, WidthsFillTheTableAndNeverGoBelowTheirMinimums
         EXPECT_GE(narrow[column], TransactionTableModel::columns()[column].minimumWidth);
 }
 
-// Rows of 30 in a view 200 tall whose top 100 lies under headers: 100 of room, three rows and a
-// bit.
+// Rows of 30 in 100 of room under the headers: three rows and a bit.
 TEST(TransactionTableColumnsTest, AChosenRowIsScrolledWhollyIntoSightBetweenTheHeadersAndTheBottom)
 {
     const struct
@@ -701,18 +700,18 @@ TEST(TransactionTableColumnsTest, AChosenRowIsScrolledWhollyIntoSightBetweenTheH
         double contentY;
         double expected;
     } cases[] = {
-            {"in sight stays", 2, 30, -100, -100},
-            {"in sight, scrolled", 5, 30, 50, 50},
-            {"below comes up to the bottom", 3, 30, -100, -80},
-            {"far below", 40, 30, -100, 1030},
-            {"partly under the headers comes down", 1, 30, -60, -70},
-            {"above comes down under the headers", 0, 30, 500, -100},
-            {"taller than the room shows its top", 2, 150, -100, 200},
+            {"in sight stays", 2, 30, 0, 0},
+            {"in sight, scrolled", 5, 30, 150, 150},
+            {"below comes up to the bottom", 3, 30, 0, 20},
+            {"far below", 40, 30, 0, 1130},
+            {"partly under the headers comes down", 1, 30, 40, 30},
+            {"above comes down under the headers", 0, 30, 600, 0},
+            {"taller than the room shows its top", 2, 150, 0, 300},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_DOUBLE_EQ(
-                TransactionTableModel::contentYShowingRow(c.row, c.rowHeight, c.contentY, 100, 200),
+                TransactionTableModel::contentYShowingRow(c.row, c.rowHeight, c.contentY, 100),
                 c.expected);
     }
 }

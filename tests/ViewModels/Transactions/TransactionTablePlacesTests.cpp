@@ -1,6 +1,7 @@
 #include "ViewModels/Transactions/TransactionTablePlaces.h"
 
 #include <QAbstractItemModelTester>
+#include <QDate>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -9,14 +10,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Transactions "a" to "e", and further ones, each a day older than the one before.
+// Transactions "a" to "e", and further ones ("f" to "z", then "t26" on), each a day older than
+// the one before.
 QList<Transaction> history(int count)
 {
     QList<Transaction> transactions;
     for (int at = 0; at < count; ++at) {
         Transaction transaction;
-        transaction.id = QString(QChar(u'a' + at));
-        transaction.transactionDate = u"2026-03-%1T10:00:00Z"_s.arg(20 - at);
+        transaction.id = at < 26 ? QString(QChar(u'a' + at)) : u"t"_s + QString::number(at);
+        transaction.transactionDate
+                = QDate(2026, 3, 20).addDays(-at).toString(Qt::ISODate) + u"T10:00:00Z"_s;
         transaction.merchantName = u"Shop "_s + transaction.id;
         transaction.amount = u"10.00"_s;
         transaction.transactionType = u"debit"_s;
@@ -128,7 +131,8 @@ TEST_F(TransactionTablePlacesTest, APlacePastTheRowsIsBlankAndTheRowsOwnChangesP
               QVariant(true));
 }
 
-TEST_F(TransactionTablePlacesTest, ASortChangesThePlacesInPlaceAndALongerReachAddsPlacesAtTheEnd)
+TEST_F(TransactionTablePlacesTest,
+       ASortChangesThePlacesInPlaceLongerRowsAddPlacesAndFarShorterOnesCutThem)
 {
     rows.setTransactions(history(5), {3, 0, 4});
     QSignalSpy changes(&places, &QAbstractItemModel::dataChanged);
@@ -153,12 +157,29 @@ TEST_F(TransactionTablePlacesTest, ASortChangesThePlacesInPlaceAndALongerReachAd
     EXPECT_EQ(shown().first(), u"Shop a"_s);
     EXPECT_EQ(shown().last(), u"Shop g"_s);
 
-    // The history a later list may come from is longer still: its places are made ahead.
-    rows.setReach(9);
-    ASSERT_EQ(insertions.size(), 2);
-    EXPECT_EQ(insertions.back().at(1).toInt(), 7);
-    EXPECT_EQ(insertions.back().at(2).toInt(), 8);
-    EXPECT_EQ(shown().mid(6), (QStringList {u"Shop g"_s, u"-"_s, u"-"_s}));
+    // Far fewer rows than places: those past the spare ones go, the rows taking their places.
+    const int many = TransactionTablePlaces::spare(2) + 2 + 1;
+    rows.setTransactions(history(many));
+    ASSERT_EQ(places.rowCount(), many);
+    QSignalSpy removals(&places, &QAbstractItemModel::rowsRemoved);
+    changes.clear();
+    QSignalSpy shownRows(&places, &TransactionTablePlaces::shownRowsChanged);
+    rows.setTransactions(history(many), {4, 2});
+    EXPECT_EQ(places.shownRows(), 2);
+    EXPECT_EQ(shownRows.size(), 1);
+    ASSERT_EQ(removals.size(), 1);
+    EXPECT_EQ(removals.front().at(1).toInt(), 2);
+    EXPECT_EQ(removals.front().at(2).toInt(), many - 1);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.front().at(1).toModelIndex().row(), 1);
+    EXPECT_EQ(shown(), (QStringList {u"Shop c"_s, u"Shop e"_s}));
+
+    // As many spare places as that keep theirs.
+    rows.setTransactions(history(many));
+    removals.clear();
+    rows.setTransactions(history(many), {0, 1, 2});
+    EXPECT_EQ(removals.size(), 0);
+    EXPECT_EQ(places.rowCount(), many);
 }
 
 } // namespace

@@ -1170,10 +1170,8 @@ TEST_F(DashboardViewTest, ACardPushesTheScreenOfItsItemAndBackReturnsHome)
     }
 }
 
-// Tab walks home as a reader reads it: in two card columns the leading column top to bottom,
-// then the next; every card and row a click opens is a stop on the way (the missions, the
-// current goal, the bills, the accounts), and Space or Return opens it as a click does.
-class DashboardTabWalkTest : public DashboardViewTest
+// Home in a window whose width decides its card columns.
+class DashboardInColumnsTest : public DashboardViewTest
 {
 protected:
     void SetUp() override
@@ -1208,6 +1206,53 @@ protected:
         return nullptr;
     }
 
+    std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
+};
+
+// The service stops between two loads, as Ctrl+R is pressed twice: every card keeps what it
+// showed or says that it could not load it, and none reads as done or empty; the cards that go
+// and come as the failure is told swap places in the two columns.
+TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
+{
+    ASSERT_TRUE(showAt(1200));
+    ASSERT_GT(shownCount(u"todays-missions-section"_s, u"daily-challenge-card"_s), 0);
+    ASSERT_GT(shownCount(u"missions-section"_s, u"mission-card"_s), 0);
+    ASSERT_TRUE(m_view.isShown(u"accounts-row"_s));
+    ASSERT_TRUE(m_view.isShown(u"transactions-rows"_s));
+    const QStringList kept {u"active-challenges-section"_s, u"join-challenge-section"_s,
+                            u"current-quest-card"_s, u"net-worth-sparkline"_s};
+    for (const QString &section : kept)
+        ASSERT_TRUE(m_view.isShown(section)) << section.toStdString();
+    EXPECT_EQ(m_view.text(u"net-worth-foot"_s), u"Updated today"_s);
+    m_server.fake.stop();
+
+    for (int press = 1; press <= 2; ++press) {
+        runTask(screen()->refresh());
+        m_view.settle();
+        SCOPED_TRACE(press);
+        EXPECT_FALSE(m_view.isShown(u"todays-missions-all-done"_s));
+        EXPECT_TRUE(m_view.isShown(u"todays-missions-failed"_s));
+        EXPECT_EQ(m_view.text(u"todays-missions-failed-message"_s),
+                  u"Couldn't load today's missions. Press Ctrl-R to try again."_s);
+        EXPECT_TRUE(m_view.isShown(u"missions-failed"_s));
+        EXPECT_EQ(m_view.text(u"missions-failed-message"_s),
+                  u"Couldn't load your missions. Press Ctrl-R to try again."_s);
+        EXPECT_TRUE(m_view.isShown(u"accounts-row"_s));
+        EXPECT_TRUE(m_view.isShown(u"transactions-rows"_s));
+        EXPECT_TRUE(m_view.isShown(u"dashboard-error"_s));
+        for (const QString &section : kept)
+            EXPECT_TRUE(m_view.isShown(section)) << section.toStdString();
+        EXPECT_EQ(m_view.text(u"net-worth-foot"_s), u"Could not update"_s);
+    }
+    screenshotAll(u"DashboardView-offline"_s);
+}
+
+// Tab walks home as a reader reads it: in two card columns the leading column top to bottom,
+// then the next; every card and row a click opens is a stop on the way (the missions, the
+// current goal, the bills, the accounts), and Space or Return opens it as a click does.
+class DashboardTabWalkTest : public DashboardInColumnsTest
+{
+protected:
     // The nearest objectName around what the keyboard is on.
     QString focusedName()
     {
@@ -1237,8 +1282,6 @@ protected:
         }
         return stops;
     }
-
-    std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
 };
 
 TEST_F(DashboardTabWalkTest, TwoColumnsAreWalkedColumnByColumnEachTopToBottom)

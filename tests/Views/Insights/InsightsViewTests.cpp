@@ -475,6 +475,34 @@ TEST_F(InsightsViewTest, NoCardShowsBeforeAnAnswerIsReceived)
     EXPECT_TRUE(m_view.isShown(u"cash-position-card"_s));
 }
 
+// The service stops after the cards came: a refresh, twice, keeps every card as it stood.
+TEST_F(InsightsViewTest, ARefreshWithTheServiceDownKeepsTheCardsAndSaysItFailed)
+{
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(m_view.isShown(u"insights-cards"_s));
+    const QStringList before = m_view.shownTexts();
+    ASSERT_TRUE(m_view.isShown(u"cash-position-card"_s));
+    m_server.fake.stop();
+
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        runTask(screen()->refresh());
+        m_view.settle();
+        EXPECT_FALSE(m_view.isShown(u"insights-failed"_s));
+        EXPECT_TRUE(m_view.isShown(u"insights-cards"_s));
+        EXPECT_TRUE(m_view.isShown(u"cash-position-card"_s));
+        // Over the cards as they stood, the word that they could not be refreshed.
+        ASSERT_TRUE(m_view.isShown(u"insights-error"_s));
+        const QStringList shown = m_view.shownTexts();
+        ASSERT_GT(shown.size(), before.size());
+        const qsizetype banner = shown.size() - before.size();
+        EXPECT_TRUE(shown.first(banner).contains(
+                u"Could not refresh insights. Press Ctrl-R to try again."_s))
+                << shown.first(banner).join(u" | "_s).toStdString();
+        EXPECT_EQ(shown.sliced(banner), before);
+    }
+}
+
 TEST_F(InsightsViewTest, ADisconnectedBankShowsThePlaceholderInsteadOfTheCards)
 {
     m_server.fake.script("GET", "bank/connections/",

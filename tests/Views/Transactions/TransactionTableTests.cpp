@@ -292,7 +292,8 @@ TEST_F(TransactionTableTest, TheKeyboardSortsByAHeaderAndShowsWhereItIsInTheRows
 
 // A host lays a header of its own over the table's top: the column headers stand below it, the
 // first row below them, and each row the arrows choose is scrolled wholly into sight between the
-// column headers and the table's bottom (there is room for two rows and a bit).
+// column headers and the table's bottom (there is room for two rows and a bit), the host's header
+// going up first when the row lies below that room, as far as the rows need.
 TEST_F(TransactionTableTest, RowsChosenWithTheArrowsStandInSightBelowAHeaderLaidOverTheTable)
 {
     constexpr double inset = 100;
@@ -301,8 +302,8 @@ TEST_F(TransactionTableTest, RowsChosenWithTheArrowsStandInSightBelowAHeaderLaid
     const QQuickItem *headers = m_view.find(u"transactions-table-header"_s);
     ASSERT_TRUE(headers);
     EXPECT_EQ(headers->mapToItem(table, QPointF()).y(), inset);
-    const double rowsTop = inset + headers->height() + 1;
     const auto inSight = [&](int row) -> ::testing::AssertionResult {
+        const double rowsTop = headers->mapToItem(table, QPointF()).y() + headers->height() + 1;
         const QQuickItem *cell
                 = m_view.find(u"transactions-table-cell-"_s + QString::number(row) + u"-0"_s);
         if (!cell)
@@ -316,7 +317,7 @@ TEST_F(TransactionTableTest, RowsChosenWithTheArrowsStandInSightBelowAHeaderLaid
     };
     EXPECT_TRUE(inSight(0));
     EXPECT_EQ(m_view.find(u"transactions-table-cell-0-0"_s)->mapToItem(table, QPointF()).y(),
-              rowsTop);
+              inset + headers->height() + 1);
 
     // The screen owns the selection: it takes each row asked for.
     QSignalSpy selections(table, SIGNAL(selectRequested(QString)));
@@ -336,6 +337,8 @@ TEST_F(TransactionTableTest, RowsChosenWithTheArrowsStandInSightBelowAHeaderLaid
         ASSERT_EQ(m_rows.selectedRow(), row);
         EXPECT_TRUE(inSight(row));
     }
+    EXPECT_LT(headers->mapToItem(table, QPointF()).y(), inset)
+            << "the host's header gone up, as far as the rows needed";
 }
 
 TEST_F(TransactionTableTest, ADoubleClickOpensItsRowAndASecondaryClickOrTheMenuKeyAsksForItsMenu)

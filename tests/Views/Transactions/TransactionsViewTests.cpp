@@ -27,6 +27,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -36,6 +37,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -233,13 +235,13 @@ protected:
     }
 
     // The screen in a window of `width`, once its first load has ended unless told otherwise.
-    TransactionsScreen *show(int width, bool settled = true, bool pushed = false)
+    TransactionsScreen *show(int width, bool settled = true, bool pushed = false, int height = 760)
     {
         m_sidebar->apply(width);
         QQuickItem *root = m_view.loadSource(
                 screenSource,
                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}, {u"pushed"_s, pushed}},
-                QSize(width, 760));
+                QSize(width, height));
         if (!root)
             return nullptr;
         if (pushed)
@@ -271,6 +273,44 @@ protected:
     }
     int itemsNamed(const QString &name) { return int(allNamed(name).size()); }
 
+    // The table's first row stands right under its column headers, not under them nor lower.
+    ::testing::AssertionResult firstRowUnderTheHeaders() const
+    {
+        const QQuickItem *cell = m_view.find(u"transactions-table-cell-0-1"_s);
+        const QQuickItem *headers = m_view.find(u"transactions-table-header"_s);
+        if (!cell || !headers || !cell->isVisible())
+            return ::testing::AssertionFailure() << "no first row";
+        const double rowTop = cell->mapToScene({0, 0}).y();
+        // The header's rule stands between them.
+        const double headersBottom = headers->mapToScene({0, headers->height()}).y() + 1;
+        if (rowTop != headersBottom)
+            return ::testing::AssertionFailure()
+                    << "the first row at " << rowTop << ", the headers end at " << headersBottom;
+        return ::testing::AssertionSuccess();
+    }
+
+    // Turns the wheel `notches` notches down (up, when fewer than none) over the table's rows,
+    // low in the table, clear of what stands over its top, in one quick turn: the table glides on
+    // to a stop, and the notches that came while it moved are all its own. Each notch bears its
+    // own moment: a table takes notches of the same moment as one.
+    void turnWheel(int notches)
+    {
+        QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+        ASSERT_TRUE(rows);
+        // Swift, so that the test waits less for the glide: the bounds are the same.
+        rows->setProperty("maximumFlickVelocity", 40000);
+        const QPointF at = rows->mapToScene({rows->width() / 2, rows->height() - 20});
+        for (int notch = 0; notch < std::abs(notches); ++notch) {
+            QWheelEvent wheel(at, m_view.window().mapToGlobal(at), {},
+                              {0, notches > 0 ? -120 : 120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.setTimestamp(m_wheelMoment += 40);
+            QCoreApplication::sendEvent(&m_view.window(), &wheel);
+        }
+        EXPECT_TRUE(runUntil([&] { return !rows->property("moving").toBool(); }));
+        m_view.settle();
+    }
+
     // The rows of the last three days lie in the month the screen opens on.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
     ClientOverFake m_client {u"access"_s, m_clock.serviceTime()};
@@ -284,6 +324,7 @@ protected:
     std::shared_ptr<CategoryStore> m_categories
             = CategoryStore::create({std::make_shared<BankingService>(m_client.client()),
                                      UserDefaults::standard(), [] { return u"en"_s; }, false});
+    ulong m_wheelMoment = 1000;
 };
 
 TEST_F(TransactionsViewTest, WideShowsTheMonthOverTheTableAndSelectsIntoTheInspector)
@@ -302,6 +343,21 @@ TEST_F(TransactionsViewTest, WideShowsTheMonthOverTheTableAndSelectsIntoTheInspe
     m_view.click(u"transactions-table-cell-0-1"_s);
     ASSERT_TRUE(m_inspector->transaction());
     EXPECT_EQ(m_inspector->transaction()->id, screen->selectedTransactionID());
+
+    // A search that hides the chosen row takes it out of the inspector too; one that keeps it
+    // keeps it there.
+    const QString chosen = m_inspector->transaction()->id;
+    m_view.type(u"transactions-search"_s, u"Fresh"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 1; }));
+    m_view.settle();
+    ASSERT_TRUE(m_inspector->transaction());
+    EXPECT_EQ(m_inspector->transaction()->id, chosen);
+    m_view.type(u"transactions-search"_s, u"x"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 0; }));
+    m_view.settle();
+    EXPECT_TRUE(screen->selectedTransactionID().isEmpty());
+    EXPECT_FALSE(m_inspector->transaction()) << "the hidden row stays in the inspector";
+    EXPECT_FALSE(m_inspector->isOpen());
 }
 
 // A screen reader hears the month's totals with their names, the daily chart's summary, and
@@ -389,6 +445,39 @@ TEST_F(TransactionsViewTest, ARowsChangeCategoryOpensTheSheetForThatTransaction)
     m_view.activate();
     m_view.press(Qt::Key_Escape);
     EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+}
+
+// Change category opens on the transaction's own category, its check mark in sight however far
+// down the list it lies, and its Save in sight below the list, in the shortest window.
+TEST_F(TransactionsViewTest, ChangeCategoryOpensOnTheCategoryChosenWithItsSaveInSight)
+{
+    const std::string today = m_clock.today().toString(Qt::ISODate).toStdString() + "T12:00:00Z";
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json(page({entry("w", today, "18.00", "Work & Business",
+                                                        "Desk Supply Co"),
+                                                  entry("m", today, "7.00", "Miscellaneous",
+                                                        "Corner Stall")})));
+    TransactionsScreen *screen = show(760, true, false, 600);
+    ASSERT_TRUE(screen);
+    for (const char *id : {"m", "w"}) {
+        SCOPED_TRACE(id);
+        screen->changeCategory(QString::fromLatin1(id));
+        QQuickItem *sheet = m_view.waitFor(u"change-category-sheet"_s);
+        ASSERT_TRUE(sheet);
+        m_view.settle();
+        const QString category
+                = screen->recategorising().value<Transaction>().category.value_or(QString());
+        QQuickItem *check
+                = TestSupport::ViewHarness::findIn(sheet, u"category-"_s + category + u"-check"_s);
+        ASSERT_TRUE(check);
+        EXPECT_TRUE(TestSupport::ViewHarness::isInSight(check)) << "the check mark";
+        QQuickItem *save = TestSupport::ViewHarness::findIn(sheet, u"change-category-save"_s);
+        EXPECT_TRUE(TestSupport::ViewHarness::isInSight(save)) << "Save";
+        EXPECT_LE(save->mapToScene({0, save->height()}).y(), m_view.window().height());
+        m_view.activate();
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+    }
 }
 
 // A screen reader hears each row of the table as the arrows reach it, while the keyboard stays
@@ -912,6 +1001,73 @@ TEST_F(TransactionsViewTest, TheCellsFollowTheColumnsShownAsTheWindowCrossesThei
 // place and size, and lays its first row just under its column headers with and without them.
 // So typing a search, clearing it and typing it again reuses the cells the table holds, and makes
 // none (a table view moved or resized drops the cells it keeps for reuse).
+// The newest transaction stands first, right under the column headers, however the table came
+// to its rows: late, after the screen was made; coming back to the section, also after the window
+// was resized or the language or the scheme changed meanwhile; with the window resized or the
+// language or the scheme changed while it shows; after a refresh with the service down. The
+// month holds more rows than the table shows, as a user's does.
+TEST_F(TransactionsViewTest, TheNewestRowStandsUnderTheHeadersHoweverTheTableCameToIt)
+{
+    Fake::Answer month = Fake::Answer::json(page(busyMonth(m_clock.today(), 60)));
+    month.held = true;
+    m_client.fake.script("GET", "bank/transactions/", month);
+    TransactionsScreen *screen = show(1000, false);
+    ASSERT_TRUE(screen);
+    const auto held = m_client.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    m_client.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return !screen->model().allTransactions().isEmpty(); }));
+    // As the window builds the layout: a piece at a time, a frame drawn between two.
+    while (m_view.buildPiece()) {
+        QCoreApplication::processEvents();
+        m_view.window().grabWindow();
+    }
+    m_view.settle();
+    EXPECT_TRUE(firstRowUnderTheHeaders()) << "rows that came late";
+
+    QQuickItem *section = m_view.find(u"transactions"_s);
+    const struct
+    {
+        const char *name;
+        std::function<void()> change;
+    } changes[] = {
+            {"nothing", [] {}},
+            {"a resize",
+             [&] {
+                 m_sidebar->apply(1300);
+                 m_view.window().resize(1300, 760);
+             }},
+            {"Spanish", [&] { useLanguage(u"es"_s); }},
+            {"dark", [&] { useScheme(u"dark"); }},
+            {"English and light",
+             [&] {
+                 useLanguage(u"en"_s);
+                 useScheme(u"light");
+             }},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.name);
+        section->setVisible(false);
+        m_view.settle();
+        c.change();
+        m_view.settle();
+        section->setVisible(true);
+        m_view.settle();
+        EXPECT_TRUE(firstRowUnderTheHeaders()) << "coming back after " << c.name;
+        c.change();
+        m_view.settle();
+        EXPECT_TRUE(firstRowUnderTheHeaders()) << "while it shows, after " << c.name;
+    }
+
+    m_client.fake.stop();
+    runTask(screen->refresh());
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"transactions-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"summary-pills"_s));
+    EXPECT_TRUE(firstRowUnderTheHeaders()) << "after a refresh with the service down";
+}
+
 TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHeaders)
 {
     std::vector<nlohmann::json> month;
@@ -933,19 +1089,6 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
     int made = 0;
     const auto countCells = [&] {
         made += cells.count();
-    };
-    const auto firstRowUnderTheHeaders = [&] {
-        const QQuickItem *cell = m_view.find(cellName + u"0-1"_s);
-        const QQuickItem *headers = m_view.find(u"transactions-table-header"_s);
-        if (!cell || !headers || !cell->isVisible())
-            return ::testing::AssertionFailure() << "no first row";
-        const double rowTop = cell->mapToScene({0, 0}).y();
-        // The header's rule stands between them.
-        const double headersBottom = headers->mapToScene({0, headers->height()}).y() + 1;
-        if (rowTop != headersBottom)
-            return ::testing::AssertionFailure()
-                    << "the first row at " << rowTop << ", the headers end at " << headersBottom;
-        return ::testing::AssertionSuccess();
     };
     EXPECT_TRUE(firstRowUnderTheHeaders());
     ASSERT_GT(cells.count(), 0);
@@ -993,63 +1136,75 @@ TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHead
 
 // Each key of a search changes the rows; the table's cells keep their places and show the rows
 // that come to them, so that a cell whose row stays lays nothing out again. A cell given back to
-// the table's pool comes out again for whichever row: every cell then changed places.
+// the table's pool comes out again for whichever row: every cell then changed places. Matches
+// fewer than the rows in sight leave the places below them without a cell, and nothing there to
+// choose.
 TEST_F(TransactionsViewTest, TypingASearchKeepsEachCellInItsPlace)
 {
     std::vector<nlohmann::json> month;
     const std::string date = m_clock.today().toString(Qt::ISODate).toStdString() + "T12:00:00Z";
-    for (int row = 0; row < 40; ++row)
+    for (int row = 0; row < 80; ++row)
         month.push_back(entry(numbered("t", row), date, "9.50", "Dining",
                               numbered(row % 8 ? "Shop " : "Market ", row)));
     m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(month)));
     TransactionsScreen *screen = show(1000);
     ASSERT_TRUE(screen);
     const QString cellName = u"transactions-table-cell-"_s;
-    // The cells in sight, by the place each stands at.
+    // The cells in sight, by the place each stands at: those the table has laid out (one it has
+    // put aside for reuse stays where it stood, unseen).
+    QQuickItem *table = m_view.find(u"transactions-table-rows"_s);
     const auto cellsInSight = [&] {
         QHash<QQuickItem *, QString> cells;
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            for (QQuickItem *child : item->childItems()) {
-                if (child->objectName().startsWith(cellName) && child->isVisible())
-                    cells.insert(child, child->objectName());
-                walk(child);
+        const int bottom = table->property("bottomRow").toInt();
+        const int right = table->property("rightColumn").toInt();
+        for (int row = table->property("topRow").toInt(); row <= bottom; ++row) {
+            for (int column = table->property("leftColumn").toInt(); column <= right; ++column) {
+                QQuickItem *cell = nullptr;
+                QMetaObject::invokeMethod(table, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell),
+                                          Q_ARG(QPoint, QPoint(column, row)));
+                if (cell)
+                    cells.insert(cell, cell->objectName());
             }
-        };
-        walk(m_view.window().contentItem());
+        }
         return cells;
     };
     const QHash<QQuickItem *, QString> before = cellsInSight();
     ASSERT_FALSE(before.isEmpty());
-
-    for (const QString &key : {u"m"_s, u"a"_s, u"r"_s})
-        m_view.type(u"transactions-search"_s, key);
-    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 5; }));
-    m_view.settle();
-    EXPECT_EQ(cellsInSight(), before) << "cells that changed places";
     const auto merchantAt = [&](int row) {
         return m_view.find(cellName + QString::number(row) + u"-1"_s)
                 ->findChild<QQuickItem *>(u"transactions-table-merchant"_s)
                 ->property("text")
                 .toString();
     };
-    EXPECT_EQ(merchantAt(0), u"Market 0"_s);
-    EXPECT_EQ(merchantAt(4), u"Market 32"_s);
-    EXPECT_EQ(merchantAt(5), QString()) << "a place past the matches shows nothing";
 
-    m_view.click(u"clear-search"_s);
-    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 40; }));
+    for (const QString &key : {u"s"_s, u"h"_s, u"o"_s, u"p"_s})
+        m_view.type(u"transactions-search"_s, key);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 70; }));
     m_view.settle();
     EXPECT_EQ(cellsInSight(), before) << "cells that changed places";
-    EXPECT_EQ(merchantAt(5), u"Shop 5"_s);
+    EXPECT_EQ(merchantAt(0), u"Shop 1"_s);
+    EXPECT_EQ(merchantAt(7), u"Shop 9"_s);
 
-    // A place past the matches holds nothing to choose.
-    m_view.type(u"transactions-search"_s, u"m"_s);
-    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 5; }));
+    m_view.click(u"clear-search"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 80; }));
     m_view.settle();
-    m_view.click(cellName + u"5-1"_s);
-    EXPECT_TRUE(screen->selectedTransactionID().isEmpty());
-    m_view.click(cellName + u"4-1"_s);
-    EXPECT_EQ(screen->selectedTransactionID(), u"t32"_s);
+    EXPECT_EQ(cellsInSight(), before) << "cells that changed places";
+    EXPECT_EQ(merchantAt(7), u"Shop 7"_s);
+
+    m_view.type(u"transactions-search"_s, u"m"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 10; }));
+    m_view.settle();
+    EXPECT_EQ(merchantAt(9), u"Market 72"_s);
+    for (const QString &cell : cellsInSight())
+        EXPECT_LT(cell.mid(cellName.size()).section(u'-', 0, 0).toInt(), 10)
+                << "a place past the matches";
+    const QQuickItem *lastMatch = m_view.find(cellName + u"9-1"_s);
+    QTest::mouseClick(&m_view.window(), Qt::LeftButton, {},
+                      lastMatch->mapToScene({10, lastMatch->height() * 1.5}).toPoint());
+    m_view.settle();
+    EXPECT_TRUE(screen->selectedTransactionID().isEmpty()) << "a click below the matches";
+    m_view.click(cellName + u"9-1"_s);
+    EXPECT_EQ(screen->selectedTransactionID(), u"t72"_s);
 }
 
 // The rows the month's figures stand over come into sight as the first search of the screen hides
@@ -1081,6 +1236,119 @@ TEST_F(TransactionsViewTest, AFirstSearchThatFillsTheTableMakesNoCell)
     ASSERT_TRUE(last);
     EXPECT_TRUE(last->isVisible());
     EXPECT_EQ(cells.count(), 0) << "cells made as the first search filled the table";
+}
+
+// The table scrolls over its rows and no further, however long the history behind them and however
+// the rows came to it: turned down as far as the wheel goes, its last row stands at its foot, and
+// turned back, its newest row under the headers. A month with no rows first, then a refresh that
+// brings them; a search typed and cleared.
+TEST_F(TransactionsViewTest, TheTableScrollsOverItsRowsAndNoFurther)
+{
+    const QDate today = m_clock.today();
+    std::vector<nlohmann::json> earlier;
+    for (int row = 0; row < 80; ++row) {
+        const std::string date
+                = today.addDays(-40 - row).toString(Qt::ISODate).toStdString() + "T12:00:00Z";
+        earlier.push_back(
+                entry(numbered("e", row), date, "3.00", "Dining", numbered("Earlier ", row)));
+    }
+    std::vector<nlohmann::json> all = busyMonth(today, 60);
+    all.insert(all.end(), earlier.begin(), earlier.end());
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(earlier)));
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(all)));
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+    ASSERT_TRUE(rows);
+    const auto lastRowAtTheFoot = [&]() -> ::testing::AssertionResult {
+        const int last = screen->table()->rowCount() - 1;
+        const QQuickItem *cell
+                = m_view.find(u"transactions-table-cell-"_s + QString::number(last) + u"-1"_s);
+        if (!cell || !cell->isVisible())
+            return ::testing::AssertionFailure() << "row " << last << " is not in sight";
+        const double cellBottom = cell->mapToScene({0, cell->height()}).y();
+        const double tableBottom = rows->mapToScene({0, rows->height()}).y();
+        if (cellBottom != tableBottom)
+            return ::testing::AssertionFailure() << "row " << last << " ends at " << cellBottom
+                                                 << ", the table at " << tableBottom;
+        return ::testing::AssertionSuccess();
+    };
+
+    // The month opens with no rows, and the wheel turns over the table's empty room.
+    ASSERT_EQ(screen->table()->rowCount(), 0);
+    turnWheel(40);
+    runTask(screen->refresh());
+    m_view.settle();
+    ASSERT_EQ(screen->table()->rowCount(), 60);
+    EXPECT_TRUE(firstRowUnderTheHeaders()) << "rows that came after the wheel turned";
+    turnWheel(40);
+    EXPECT_TRUE(lastRowAtTheFoot()) << "the month's rows";
+    // The rows come to their top, then the figures come back down.
+    turnWheel(-40);
+    turnWheel(-20);
+    EXPECT_TRUE(firstRowUnderTheHeaders());
+
+    m_view.type(u"transactions-search"_s, u"Shop 5"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 11; }));
+    m_view.settle();
+    turnWheel(40);
+    EXPECT_TRUE(firstRowUnderTheHeaders()) << "eleven matches, with room to spare";
+    m_view.click(u"clear-search"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 60; }));
+    m_view.settle();
+    turnWheel(40);
+    EXPECT_TRUE(lastRowAtTheFoot()) << "after the search was cleared";
+    // The rows come to their top, then the figures come back down.
+    turnWheel(-40);
+    turnWheel(-20);
+    EXPECT_TRUE(firstRowUnderTheHeaders());
+}
+
+// In a short window the filter bar, the month's figures and its charts go up with the rows as the
+// wheel turns, the column headers staying at the top, so that the rows take the window's height;
+// turned back, all stand as they stood.
+TEST_F(TransactionsViewTest, InAShortWindowTheFiguresGoUpWithTheRows)
+{
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json(page(busyMonth(m_clock.today(), 60))));
+    TransactionsScreen *screen = show(760, true, false, 600);
+    ASSERT_TRUE(screen);
+    screen->setChartsShown(true);
+    m_view.settle();
+    ASSERT_TRUE(m_view.waitFor(u"transaction-charts"_s));
+    const QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+    const QQuickItem *headers = m_view.find(u"transactions-table-header"_s);
+    const QQuickItem *search = m_view.find(u"transactions-search"_s);
+    const double searchTop = search->mapToScene({0, 0}).y();
+    // The rows whole in the window, below the column headers.
+    const auto rowsInSight = [&] {
+        const double top = headers->mapToScene({0, headers->height()}).y();
+        int shown = 0;
+        for (int row = 0; row < screen->table()->rowCount(); ++row) {
+            const QQuickItem *cell = m_view.find(u"transactions-table-cell-"_s
+                                                 + QString::number(row) + u"-1"_s);
+            if (!cell || !TestSupport::ViewHarness::isInSight(cell))
+                continue;
+            const QRectF place = cell->mapRectToScene(cell->boundingRect());
+            if (place.top() >= top && place.bottom() <= m_view.window().height())
+                ++shown;
+        }
+        return shown;
+    };
+    EXPECT_TRUE(firstRowUnderTheHeaders());
+    EXPECT_LE(rowsInSight(), 1) << "the figures take the window";
+
+    turnWheel(20);
+    EXPECT_EQ(headers->mapToScene({0, 0}).y(), rows->mapToScene({0, 0}).y())
+            << "the column headers at the table's top";
+    EXPECT_LE(search->mapToScene({0, search->height()}).y(), rows->mapToScene({0, 0}).y())
+            << "the search field gone";
+    EXPECT_GE(rowsInSight(), int((m_view.window().height() - rows->mapToScene({0, 0}).y()) / 30) - 2);
+
+    turnWheel(-40);
+    turnWheel(-20);
+    EXPECT_TRUE(firstRowUnderTheHeaders());
+    EXPECT_EQ(search->mapToScene({0, 0}).y(), searchTop);
 }
 
 // The arrows move the keyboard along the narrow matches, and its ring with it: the list gives each

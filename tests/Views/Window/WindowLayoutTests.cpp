@@ -6,12 +6,14 @@
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +135,62 @@ TEST_F(WindowLayoutTest, masonryPlacesEachCardInTheShortestColumnAndSkipsEmptyOn
     EXPECT_EQ(frame(u"c"_s), QRectF(536, 116, 560, 50));
     EXPECT_EQ(frame(u"d"_s), QRectF(536, 182, 560, 80));
     EXPECT_EQ(grid->implicitHeight(), 300);
+}
+
+// As home takes a failed refresh: the cards' rows go (each deleted at the event loop's next
+// turn), a card without rows hides, and a card above them changes height, so that the masonry
+// moves the cards whose rows went before those cards have laid themselves out again.
+TEST_F(WindowLayoutTest, masonryMovesCardsWhoseRowsWentBeforeTheyLaidOutAgain)
+{
+    QQuickItem *grid = m_view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Layouts
+        import Pelfin
+        MasonryLayout {
+            property int rows: 4
+            property int leadHeight: 100
+            width: 560
+            columns: 1
+            rowSpacing: 16
+            Rectangle { objectName: "lead"; implicitHeight: leadHeight }
+            ColumnLayout {
+                objectName: "rows-card"
+                spacing: 0
+                Repeater {
+                    model: rows
+                    delegate: ColumnLayout {
+                        Layout.fillWidth: true
+                        Rectangle { Layout.fillWidth: true; implicitHeight: 20 }
+                    }
+                }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 10 }
+            }
+            ColumnLayout {
+                objectName: "second-rows-card"
+                visible: rows > 0
+                Repeater {
+                    model: rows
+                    delegate: Rectangle { Layout.fillWidth: true; implicitHeight: 20 }
+                }
+            }
+        })",
+                                         {}, {1100, 600});
+    ASSERT_TRUE(grid);
+    const QPointer<QQuickItem> rowsCard = m_view.find(u"rows-card"_s);
+    ASSERT_TRUE(rowsCard);
+    EXPECT_EQ(rowsCard->y(), 116);
+    EXPECT_EQ(rowsCard->implicitHeight(), 90);
+
+    const std::pair<int, int> steps[] = {{0, 60}, {3, 140}, {1, 80}};
+    for (const auto &[rows, leadHeight] : steps) {
+        grid->setProperty("rows", rows);
+        grid->setProperty("leadHeight", leadHeight);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_view.settle();
+        ASSERT_TRUE(rowsCard);
+        EXPECT_EQ(rowsCard->y(), leadHeight + 16) << rows << " rows";
+        EXPECT_EQ(rowsCard->implicitHeight(), rows * 20 + 10) << rows << " rows";
+    }
 }
 
 TEST_F(WindowLayoutTest, masterDetailShowsTheFirstItemWithoutTouchingTheStoredSelection)
