@@ -135,18 +135,24 @@ public:
     static constexpr auto foreignCurrency = "USD";
     static constexpr int yearDays = 365;
 
-    // The year of `yearDays` days of the user's zone (UTC unless given) ending on `lastDay`, its
-    // purchases up to `until` included (a year that ends today has nothing after the present).
-    // For measuring at scale, a number of `transactions` draws about that many instead, over as
-    // many years as it takes (five at most) with busier days.
+    // The year of `yearDays` days of the user's zone (UTC unless given) ending on `firstLived`
+    // (`lastDay` unless given), then every day lived since up to `lastDay`, its purchases up to
+    // `until` included (a year that ends today has nothing after the present). The days up to any
+    // one day are drawn alike whatever the last day: a world that lives on grows at its end and
+    // its past stays as it was. For measuring at scale, a number of `transactions` draws about that
+    // many instead, over as many years as it takes (five at most) with busier days.
     explicit DemoLedger(std::chrono::sys_days lastDay, std::size_t transactions = 0,
                         std::chrono::sys_seconds until = std::chrono::sys_seconds::max(),
-                        const DemoZone &zone = DemoZone());
+                        const DemoZone &zone = DemoZone(),
+                        std::optional<std::chrono::sys_days> firstLived = std::nullopt);
     // What the service knows of a user who has connected no bank, on `lastDay`: the accounts it
     // would name, with nothing on them, and no transaction or bill.
     static DemoLedger withoutBank(std::chrono::sys_days lastDay);
 
     std::chrono::sys_days firstDay() const;
+    // The day the year was first drawn to: the trip and the rest of the user's story are placed
+    // from it, and the days after it are the ones lived since.
+    std::chrono::sys_days firstLived() const;
     std::chrono::sys_days lastDay() const;
     // The moment the year was drawn up to: what the service tells of it is of no later moment.
     std::chrono::sys_seconds until() const;
@@ -195,6 +201,7 @@ private:
     DemoLedger(std::chrono::sys_days lastDay, std::chrono::days span);
 
     std::chrono::sys_days m_lastDay;
+    std::chrono::sys_days m_firstLived;
     std::chrono::sys_seconds m_until = std::chrono::sys_seconds::max();
     std::chrono::sys_seconds m_firstLeftOut = std::chrono::sys_seconds::max();
     int m_dayCount;

@@ -74,13 +74,15 @@ constexpr std::array worldDocuments {
 
 // Drawing a year takes a moment and a fake service is made for every test, so the years drawn
 // of a day are kept for the whole process (with the size of history asked for: 0 for the
-// ordinary year, and in the user's zone). A service is given the year drawn up to its moment
-// `now`, or a kept one that holds just the same: services whose clocks read other moments of the
-// day (one test's clock early in the day, another's later) each have the year of their own moment,
-// whichever of them asked first, with nothing in its future and nothing of its past missing.
-// A day keeps one year for each stretch between two of its transactions that a service asked in.
+// ordinary year, in the user's zone, and lived on from the day the world was first drawn to). A
+// service is given the year drawn up to its moment `now`, or a kept one that holds just the same:
+// services whose clocks read other moments of the day (one test's clock early in the day, another's
+// later) each have the year of their own moment, whichever of them asked first, with nothing in its
+// future and nothing of its past missing. A day keeps one year for each stretch between two of its
+// transactions that a service asked in.
 std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactions,
-                                            const DemoZone &zone, sys_seconds now)
+                                            const DemoZone &zone, sys_seconds now,
+                                            sys_days firstLived)
 {
     static std::mutex mutex;
     static std::vector<std::shared_ptr<const DemoLedger>> drawn;
@@ -88,7 +90,8 @@ std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactio
     static DemoZone drawnZone;
     const std::lock_guard lock(mutex);
     if (!drawn.empty()
-        && (drawn.front()->lastDay() != day || drawnSize != transactions || !(drawnZone == zone)))
+        && (drawn.front()->lastDay() != day || drawn.front()->firstLived() != firstLived
+            || drawnSize != transactions || !(drawnZone == zone)))
         drawn.clear();
     const auto kept = std::ranges::find_if(drawn, [now](const auto &year) {
         return year->holdsWhatIsDrawnUpTo(now);
@@ -97,12 +100,14 @@ std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactio
         return *kept;
     drawnSize = transactions;
     drawnZone = zone;
-    return drawn.emplace_back(std::make_shared<const DemoLedger>(day, transactions, now, zone));
+    return drawn.emplace_back(
+            std::make_shared<const DemoLedger>(day, transactions, now, zone, firstLived));
 }
 
 // The year one service shows: the one of the moment it first asked on the user's day, kept as that
-// day goes on, so that what a test reads stays as it was while the test runs. Safe to use from
-// any thread.
+// day goes on, so that what a test reads stays as it was while the test runs. A later day lives on
+// from the first: the days the service has shown are never drawn again, and what the user changed
+// on them (by transaction id) stays where it was. Safe to use from any thread.
 class YearOfTheDay
 {
 public:
@@ -112,7 +117,10 @@ public:
         const auto zone = today.zone();
         const std::lock_guard lock(m_mutex);
         if (!m_year || m_year->lastDay() != day || !(m_zone == zone)) {
-            m_year = yearUntil(day, transactions, zone, today.now());
+            // A clock put back before the world began starts it afresh: it has no earlier days.
+            if (!m_firstLived || day < *m_firstLived)
+                m_firstLived = day;
+            m_year = yearUntil(day, transactions, zone, today.now(), *m_firstLived);
             m_zone = zone;
         }
         return m_year;
@@ -121,6 +129,7 @@ public:
 private:
     std::mutex m_mutex;
     std::shared_ptr<const DemoLedger> m_year;
+    std::optional<sys_days> m_firstLived;
     DemoZone m_zone;
 };
 
@@ -1045,8 +1054,9 @@ std::string transactionPage(int count, std::size_t history)
     // A Friday afternoon in UTC, so that every run measures and reads the same page.
     constexpr sys_seconds moment = sys_days(2031y / March / 21) + hours(15);
     const DemoZone utc;
-    return DemoRecords::transactions(*yearUntil(utc.dayOf(moment), history, utc, moment),
-                                     {{"limit", std::to_string(count)}}, localBaseUrl)
+    return DemoRecords::transactions(
+                   *yearUntil(utc.dayOf(moment), history, utc, moment, utc.dayOf(moment)),
+                   {{"limit", std::to_string(count)}}, localBaseUrl)
             .dump();
 }
 

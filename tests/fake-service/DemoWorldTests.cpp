@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -925,6 +926,125 @@ TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
                       .value("imported", -1),
               0)
             << "the charges handed over yesterday are tracked";
+}
+
+// A service left running while the user lives on: what they changed a minute before their
+// midnight, and every transaction they had seen, are there as they were after it and after the
+// nights that follow, in a month that closed that night and in zones on both sides of UTC; the
+// ledger only grows at its end.
+TEST(DemoWorldClock, WhatWasLivedAndChangedOutlivesTheUsersMidnights)
+{
+    using namespace std::chrono;
+    for (const char *zoneName : {"Pacific/Auckland", "America/Los_Angeles", "UTC"}) {
+        SCOPED_TRACE(zoneName);
+        const auto zone = Fake::DemoZone::named(zoneName).value();
+        const sys_days lastOfYear = 2026y / December / 31;
+        std::atomic<sys_seconds::rep> clock
+                = zone.momentOf(lastOfYear, 23h + 59min).time_since_epoch().count();
+        FakeService service(
+                Fake::DemoTime {[&clock] { return sys_seconds(seconds(clock.load())); }, zone});
+        service.start();
+        DemoClient client(service);
+        const auto received
+                = [&](const QByteArray &method, const QString &path, const QByteArray &sent = {}) {
+                      const auto answer = client.send(method, path, sent);
+                      EXPECT_LT(answer.status, 300)
+                              << path.toStdString() << ": " << answer.body.toStdString();
+                      return json::parse(answer.body.toStdString(), nullptr, false);
+                  };
+        // A round-up is invested when it has settled, days after its purchase; nothing else of
+        // a transaction changes unless the user changes it.
+        const auto ledger = [&] {
+            auto transactions = received("GET", u"bank/transactions/?limit=5000"_s).at("results");
+            for (auto &transaction : transactions) {
+                if (transaction.at("roundup").is_object())
+                    transaction["roundup"].erase("invested");
+            }
+            return transactions;
+        };
+        const auto withId = [](const json &list, const json &id) {
+            const auto found
+                    = std::ranges::find(list, id, [](const json &each) { return each.at("id"); });
+            return found == list.end() ? json() : *found;
+        };
+        received("PATCH", u"auth/user/"_s,
+                 QByteArray::fromStdString(json {{"timeZone", zoneName}}.dump()));
+        const auto before = ledger();
+        // Purchases in no shared budget yet.
+        const auto purchaseOf = [&](const char *category, std::size_t skip) {
+            for (const auto &transaction : before) {
+                if (transaction.at("category") == category
+                    && transaction.at("transactionType") == "debit"
+                    && transaction.at("sharedBudgetId").is_null() && skip-- == 0)
+                    return transaction.at("id");
+            }
+            return json();
+        };
+        const auto recategorised = purchaseOf("Groceries", 0);
+        const auto linked = purchaseOf("Groceries", 1);
+        const auto tagged = purchaseOf("Dining", 0);
+        ASSERT_FALSE(recategorised.is_null() || linked.is_null() || tagged.is_null());
+        const auto id = [](const json &value) {
+            return QString::fromStdString(value.get<std::string>());
+        };
+        received("PATCH", u"bank/transactions/%1/"_s.arg(id(recategorised)),
+                 R"({"category": "Shopping", "alwaysForMerchant": false})");
+        received("POST", u"tags/tag-1/transactions/%1/"_s.arg(id(tagged)));
+        received("POST", u"shared-budgets/sb-household/links/"_s,
+                 QByteArray::fromStdString(json {{"transactionId", linked}}.dump()));
+        received("POST", u"user/challenges/review_week/enroll/"_s);
+        received("POST", u"user/budgets/"_s,
+                 R"({"category": "Health", "amount": "80.00", "periodType": "monthly"})");
+        received("POST", u"user/goals/"_s,
+                 R"({"name": "Bike", "targetAmount": "900.00", "goalType": "savings",
+                     "suggestDate": false})");
+        received("POST", u"tax/pays/"_s,
+                 QByteArray::fromStdString(json {{"payDate", "2026-12-31"},
+                                                 {"grossAmount", "512.40"},
+                                                 {"employer", "Weekend Cafe"}}
+                                                   .dump()));
+        const QString cloudStorage = u"8d5a3f71-e6c2-4b9d-a4f8-7e2b5c0d9a63"_s;
+        received("POST", u"bank/recurring-expenses/%1/confirm/"_s.arg(cloudStorage));
+        const auto changed = ledger();
+        ASSERT_EQ(changed.size(), before.size());
+        const auto changedAt = Fake::DemoWire::momentText(sys_seconds(seconds(clock.load())));
+
+        // The first minute of the new year, of its second day, and the last of its third.
+        for (const auto &[day, timeOfDay] : {std::pair(lastOfYear + days(1), minutes(1)),
+                                             std::pair(lastOfYear + days(2), minutes(1)),
+                                             std::pair(lastOfYear + days(3), 23h + 59min)}) {
+            clock = zone.momentOf(day, timeOfDay).time_since_epoch().count();
+            SCOPED_TRACE(Fake::DemoWire::momentText(sys_seconds(seconds(clock.load()))));
+            const auto after = ledger();
+            ASSERT_GE(after.size(), changed.size());
+            if (day == lastOfYear + days(3))
+                EXPECT_GT(after.size(), changed.size()) << "the days lived since have purchases";
+            // Newest first: what was drawn before stands at the end, in its order.
+            const auto kept
+                    = json(std::vector(after.end() - std::ptrdiff_t(changed.size()), after.end()));
+            EXPECT_EQ(kept, changed) << "a day already lived was drawn again";
+            for (auto added = after.begin(); added != after.end() - std::ptrdiff_t(changed.size());
+                 ++added)
+                EXPECT_GT(added->at("transactionDate").get<std::string>(), changedAt);
+            EXPECT_EQ(withId(after, recategorised).value("category", json()), "Shopping");
+            EXPECT_EQ(withId(after, tagged).at("tags").size(), 1u);
+            EXPECT_EQ(withId(after, linked).value("sharedBudgetId", json()), "sb-household");
+            const auto offered = received("GET", u"user/challenges/available/"_s);
+            EXPECT_EQ(withId(offered, "review_week").value("isEnrolled", json()), true);
+            const auto budgets = received("GET", u"user/budgets/"_s);
+            EXPECT_TRUE(std::ranges::any_of(
+                    budgets, [](const json &budget) { return budget.at("category") == "Health"; }));
+            const auto goals = received("GET", u"user/goals/"_s).at("results");
+            EXPECT_TRUE(std::ranges::any_of(
+                    goals, [](const json &goal) { return goal.at("name") == "Bike"; }));
+            // The selected jurisdiction's tax year is the calendar year: the pay is in the last.
+            const auto pays = received("GET", u"tax/pays/?fyStart=2026-01-01"_s).at("pays");
+            EXPECT_TRUE(std::ranges::any_of(
+                    pays, [](const json &pay) { return pay.at("earned") == "512.40"; }));
+            const auto charges = received("GET", u"bank/recurring-expenses/"_s).at("results");
+            EXPECT_EQ(withId(charges, cloudStorage.toStdString()).value("confirmed", json()), true);
+        }
+    }
 }
 
 // Services of one day whose clocks read other moments, as one test's clock early in the day and
