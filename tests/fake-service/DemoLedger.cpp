@@ -703,6 +703,19 @@ DemoLedger::BillHistory DemoLedger::history(const Bill &bill) const
     return seen;
 }
 
+sys_days DemoLedger::chargesFrom(const Bill &bill) const
+{
+    const bool chargedOnLastDay = std::ranges::any_of(m_transactions, [&](const Transaction &each) {
+        return each.billId == bill.id && each.day == m_lastDay;
+    });
+    return bill.isDueOn(m_lastDay) && !chargedOnLastDay ? m_lastDay : m_lastDay + days(1);
+}
+
+sys_days DemoLedger::nextCharge(const Bill &bill) const
+{
+    return bill.nextDue(chargesFrom(bill) - days(1));
+}
+
 int DemoLedger::household() const
 {
     return m_household;

@@ -173,6 +173,12 @@ public:
     // (the credit card) owes, as a positive figure, and what any other account holds.
     Cents statedBalance(AccountRole role) const;
     BillHistory history(const Bill &bill) const;
+    // The first day whose charge of the bill is still to come: the last day while its charge of
+    // that day is not made yet (a bill is upcoming until the moment it is charged), else the day
+    // after.
+    std::chrono::sys_days chargesFrom(const Bill &bill) const;
+    // The day of the bill's next charge still to come.
+    std::chrono::sys_days nextCharge(const Bill &bill) const;
 
     // Changes the tags and shared budgets of the transactions in place, as the user does after
     // the year was drawn; amounts, days and balances stay as drawn.

@@ -220,7 +220,7 @@ json recurringExpense(const DemoLedger &ledger, const Bill &bill)
             {"averageAmount", moneyText(history.averageCharge())},
             {"frequency", frequencyText(bill.frequency)},
             {"lastCharged", history.lastCharged ? json(dayText(*history.lastCharged)) : json()},
-            {"nextExpected", dayText(bill.nextDue(ledger.lastDay()))},
+            {"nextExpected", dayText(ledger.nextCharge(bill))},
             {"category", bill.category},
             {"categoryLabel", bill.category},
             {"annualTotal", moneyText(history.averageCharge() * bill.chargesPerYear())},
@@ -370,7 +370,7 @@ json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bi
         }
         const auto charges = Cents(bill.dueDates(monthStart, monthEnd).size());
         thisMonth += ledger.history(bill).averageCharge() * charges;
-        if (!next || bill.nextDue(today) < next->nextDue(today))
+        if (!next || ledger.nextCharge(bill) < ledger.nextCharge(*next))
             next = &bill;
     }
     unconfirmed += int(std::ranges::count(handedOver, json(false),

@@ -681,7 +681,7 @@ json widgetSummary(const World &world)
     const auto today = ledger->lastDay();
     std::vector<std::pair<sys_days, json>> due;
     for (const auto &bill : world.recurring->applied(ledger->bills())) {
-        const auto next = bill.nextDue(today);
+        const auto next = ledger->nextCharge(bill);
         if (bill.confirmed && next <= today + days(widgetBillDays))
             due.emplace_back(next, json {{"id", bill.id},
                                          {"merchantName", bill.merchant},
