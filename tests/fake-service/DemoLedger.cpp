@@ -576,9 +576,10 @@ DemoLedger::DemoLedger(sys_days lastDay, days span)
     , m_accounts(accountTable())
 { }
 
-DemoLedger DemoLedger::withoutBank(sys_days lastDay)
+DemoLedger DemoLedger::withoutBank(sys_days lastDay, const DemoZone &zone)
 {
     DemoLedger ledger(lastDay, days(1));
+    ledger.m_zone = zone;
     ledger.m_closingBalances.emplace_back();
     return ledger;
 }
@@ -588,6 +589,7 @@ DemoLedger::DemoLedger(sys_days lastDay, std::size_t transactions, sys_seconds u
     : DemoLedger(lastDay, days(yearDays))
 {
     m_firstLived = std::min(firstLived.value_or(lastDay), lastDay);
+    m_zone = zone;
     const auto lived = (lastDay - m_firstLived).count();
     m_until = until;
     m_bills = billTable();
@@ -636,6 +638,11 @@ sys_days DemoLedger::firstLived() const
 sys_days DemoLedger::lastDay() const
 {
     return m_lastDay;
+}
+
+const DemoZone &DemoLedger::zone() const
+{
+    return m_zone;
 }
 
 sys_seconds DemoLedger::until() const

@@ -147,13 +147,15 @@ public:
                         std::optional<std::chrono::sys_days> firstLived = std::nullopt);
     // What the service knows of a user who has connected no bank, on `lastDay`: the accounts it
     // would name, with nothing on them, and no transaction or bill.
-    static DemoLedger withoutBank(std::chrono::sys_days lastDay);
+    static DemoLedger withoutBank(std::chrono::sys_days lastDay, const DemoZone &zone = DemoZone());
 
     std::chrono::sys_days firstDay() const;
     // The day the year was first drawn to: the trip and the rest of the user's story are placed
     // from it, and the days after it are the ones lived since.
     std::chrono::sys_days firstLived() const;
     std::chrono::sys_days lastDay() const;
+    // The user's zone the year is written in: every time of day it tells is on her clock there.
+    const DemoZone &zone() const;
     // The moment the year was drawn up to: what the service tells of it is of no later moment.
     std::chrono::sys_seconds until() const;
     // Whether the year of the same day, size and zone drawn up to `moment` holds the same
@@ -208,6 +210,7 @@ private:
 
     std::chrono::sys_days m_lastDay;
     std::chrono::sys_days m_firstLived;
+    DemoZone m_zone;
     std::chrono::sys_seconds m_until = std::chrono::sys_seconds::max();
     std::chrono::sys_seconds m_firstLeftOut = std::chrono::sys_seconds::max();
     int m_dayCount;

@@ -335,7 +335,7 @@ json connections(const DemoLedger &ledger)
 {
     json results = json::array();
     for (const auto &connection : bankConnections) {
-        const auto synced = sys_seconds(ledger.lastDay()) + hours(connection.syncedHour);
+        const auto synced = ledger.zone().momentOf(ledger.lastDay(), hours(connection.syncedHour));
         results.push_back({{"id", connection.id},
                            {"institutionName", connection.institution},
                            {"status", "connected"},

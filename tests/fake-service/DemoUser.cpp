@@ -350,7 +350,8 @@ std::shared_ptr<World> bankingWorld(Who who, const std::shared_ptr<const DemoTod
     const DemoYear year = [today, transactions, hasBank = world->hasBank,
                            drawn = std::make_shared<YearOfTheDay>()] {
         return hasBank() ? drawn->of(*today, transactions)
-                         : std::make_shared<const DemoLedger>(DemoLedger::withoutBank(today->day()));
+                         : std::make_shared<const DemoLedger>(
+                                 DemoLedger::withoutBank(today->day(), today->zone()));
     };
     world->tags = std::make_shared<DemoTagChanges>(year, today);
     world->sharedBudgets = who == Who::demo
@@ -456,14 +457,15 @@ void furnish(World &world, Who who, const DemoData &demo)
                                        {"createdAt", "{{today}}T00:00:00Z"},
                                        {"data", {{"route", "home"}}}}});
     world.inbox = std::make_shared<DemoInbox>(
-            [newcomer, welcome, editedYear, budgets = world.budgets,
+            [newcomer, welcome, editedYear, budgets = world.budgets, today = world.today,
              events = document("notifications-page.json").at("results")] {
                 const auto ledger = editedYear();
                 const auto day = ledger->lastDay();
+                const auto zone = today->zone();
                 return newcomer
-                        ? DemoData::placeDays(welcome, day)
+                        ? DemoData::placeDays(welcome, day, zone)
                         : DemoNotifications::inbox(*ledger, budgets->list(), budgets->history(),
-                                                   DemoData::placeDays(events, day));
+                                                   DemoData::placeDays(events, day, zone));
             },
             [today = world.today] { return today->day(); });
     std::vector<json> boards;
@@ -694,7 +696,7 @@ json widgetSummary(const World &world)
     for (auto &[day, bill] : due)
         bills.push_back(std::move(bill));
     return {{"generatedAt", DemoWire::momentText(world.today->now())},
-            {"dataAsOf", DemoWire::momentText(sys_seconds(today))},
+            {"dataAsOf", DemoWire::momentText(ledger->zone().momentOf(today, seconds(0)))},
             {"currency", DemoLedger::homeCurrency},
             {"hasBank", world.hasBank()},
             {"refreshAfterSeconds", widgetRefreshSeconds},
@@ -927,7 +929,7 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
         const auto goal = world->goals->activeGoal(questGoal);
         if (!goal)
             return Answer::json(nullptr);
-        auto quest = DemoData::placeDays(world->quest, world->today->day());
+        auto quest = DemoData::placeDays(world->quest, world->today->day(), world->today->zone());
         quest["currentAmount"] = goal->at("currentAmount");
         quest["goalId"] = goal->at("id");
         return Answer::json(quest);
@@ -937,7 +939,8 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     routes.add("GET", "user/onboarding/",
                [world](const RecordedRequest &) { return Answer::json(checklist(*world)); });
     routes.add("POST", "auth/widget-token/", [world](const RecordedRequest &) {
-        return Answer::json(DemoData::placeDays(world->widgetToken, world->today->day()));
+        return Answer::json(
+                DemoData::placeDays(world->widgetToken, world->today->day(), world->today->zone()));
     });
 }
 

@@ -818,7 +818,8 @@ TEST(DemoLedgerZones, TheYearIsWrittenOnTheUsersOwnClockAndEndsAtItsMoment)
 }
 
 // A service left running past the user's midnight: every day its documents name moves on with the
-// ledger's, the day's daily challenges start afresh, and what the user did stays done.
+// ledger's, the day's daily challenges start afresh, a challenge under way keeps the days it was
+// told with, and what the user did stays done.
 TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
 {
     using namespace std::chrono;
@@ -854,11 +855,6 @@ TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
                  return withId(list, "challengeSlug", "daily_trivia").value("expiresAt", json());
              },
              "{{today}}T23:59:59Z"},
-            {"a challenge under way", "GET", "user/challenges/active/",
-             [&](const json &list) {
-                 return withId(list, "challengeSlug", "takeaway_cap").value("enrolledAt", json());
-             },
-             "{{today-3}}T00:00:00Z"},
             {"an event of the inbox", "GET", "notifications/",
              [&](const json &page) {
                  return withId(page.at("results"), "id", "ntf_8fc771").value("createdAt", json());
@@ -916,8 +912,18 @@ TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
     received("POST", "user/challenges/daily_trivia/complete/");
     readAll(firstDay);
 
+    const auto takeaway = [&] {
+        return withId(received("GET", "user/challenges/active/"), "challengeSlug", "takeaway_cap");
+    };
+    const auto underWay = takeaway();
+    EXPECT_EQ(underWay.value("enrolledAt", json()),
+              Fake::DemoData::placeDays("{{today-3}}T00:00:00Z", firstDay));
+
     clock += duration_cast<seconds>(20min).count();
     readAll(firstDay + days(1));
+    EXPECT_EQ(takeaway(), underWay) << "its countdown falls by one each day";
+    clock += duration_cast<seconds>(days(5)).count();
+    EXPECT_EQ(takeaway().value("status", json()), "expired") << "a challenge ends";
     const auto trivia
             = withId(received("GET", "user/challenges/active/"), "challengeSlug", "daily_trivia");
     EXPECT_EQ(trivia.value("status", json()), "active")
@@ -1105,6 +1111,41 @@ TEST(DemoDataDays, TextsNameDaysFromToday)
     EXPECT_EQ(Fake::DemoData::placeDays(data.document("a.json"), 2026y / December / 1),
               json::parse(R"({"at": "2026-11-29T07:45:00Z", "list": ["2026-12-01", "2027-01-01", 3,
                               "from 2026-11-30 to 2026-12-01"]})"));
+}
+
+// A time of day after a day's name is on the user's clock, whichever side of UTC she lives, in
+// summer time or not; the moment is written as the service writes every moment.
+TEST(DemoDataDays, ATimeOfDayIsOnTheUsersClock)
+{
+    using namespace std::chrono;
+    struct Case
+    {
+        const char *zone;
+        sys_days today;
+        const char *text;
+        const char *placed;
+    };
+    const Case cases[] {
+            {"UTC", 2026y / December / 31, "{{today}}T23:59:59Z", "2026-12-31T23:59:59Z"},
+            {"Pacific/Auckland", 2026y / December / 31, "{{today}}T23:59:59Z",
+             "2026-12-31T10:59:59Z"},
+            {"Pacific/Auckland", 2027y / January / 1, "{{today}}T00:00:00Z",
+             "2026-12-31T11:00:00Z"},
+            {"Pacific/Auckland", 2027y / July / 1, "{{today}}T00:00:00Z", "2027-06-30T12:00:00Z"},
+            {"America/Los_Angeles", 2026y / December / 25, "{{today-6}}T10:30:00.123456Z",
+             "2026-12-19T18:30:00.123456Z"},
+            {"America/Los_Angeles", 2026y / December / 31, "{{today}}T23:59:59Z",
+             "2027-01-01T07:59:59Z"},
+            // Not a moment: the day alone is placed.
+            {"Pacific/Auckland", 2026y / December / 31, "{{today}}T23:59", "2026-12-31T23:59"},
+            {"Pacific/Auckland", 2026y / December / 31, "{{today}}T25:00:00Z",
+             "2026-12-31T25:00:00Z"},
+    };
+    for (const auto &[zone, today, text, placed] : cases) {
+        SCOPED_TRACE(std::string(zone) + " " + text);
+        EXPECT_EQ(Fake::DemoData::placeDays(text, today, Fake::DemoZone::named(zone).value()),
+                  placed);
+    }
 }
 
 TEST(DemoDataDays, ADayThatCannotBePlacedNamesTheFile)

@@ -164,7 +164,8 @@ Fake::RouteTable::Handler demoAnswer(const nlohmann::json &entry, const Fake::De
         return always({entry.value("status", 204), {}, std::nullopt});
     return [document = demo.document(entry.at("file").get<std::string>()),
             status = entry.value("status", 200), today](const RecordedRequest &) {
-        return Answer::json(Fake::DemoData::placeDays(document, today->day()), status);
+        return Answer::json(Fake::DemoData::placeDays(document, today->day(), today->zone()),
+                            status);
     };
 }
 
@@ -407,7 +408,8 @@ std::string FakeService::baseUrl() const
 
 nlohmann::json FakeService::demo(std::string_view fileName) const
 {
-    return Fake::DemoData::placeDays(m_impl->demo.document(fileName), m_impl->today->day());
+    return Fake::DemoData::placeDays(m_impl->demo.document(fileName), m_impl->today->day(),
+                                     m_impl->today->zone());
 }
 
 void FakeService::route(std::string method, std::string_view pattern,
