@@ -44,6 +44,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -1094,6 +1095,64 @@ TEST(DemoWorldClock, EachServiceShowsTheYearOfItsOwnMomentAndKeepsIt)
         EXPECT_EQ(read(secondService), drawnAlone(second));
         firstClock = second.time_since_epoch().count();
         EXPECT_EQ(read(firstService), firstRead) << "the year changed as the clock went on";
+    }
+}
+
+// Access tokens that last a while: good for their lifetime on the service's clock, refused after
+// it, and renewed by the refresh token of the sign-in, for each user's own world; a refresh token
+// the service never gave is refused. Without a lifetime a sign-in's token never expires.
+TEST(DemoSessions, AnAccessTokenLastsItsLifetimeAndTheRefreshTokenRenewsIt)
+{
+    using namespace std::chrono;
+    std::atomic<sys_seconds::rep> clock = TestSupport::ordinaryAfternoon.time_since_epoch().count();
+    for (const bool expiring : {true, false}) {
+        SCOPED_TRACE(expiring ? "tokens that expire" : "tokens that last");
+        FakeService service(
+                Fake::DemoTime {[&clock] { return sys_seconds(seconds(clock.load())); }, {}});
+        if (expiring)
+            service.expireAccessTokensAfter(30s);
+        service.start();
+        DemoClient client(service);
+        const auto signedIn = [&](const char *email) {
+            const auto answer = client.send(
+                    "POST", u"auth/login/"_s,
+                    QByteArray::fromStdString(
+                            json {{"email", email}, {"password", "orvanta-demo"}}.dump()));
+            return json::parse(answer.body.toStdString());
+        };
+        const auto accountsWith = [&](const json &token) {
+            return client.send("GET", u"bank/accounts/"_s, {},
+                               QByteArray::fromStdString(token.get<std::string>()));
+        };
+        const auto refreshed = [&](const json &refreshToken) {
+            return client.send(
+                    "POST", u"auth/refresh/"_s,
+                    QByteArray::fromStdString(json {{"refreshToken", refreshToken}}.dump()));
+        };
+        for (const char *email : {"quick@orvanta.example", "newcomer@orvanta.example"}) {
+            SCOPED_TRACE(email);
+            const auto session = signedIn(email);
+            const auto accounts = accountsWith(session.at("accessToken"));
+            ASSERT_EQ(accounts.status, 200);
+            EXPECT_EQ(json::parse(accounts.body.toStdString()).at("results").empty(),
+                      std::string_view(email).starts_with("newcomer"))
+                    << "the newcomer has no bank yet";
+            clock += 29;
+            EXPECT_EQ(accountsWith(session.at("accessToken")).status, 200);
+            clock += 1;
+            EXPECT_EQ(accountsWith(session.at("accessToken")).status, expiring ? 401 : 200);
+            const auto renewal = refreshed(session.at("refreshToken"));
+            ASSERT_EQ(renewal.status, 200) << renewal.body.toStdString();
+            const auto renewed = json::parse(renewal.body.toStdString()).at("accessToken");
+            EXPECT_EQ(renewed != session.at("accessToken"), expiring);
+            const auto again = accountsWith(renewed);
+            EXPECT_EQ(again.status, 200);
+            EXPECT_EQ(again.body, accounts.body) << "the user's own world";
+        }
+        const auto refused = refreshed("refresh-never-given");
+        EXPECT_EQ(refused.status, 401);
+        EXPECT_EQ(json::parse(refused.body.toStdString()).value("code", json()), "token_not_valid");
+        EXPECT_EQ(refreshed(42).status, 401);
     }
 }
 
