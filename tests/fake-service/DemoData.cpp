@@ -47,11 +47,14 @@ struct TimeOfDay
 
 std::optional<TimeOfDay> timeOfDayAt(std::string_view text)
 {
+    const auto isDigit = [&](std::size_t at) {
+        return std::isdigit(static_cast<unsigned char>(text[at])) != 0;
+    };
+    // Two digits.
     const auto number = [&](std::size_t at) -> std::optional<int> {
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + 2, value);
-        return error == std::errc() && end == text.data() + at + 2 ? std::optional(value)
-                                                                   : std::nullopt;
+        if (!isDigit(at) || !isDigit(at + 1))
+            return std::nullopt;
+        return (text[at] - '0') * 10 + (text[at + 1] - '0');
     };
     if (text.size() < 10 || text[0] != 'T' || text[3] != ':' || text[6] != ':')
         return std::nullopt;
@@ -61,7 +64,7 @@ std::optional<TimeOfDay> timeOfDayAt(std::string_view text)
     auto end = std::size_t(9);
     if (end < text.size() && text[end] == '.') {
         ++end;
-        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+        while (end < text.size() && isDigit(end))
             ++end;
     }
     if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59

@@ -1199,6 +1199,8 @@ TEST(DemoDataDays, ATimeOfDayIsOnTheUsersClock)
             {"Pacific/Auckland", 2026y / December / 31, "{{today}}T23:59", "2026-12-31T23:59"},
             {"Pacific/Auckland", 2026y / December / 31, "{{today}}T25:00:00Z",
              "2026-12-31T25:00:00Z"},
+            {"Pacific/Auckland", 2026y / December / 31, "{{today}}T-1:00:00Z",
+             "2026-12-31T-1:00:00Z"},
     };
     for (const auto &[zone, today, text, placed] : cases) {
         SCOPED_TRACE(std::string(zone) + " " + text);
