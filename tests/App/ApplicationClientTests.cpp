@@ -17,6 +17,7 @@
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/RootViewModel.h"
 
+#include "DemoClient.h"
 #include "FakeService.h"
 #include "TestSupport/OrdinaryTime.h"
 
@@ -27,6 +28,9 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
@@ -108,7 +112,11 @@ protected:
 
     TestSupport::ScopedPreferences m_preferences;
     QTemporaryDir m_exports;
-    FakeService m_fake {TestSupport::ordinaryServiceTime()};
+    // The fake's clock, which a test moves on.
+    std::atomic<std::chrono::sys_seconds::rep> m_clock
+            = TestSupport::ordinaryAfternoon.time_since_epoch().count();
+    FakeService m_fake {Fake::DemoTime {
+            [this] { return std::chrono::sys_seconds(std::chrono::seconds(m_clock.load())); }, {}}};
     TestSupport::RecordingAnalyticsClient::Installation m_analytics;
     std::shared_ptr<TokenStore> m_tokens;
     std::unique_ptr<RootViewModel> m_root;
@@ -147,6 +155,41 @@ TEST_F(ApplicationClientTest, ARefusedRefreshSignsOutOnceAndLeavesNothingOfTheUs
     for (const auto &key : everyPerUserKey)
         EXPECT_FALSE(UserDefaults::standard()->contains(key)) << key.toStdString();
     EXPECT_TRUE(exportedFiles().isEmpty());
+}
+
+// A session that outlives its access token: the first requests after the token's life are
+// refused, the application renews the token once with the session's refresh token and sends them
+// again, later requests carry the new token, and the user stays signed in.
+TEST_F(ApplicationClientTest, ASessionLongerThanItsAccessTokenRefreshesItOnce)
+{
+    m_fake.expireAccessTokensAfter(std::chrono::seconds(30));
+    DemoClient client(m_fake);
+    const auto session = nlohmann::json::parse(
+            client.send("POST", u"auth/login/"_s,
+                        R"({"email": "quick@orvanta.example", "password": "orvanta-demo"})")
+                    .body.toStdString());
+    const auto signedInWith = QString::fromStdString(session.at("accessToken"));
+    m_tokens->storeSession(signedInWith, QString::fromStdString(session.at("refreshToken")));
+    BankingService banking;
+    const auto connections = runTask(banking.fetchConnections({})).results;
+    ASSERT_FALSE(connections.isEmpty());
+
+    m_clock += 31;
+    // Two screens asking at once, both with the token that has just expired.
+    auto first = banking.fetchConnections({});
+    auto second = banking.fetchSafeToSpend({});
+    EXPECT_EQ(runTask(std::move(first)).results.size(), connections.size());
+    EXPECT_NO_THROW(runTask(std::move(second)));
+    EXPECT_EQ(runTask(banking.fetchConnections({})).results.size(), connections.size());
+
+    EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 1u);
+    const auto renewed = m_tokens->accessToken();
+    ASSERT_TRUE(renewed);
+    EXPECT_NE(*renewed, signedInWith);
+    EXPECT_EQ(m_fake.requestsTo("GET", "bank/connections/").back().header("Authorization"),
+              "Bearer " + renewed->toStdString());
+    EXPECT_NE(m_root->screen(), RootViewModel::Screen::Auth);
+    EXPECT_EQ(AppRouter::shared()->armGeneration(), 0) << "no sign-out";
 }
 
 } // namespace

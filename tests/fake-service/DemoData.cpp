@@ -2,8 +2,10 @@
 
 #include "DemoWire.h"
 
+#include <cctype>
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -34,7 +36,45 @@ sys_days namedDay(std::string_view name, sys_days today)
     return today + days(offset[0] == '+' ? int(count) : -int(count));
 }
 
-std::string withDays(const std::string &text, sys_days today)
+// The time of day that follows a day's name in a moment's text: "THH:MM:SS", a fraction of a
+// second or none, then "Z". None where the text goes on otherwise.
+struct TimeOfDay
+{
+    seconds sinceMidnight;
+    std::string_view fraction;
+    std::size_t length;
+};
+
+std::optional<TimeOfDay> timeOfDayAt(std::string_view text)
+{
+    const auto isDigit = [&](std::size_t at) {
+        return std::isdigit(static_cast<unsigned char>(text[at])) != 0;
+    };
+    // Two digits.
+    const auto number = [&](std::size_t at) -> std::optional<int> {
+        if (!isDigit(at) || !isDigit(at + 1))
+            return std::nullopt;
+        return (text[at] - '0') * 10 + (text[at + 1] - '0');
+    };
+    if (text.size() < 10 || text[0] != 'T' || text[3] != ':' || text[6] != ':')
+        return std::nullopt;
+    const auto hour = number(1);
+    const auto minute = number(4);
+    const auto second = number(7);
+    auto end = std::size_t(9);
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        while (end < text.size() && isDigit(end))
+            ++end;
+    }
+    if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59
+        || end >= text.size() || text[end] != 'Z')
+        return std::nullopt;
+    return TimeOfDay {hours(*hour) + minutes(*minute) + seconds(*second), text.substr(9, end - 9),
+                      end + 1};
+}
+
+std::string withDays(const std::string &text, sys_days today, const DemoZone &zone)
 {
     std::string placed;
     std::size_t from = 0;
@@ -44,28 +84,39 @@ std::string withDays(const std::string &text, sys_days today)
         const auto nameStart = opening + dayOpening.size();
         const auto name = std::string_view(text).substr(
                 nameStart, closing == std::string::npos ? std::string::npos : closing - nameStart);
+        sys_days day;
         try {
             if (closing == std::string::npos)
                 throw std::invalid_argument("unclosed");
-            placed += text.substr(from, opening - from) + DemoWire::dayText(namedDay(name, today));
+            day = namedDay(name, today);
         } catch (const std::invalid_argument &) {
             throw std::runtime_error("the day \"" + std::string(name)
                                      + "\" is not today, today-N or today+N");
         }
+        placed += text.substr(from, opening - from);
         from = closing + dayClosing.size();
+        // A time of the day is the user's, on her clock: written as the moment it is.
+        if (const auto time = timeOfDayAt(std::string_view(text).substr(from))) {
+            auto moment = DemoWire::momentText(zone.momentOf(day, time->sinceMidnight));
+            moment.insert(moment.size() - 1, time->fraction);
+            placed += moment;
+            from += time->length;
+        } else {
+            placed += DemoWire::dayText(day);
+        }
     }
     return from == 0 ? text : placed + text.substr(from);
 }
 
-void placeDaysIn(nlohmann::json &value, sys_days today)
+void placeDaysIn(nlohmann::json &value, sys_days today, const DemoZone &zone)
 {
     if (value.is_string()) {
-        value = withDays(value.get<std::string>(), today);
+        value = withDays(value.get<std::string>(), today, zone);
         return;
     }
     if (value.is_structured()) {
         for (auto &element : value)
-            placeDaysIn(element, today);
+            placeDaysIn(element, today, zone);
     }
 }
 
@@ -112,9 +163,9 @@ const nlohmann::json &DemoData::document(std::string_view fileName) const
     return found->second;
 }
 
-nlohmann::json DemoData::placeDays(nlohmann::json value, sys_days today)
+nlohmann::json DemoData::placeDays(nlohmann::json value, sys_days today, const DemoZone &zone)
 {
-    placeDaysIn(value, today);
+    placeDaysIn(value, today, zone);
     return value;
 }
 

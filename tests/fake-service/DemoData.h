@@ -3,10 +3,13 @@
 //
 // The demo world is always current: wherever a text of a document holds "{{today}}", or
 // "{{today-N}}" or "{{today+N}}" for a whole number of days N, that part names a day counted from
-// the user's today, and placeDays writes it "yyyy-MM-dd"; so "{{today-2}}T07:45:00Z" is a moment
-// of the day before yesterday. The documents keep their days named, so that what is made from
-// them follows the user's today when it moves on (DemoToday.h).
+// the user's today, and placeDays writes it "yyyy-MM-dd". A time of day after it is on the user's
+// own clock: "{{today-2}}T07:45:00Z" is 07:45 the day before yesterday in her zone, written as the
+// moment (in UTC) it is. The documents keep their days named, so that what is made from them
+// follows the user's today when it moves on (DemoToday.h).
 #pragma once
+
+#include "DemoZone.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,9 +36,11 @@ public:
     // Every file name, in order.
     std::vector<std::string> documentNames() const;
 
-    // The value with every day its texts name written out, counted from `today`. Throws
-    // std::runtime_error naming the text of a day it cannot place.
-    static nlohmann::json placeDays(nlohmann::json value, std::chrono::sys_days today);
+    // The value with every day its texts name written out, counted from `today`, and the times of
+    // day after them in `zone`. Throws std::runtime_error naming the text of a day it cannot
+    // place.
+    static nlohmann::json placeDays(nlohmann::json value, std::chrono::sys_days today,
+                                    const DemoZone &zone = DemoZone());
 
 private:
     std::filesystem::path m_directory;

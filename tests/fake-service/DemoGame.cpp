@@ -107,11 +107,23 @@ std::string DemoGame::moment(seconds after) const
 
 json DemoGame::dated(json value) const
 {
-    return DemoData::placeDays(std::move(value), m_today->day());
+    return DemoData::placeDays(std::move(value), m_today->day(), m_today->zone());
 }
 
 void DemoGame::renewDailyChallenges()
 {
+    // A challenge under way keeps the days it was first told with: its countdown falls by one
+    // each day, and it ends. The daily ones are each day's.
+    const auto now = moment();
+    for (auto &challenge : m_active) {
+        if (isDaily(challenge))
+            continue;
+        challenge = dated(std::move(challenge));
+        const auto expiry = challenge.value("expiresAt", json());
+        if (challenge.value("status", "") == "active" && expiry.is_string()
+            && expiry.get<std::string>() < now)
+            challenge["status"] = "expired";
+    }
     const auto day = m_today->day();
     if (day == m_dailyDay)
         return;
@@ -370,7 +382,10 @@ Answer DemoGame::enroll(const RecordedRequest &request)
                     {"targetValue", definition->value("targetValue", json("1"))},
                     {"status", "active"},
                     {"enrolledAt", moment()},
-                    {"expiresAt", DemoWire::dayText(m_today->day() + length) + "T23:59:59Z"},
+                    // At the end of its last day on the user's clock.
+                    {"expiresAt",
+                     DemoWire::momentText(m_today->zone().momentOf(
+                             m_today->day() + length, hours(23) + minutes(59) + seconds(59)))},
                     {"xpReward", definition->at("xpReward")},
                     {"coinReward", definition->at("coinReward")},
                     {"isDaily", definition->value("isDaily", false)}};

@@ -64,7 +64,8 @@ public:
 private:
     // Under the lock: the value with the days it names placed from today.
     nlohmann::json dated(nlohmann::json value) const;
-    // Under the lock: a day after the daily challenges' own starts them afresh.
+    // Under the lock: places the days of the challenges under way, once; a day after the daily
+    // challenges' own starts them afresh.
     void renewDailyChallenges();
 
     Answer profileAnswer();

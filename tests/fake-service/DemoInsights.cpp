@@ -336,12 +336,12 @@ void addAccounts(const DemoLedger &ledger, const SafeToSpendSettings &settings,
     }
 }
 
-// From tomorrow: today's charges are in the balance already.
+// The charges made today are in the balance already; those still to come today are due.
 void addPaymentsDue(const DemoLedger &ledger, SafeToSpendFigure &figure)
 {
     const auto tomorrow = ledger.lastDay() + days(1);
     for (const auto &bill : ledger.bills()) {
-        const auto due = bill.dueDates(tomorrow, figure.windowEnd);
+        const auto due = bill.dueDates(ledger.chargesFrom(bill), figure.windowEnd);
         if (due.empty())
             continue;
         const Cents total = ledger.history(bill).averageCharge() * Cents(due.size());
@@ -403,8 +403,8 @@ SafeToSpendFigure workOut(const DemoLedger &ledger, const SafeToSpendSettings &s
     return figure;
 }
 
-// The one message of the day: the pay when it comes tomorrow, else a bill due within three days,
-// else how the figure until payday looks.
+// The one message of the day: the pay when it comes tomorrow, else a bill still to be charged
+// today or due within three days, else how the figure until payday looks.
 json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure)
 {
     const auto today = ledger.lastDay();
@@ -415,11 +415,12 @@ json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure)
                  "Your pay from " + std::string(DemoLedger::payer) + " should arrive tomorrow."}};
     }
     for (const auto &bill : ledger.bills()) {
-        const auto due = bill.dueDates(today + days(1), today + days(3));
+        const auto due = bill.dueDates(ledger.chargesFrom(bill), today + days(3));
         if (!bill.confirmed || due.empty())
             continue;
         const auto daysAway = (due.front() - today).count();
-        const auto when = daysAway == 1 ? std::string("tomorrow")
+        const auto when = daysAway == 0 ? std::string("today")
+                : daysAway == 1         ? std::string("tomorrow")
                                         : "in " + std::to_string(daysAway) + " days";
         return {{"type", "bill_due"},
                 {"title", bill.label + " is due " + when},
@@ -458,7 +459,7 @@ json subscriptionRadar(const DemoLedger &ledger)
                          {"amount", moneyText(charge)},
                          {"monthlyEquivalent", moneyText(monthly)},
                          {"frequency", frequencyText(bill.frequency)},
-                         {"nextExpected", dayText(bill.nextDue(ledger.lastDay()))},
+                         {"nextExpected", dayText(ledger.nextCharge(bill))},
                          {"dormant", isDormant}});
     }
     return {{"available", true},

@@ -43,7 +43,7 @@ constexpr std::size_t ordinaryYear = 1'300;
 // A history drawn at scale is spread over at most this many years.
 constexpr int scaleYears = 5;
 
-// The trip abroad, in days before the last day.
+// The trip abroad, in days before the day the year was first drawn to.
 constexpr days flightBooked {190};
 constexpr days travelFunded {156};
 constexpr days tripStart {150};
@@ -248,10 +248,11 @@ private:
 class YearWriter
 {
 public:
-    YearWriter(sys_days lastDay, sys_seconds until, const DemoZone &zone,
+    YearWriter(sys_days lastDay, sys_days firstLived, sys_seconds until, const DemoZone &zone,
                std::pair<int, int> purchasesADay, int household,
                const std::vector<Account> &accounts, const std::vector<Bill> &bills)
         : m_lastDay(lastDay)
+        , m_firstLived(firstLived)
         , m_until(until)
         , m_zone(zone)
         , m_household(household)
@@ -407,12 +408,12 @@ private:
 
     bool isAway(sys_days day) const
     {
-        return day >= m_lastDay - tripStart && day < m_lastDay - tripStart + tripLength;
+        return day >= m_firstLived - tripStart && day < m_firstLived - tripStart + tripLength;
     }
 
     void travel(sys_days day)
     {
-        if (day == m_lastDay - flightBooked) {
+        if (day == m_firstLived - flightBooked) {
             post({.at = day + m_random.timeOfDay(19, 21),
                   .account = Role::creditCard,
                   .amount = -flight,
@@ -421,11 +422,11 @@ private:
                   .category = "Travel",
                   .tags = {tripTag}});
         }
-        if (day == m_lastDay - travelFunded) {
+        if (day == m_firstLived - travelFunded) {
             transfer(day + m_random.timeOfDay(9, 18), Role::savings, Role::travel,
                      DemoLedger::toHomeCurrency(travelFunding), {}, travelFunding);
         }
-        if (day == m_lastDay - tripStart) {
+        if (day == m_firstLived - tripStart) {
             spendAbroad(day + m_random.timeOfDay(20, 22), Role::travel,
                         {"Bayview Hotel", "Travel", hotelStay, hotelStay, 1, Role::travel},
                         hotelStay);
@@ -492,7 +493,10 @@ private:
         }
     }
 
+    // Only what settles with time (a round-up's investing) looks at the last day: what is drawn
+    // for a day never does.
     sys_days m_lastDay;
+    sys_days m_firstLived;
     sys_seconds m_until;
     sys_seconds m_firstLeftOut = sys_seconds::max();
     const DemoZone &m_zone;
@@ -567,21 +571,26 @@ Cents DemoLedger::BillHistory::averageCharge() const
 
 DemoLedger::DemoLedger(sys_days lastDay, days span)
     : m_lastDay(lastDay)
+    , m_firstLived(lastDay)
     , m_dayCount(int(span.count()))
     , m_accounts(accountTable())
 { }
 
-DemoLedger DemoLedger::withoutBank(sys_days lastDay)
+DemoLedger DemoLedger::withoutBank(sys_days lastDay, const DemoZone &zone)
 {
     DemoLedger ledger(lastDay, days(1));
+    ledger.m_zone = zone;
     ledger.m_closingBalances.emplace_back();
     return ledger;
 }
 
 DemoLedger::DemoLedger(sys_days lastDay, std::size_t transactions, sys_seconds until,
-                       const DemoZone &zone)
+                       const DemoZone &zone, std::optional<sys_days> firstLived)
     : DemoLedger(lastDay, days(yearDays))
 {
+    m_firstLived = std::min(firstLived.value_or(lastDay), lastDay);
+    m_zone = zone;
+    const auto lived = (lastDay - m_firstLived).count();
     m_until = until;
     m_bills = billTable();
     m_openingBalances = openingBalances;
@@ -605,7 +614,9 @@ DemoLedger::DemoLedger(sys_days lastDay, std::size_t transactions, sys_seconds u
         bill.lowest *= m_household;
         bill.highest *= m_household;
     }
-    YearWriter writer(lastDay, until, zone, purchasesADay, m_household, m_accounts, m_bills);
+    m_dayCount += int(lived);
+    YearWriter writer(lastDay, m_firstLived, until, zone, purchasesADay, m_household, m_accounts,
+                      m_bills);
     for (auto day = firstDay(); day <= lastDay; day += days(1))
         writer.writeDay(day);
     m_transactions = writer.takeTransactions();
@@ -619,9 +630,19 @@ sys_days DemoLedger::firstDay() const
     return m_lastDay - days(m_dayCount - 1);
 }
 
+sys_days DemoLedger::firstLived() const
+{
+    return m_firstLived;
+}
+
 sys_days DemoLedger::lastDay() const
 {
     return m_lastDay;
+}
+
+const DemoZone &DemoLedger::zone() const
+{
+    return m_zone;
 }
 
 sys_seconds DemoLedger::until() const
@@ -687,6 +708,19 @@ DemoLedger::BillHistory DemoLedger::history(const Bill &bill) const
         seen.total -= transaction.amount;
     }
     return seen;
+}
+
+sys_days DemoLedger::chargesFrom(const Bill &bill) const
+{
+    const bool chargedOnLastDay = std::ranges::any_of(m_transactions, [&](const Transaction &each) {
+        return each.billId == bill.id && each.day == m_lastDay;
+    });
+    return bill.isDueOn(m_lastDay) && !chargedOnLastDay ? m_lastDay : m_lastDay + days(1);
+}
+
+sys_days DemoLedger::nextCharge(const Bill &bill) const
+{
+    return bill.nextDue(chargesFrom(bill) - days(1));
 }
 
 int DemoLedger::household() const

@@ -135,19 +135,27 @@ public:
     static constexpr auto foreignCurrency = "USD";
     static constexpr int yearDays = 365;
 
-    // The year of `yearDays` days of the user's zone (UTC unless given) ending on `lastDay`, its
-    // purchases up to `until` included (a year that ends today has nothing after the present).
-    // For measuring at scale, a number of `transactions` draws about that many instead, over as
-    // many years as it takes (five at most) with busier days.
+    // The year of `yearDays` days of the user's zone (UTC unless given) ending on `firstLived`
+    // (`lastDay` unless given), then every day lived since up to `lastDay`, its purchases up to
+    // `until` included (a year that ends today has nothing after the present). The days up to any
+    // one day are drawn alike whatever the last day: a world that lives on grows at its end and
+    // its past stays as it was. For measuring at scale, a number of `transactions` draws about that
+    // many instead, over as many years as it takes (five at most) with busier days.
     explicit DemoLedger(std::chrono::sys_days lastDay, std::size_t transactions = 0,
                         std::chrono::sys_seconds until = std::chrono::sys_seconds::max(),
-                        const DemoZone &zone = DemoZone());
+                        const DemoZone &zone = DemoZone(),
+                        std::optional<std::chrono::sys_days> firstLived = std::nullopt);
     // What the service knows of a user who has connected no bank, on `lastDay`: the accounts it
     // would name, with nothing on them, and no transaction or bill.
-    static DemoLedger withoutBank(std::chrono::sys_days lastDay);
+    static DemoLedger withoutBank(std::chrono::sys_days lastDay, const DemoZone &zone = DemoZone());
 
     std::chrono::sys_days firstDay() const;
+    // The day the year was first drawn to: the trip and the rest of the user's story are placed
+    // from it, and the days after it are the ones lived since.
+    std::chrono::sys_days firstLived() const;
     std::chrono::sys_days lastDay() const;
+    // The user's zone the year is written in: every time of day it tells is on her clock there.
+    const DemoZone &zone() const;
     // The moment the year was drawn up to: what the service tells of it is of no later moment.
     std::chrono::sys_seconds until() const;
     // Whether the year of the same day, size and zone drawn up to `moment` holds the same
@@ -167,6 +175,12 @@ public:
     // (the credit card) owes, as a positive figure, and what any other account holds.
     Cents statedBalance(AccountRole role) const;
     BillHistory history(const Bill &bill) const;
+    // The first day whose charge of the bill is still to come: the last day while its charge of
+    // that day is not made yet (a bill is upcoming until the moment it is charged), else the day
+    // after.
+    std::chrono::sys_days chargesFrom(const Bill &bill) const;
+    // The day of the bill's next charge still to come.
+    std::chrono::sys_days nextCharge(const Bill &bill) const;
 
     // Changes the tags and shared budgets of the transactions in place, as the user does after
     // the year was drawn; amounts, days and balances stay as drawn.
@@ -195,6 +209,8 @@ private:
     DemoLedger(std::chrono::sys_days lastDay, std::chrono::days span);
 
     std::chrono::sys_days m_lastDay;
+    std::chrono::sys_days m_firstLived;
+    DemoZone m_zone;
     std::chrono::sys_seconds m_until = std::chrono::sys_seconds::max();
     std::chrono::sys_seconds m_firstLeftOut = std::chrono::sys_seconds::max();
     int m_dayCount;

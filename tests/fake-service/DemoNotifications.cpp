@@ -43,8 +43,8 @@ json notification(std::string id, std::string title, std::string body, const cha
 // Told at a quarter to eight in the morning: today's, or yesterday's before today's has come.
 std::optional<json> spendingAlert(const json &budgets, const DemoLedger &ledger)
 {
-    const auto morning = [](sys_days day) {
-        return sys_days(day) + hours(7) + minutes(45);
+    const auto morning = [&ledger](sys_days day) {
+        return ledger.zone().momentOf(day, hours(7) + minutes(45));
     };
     const auto toldAt = morning(ledger.lastDay()) <= ledger.until()
             ? morning(ledger.lastDay())
@@ -90,7 +90,7 @@ std::string spokenDay(sys_days day)
 }
 
 // The newest closed budget period that went over, told the day after it ended.
-std::optional<json> overBudget(const json &history, const json &budgets)
+std::optional<json> overBudget(const json &history, const json &budgets, const DemoZone &zone)
 {
     const json *newest = nullptr;
     for (const auto &period : history.at("results")) {
@@ -110,7 +110,7 @@ std::optional<json> overBudget(const json &history, const json &budgets)
                         category + " went over budget",
                         "You went " + DemoWire::spokenMoney(over) + " over your " + category
                                 + " budget in the period that ended on " + spokenDay(ended) + ".",
-                        "spending_alert", sys_days(ended + days(1)) + hours(9) + minutes(30),
+                        "spending_alert", zone.momentOf(ended + days(1), hours(9) + minutes(30)),
                         {{"route", "budgets"}, {"budgetId", newest->at("budgetId")}});
 }
 
@@ -139,12 +139,12 @@ json digests(const DemoLedger &ledger)
         const Cents spent = spentBetween(ledger, sunday - days(6), sunday);
         const Cents before = spentBetween(ledger, sunday - days(13), sunday - days(7));
         const Cents change = spent - before;
-        told.push_back(notification("ntf_digest_" + DemoWire::dayText(sunday),
-                                    "Your weekly digest is ready",
-                                    "You spent " + DemoWire::spokenMoney(spent) + " this week, "
-                                            + DemoWire::spokenMoney(change)
-                                            + (change < 0 ? " less" : " more") + " than last week.",
-                                    "weekly_digest", sys_days(sunday) + hours(21), nullptr));
+        told.push_back(notification(
+                "ntf_digest_" + DemoWire::dayText(sunday), "Your weekly digest is ready",
+                "You spent " + DemoWire::spokenMoney(spent) + " this week, "
+                        + DemoWire::spokenMoney(change) + (change < 0 ? " less" : " more")
+                        + " than last week.",
+                "weekly_digest", ledger.zone().momentOf(sunday, hours(21)), nullptr));
     }
     return told;
 }
@@ -167,7 +167,7 @@ json reminders(const DemoLedger &ledger)
                     bill.merchant + " will take about "
                             + DemoWire::spokenMoney(ledger.history(bill).averageCharge())
                             + " from your " + ledger.account(bill.account).name + ".",
-                    "recurring_expense_reminder", sys_days(remindedOn) + hours(8),
+                    "recurring_expense_reminder", ledger.zone().momentOf(remindedOn, hours(8)),
                     {{"route", "recurring"}}));
         }
     }
@@ -179,7 +179,8 @@ json reminders(const DemoLedger &ledger)
 json inbox(const DemoLedger &ledger, const json &budgets, const json &history, const json &events)
 {
     std::vector<json> all(events.begin(), events.end());
-    for (const auto &made : {spendingAlert(budgets, ledger), overBudget(history, budgets)}) {
+    for (const auto &made :
+         {spendingAlert(budgets, ledger), overBudget(history, budgets, ledger.zone())}) {
         if (made)
             all.push_back(*made);
     }

@@ -202,8 +202,9 @@ json overview(const DemoLedger &ledger,
         if (due.empty())
             continue;
         const Cents amount = ledger.history(bill).averageCharge();
-        const auto upcoming
-                = std::find_if(due.begin(), due.end(), [&](sys_days day) { return day > today; });
+        const auto upcoming = std::find_if(due.begin(), due.end(), [&](sys_days day) {
+            return day >= ledger.chargesFrom(bill);
+        });
         auto &[coming, count] = comingBills[bill.category];
         coming += amount * Cents(due.end() - upcoming);
         ++count;

@@ -220,7 +220,7 @@ json recurringExpense(const DemoLedger &ledger, const Bill &bill)
             {"averageAmount", moneyText(history.averageCharge())},
             {"frequency", frequencyText(bill.frequency)},
             {"lastCharged", history.lastCharged ? json(dayText(*history.lastCharged)) : json()},
-            {"nextExpected", dayText(bill.nextDue(ledger.lastDay()))},
+            {"nextExpected", dayText(ledger.nextCharge(bill))},
             {"category", bill.category},
             {"categoryLabel", bill.category},
             {"annualTotal", moneyText(history.averageCharge() * bill.chargesPerYear())},
@@ -335,7 +335,7 @@ json connections(const DemoLedger &ledger)
 {
     json results = json::array();
     for (const auto &connection : bankConnections) {
-        const auto synced = sys_seconds(ledger.lastDay()) + hours(connection.syncedHour);
+        const auto synced = ledger.zone().momentOf(ledger.lastDay(), hours(connection.syncedHour));
         results.push_back({{"id", connection.id},
                            {"institutionName", connection.institution},
                            {"status", "connected"},
@@ -370,7 +370,7 @@ json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bi
         }
         const auto charges = Cents(bill.dueDates(monthStart, monthEnd).size());
         thisMonth += ledger.history(bill).averageCharge() * charges;
-        if (!next || bill.nextDue(today) < next->nextDue(today))
+        if (!next || ledger.nextCharge(bill) < ledger.nextCharge(*next))
             next = &bill;
     }
     unconfirmed += int(std::ranges::count(handedOver, json(false),

@@ -684,7 +684,7 @@ Answer DemoSharedBudgets::createInvite(const RecordedRequest &request)
     // Eight letters and digits, as the service writes its codes.
     auto code = "INV" + std::to_string(10'000 + m_lastId);
     budget->invites[inviteId] = code;
-    const auto expires = sys_seconds(m_ledger->lastDay() + days(7)) + hours(9);
+    const auto expires = m_ledger->zone().momentOf(m_ledger->lastDay() + days(7), hours(9));
     return Answer::json({{"id", inviteId},
                          {"code", code},
                          {"url", "https://app.orvanta.example/shared-budgets/join/" + code},

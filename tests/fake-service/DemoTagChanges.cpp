@@ -127,13 +127,14 @@ void DemoTagChanges::seedOnce()
         tags.push_back(gifts);
         m_changed[onEdge->id] = std::move(tags);
     }
-    m_known.push_back({.id = giftsId,
-                       .name = gifts.name,
-                       .createdAt = sys_seconds(windowStart - days(2)) + hours(8),
-                       .lastOpenedAt = sys_seconds(today - days(1)) + hours(18) + minutes(30)});
+    m_known.push_back(
+            {.id = giftsId,
+             .name = gifts.name,
+             .createdAt = year.zone().momentOf(windowStart - days(2), hours(8)),
+             .lastOpenedAt = year.zone().momentOf(today - days(1), hours(18) + minutes(30))});
     m_known.push_back({.id = homeOfficeId,
                        .name = "Home office",
-                       .createdAt = sys_seconds(today - days(20)) + hours(9)});
+                       .createdAt = year.zone().momentOf(today - days(20), hours(9))});
 }
 
 const DemoTagChanges::Tags &DemoTagChanges::tagsOf(const Transaction &transaction) const

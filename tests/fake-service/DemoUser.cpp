@@ -74,13 +74,15 @@ constexpr std::array worldDocuments {
 
 // Drawing a year takes a moment and a fake service is made for every test, so the years drawn
 // of a day are kept for the whole process (with the size of history asked for: 0 for the
-// ordinary year, and in the user's zone). A service is given the year drawn up to its moment
-// `now`, or a kept one that holds just the same: services whose clocks read other moments of the
-// day (one test's clock early in the day, another's later) each have the year of their own moment,
-// whichever of them asked first, with nothing in its future and nothing of its past missing.
-// A day keeps one year for each stretch between two of its transactions that a service asked in.
+// ordinary year, in the user's zone, and lived on from the day the world was first drawn to). A
+// service is given the year drawn up to its moment `now`, or a kept one that holds just the same:
+// services whose clocks read other moments of the day (one test's clock early in the day, another's
+// later) each have the year of their own moment, whichever of them asked first, with nothing in its
+// future and nothing of its past missing. A day keeps one year for each stretch between two of its
+// transactions that a service asked in.
 std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactions,
-                                            const DemoZone &zone, sys_seconds now)
+                                            const DemoZone &zone, sys_seconds now,
+                                            sys_days firstLived)
 {
     static std::mutex mutex;
     static std::vector<std::shared_ptr<const DemoLedger>> drawn;
@@ -88,7 +90,8 @@ std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactio
     static DemoZone drawnZone;
     const std::lock_guard lock(mutex);
     if (!drawn.empty()
-        && (drawn.front()->lastDay() != day || drawnSize != transactions || !(drawnZone == zone)))
+        && (drawn.front()->lastDay() != day || drawn.front()->firstLived() != firstLived
+            || drawnSize != transactions || !(drawnZone == zone)))
         drawn.clear();
     const auto kept = std::ranges::find_if(drawn, [now](const auto &year) {
         return year->holdsWhatIsDrawnUpTo(now);
@@ -97,12 +100,14 @@ std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactio
         return *kept;
     drawnSize = transactions;
     drawnZone = zone;
-    return drawn.emplace_back(std::make_shared<const DemoLedger>(day, transactions, now, zone));
+    return drawn.emplace_back(
+            std::make_shared<const DemoLedger>(day, transactions, now, zone, firstLived));
 }
 
 // The year one service shows: the one of the moment it first asked on the user's day, kept as that
-// day goes on, so that what a test reads stays as it was while the test runs. Safe to use from
-// any thread.
+// day goes on, so that what a test reads stays as it was while the test runs. A later day lives on
+// from the first: the days the service has shown are never drawn again, and what the user changed
+// on them (by transaction id) stays where it was. Safe to use from any thread.
 class YearOfTheDay
 {
 public:
@@ -112,7 +117,10 @@ public:
         const auto zone = today.zone();
         const std::lock_guard lock(m_mutex);
         if (!m_year || m_year->lastDay() != day || !(m_zone == zone)) {
-            m_year = yearUntil(day, transactions, zone, today.now());
+            // A clock put back before the world began starts it afresh: it has no earlier days.
+            if (!m_firstLived || day < *m_firstLived)
+                m_firstLived = day;
+            m_year = yearUntil(day, transactions, zone, today.now(), *m_firstLived);
             m_zone = zone;
         }
         return m_year;
@@ -121,6 +129,7 @@ public:
 private:
     std::mutex m_mutex;
     std::shared_ptr<const DemoLedger> m_year;
+    std::optional<sys_days> m_firstLived;
     DemoZone m_zone;
 };
 
@@ -341,7 +350,8 @@ std::shared_ptr<World> bankingWorld(Who who, const std::shared_ptr<const DemoTod
     const DemoYear year = [today, transactions, hasBank = world->hasBank,
                            drawn = std::make_shared<YearOfTheDay>()] {
         return hasBank() ? drawn->of(*today, transactions)
-                         : std::make_shared<const DemoLedger>(DemoLedger::withoutBank(today->day()));
+                         : std::make_shared<const DemoLedger>(
+                                 DemoLedger::withoutBank(today->day(), today->zone()));
     };
     world->tags = std::make_shared<DemoTagChanges>(year, today);
     world->sharedBudgets = who == Who::demo
@@ -447,14 +457,15 @@ void furnish(World &world, Who who, const DemoData &demo)
                                        {"createdAt", "{{today}}T00:00:00Z"},
                                        {"data", {{"route", "home"}}}}});
     world.inbox = std::make_shared<DemoInbox>(
-            [newcomer, welcome, editedYear, budgets = world.budgets,
+            [newcomer, welcome, editedYear, budgets = world.budgets, today = world.today,
              events = document("notifications-page.json").at("results")] {
                 const auto ledger = editedYear();
                 const auto day = ledger->lastDay();
+                const auto zone = today->zone();
                 return newcomer
-                        ? DemoData::placeDays(welcome, day)
+                        ? DemoData::placeDays(welcome, day, zone)
                         : DemoNotifications::inbox(*ledger, budgets->list(), budgets->history(),
-                                                   DemoData::placeDays(events, day));
+                                                   DemoData::placeDays(events, day, zone));
             },
             [today = world.today] { return today->day(); });
     std::vector<json> boards;
@@ -672,7 +683,7 @@ json widgetSummary(const World &world)
     const auto today = ledger->lastDay();
     std::vector<std::pair<sys_days, json>> due;
     for (const auto &bill : world.recurring->applied(ledger->bills())) {
-        const auto next = bill.nextDue(today);
+        const auto next = ledger->nextCharge(bill);
         if (bill.confirmed && next <= today + days(widgetBillDays))
             due.emplace_back(next, json {{"id", bill.id},
                                          {"merchantName", bill.merchant},
@@ -685,7 +696,7 @@ json widgetSummary(const World &world)
     for (auto &[day, bill] : due)
         bills.push_back(std::move(bill));
     return {{"generatedAt", DemoWire::momentText(world.today->now())},
-            {"dataAsOf", DemoWire::momentText(sys_seconds(today))},
+            {"dataAsOf", DemoWire::momentText(ledger->zone().momentOf(today, seconds(0)))},
             {"currency", DemoLedger::homeCurrency},
             {"hasBank", world.hasBank()},
             {"refreshAfterSeconds", widgetRefreshSeconds},
@@ -918,7 +929,7 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
         const auto goal = world->goals->activeGoal(questGoal);
         if (!goal)
             return Answer::json(nullptr);
-        auto quest = DemoData::placeDays(world->quest, world->today->day());
+        auto quest = DemoData::placeDays(world->quest, world->today->day(), world->today->zone());
         quest["currentAmount"] = goal->at("currentAmount");
         quest["goalId"] = goal->at("id");
         return Answer::json(quest);
@@ -928,7 +939,8 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     routes.add("GET", "user/onboarding/",
                [world](const RecordedRequest &) { return Answer::json(checklist(*world)); });
     routes.add("POST", "auth/widget-token/", [world](const RecordedRequest &) {
-        return Answer::json(DemoData::placeDays(world->widgetToken, world->today->day()));
+        return Answer::json(
+                DemoData::placeDays(world->widgetToken, world->today->day(), world->today->zone()));
     });
 }
 
@@ -1045,8 +1057,9 @@ std::string transactionPage(int count, std::size_t history)
     // A Friday afternoon in UTC, so that every run measures and reads the same page.
     constexpr sys_seconds moment = sys_days(2031y / March / 21) + hours(15);
     const DemoZone utc;
-    return DemoRecords::transactions(*yearUntil(utc.dayOf(moment), history, utc, moment),
-                                     {{"limit", std::to_string(count)}}, localBaseUrl)
+    return DemoRecords::transactions(
+                   *yearUntil(utc.dayOf(moment), history, utc, moment, utc.dayOf(moment)),
+                   {{"limit", std::to_string(count)}}, localBaseUrl)
             .dump();
 }
 

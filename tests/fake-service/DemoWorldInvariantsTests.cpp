@@ -13,6 +13,7 @@
 #include "Models/PaginatedResponse.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
@@ -167,6 +168,28 @@ void netWorthIsAssetsLessWhatIsOwed(const InvariantUser &user)
     EXPECT_EQ(invariantCents(cash.at("total")), assets) << "Insights' Cash Position";
 }
 
+// A bill's charge on a day is still to come when the day is after today, or is today and the
+// ledger holds no charge of the bill today yet.
+bool isStillToCome(const InvariantUser &user, const json &merchant, const json &day)
+{
+    const auto today = invariantDay(user.today);
+    if (day.get<std::string>() != today)
+        return day.get<std::string>() > today;
+    return std::ranges::none_of(user.between(today, today, u"debit"_s), [&](const json &debit) {
+        return debit.at("merchantName") == merchant;
+    });
+}
+
+// The first day after a charge on which the next one is due: none is skipped.
+std::string dayAfterOnePeriod(const std::string &charged, const std::string &frequency)
+{
+    const auto day = QDate::fromString(QString::fromStdString(charged), Qt::ISODate);
+    const auto next = frequency == "fortnightly" ? day.addDays(14)
+            : frequency == "quarterly"           ? day.addMonths(3)
+                                                 : day.addMonths(1);
+    return next.toString(Qt::ISODate).toStdString();
+}
+
 void plannerTotalsAreTheTransactionsTheyOpen(const InvariantUser &user)
 {
     for (const auto *type : {"weekly", "fortnightly", "monthly"}) {
@@ -194,8 +217,8 @@ void plannerTotalsAreTheTransactionsTheyOpen(const InvariantUser &user)
         }
         EXPECT_EQ(invariantCents(overview.at("totalActualIncome")), income);
         for (const auto &bill : overview.at("upcomingBills"))
-            EXPECT_GT(bill.at("nextDueDate").get<std::string>(), invariantDay(user.today))
-                    << bill.at("merchantName") << " is still to come";
+            EXPECT_TRUE(isStillToCome(user, bill.at("merchantName"), bill.at("nextDueDate")))
+                    << bill.at("merchantName") << " on " << bill.at("nextDueDate");
         if (!user.hasBank) {
             EXPECT_EQ(invariantCents(overview.at("totalProjectedIncome")), 0)
                     << "no pay is known before a bank";
@@ -453,6 +476,40 @@ void everyChargeWaitingIsCounted(const InvariantUser &user)
             << "after the assistant's handoff";
 }
 
+// A bill is upcoming, and counted, until the moment it is charged: from the user's midnight on its
+// due day until the ledger charges it, its next charge is that day's, and safe to spend counts it.
+void aBillIsUpcomingUntilItIsCharged(const InvariantUser &user)
+{
+    if (!user.hasBank)
+        return;
+    const auto safeToSpend = user.get(u"bank/insights/safe-to-spend/"_s);
+    std::map<std::string, std::string> counted;
+    for (const char *group : {"upcomingBills", "savingsAndInvestmentPayments"}) {
+        for (const auto &line : safeToSpend.at(group).at("items")) {
+            const auto first = line.at("dueDates").at(0);
+            EXPECT_TRUE(isStillToCome(user, line.at("merchantName"), first))
+                    << line.at("merchantName") << " on " << first;
+            counted[line.at("id").get<std::string>()] = first.get<std::string>();
+        }
+    }
+    const auto windowEnd = safeToSpend.at("windowEnd").get<std::string>();
+    const auto charges = user.get(u"bank/recurring-expenses/"_s);
+    for (const auto &charge : charges.at("results")) {
+        const auto &charged = charge.at("lastCharged");
+        // Charges the assistant handed over have no history in the ledger.
+        if (charged.is_null())
+            continue;
+        SCOPED_TRACE(charge.at("merchantName").get<std::string>());
+        const auto next = charge.at("nextExpected").get<std::string>();
+        EXPECT_EQ(next, dayAfterOnePeriod(charged, charge.at("frequency")));
+        EXPECT_TRUE(isStillToCome(user, charge.at("merchantName"), charge.at("nextExpected")));
+        const auto line = counted.find(charge.at("id").get<std::string>());
+        if (next <= windowEnd)
+            EXPECT_TRUE(line != counted.end() && line->second == next)
+                    << "counted in safe to spend";
+    }
+}
+
 // Whatever it is asked, the assistant answers in the figures the screens show.
 void theAssistantTellsWhatBudgetsShow(const InvariantUser &user)
 {
@@ -488,6 +545,7 @@ const Invariant invariants[] {
         {"the assistant tells what Budgets show", theAssistantTellsWhatBudgetsShow},
         {"a user without a bank has no ledger", aUserWithoutABankHasNoLedger},
         {"nothing lies after the user's today", nothingLiesAfterTheUsersToday},
+        {"a bill is upcoming until it is charged", aBillIsUpcomingUntilItIsCharged},
 };
 
 // A moment on the user's own clock: a day and a time of day in her zone.

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -43,6 +44,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -826,7 +828,8 @@ TEST(DemoLedgerZones, TheYearIsWrittenOnTheUsersOwnClockAndEndsAtItsMoment)
 }
 
 // A service left running past the user's midnight: every day its documents name moves on with the
-// ledger's, the day's daily challenges start afresh, and what the user did stays done.
+// ledger's, the day's daily challenges start afresh, a challenge under way keeps the days it was
+// told with, and what the user did stays done.
 TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
 {
     using namespace std::chrono;
@@ -862,11 +865,6 @@ TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
                  return withId(list, "challengeSlug", "daily_trivia").value("expiresAt", json());
              },
              "{{today}}T23:59:59Z"},
-            {"a challenge under way", "GET", "user/challenges/active/",
-             [&](const json &list) {
-                 return withId(list, "challengeSlug", "takeaway_cap").value("enrolledAt", json());
-             },
-             "{{today-3}}T00:00:00Z"},
             {"an event of the inbox", "GET", "notifications/",
              [&](const json &page) {
                  return withId(page.at("results"), "id", "ntf_8fc771").value("createdAt", json());
@@ -924,8 +922,18 @@ TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
     received("POST", "user/challenges/daily_trivia/complete/");
     readAll(firstDay);
 
+    const auto takeaway = [&] {
+        return withId(received("GET", "user/challenges/active/"), "challengeSlug", "takeaway_cap");
+    };
+    const auto underWay = takeaway();
+    EXPECT_EQ(underWay.value("enrolledAt", json()),
+              Fake::DemoData::placeDays("{{today-3}}T00:00:00Z", firstDay));
+
     clock += duration_cast<seconds>(20min).count();
     readAll(firstDay + days(1));
+    EXPECT_EQ(takeaway(), underWay) << "its countdown falls by one each day";
+    clock += duration_cast<seconds>(days(5)).count();
+    EXPECT_EQ(takeaway().value("status", json()), "expired") << "a challenge ends";
     const auto trivia
             = withId(received("GET", "user/challenges/active/"), "challengeSlug", "daily_trivia");
     EXPECT_EQ(trivia.value("status", json()), "active")
@@ -934,6 +942,125 @@ TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
                       .value("imported", -1),
               0)
             << "the charges handed over yesterday are tracked";
+}
+
+// A service left running while the user lives on: what they changed a minute before their
+// midnight, and every transaction they had seen, are there as they were after it and after the
+// nights that follow, in a month that closed that night and in zones on both sides of UTC; the
+// ledger only grows at its end.
+TEST(DemoWorldClock, WhatWasLivedAndChangedOutlivesTheUsersMidnights)
+{
+    using namespace std::chrono;
+    for (const char *zoneName : {"Pacific/Auckland", "America/Los_Angeles", "UTC"}) {
+        SCOPED_TRACE(zoneName);
+        const auto zone = Fake::DemoZone::named(zoneName).value();
+        const sys_days lastOfYear = 2026y / December / 31;
+        std::atomic<sys_seconds::rep> clock
+                = zone.momentOf(lastOfYear, 23h + 59min).time_since_epoch().count();
+        FakeService service(
+                Fake::DemoTime {[&clock] { return sys_seconds(seconds(clock.load())); }, zone});
+        service.start();
+        DemoClient client(service);
+        const auto received
+                = [&](const QByteArray &method, const QString &path, const QByteArray &sent = {}) {
+                      const auto answer = client.send(method, path, sent);
+                      EXPECT_LT(answer.status, 300)
+                              << path.toStdString() << ": " << answer.body.toStdString();
+                      return json::parse(answer.body.toStdString(), nullptr, false);
+                  };
+        // A round-up is invested when it has settled, days after its purchase; nothing else of
+        // a transaction changes unless the user changes it.
+        const auto ledger = [&] {
+            auto transactions = received("GET", u"bank/transactions/?limit=5000"_s).at("results");
+            for (auto &transaction : transactions) {
+                if (transaction.at("roundup").is_object())
+                    transaction["roundup"].erase("invested");
+            }
+            return transactions;
+        };
+        const auto withId = [](const json &list, const json &id) {
+            const auto found
+                    = std::ranges::find(list, id, [](const json &each) { return each.at("id"); });
+            return found == list.end() ? json() : *found;
+        };
+        received("PATCH", u"auth/user/"_s,
+                 QByteArray::fromStdString(json {{"timeZone", zoneName}}.dump()));
+        const auto before = ledger();
+        // Purchases in no shared budget yet.
+        const auto purchaseOf = [&](const char *category, std::size_t skip) {
+            for (const auto &transaction : before) {
+                if (transaction.at("category") == category
+                    && transaction.at("transactionType") == "debit"
+                    && transaction.at("sharedBudgetId").is_null() && skip-- == 0)
+                    return transaction.at("id");
+            }
+            return json();
+        };
+        const auto recategorised = purchaseOf("Groceries", 0);
+        const auto linked = purchaseOf("Groceries", 1);
+        const auto tagged = purchaseOf("Dining", 0);
+        ASSERT_FALSE(recategorised.is_null() || linked.is_null() || tagged.is_null());
+        const auto id = [](const json &value) {
+            return QString::fromStdString(value.get<std::string>());
+        };
+        received("PATCH", u"bank/transactions/%1/"_s.arg(id(recategorised)),
+                 R"({"category": "Shopping", "alwaysForMerchant": false})");
+        received("POST", u"tags/tag-1/transactions/%1/"_s.arg(id(tagged)));
+        received("POST", u"shared-budgets/sb-household/links/"_s,
+                 QByteArray::fromStdString(json {{"transactionId", linked}}.dump()));
+        received("POST", u"user/challenges/review_week/enroll/"_s);
+        received("POST", u"user/budgets/"_s,
+                 R"({"category": "Health", "amount": "80.00", "periodType": "monthly"})");
+        received("POST", u"user/goals/"_s,
+                 R"({"name": "Bike", "targetAmount": "900.00", "goalType": "savings",
+                     "suggestDate": false})");
+        received("POST", u"tax/pays/"_s,
+                 QByteArray::fromStdString(json {{"payDate", "2026-12-31"},
+                                                 {"grossAmount", "512.40"},
+                                                 {"employer", "Weekend Cafe"}}
+                                                   .dump()));
+        const QString cloudStorage = u"8d5a3f71-e6c2-4b9d-a4f8-7e2b5c0d9a63"_s;
+        received("POST", u"bank/recurring-expenses/%1/confirm/"_s.arg(cloudStorage));
+        const auto changed = ledger();
+        ASSERT_EQ(changed.size(), before.size());
+        const auto changedAt = Fake::DemoWire::momentText(sys_seconds(seconds(clock.load())));
+
+        // The first minute of the new year, of its second day, and the last of its third.
+        for (const auto &[day, timeOfDay] : {std::pair(lastOfYear + days(1), minutes(1)),
+                                             std::pair(lastOfYear + days(2), minutes(1)),
+                                             std::pair(lastOfYear + days(3), 23h + 59min)}) {
+            clock = zone.momentOf(day, timeOfDay).time_since_epoch().count();
+            SCOPED_TRACE(Fake::DemoWire::momentText(sys_seconds(seconds(clock.load()))));
+            const auto after = ledger();
+            ASSERT_GE(after.size(), changed.size());
+            if (day == lastOfYear + days(3))
+                EXPECT_GT(after.size(), changed.size()) << "the days lived since have purchases";
+            // Newest first: what was drawn before stands at the end, in its order.
+            const auto kept
+                    = json(std::vector(after.end() - std::ptrdiff_t(changed.size()), after.end()));
+            EXPECT_EQ(kept, changed) << "a day already lived was drawn again";
+            for (auto added = after.begin(); added != after.end() - std::ptrdiff_t(changed.size());
+                 ++added)
+                EXPECT_GT(added->at("transactionDate").get<std::string>(), changedAt);
+            EXPECT_EQ(withId(after, recategorised).value("category", json()), "Shopping");
+            EXPECT_EQ(withId(after, tagged).at("tags").size(), 1u);
+            EXPECT_EQ(withId(after, linked).value("sharedBudgetId", json()), "sb-household");
+            const auto offered = received("GET", u"user/challenges/available/"_s);
+            EXPECT_EQ(withId(offered, "review_week").value("isEnrolled", json()), true);
+            const auto budgets = received("GET", u"user/budgets/"_s);
+            EXPECT_TRUE(std::ranges::any_of(
+                    budgets, [](const json &budget) { return budget.at("category") == "Health"; }));
+            const auto goals = received("GET", u"user/goals/"_s).at("results");
+            EXPECT_TRUE(std::ranges::any_of(
+                    goals, [](const json &goal) { return goal.at("name") == "Bike"; }));
+            // The selected jurisdiction's tax year is the calendar year: the pay is in the last.
+            const auto pays = received("GET", u"tax/pays/?fyStart=2026-01-01"_s).at("pays");
+            EXPECT_TRUE(std::ranges::any_of(
+                    pays, [](const json &pay) { return pay.at("earned") == "512.40"; }));
+            const auto charges = received("GET", u"bank/recurring-expenses/"_s).at("results");
+            EXPECT_EQ(withId(charges, cloudStorage.toStdString()).value("confirmed", json()), true);
+        }
+    }
 }
 
 // Services of one day whose clocks read other moments, as one test's clock early in the day and
@@ -980,6 +1107,64 @@ TEST(DemoWorldClock, EachServiceShowsTheYearOfItsOwnMomentAndKeepsIt)
     }
 }
 
+// Access tokens that last a while: good for their lifetime on the service's clock, refused after
+// it, and renewed by the refresh token of the sign-in, for each user's own world; a refresh token
+// the service never gave is refused. Without a lifetime a sign-in's token never expires.
+TEST(DemoSessions, AnAccessTokenLastsItsLifetimeAndTheRefreshTokenRenewsIt)
+{
+    using namespace std::chrono;
+    std::atomic<sys_seconds::rep> clock = TestSupport::ordinaryAfternoon.time_since_epoch().count();
+    for (const bool expiring : {true, false}) {
+        SCOPED_TRACE(expiring ? "tokens that expire" : "tokens that last");
+        FakeService service(
+                Fake::DemoTime {[&clock] { return sys_seconds(seconds(clock.load())); }, {}});
+        if (expiring)
+            service.expireAccessTokensAfter(30s);
+        service.start();
+        DemoClient client(service);
+        const auto signedIn = [&](const char *email) {
+            const auto answer = client.send(
+                    "POST", u"auth/login/"_s,
+                    QByteArray::fromStdString(
+                            json {{"email", email}, {"password", "orvanta-demo"}}.dump()));
+            return json::parse(answer.body.toStdString());
+        };
+        const auto accountsWith = [&](const json &token) {
+            return client.send("GET", u"bank/accounts/"_s, {},
+                               QByteArray::fromStdString(token.get<std::string>()));
+        };
+        const auto refreshed = [&](const json &refreshToken) {
+            return client.send(
+                    "POST", u"auth/refresh/"_s,
+                    QByteArray::fromStdString(json {{"refreshToken", refreshToken}}.dump()));
+        };
+        for (const char *email : {"quick@orvanta.example", "newcomer@orvanta.example"}) {
+            SCOPED_TRACE(email);
+            const auto session = signedIn(email);
+            const auto accounts = accountsWith(session.at("accessToken"));
+            ASSERT_EQ(accounts.status, 200);
+            EXPECT_EQ(json::parse(accounts.body.toStdString()).at("results").empty(),
+                      std::string_view(email).starts_with("newcomer"))
+                    << "the newcomer has no bank yet";
+            clock += 29;
+            EXPECT_EQ(accountsWith(session.at("accessToken")).status, 200);
+            clock += 1;
+            EXPECT_EQ(accountsWith(session.at("accessToken")).status, expiring ? 401 : 200);
+            const auto renewal = refreshed(session.at("refreshToken"));
+            ASSERT_EQ(renewal.status, 200) << renewal.body.toStdString();
+            const auto renewed = json::parse(renewal.body.toStdString()).at("accessToken");
+            EXPECT_EQ(renewed != session.at("accessToken"), expiring);
+            const auto again = accountsWith(renewed);
+            EXPECT_EQ(again.status, 200);
+            EXPECT_EQ(again.body, accounts.body) << "the user's own world";
+        }
+        const auto refused = refreshed("refresh-never-given");
+        EXPECT_EQ(refused.status, 401);
+        EXPECT_EQ(json::parse(refused.body.toStdString()).value("code", json()), "token_not_valid");
+        EXPECT_EQ(refreshed(42).status, 401);
+    }
+}
+
 TEST(DemoDataDays, TextsNameDaysFromToday)
 {
     using namespace std::chrono;
@@ -994,6 +1179,43 @@ TEST(DemoDataDays, TextsNameDaysFromToday)
     EXPECT_EQ(Fake::DemoData::placeDays(data.document("a.json"), 2026y / December / 1),
               json::parse(R"({"at": "2026-11-29T07:45:00Z", "list": ["2026-12-01", "2027-01-01", 3,
                               "from 2026-11-30 to 2026-12-01"]})"));
+}
+
+// A time of day after a day's name is on the user's clock, whichever side of UTC she lives, in
+// summer time or not; the moment is written as the service writes every moment.
+TEST(DemoDataDays, ATimeOfDayIsOnTheUsersClock)
+{
+    using namespace std::chrono;
+    struct Case
+    {
+        const char *zone;
+        sys_days today;
+        const char *text;
+        const char *placed;
+    };
+    const Case cases[] {
+            {"UTC", 2026y / December / 31, "{{today}}T23:59:59Z", "2026-12-31T23:59:59Z"},
+            {"Pacific/Auckland", 2026y / December / 31, "{{today}}T23:59:59Z",
+             "2026-12-31T10:59:59Z"},
+            {"Pacific/Auckland", 2027y / January / 1, "{{today}}T00:00:00Z",
+             "2026-12-31T11:00:00Z"},
+            {"Pacific/Auckland", 2027y / July / 1, "{{today}}T00:00:00Z", "2027-06-30T12:00:00Z"},
+            {"America/Los_Angeles", 2026y / December / 25, "{{today-6}}T10:30:00.123456Z",
+             "2026-12-19T18:30:00.123456Z"},
+            {"America/Los_Angeles", 2026y / December / 31, "{{today}}T23:59:59Z",
+             "2027-01-01T07:59:59Z"},
+            // Not a moment: the day alone is placed.
+            {"Pacific/Auckland", 2026y / December / 31, "{{today}}T23:59", "2026-12-31T23:59"},
+            {"Pacific/Auckland", 2026y / December / 31, "{{today}}T25:00:00Z",
+             "2026-12-31T25:00:00Z"},
+            {"Pacific/Auckland", 2026y / December / 31, "{{today}}T-1:00:00Z",
+             "2026-12-31T-1:00:00Z"},
+    };
+    for (const auto &[zone, today, text, placed] : cases) {
+        SCOPED_TRACE(std::string(zone) + " " + text);
+        EXPECT_EQ(Fake::DemoData::placeDays(text, today, Fake::DemoZone::named(zone).value()),
+                  placed);
+    }
 }
 
 TEST(DemoDataDays, ADayThatCannotBePlacedNamesTheFile)

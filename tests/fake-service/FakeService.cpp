@@ -6,6 +6,7 @@
 #include "DemoNewcomer.h"
 #include "DemoPasskeys.h"
 #include "DemoToday.h"
+#include "DemoTokens.h"
 #include "DemoUser.h"
 #include "FastEncoding.h"
 #include "RoutePattern.h"
@@ -164,7 +165,8 @@ Fake::RouteTable::Handler demoAnswer(const nlohmann::json &entry, const Fake::De
         return always({entry.value("status", 204), {}, std::nullopt});
     return [document = demo.document(entry.at("file").get<std::string>()),
             status = entry.value("status", 200), today](const RecordedRequest &) {
-        return Answer::json(Fake::DemoData::placeDays(document, today->day()), status);
+        return Answer::json(Fake::DemoData::placeDays(document, today->day(), today->zone()),
+                            status);
     };
 }
 
@@ -208,14 +210,16 @@ struct Arrival
     Fake::RouteTable::Handler handler;
 };
 
-Answer answerTo(const Arrival &arrival)
+Answer answerTo(const Arrival &arrival, const Fake::DemoTokens &tokens)
 {
     if (arrival.scripted)
         return *arrival.scripted;
     if (!arrival.handler)
         return notFound();
+    if (auto refusal = tokens.refusalOf(arrival.request))
+        return *refusal;
     try {
-        return arrival.handler(arrival.request);
+        return arrival.handler(tokens.asSignedIn(arrival.request));
     } catch (const std::exception &error) {
         return serviceFault(error.what());
     }
@@ -237,6 +241,7 @@ public:
 
     const Fake::DemoData demo;
     const std::shared_ptr<Fake::DemoToday> today;
+    Fake::DemoTokens tokens {today};
     Fake::ConnectionServer server;
     int port = 0;
 
@@ -268,6 +273,8 @@ FakeService::Impl::Impl(Fake::DemoTime time, const std::filesystem::path &dataDi
     Fake::DemoUser::addRoutes(routes, demo, newcomerBank, today, demoTransactions);
     Fake::DemoPasskeys::addRoutes(routes);
     Fake::DemoNewcomer::addRoutes(routes, tablesOnly, newcomerBank);
+    // Over every route that signs in, whoever wrote it.
+    tokens.addRoutes(routes);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         serve(request, response);
     };
@@ -284,7 +291,7 @@ void FakeService::Impl::serve(const httplib::Request &request, httplib::Response
 {
     auto &connection = Fake::ConnectionServer::currentConnection();
     const auto arrival = arrive(request);
-    const auto answer = answerTo(arrival);
+    const auto answer = answerTo(arrival, tokens);
     const bool answering = (!answer.held || waitForRelease(arrival.request.id, connection))
             && waitOut(answer.delay + everyAnswersDelay.load()) && !answer.dropConnection;
     if (answering)
@@ -407,7 +414,8 @@ std::string FakeService::baseUrl() const
 
 nlohmann::json FakeService::demo(std::string_view fileName) const
 {
-    return Fake::DemoData::placeDays(m_impl->demo.document(fileName), m_impl->today->day());
+    return Fake::DemoData::placeDays(m_impl->demo.document(fileName), m_impl->today->day(),
+                                     m_impl->today->zone());
 }
 
 void FakeService::route(std::string method, std::string_view pattern,
@@ -423,6 +431,11 @@ void FakeService::script(std::string method, std::string_view pattern, Answer an
                              repeat};
     const std::lock_guard lock(m_impl->mutex);
     m_impl->scripts.push_back(std::move(scripted));
+}
+
+void FakeService::expireAccessTokensAfter(std::chrono::seconds lifetime)
+{
+    m_impl->tokens.expireAfter(lifetime);
 }
 
 void FakeService::delayEveryAnswer(std::chrono::milliseconds delay)

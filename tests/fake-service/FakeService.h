@@ -3,8 +3,9 @@
 // demo routes of the data directory's routes-<area>.json tables, the sign-in accounts
 // (DemoAccounts.h), the worlds of the demo user and the newcomer, which replace most of them and
 // keep what the user changes (DemoUser.h), the newcomer's bank, which is not there until it is
-// connected (DemoNewcomer.h), the refusals of the passkey routes (DemoPasskeys.h), and handlers
-// added with route()), or 404. Every request is
+// connected (DemoNewcomer.h), the refusals of the passkey routes (DemoPasskeys.h), the session
+// refresh and access tokens that expire when asked to (DemoTokens.h), and handlers added with
+// route()), or 404. Every request is
 // recorded. The service serves on threads of its own: scripts, routes, the record and held
 // requests may be used from any thread, and no member waits for a request, so a test waits with
 // TestSupport::runUntil while its event loop runs.
@@ -72,6 +73,9 @@ public:
     // repeat stays in place and answers every later match.
     void script(std::string method, std::string_view pattern, Fake::Answer answer,
                 Repeat repeat = Repeat::Once);
+    // Makes the access tokens of later sign-ins last this long on the service's clock, then be
+    // refused (401) until auth/refresh/ gives a new one (DemoTokens.h).
+    void expireAccessTokensAfter(std::chrono::seconds lifetime);
     // Holds every later answer back this long, on top of its own delay.
     void delayEveryAnswer(std::chrono::milliseconds delay);
     // Drops every scripted answer not used yet: the routes answer again.

@@ -283,15 +283,15 @@ TEST_F(FakeServiceTest, FailingRouteAnswersServerErrorNamingTheFault)
 TEST_F(FakeServiceTest, RecordsWhatTheClientSent)
 {
     const auto received
-            = receive(send("POST", "auth/refresh/?b=2&a=1&a=x%20y&plus=a+b", R"({"refresh":"r-1"})",
+            = receive(send("POST", "auth/unrouted/?b=2&a=1&a=x%20y&plus=a+b", R"({"refresh":"r-1"})",
                            {{"Content-Type", "application/json"}, {"X-Pelfin-Platform", "macos"}}));
     ASSERT_EQ(received.status, 404);
 
-    const auto recorded = service.requestsTo("POST", "auth/refresh/");
+    const auto recorded = service.requestsTo("POST", "auth/unrouted/");
     ASSERT_EQ(recorded.size(), 1u);
     const auto &request = recorded.front();
     EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(request.path, "auth/refresh/");
+    EXPECT_EQ(request.path, "auth/unrouted/");
     const std::vector<std::pair<std::string, std::string>> query {
             {"b", "2"}, {"a", "1"}, {"a", "x y"}, {"plus", "a b"}};
     EXPECT_EQ(request.query, query);
@@ -300,8 +300,8 @@ TEST_F(FakeServiceTest, RecordsWhatTheClientSent)
     EXPECT_EQ(request.header("REMOTE_ADDR"), std::nullopt)
             << "httplib's bookkeeping is no header of the client's";
     EXPECT_EQ(request.jsonBody(), nlohmann::json({{"refresh", "r-1"}}));
-    EXPECT_EQ(service.requestCount("POST", "auth/refresh/"), 1u);
-    EXPECT_EQ(service.requestCount("GET", "auth/refresh/"), 0u);
+    EXPECT_EQ(service.requestCount("POST", "auth/unrouted/"), 1u);
+    EXPECT_EQ(service.requestCount("GET", "auth/unrouted/"), 0u);
     EXPECT_EQ(service.requests().size(), 1u);
 }
 

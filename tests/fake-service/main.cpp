@@ -18,14 +18,18 @@ namespace {
 
 constexpr auto usage
         = "usage: pelfin-fake-service [--port N] [--data DIRECTORY] [--transactions N]\n"
-          "                           [--delay MS]\n"
+          "                           [--delay MS] [--access-token-seconds N]\n"
           "Serves the fake of the web service on 127.0.0.1 until interrupted.\n"
           "  --port N          port to listen on, 0 for any free port (default 8000)\n"
           "  --data DIRECTORY  directory of the demo data (default: the source tree's)\n"
           "  --transactions N  about N transactions of history for the users, from 1000 to\n"
           "                    1000000, instead of a year's (for measuring at scale); the\n"
           "                    environment's PELFIN_FAKE_TRANSACTIONS when not given\n"
-          "  --delay MS        holds every answer back MS milliseconds, up to 60000\n";
+          "  --delay MS        holds every answer back MS milliseconds, up to 60000\n"
+          "  --access-token-seconds N\n"
+          "                    the access token of a sign-in lasts N seconds, from 1 to\n"
+          "                    86400, then is refused until auth/refresh/ renews it\n"
+          "                    (default: it never expires)\n";
 
 constexpr auto transactionsVariable = "PELFIN_FAKE_TRANSACTIONS";
 
@@ -35,6 +39,7 @@ struct Options
     std::filesystem::path dataDirectory = FakeService::sourceDataDirectory();
     std::size_t transactions = 0;
     std::chrono::milliseconds delay {0};
+    std::optional<std::chrono::seconds> accessTokenLifetime;
     bool help = false;
 };
 
@@ -69,7 +74,7 @@ Options parseOptions(int argc, char **argv)
             continue;
         }
         if (option != "--port" && option != "--data" && option != "--transactions"
-            && option != "--delay")
+            && option != "--delay" && option != "--access-token-seconds")
             throw std::invalid_argument("unknown option \"" + std::string(option) + "\"");
         if (index + 1 == argc)
             throw std::invalid_argument(std::string(option) + " needs a value");
@@ -80,6 +85,9 @@ Options parseOptions(int argc, char **argv)
             options.transactions = parseTransactions(option, value);
         else if (option == "--delay")
             options.delay = std::chrono::milliseconds(parseNumber(option, value, 0, 60'000));
+        else if (option == "--access-token-seconds")
+            options.accessTokenLifetime
+                    = std::chrono::seconds(parseNumber(option, value, 1, 86'400));
         else
             options.dataDirectory = value;
     }
@@ -115,6 +123,8 @@ int main(int argc, char **argv)
         FakeService service(Fake::DemoTime::ofThisMachine(), options.dataDirectory,
                             options.transactions);
         service.delayEveryAnswer(options.delay);
+        if (options.accessTokenLifetime)
+            service.expireAccessTokensAfter(*options.accessTokenLifetime);
         service.start(options.port);
         std::cout << "The fake service listens on " << service.baseUrl() << " (demo data from "
                   << options.dataDirectory.string() << ")" << std::endl;
