@@ -67,8 +67,31 @@ constexpr auto windowSource = R"(
         anchors.fill: parent
         WindowLayout.presentedSheets: sheets
 
-        function openTransactions() {
-            section.sourceComponent = transactions
+        // The section named, as the main window's tab view makes it.
+        function openSection(name: string) {
+            section.sourceComponent = ({
+                transactions: transactions,
+                budgets: budgets,
+                plan: plan,
+                recurring: recurring,
+                insights: insights,
+                home: home
+            })[name]
+        }
+
+        // Where the window's toolbar takes a section's items and its segments.
+        Row {
+            id: sectionToolbar
+            z: 1
+            anchors.right: parent.right
+            height: 44
+        }
+        Item {
+            id: sectionPrincipal
+            z: 1
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 1
+            height: 44
         }
 
         // As the main window builds a section: in the background, between frames.
@@ -77,6 +100,7 @@ constexpr auto windowSource = R"(
             anchors.fill: parent
             initialItem: Loader {
                 id: section
+                objectName: "section"
                 asynchronous: true
                 sourceComponent: sidebarTexts
             }
@@ -117,6 +141,48 @@ constexpr auto windowSource = R"(
                 navigation: stack
                 sheetHost: host
                 showsBackButton: false
+            }
+        }
+        Component {
+            id: budgets
+            PlanView {
+                navigation: stack
+                sheetHost: host
+                toolbar: sectionToolbar
+                principalToolbar: sectionPrincipal
+            }
+        }
+        Component {
+            id: plan
+            PeriodPlannerView {
+                navigation: stack
+                sheetHost: host
+                toolbar: sectionToolbar
+                principalToolbar: sectionPrincipal
+            }
+        }
+        Component {
+            id: recurring
+            RecurringExpensesView {
+                navigation: stack
+                showsBack: false
+                toolbar: sectionToolbar
+            }
+        }
+        Component {
+            id: insights
+            InsightsView {
+                navigation: stack
+                sheetHost: host
+                toolbar: sectionToolbar
+            }
+        }
+        Component {
+            id: home
+            DashboardView {
+                navigation: stack
+                sheetHost: host
+                toolbar: sectionToolbar
             }
         }
         SheetHost { id: host }
@@ -265,11 +331,32 @@ public:
 
     bool isReady() const { return bool(m_root); }
 
+    // Another section than the transactions screen: opened once it is drawn whole, with nothing
+    // under way any more (no spinner turning in sight).
+    void openSection(const QString &name)
+    {
+        measure(
+                "open",
+                [&] {
+                    QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, name));
+                },
+                [&] {
+                    const QQuickItem *loader = findItem(m_root.get(), u"section"_s);
+                    const auto *shown = loader ? loader->property("item").value<QQuickItem *>()
+                                               : nullptr;
+                    return shown && shown->isVisible() && !spinsInSight(m_root.get());
+                });
+    }
+
     void open()
     {
         const ThreadCpuTimes threadsBefore = ThreadCpuTimes::now();
         measure(
-                "open", [&] { QMetaObject::invokeMethod(m_root.get(), "openTransactions"); },
+                "open",
+                [&] {
+                    QMetaObject::invokeMethod(m_root.get(), "openSection",
+                                              Q_ARG(QString, u"transactions"_s));
+                },
                 [&] {
                     m_screen = m_root->findChild<TransactionsScreen *>();
                     return m_screen && m_screen->model().historyState() == AnswerState::received
@@ -357,6 +444,15 @@ public:
     }
 
 private:
+    static bool spinsInSight(const QQuickItem *item)
+    {
+        if (!item->isVisible())
+            return false;
+        if (item->inherits("QQuickBusyIndicator") && item->property("running").toBool())
+            return true;
+        return std::ranges::any_of(item->childItems(), &spinsInSight);
+    }
+
     static QQuickItem *findItem(QQuickItem *item, const QString &name)
     {
         if (item->objectName() == name)
@@ -465,7 +561,7 @@ private:
     double m_homeHeap = 0;
 };
 
-void screen(benchmark::State &state)
+void screen(benchmark::State &state, const char *section)
 {
     ensureGuiApplication();
     FakeServiceProcess fake;
@@ -479,6 +575,10 @@ void screen(benchmark::State &state)
                       state.range(1) ? wideWindowWidth : narrowWindowWidth);
         if (!run.isReady())
             break;
+        if (strcmp(section, "transactions") != 0) {
+            run.openSection(QString::fromLatin1(section));
+            continue;
+        }
         run.open();
         run.scrollMonth();
         run.typeSearch();
@@ -486,11 +586,20 @@ void screen(benchmark::State &state)
     }
 }
 
+void sizesAndLayouts(benchmark::internal::Benchmark *screenOfASection)
+{
+    screenOfASection->ArgNames({"transactions", "wide"})
+            ->ArgsProduct({{1'155, 10'000, 100'000}, {1, 0}})
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond)
+            ->UseRealTime();
+}
+
 } // namespace
 
-BENCHMARK(screen)
-        ->ArgNames({"transactions", "wide"})
-        ->ArgsProduct({{1'155, 10'000, 100'000}, {1, 0}})
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond)
-        ->UseRealTime();
+BENCHMARK_CAPTURE(screen, transactions, "transactions")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, budgets, "budgets")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, plan, "plan")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, recurring, "recurring")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, insights, "insights")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, home, "home")->Apply(sizesAndLayouts);
