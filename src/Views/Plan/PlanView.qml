@@ -203,8 +203,12 @@ Item {
             objectName: "plan-pane"
             anchors.fill: parent
             visible: screen.paneState.phase === ScreenState.Ready
-            // Nothing is built behind the wait for the list or its failure.
+            // Nothing is built behind the wait for the list or its failure. The pane, with its
+            // rows and the chosen budget's page, is built in the background between frames, and
+            // drawn once whole: made in one pass, it took some fifty milliseconds.
             active: screen.buildsPane
+            asynchronous: true
+            opacity: status === Loader.Loading ? 0 : 1
             sourceComponent: screen.segment === "shared" ? sharedPane
                            : screen.showsPane ? (screen.segment === "goals" ? goalsPane : budgetsPane)
                            : emptyPane
@@ -270,9 +274,12 @@ Item {
             detail: Item {
                 id: budgetDetail
                 property var item
+                // Built in the background between frames, as the pane is, and drawn once whole.
                 Loader {
                     anchors.fill: parent
                     active: budgetDetail.item !== undefined && budgetDetail.item !== null
+                    asynchronous: true
+                    opacity: status === Loader.Loading ? 0 : 1
                     sourceComponent: BudgetHistoryView {
                         budget: budgetDetail.item.budget
                         vm: screen.vm
