@@ -107,11 +107,13 @@ protected:
     }
 
     // The planner shows the demo period, with its budgets.
+    // The overview has come and its cards are built, which they are between frames.
     bool showLoaded()
     {
         return show() && runUntil([&] {
                    return screen() && screen()->vm()->hasOverview() && !screen()->vm()->isLoading()
-                           && screen()->budget(u"budget-groceries"_s).isValid();
+                           && screen()->budget(u"budget-groceries"_s).isValid()
+                           && m_view.isShown(u"planner-cards"_s);
                });
     }
 
@@ -518,7 +520,8 @@ TEST_F(PeriodPlannerViewTest, ABudgetThePlannerDoesNotHoldWaitsBehindAWayBack)
         m_server.fake.script("GET", "user/budgets/", Fake::Answer {.body = "[]"});
     ASSERT_TRUE(show());
     ASSERT_TRUE(runUntil([&] {
-        return screen() && screen()->vm()->hasOverview() && !screen()->vm()->isLoading();
+        return screen() && screen()->vm()->hasOverview() && !screen()->vm()->isLoading()
+                && m_view.isShown(u"planner-cards"_s);
     }));
     m_view.settle();
     m_view.click(lines(u"planner-budgets"_s).at(0));
