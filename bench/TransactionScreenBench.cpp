@@ -11,9 +11,12 @@
 // longest time (from the update request that starts a frame, its polish included, to its swap;
 // a frame takes 16 ms at 60 Hz), and the resident memory as the process holds it after the step,
 // above the empty screen, beside the heap in use. Each step ends once its work has landed and no
-// frame has been drawn for a quarter of a second.
+// frame has been drawn for a quarter of a second. Every other sidebar section is opened the same
+// way over the same history, in both layouts, and measured until it is drawn whole with no spinner
+// turning in sight, so that one run prints each section's figures beside the transactions screen's.
 //
-//     scale_bench --benchmark_filter='screen/transactions:100000'
+//     scale_bench --benchmark_filter='screen/transactions/transactions:100000'
+//     scale_bench --benchmark_filter='screen/'
 
 #include "FakeServiceProcess.h"
 #include "GuiBenchApplication.h"
