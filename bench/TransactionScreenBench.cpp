@@ -11,9 +11,10 @@
 // longest time (from the update request that starts a frame, its polish included, to its swap;
 // a frame takes 16 ms at 60 Hz), and the resident memory as the process holds it after the step,
 // above the empty screen, beside the heap in use. Each step ends once its work has landed and no
-// frame has been drawn for a quarter of a second. Every other sidebar section is opened the same
-// way over the same history, in both layouts, and measured until it is drawn whole with no spinner
-// turning in sight, so that one run prints each section's figures beside the transactions screen's.
+// frame has been drawn for a quarter of a second. Every other sidebar section but home is opened
+// the same way over the same history, in both layouts, and measured until it is drawn whole with
+// no spinner turning in sight, so that one run prints each section's figures beside the
+// transactions screen's.
 //
 //     scale_bench --benchmark_filter='screen/transactions/transactions:100000'
 //     scale_bench --benchmark_filter='screen/'
@@ -77,8 +78,7 @@ constexpr auto windowSource = R"(
                 budgets: budgets,
                 plan: plan,
                 recurring: recurring,
-                insights: insights,
-                home: home
+                insights: insights
             })[name]
         }
 
@@ -175,14 +175,6 @@ constexpr auto windowSource = R"(
         Component {
             id: insights
             InsightsView {
-                navigation: stack
-                sheetHost: host
-                toolbar: sectionToolbar
-            }
-        }
-        Component {
-            id: home
-            DashboardView {
                 navigation: stack
                 sheetHost: host
                 toolbar: sectionToolbar
@@ -605,4 +597,3 @@ BENCHMARK_CAPTURE(screen, budgets, "budgets")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, plan, "plan")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, recurring, "recurring")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, insights, "insights")->Apply(sizesAndLayouts);
-BENCHMARK_CAPTURE(screen, home, "home")->Apply(sizesAndLayouts);
