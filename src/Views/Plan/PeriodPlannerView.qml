@@ -17,6 +17,8 @@ Item {
     // Where the window's toolbar takes the section's own items, and its place for the section's
     // segments, which stays put whatever the items beside it are.
     property Item toolbar: null
+    // Whether the window shows the screen as its section; pushed, it is shown while it stands.
+    property bool sectionShown: true
     property Item principalToolbar: null
 
     objectName: "period-planner"
@@ -24,7 +26,13 @@ Item {
     PeriodPlannerScreen {
         id: planner
     }
+    // Each time the screen comes into view: as it is made, and as the window's section shown
+    // again, which it kept hidden meanwhile.
     Component.onCompleted: planner.appear()
+    onSectionShownChanged: {
+        if (view.sectionShown)
+            planner.appear()
+    }
 
     RefreshCommand {
         refreshable: planner

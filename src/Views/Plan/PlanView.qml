@@ -17,6 +17,8 @@ Item {
     // Where the window's toolbar takes the section's own items, and its place for the section's
     // segments, which stays put whatever the items beside it are.
     property Item toolbar: null
+    // Whether the window shows the screen as its section; pushed, it is shown while it stands.
+    property bool sectionShown: true
     property Item principalToolbar: null
     // What the window's toolbar leaves the segment's own items beside the segments, which stand
     // in the same bar: the items give way before they would be drawn over the segments.
@@ -31,7 +33,13 @@ Item {
         id: screen
         isCovered: view.WindowLayout.isCovered
     }
+    // Each time the screen comes into view: as it is made, and as the window's section shown
+    // again, which it kept hidden meanwhile.
     Component.onCompleted: screen.appear()
+    onSectionShownChanged: {
+        if (view.sectionShown)
+            screen.appear()
+    }
 
     RefreshCommand {
         refreshable: screen
