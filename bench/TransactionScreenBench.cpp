@@ -5,7 +5,8 @@
 // first shows an empty screen in place of home; then the transactions screen opens over it and
 // loads the whole history, the narrow month is scrolled, a search is typed into its field a key at
 // a time, and the history is refreshed under the search, as a change made elsewhere has it read
-// again. For each step it
+// again; then home is chosen and the transactions screen again, which the window kept. For each
+// step it
 // prints the longest the main thread worked between two waits for events (in wall time, and the
 // most CPU time of one such pass), the frames drawn with their median, 95th percentile and
 // longest time (from the update request that starts a frame, its polish included, to its swap;
@@ -71,10 +72,17 @@ constexpr auto windowSource = R"(
         anchors.fill: parent
         WindowLayout.presentedSheets: sheets
 
-        // The section named, as the main window's tab view makes it.
+        // The section named, as the main window's tab view makes it: the transactions screen once
+        // and kept, hidden, while another is chosen; the others afresh.
         function openSection(name: string) {
+            keptTransactions.visible = name === "transactions"
+            section.visible = !keptTransactions.visible
+            if (keptTransactions.visible) {
+                keptTransactions.active = true
+                return
+            }
             section.sourceComponent = ({
-                transactions: transactions,
+                home: sidebarTexts,
                 budgets: budgets,
                 plan: plan,
                 recurring: recurring,
@@ -101,11 +109,23 @@ constexpr auto windowSource = R"(
         StackView {
             id: stack
             anchors.fill: parent
-            initialItem: Loader {
-                id: section
-                objectName: "section"
-                asynchronous: true
-                sourceComponent: sidebarTexts
+            initialItem: Item {
+                Loader {
+                    id: section
+                    objectName: "section"
+                    anchors.fill: parent
+                    asynchronous: true
+                    sourceComponent: sidebarTexts
+                }
+                Loader {
+                    id: keptTransactions
+                    objectName: "kept-transactions"
+                    anchors.fill: parent
+                    visible: false
+                    active: false
+                    asynchronous: true
+                    sourceComponent: transactions
+                }
             }
         }
         Component {
@@ -144,6 +164,7 @@ constexpr auto windowSource = R"(
                 navigation: stack
                 sheetHost: host
                 showsBackButton: false
+                sectionShown: keptTransactions.visible
             }
         }
         Component {
@@ -438,6 +459,27 @@ public:
         QObject::disconnect(landing);
     }
 
+    // Home chosen, then the transactions screen again: it shows what it held, with nothing
+    // loaded again.
+    void leaveAndReturn()
+    {
+        if (!m_screen)
+            return;
+        QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, u"home"_s));
+        settle("leave", [] { return true; });
+        measure(
+                "return",
+                [&] {
+                    QMetaObject::invokeMethod(m_root.get(), "openSection",
+                                              Q_ARG(QString, u"transactions"_s));
+                },
+                [&] {
+                    const QQuickItem *kept = findItem(m_root.get(), u"kept-transactions"_s);
+                    return kept && kept->isVisible() && !m_screen->isLoading()
+                            && !spinsInSight(m_root.get());
+                });
+    }
+
 private:
     static bool spinsInSight(const QQuickItem *item)
     {
@@ -578,6 +620,7 @@ void screen(benchmark::State &state, const char *section)
         run.scrollMonth();
         run.typeSearch();
         run.refresh();
+        run.leaveAndReturn();
     }
 }
 
