@@ -97,7 +97,7 @@ Item {
     }
 
     // The sections kept once made; the one that stands for any other entry comes last.
-    readonly property list<int> keptEntries: [tabs.homeEntry, tabs.transactionsEntry,
+    readonly property var keptEntries: [tabs.homeEntry, tabs.transactionsEntry,
         tabs.recurringEntry, tabs.insightsEntry, tabs.planEntry, tabs.budgetsEntry, -1]
     // The entry whose screen shows; -1 for the placeholder of an entry without a screen.
     property int shownEntry: -2
