@@ -3009,6 +3009,14 @@ en los últimos %n días.</numerusform>
         <translation>Eliminar el presupuesto de %1</translation>
     </message>
     <message>
+        <source>%1 budget deleted</source>
+        <translation>Presupuesto de %1 eliminado</translation>
+    </message>
+    <message>
+        <source>%1 goal deleted</source>
+        <translation>Meta %1 eliminada</translation>
+    </message>
+    <message>
         <source>up 1 place</source>
         <translation>sube 1 puesto</translation>
     </message>
@@ -4425,6 +4433,10 @@ contraseña.</translation>
 </context>
 <context>
     <name>RecurringExpenseDetailView</name>
+    <message>
+        <source>Opens this transaction</source>
+        <translation>Abre esta transacción</translation>
+    </message>
     <message>
         <source>Recurring Expense</source>
         <translation>Gasto recurrente</translation>

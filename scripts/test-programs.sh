@@ -8,10 +8,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # Every program the build's tests are registered from, as ctest knows them, so that a new one is
 # run without being named here: one line each, the command that runs it with its words separated
-# by tabs (the program, behind the wrapper it needs when it needs one). A program whose tests carry
-# the label given is left out. Fails, naming them, when programs are not built.
-test_programs() { # build [label to leave out]
-    local build=$1 leave_out=${2:-} listing
+# by tabs (the program, behind the wrapper it needs when it needs one). Given programs (their paths
+# in the build), only those. Fails, naming them, when programs are not built.
+test_programs() { # build [program...]
+    local build=$1 listing
+    shift
     listing=$(mktemp)
     if ! ctest --test-dir "$build" --show-only=json-v1 >"$listing" 2>"$listing.log"; then
         cat "$listing.log" >&2
@@ -19,21 +20,20 @@ test_programs() { # build [label to leave out]
         echo "the tests of $build could not be listed" >&2
         return 1
     fi
-    python3 - "$listing" "$leave_out" <<'EOF'
-import json, sys
-listing, leave_out = sys.argv[1], sys.argv[2]
+    python3 - "$listing" "$build" "$@" <<'EOF'
+import json, os, sys
+listing, build, wanted = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3:]
 seen, unbuilt = [], []
 for test in json.load(open(listing))["tests"]:
     if "command" not in test:
         unbuilt.append(test["name"])
         continue
-    labels = next((p["value"] for p in test.get("properties", []) if p["name"] == "LABELS"), [])
-    if leave_out and leave_out in labels:
-        continue
     # A discovered test is its program with a filter; a test of its own is its whole command.
     command = test["command"]
     words = next((command[:i] for i, word in enumerate(command)
                   if word.startswith("--gtest_filter=")), command)
+    if wanted and os.path.relpath(words[-1], build) not in wanted:
+        continue
     line = "\t".join(words)
     if line not in seen:
         seen.append(line)

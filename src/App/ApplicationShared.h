@@ -7,9 +7,15 @@
 // their first test or run.
 #pragma once
 
+#include "Shared/SignOutRole.h"
+
+#include <vector>
+
 namespace ApplicationShared {
 
 // A new one of each, in place of any installed before. Main thread only.
 void install();
+// What each of them keeps of the signed-in user, as it is installed.
+std::vector<SharedDeclaration> declarations();
 
 } // namespace ApplicationShared

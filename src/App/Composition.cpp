@@ -19,7 +19,17 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// Installed here rather than through one of the lists: the cache over its folder, the client over
+// the base URL.
+std::vector<SharedDeclaration> composedHere()
+{
+    return {{"LocalCache"_L1, SignOutRole::clearedBy({"LocalCache"_L1})},
+            {"APIClient"_L1, SignOutRole::clearedBy({"APIClient"_L1})}};
+}
 
 void installApplicationClient(const QUrl &baseURL)
 {
@@ -56,4 +66,15 @@ void composeApplication(const QUrl &baseURL, SharedServices::Platform platform)
     SharedServices::installOver(SharedServices::Ground::client);
     // Before the keyring is read: the router first finishes a sign-out cut short.
     SharedCommands::install();
+}
+
+std::vector<SharedDeclaration> composedDeclarations()
+{
+    std::vector<SharedDeclaration> declared;
+    for (auto list :
+         {ApplicationShared::declarations(), SharedStates::declarations(),
+          SharedServices::declarations(), composedHere(), SharedCommands::declarations()}) {
+        declared.insert(declared.end(), list.begin(), list.end());
+    }
+    return declared;
 }

@@ -22,7 +22,12 @@
 #pragma once
 
 #include "App/SharedServices.h"
+#include "Shared/SignOutRole.h"
+
+#include <vector>
 
 class QUrl;
 
 void composeApplication(const QUrl &baseURL, SharedServices::Platform platform);
+// Every shared instance composeApplication() installs, with what it keeps of the signed-in user.
+std::vector<SharedDeclaration> composedDeclarations();

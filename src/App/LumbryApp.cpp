@@ -199,6 +199,11 @@ void LumbryApp::completeLaunch()
             &LumbryApp::serveSettingsRequest);
     // A request raised before the main window existed waits for it.
     serveSettingsRequest();
+    // The settings window's pages hold what they loaded for the user: a sign-out lets the window
+    // go, and the next user's is made afresh, as at a first launch. The main window's screens go
+    // with its root view's signed-in screen.
+    connect(AppRouter::shared().get(), &AppRouter::isAuthenticatedChanged, this,
+            &LumbryApp::dropSettingsWindowAtSignOut);
 
     // Starting the application again while it runs is how a closed window is asked back.
     connect(m_singleInstance.get(), &SingleInstance::launchedAgain, m_delegate,
@@ -208,8 +213,8 @@ void LumbryApp::completeLaunch()
         m_singleInstance->open(link);
     m_launchLinks.clear();
 
-    if (const auto walk = SessionWalk::requested(ArgumentDomain::fromApplication())) {
-        SessionWalk::start(*walk,
+    if (auto users = SessionWalk::requested(ArgumentDomain::fromApplication()); !users.isEmpty()) {
+        SessionWalk::start(std::move(users),
                            {m_mainWindow.get(),
                             [this] {
                                 return m_settingsWindow.get();
@@ -403,6 +408,23 @@ void LumbryApp::settingsWindowBuilt(QObject *built)
     created.release();
     m_settingsWindow.reset(window);
     bringForward(window);
+}
+
+void LumbryApp::dropSettingsWindowAtSignOut()
+{
+    if (AppRouter::shared()->isAuthenticated())
+        return;
+    // Once control is back in the event loop: the sign-out may have come from this window, which
+    // is closing itself now.
+    if (QQuickWindow *window = m_settingsWindow.release())
+        window->deleteLater();
+    // The build, done or not: the next request builds anew, and one still going would come up
+    // with what its pages loaded for the user who left.
+    if (m_settingsBuild) {
+        m_settingsBuild->clear();
+        m_settingsBuild.reset();
+        m_settingsComponent.reset();
+    }
 }
 
 QCoro::Task<> LumbryApp::openLink(QUrl link)

@@ -1,5 +1,6 @@
 // The application: its one running instance, its two windows (the main window and the settings
-// window, made when first asked for), its tray icon, and what links reach it.
+// window, made when first asked for in each signed-in session), its tray icon, and what links
+// reach it.
 //
 // A second launch hands its links to the running instance and exits. The running instance
 // brings its main window back and then handles each link; links on its own command line are
@@ -55,6 +56,7 @@ private:
     void serveSettingsRequest();
     void showSettingsWindow();
     void settingsWindowBuilt(QObject *built);
+    void dropSettingsWindowAtSignOut();
     QCoro::Task<> openLink(QUrl link);
 
     std::unique_ptr<SingleInstance> m_singleInstance;

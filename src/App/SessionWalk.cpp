@@ -9,14 +9,18 @@
 #include "ViewModels/App/SettingsTab.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
+#include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Settings/SignOutFlow.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 
@@ -36,6 +40,9 @@ constexpr int loadingStatus = 2;
 // the walk gives up on it: far beyond what building or closing one takes in the sanitized build on
 // two busy cores, so that only a sheet that will not go runs into it.
 constexpr std::chrono::milliseconds sheetPatience = std::chrono::seconds(30);
+// How long a screen may take to list what it has before the walk takes it that it has none: long
+// enough for a list from the fake service, short enough for the screens of a user without one.
+constexpr std::chrono::milliseconds listPatience = std::chrono::seconds(5);
 
 // The links a signed-in user follows from the widgets and the challenges notice.
 const QStringList walkedLinks {u"lumbry://safe-to-spend"_s, u"lumbry://budgets"_s,
@@ -120,26 +127,30 @@ QString labelOf(const QQuickItem *control)
 
 } // namespace
 
-std::optional<SessionWalk::Credentials> SessionWalk::requested(const ArgumentDomain &arguments)
+QList<SessionWalk::Credentials> SessionWalk::requested(const ArgumentDomain &arguments)
 {
     const auto value = arguments.string(u"uiTestSessionWalk"_s);
     if (!value)
-        return std::nullopt;
-    const qsizetype colon = value->indexOf(u':');
-    if (colon <= 0 || colon == value->size() - 1)
-        return std::nullopt;
-    return Credentials {value->left(colon), value->mid(colon + 1)};
+        return {};
+    QList<Credentials> users;
+    for (const QString &signIn : value->split(u',')) {
+        const qsizetype colon = signIn.indexOf(u':');
+        if (colon <= 0 || colon == signIn.size() - 1)
+            return {};
+        users.append({signIn.left(colon), signIn.mid(colon + 1)});
+    }
+    return users;
 }
 
-void SessionWalk::start(Credentials credentials, Windows windows, QObject *parent)
+void SessionWalk::start(QList<Credentials> users, Windows windows, QObject *parent)
 {
-    auto *walk = new SessionWalk(std::move(credentials), std::move(windows), parent);
+    auto *walk = new SessionWalk(std::move(users), std::move(windows), parent);
     QTimer::singleShot(0, walk, [walk] { walk->run(); });
 }
 
-SessionWalk::SessionWalk(Credentials credentials, Windows windows, QObject *parent)
+SessionWalk::SessionWalk(QList<Credentials> users, Windows windows, QObject *parent)
     : QObject(parent)
-    , m_credentials(std::move(credentials))
+    , m_users(std::move(users))
     , m_windows(std::move(windows))
 {
     // Queued, every one: the walk resumes from the event loop, never inside the emission of a
@@ -151,12 +162,16 @@ SessionWalk::SessionWalk(Credentials credentials, Windows windows, QObject *pare
     watch(router.get(), &AppRouter::isSessionKnownChanged);
     watch(router.get(), &AppRouter::isAuthenticatedChanged);
     watch(router.get(), &AppRouter::launchResolvedChanged);
+    watch(router.get(), &AppRouter::needsIntroChanged);
+    watch(router.get(), &AppRouter::isResolvingArmChanged);
+    watch(router.get(), &AppRouter::needsBankStepChanged);
     watch(MainCommands::shared().get(), &MainCommands::mainTabsShowingChanged);
     const auto tabs = TabRouter::shared();
     watch(tabs.get(), &TabRouter::refreshesInFlightChanged);
     watch(tabs.get(), &TabRouter::selectionChanged);
     watch(PresentedSheets::main(), &PresentedSheets::depthChanged);
     watch(SettingsRouter::shared().get(), &SettingsRouter::isOpenRequestedChanged);
+    watch(qGuiApp, &QGuiApplication::focusWindowChanged);
     const auto home = DashboardViewModel::shared();
     watch(home.get(), &DashboardViewModel::hasLoadedChanged);
     watch(home.get(), &DashboardViewModel::isLoadingChanged);
@@ -243,6 +258,7 @@ QCoro::Task<> SessionWalk::closeTopmostSheet()
     if (!wayOut)
         throw StepFailure(u"the sheet %1 shows no way out"_s.arg(sheet));
     const QString label = labelOf(wayOut);
+    recordReads(u"sheet "_s + sheet);
     announce(u"close %1 with %2"_s.arg(sheet, label));
     click(wayOut);
     if (!co_await within(this, sheetPatience, gone))
@@ -297,17 +313,8 @@ QCoro::Task<> SessionWalk::run()
         co_await router->restoreSession();
         co_await router->resolveLaunch();
         co_await settle();
-        if (!router->isAuthenticated())
-            co_await signIn();
-        MainCommands *commands = MainCommands::shared().get();
-        co_await until(this, [commands] { return commands->mainTabsShowing(); });
-        co_await settle();
-        co_await closeSheets();
-        co_await passLevelUp();
-        co_await walkSections();
-        co_await walkLinks();
-        co_await walkSettings();
-        co_await signOut();
+        for (const Credentials &user : std::as_const(m_users))
+            co_await walkAs(user);
         announce(u"done"_s);
         QCoreApplication::quit();
     } catch (const StepFailure &failure) {
@@ -315,17 +322,53 @@ QCoro::Task<> SessionWalk::run()
     }
 }
 
-QCoro::Task<> SessionWalk::signIn()
+QCoro::Task<> SessionWalk::walkAs(const Credentials &user)
+{
+    announce(u"user "_s + user.email);
+    if (!AppRouter::shared()->isAuthenticated())
+        co_await signIn(user);
+    co_await passOnboarding();
+    MainCommands *commands = MainCommands::shared().get();
+    co_await until(this, [commands] { return commands->mainTabsShowing(); });
+    co_await settle();
+    co_await closeSheets();
+    co_await passLevelUp();
+    co_await walkSections();
+    co_await walkDetails();
+    co_await walkLinks();
+    // Last, and left open: a user signs out from the settings with the inspector showing.
+    co_await inspectATransaction();
+    co_await walkSettings();
+    co_await signOut();
+}
+
+QCoro::Task<> SessionWalk::signIn(const Credentials &user)
 {
     announce(u"sign in"_s);
     const auto form = AuthViewModel::create();
-    form->setEmail(m_credentials.email);
-    form->setPassword(m_credentials.password);
+    form->setEmail(user.email);
+    form->setPassword(user.password);
     co_await form->logIn();
     const auto router = AppRouter::shared();
     if (!router->isAuthenticated())
         throw StepFailure(u"the sign-in was refused: "_s + form->errorText());
     co_await router->resolveLaunch();
+}
+
+QCoro::Task<> SessionWalk::passOnboarding()
+{
+    AppRouter *router = AppRouter::shared().get();
+    if (router->needsIntro()) {
+        announce(u"skip intro"_s);
+        router->finishIntro();
+    }
+    co_await until(this, [router] { return !router->isResolvingArm(); });
+    if (router->needsBankStep()) {
+        co_await settle();
+        recordReads(u"bank step"_s);
+        announce(u"skip bank step"_s);
+        router->setBankStepOwed(false);
+    }
 }
 
 QCoro::Task<> SessionWalk::passLevelUp()
@@ -368,6 +411,7 @@ QCoro::Task<> SessionWalk::walkSections()
         announce(u"refresh "_s + entry.title);
         commands->refresh();
         co_await settle();
+        recordReads(u"section "_s + entry.title);
         co_await closeSheets();
     }
     announce(u"new budget"_s);
@@ -375,6 +419,140 @@ QCoro::Task<> SessionWalk::walkSections()
     co_await until(this, [] { return PresentedSheets::main()->depth() > 0; });
     co_await settle();
     co_await closeSheets();
+}
+
+QCoro::Task<> SessionWalk::walkDetails()
+{
+    co_await openTheNotifications();
+    co_await openABudget();
+    co_await inspectASharedPurchase();
+}
+
+QCoro::Task<> SessionWalk::inspectATransaction()
+{
+    // From the home, the section a sign-in starts at, so that the sign-out's return to it is no
+    // change of section, which would close the inspector by itself.
+    MainCommands::shared()->go(MainSection::home);
+    co_await settle();
+    co_await closeSheets();
+    // What a click on one of the home's latest transactions opens.
+    const QList<Transaction> latest = DashboardViewModel::shared()->recentTransactions();
+    if (latest.isEmpty()) {
+        announce(u"no transaction to inspect"_s);
+        co_return;
+    }
+    announce(u"inspect "_s + latest.first().id);
+    TransactionInspector::shared()->openTransaction(latest.first());
+    co_await settle();
+    recordReads(u"inspector"_s);
+}
+
+QCoro::Task<> SessionWalk::openABudget()
+{
+    TabRouter *tabs = TabRouter::shared().get();
+    tabs->setBudgetsSegment(TabRouter::BudgetsSegment::budgets);
+    MainCommands::shared()->go(MainSection::budgets);
+    co_await settle();
+    if (!co_await clickFirstShown({u"budget-tile"_s, u"budget-headline"_s})) {
+        announce(u"no budget to open"_s);
+        co_return;
+    }
+    co_await settle();
+    recordReads(u"budget detail"_s);
+    co_await closeSheets();
+}
+
+QCoro::Task<> SessionWalk::inspectASharedPurchase()
+{
+    TabRouter *tabs = TabRouter::shared().get();
+    tabs->setBudgetsSegment(TabRouter::BudgetsSegment::shared);
+    MainCommands::shared()->go(MainSection::budgets);
+    co_await settle();
+    if (!co_await clickFirstShown({u"shared-budget-tile"_s, u"shared-budget-row"_s})) {
+        announce(u"no shared budget to open"_s);
+        co_return;
+    }
+    co_await settle();
+    recordReads(u"shared budget"_s);
+    if (!co_await clickFirstShown({u"shared-budget-transaction-other"_s})) {
+        announce(u"no purchase of another member to inspect"_s);
+        co_return;
+    }
+    co_await settle();
+    recordReads(u"shared budget's inspector"_s);
+    co_await closeSheets();
+}
+
+QCoro::Task<> SessionWalk::openTheNotifications()
+{
+    MainCommands::shared()->go(MainSection::home);
+    co_await settle();
+    co_await closeSheets();
+    if (!co_await clickFirstShown({u"dashboard-notifications"_s}))
+        throw StepFailure(u"the home shows no notifications button"_s);
+    PresentedSheets *sheets = PresentedSheets::main();
+    if (!co_await within(this, sheetPatience, [sheets] { return sheets->depth() > 0; }))
+        throw StepFailure(u"the notifications did not come up"_s);
+    co_await settle();
+    co_await closeSheets();
+}
+
+QQuickItem *SessionWalk::firstShown(const QStringList &objectNames) const
+{
+    const QRectF bounds(QPointF(0, 0), m_windows.main->size());
+    // The item tree, not the object tree: the rows of a list are no children of its objects.
+    QList<QQuickItem *> unseen {m_windows.main->contentItem()};
+    while (!unseen.isEmpty()) {
+        QQuickItem *item = unseen.takeFirst();
+        if (!item->isVisible())
+            continue;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (objectNames.contains(item->objectName()) && item->isEnabled() && item->width() > 0
+            && bounds.contains(centre))
+            return item;
+        unseen.append(item->childItems());
+    }
+    return nullptr;
+}
+
+QCoro::Task<bool> SessionWalk::clickFirstShown(const QStringList &objectNames)
+{
+    co_await settle();
+    // A screen may still be loading what it lists: it is given a moment to show one.
+    QQuickItem *control = nullptr;
+    const bool shown = co_await within(this, listPatience, [this, &objectNames, &control] {
+        control = firstShown(objectNames);
+        return control != nullptr;
+    });
+    if (!shown)
+        co_return false;
+    announce(u"click "_s + control->objectName());
+    click(control);
+    co_return true;
+}
+
+void SessionWalk::recordReads(const QString &place)
+{
+    announce(u"record "_s + place);
+    QSet<QString> read;
+    const std::function<void(QAccessibleInterface *)> readFrom = [&](QAccessibleInterface *node) {
+        if (!node || !node->isValid() || node->state().invisible)
+            return;
+        for (const QAccessible::Text kind :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+            const QString text = node->text(kind).simplified();
+            if (!text.isEmpty() && !read.contains(text)) {
+                read.insert(text);
+                announce(u"reads "_s + text);
+            }
+        }
+        for (int index = 0; index < node->childCount(); ++index)
+            readFrom(node->child(index));
+    };
+    for (QQuickWindow *window : {m_windows.main, m_windows.settings()}) {
+        if (window && window->isVisible())
+            readFrom(QAccessible::queryAccessibleInterface(window));
+    }
 }
 
 QCoro::Task<> SessionWalk::walkLinks()
@@ -394,12 +572,18 @@ QCoro::Task<> SessionWalk::walkSettings()
     for (const SettingsTab &tab : SettingsTab::allCases()) {
         announce(u"settings "_s + tab.rawValue());
         settings->requestOpen(tab);
-        co_await until(this, [this] { return m_windows.settings() != nullptr; });
+        // The window comes from a build in the background, which tells nobody; a sign-out lets the
+        // last one go. Its coming to the fore is an event, else the patience runs out and looks
+        // again.
+        if (!co_await within(this, sheetPatience, [this] { return m_windows.settings() != nullptr; })
+            && !m_windows.settings())
+            throw StepFailure(u"the settings window did not come"_s);
         if (m_watchedSettings != m_windows.settings()) {
             m_watchedSettings = m_windows.settings();
             watchFrames(m_watchedSettings);
         }
         co_await settle();
+        recordReads(u"settings "_s + tab.rawValue());
     }
     m_windows.settings()->close();
     co_await settle();

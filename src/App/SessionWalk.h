@@ -1,32 +1,42 @@
 // An unattended walk through the whole application, with which a development build started as
-// "-uiTestSessionWalk EMAIL:PASSWORD" runs itself, so that a run under the sanitizers reaches
-// every screen without anyone at the keyboard: it signs in with the sign-in form's own logic, waits
-// for the home's first load (which checks the user in and so earns XP) and reloads the home, whose
-// profile then tells of a level the check-in reached, if it reached one; it opens every sidebar
-// entry (reloading each), the new-budget sheet, the places the widgets' links and the challenges
-// link lead to, and every tab of the settings window; then it signs out as the settings' Sign Out
-// does and quits. Every sheet that comes up on the way is left as a user leaves it, by the
-// control it shows for that: the close bar's button, or the one a sheet that closes itself
-// declares (its Continue, Done, Cancel), clicked once the window has drawn it.
+// "-uiTestSessionWalk EMAIL:PASSWORD[,EMAIL:PASSWORD...]" runs itself, so that a run under the
+// sanitizers reaches every screen without anyone at the keyboard, as each of those users in turn on
+// one computer. For each it signs in with the sign-in form's own logic, passes the onboarding as a
+// user who skips it does, waits for the home's first load (which checks the user in and so earns XP)
+// and reloads the home, whose profile then tells of a level the check-in reached, if it reached one;
+// it opens every sidebar entry (reloading each), the new-budget sheet, the notifications, a
+// budget's detail, the inspector on a shared budget's purchase, the places the widgets' links and
+// the challenges link lead to, the inspector on a transaction, and every tab of the settings
+// window; then it signs out as the settings' Sign Out does, the inspector still showing the
+// transaction. After the last user it quits. Every sheet that comes
+// up on the way is left as a user leaves it, by the control it shows for that: the close bar's
+// button, or the one a sheet that closes itself declares (its Continue, Done, Cancel), clicked once
+// the window has drawn it.
 //
 // Each step is written to standard output as "session-walk: <step>" when it begins, and
 // "session-walk: done" before the quit, so whoever started the run can follow it and tell where it
-// stopped. A step that cannot be done ends the application with status 1 after
-// "session-walk: failed: <why>"; a sheet that shows no way out, or stays up after its way out was
-// pressed, is such a step once it has stood still for a while. A release build never sees the
-// switch: the argument filter drops it like every other interface-test switch.
+// stopped; each user's turn begins with "session-walk: user <email>". At every screen and sheet it
+// stops at, the walk also writes what the accessibility tree of its windows reads there, each text
+// once, as "session-walk: reads <text>" (a line break read as a space), so that the run can be
+// searched for what one user's screens showed of another. A step that cannot be done ends the
+// application with status 1 after "session-walk: failed: <why>"; a sheet that shows no way out,
+// or stays up after its way out was pressed, is such a step once it has stood still for a while. A
+// release build never sees the switch: the argument filter drops it like every other
+// interface-test switch.
 #pragma once
 
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
-#include <optional>
 
 class ArgumentDomain;
 class QQuickItem;
-class QQuickWindow;
 
 class SessionWalk : public QObject
 {
@@ -46,27 +56,43 @@ public:
         std::function<QQuickWindow *()> settings;
     };
 
-    // The sign-in the switch names; none without the switch, or when its value holds no
-    // "EMAIL:PASSWORD".
-    static std::optional<Credentials> requested(const ArgumentDomain &arguments);
+    // The sign-ins the switch names, in their order; none without the switch, or when one of them
+    // is no "EMAIL:PASSWORD".
+    static QList<Credentials> requested(const ArgumentDomain &arguments);
 
     // Starts the walk once the event loop runs; it lives as long as `parent`.
-    static void start(Credentials credentials, Windows windows, QObject *parent);
+    static void start(QList<Credentials> users, Windows windows, QObject *parent);
 
 Q_SIGNALS:
     // Anything the walk's waits look at may have changed.
     void stateMayHaveChanged();
 
 private:
-    SessionWalk(Credentials credentials, Windows windows, QObject *parent);
+    SessionWalk(QList<Credentials> users, Windows windows, QObject *parent);
 
     QCoro::Task<> run();
-    QCoro::Task<> signIn();
+    QCoro::Task<> walkAs(const Credentials &user);
+    QCoro::Task<> signIn(const Credentials &user);
+    QCoro::Task<> passOnboarding();
     QCoro::Task<> passLevelUp();
     QCoro::Task<> walkSections();
+    QCoro::Task<> walkDetails();
+    QCoro::Task<> inspectATransaction();
+    QCoro::Task<> openABudget();
+    QCoro::Task<> inspectASharedPurchase();
+    QCoro::Task<> openTheNotifications();
     QCoro::Task<> walkLinks();
     QCoro::Task<> walkSettings();
     QCoro::Task<> signOut();
+
+    // The first control of one of those names that the main window shows within its bounds, in
+    // the order of its item tree; null for none.
+    QQuickItem *firstShown(const QStringList &objectNames) const;
+    // Clicks it once the walk has settled and it has come; false when none came in a moment.
+    QCoro::Task<bool> clickFirstShown(const QStringList &objectNames);
+    // Writes what the accessibility tree of the main window, and of the settings window while it
+    // is open, reads now.
+    void recordReads(const QString &place);
 
     // Whether a loader in the window is still building its screen; each such loader wakes the
     // walk once it is done.
@@ -89,8 +115,9 @@ private:
     static void announce(const QString &step);
     static void fail(const QString &reason);
 
-    Credentials m_credentials;
+    QList<Credentials> m_users;
     Windows m_windows;
-    QQuickWindow *m_watchedSettings = nullptr;
+    // Gone with the window a sign-out lets go.
+    QPointer<QQuickWindow> m_watchedSettings;
     quint64 m_mainFramesDrawn = 0;
 };

@@ -6,6 +6,10 @@
 // or a client of their own in place, so that none holds a store or a client a test has dropped.
 #pragma once
 
+#include "Shared/SignOutRole.h"
+
+#include <vector>
+
 namespace SharedCommands {
 
 // A new one of each, in place of any installed before; without a client, no help centre and no
@@ -13,5 +17,7 @@ namespace SharedCommands {
 void install();
 // None of them: the next ask for one stops the program, as before start-up.
 void uninstall();
+// What each of them keeps of the signed-in user, as it is installed.
+std::vector<SharedDeclaration> declarations();
 
 } // namespace SharedCommands

@@ -43,6 +43,8 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using SharedServices::Ground;
@@ -75,79 +77,112 @@ std::shared_ptr<LanguageSync> makeLanguageSync()
              .languageReachedAccount = reloadNamedThings});
 }
 
-// Each shared service with its ground and the one to install: a new one, or none.
+// Each shared service with what it keeps of a user, its ground and the one to install: a new
+// one, or none.
 template<typename Install> void forEachService(Install install)
 {
-    install(Ground::platform, &WidgetCenter::setShared, &WidgetCenter::createOverSessionBus);
-    install(Ground::platform, &Updater::setShared,
+    // Asks the widget host to reload; keeps nothing.
+    install({"WidgetCenter"_L1, SignOutRole::holdsNothingOfAUser()}, Ground::platform,
+            &WidgetCenter::setShared, &WidgetCenter::createOverSessionBus);
+    install({"Updater"_L1, SignOutRole::holdsNothingOfAUser()}, Ground::platform,
+            &Updater::setShared,
             [] { return std::make_shared<Updater>(&QDesktopServices::openUrl); });
-    install(Ground::platform, &UpdateCommands::setShared,
+    install({"UpdateCommands"_L1, SignOutRole::holdsNothingOfAUser()}, Ground::platform,
+            &UpdateCommands::setShared,
             [] { return std::make_shared<UpdateCommands>(Updater::shared()); });
-    install(Ground::platform, &SignOutFlow::setShared,
+    // Whether a sign-out is under way, and its deadline.
+    install({"SignOutFlow"_L1, SignOutRole::holdsNothingOfAUser()}, Ground::platform,
+            &SignOutFlow::setShared,
             [] { return SignOutFlow::create(SignOutFlow::Dependencies::standard()); });
-    install(Ground::platform, &PushRegistration::setShared, [] {
-        return std::make_shared<PushRegistration>(PushRegistration::Dependencies::standard());
-    });
-    install(Ground::preferences, &TokenStore::setShared,
+    // This installation's registration, which never runs on Linux: no push service.
+    install({"PushRegistration"_L1, SignOutRole::holdsNothingOfAUser()}, Ground::platform,
+            &PushRegistration::setShared, [] {
+                return std::make_shared<PushRegistration>(
+                        PushRegistration::Dependencies::standard());
+            });
+    install({"TokenStore"_L1, SignOutRole::clearedBy({"TokenStore"_L1})}, Ground::preferences,
+            &TokenStore::setShared,
             [] { return TokenStore::create(Keychain::shared(), UserDefaults::standard()); });
-    install(Ground::preferences, &AppUpdateStore::setShared,
-            [] { return std::make_shared<AppUpdateStore>(); });
-    install(Ground::preferences, &AttributionTokenStore::setShared,
+    install({"AppUpdateStore"_L1, SignOutRole::holdsNothingOfAUser()}, Ground::preferences,
+            &AppUpdateStore::setShared, [] { return std::make_shared<AppUpdateStore>(); });
+    // The installation's attribution, not the user's.
+    install({"AttributionTokenStore"_L1, SignOutRole::holdsNothingOfAUser()}, Ground::preferences,
+            &AttributionTokenStore::setShared,
             [] { return std::make_shared<AttributionTokenStore>(); });
-    install(Ground::preferences, &AppLock::setShared, [] {
-        return AppLock::create(
-                {installedPlatform().ownerAuthentication, MonotonicClock::bootTime()});
-    });
-    // The review prompt takes its turn after what's new, and only over an uncovered window.
-    install(Ground::preferences, &ReviewPromptStore::setShared, [] {
-        return ReviewPromptStore::createForWindow([] {
-            return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
-        });
-    });
-    install(Ground::client, &FeatureFlagStore::setShared, [] {
-        return std::make_shared<FeatureFlagStore>(FeatureFlagService(), UserDefaults::standard(),
-                                                  &trackAnalyticsSignal);
-    });
-    install(Ground::client, &CategoryStore::setShared, [] {
-        return CategoryStore::create({std::make_shared<BankingService>(), UserDefaults::standard(),
-                                      &CategoryStore::appLanguageCode, true});
-    });
-    install(Ground::client, &CurrencyStore::setShared,
+    install({"AppLock"_L1, SignOutRole::clearedBy({"AppLock"_L1})}, Ground::preferences,
+            &AppLock::setShared, [] {
+                return AppLock::create(
+                        {installedPlatform().ownerAuthentication, MonotonicClock::bootTime()});
+            });
+    // The review prompt takes its turn after what's new, and only over an uncovered window. It
+    // keeps when this installation last asked for a review.
+    install({"ReviewPromptStore"_L1, SignOutRole::holdsNothingOfAUser()}, Ground::preferences,
+            &ReviewPromptStore::setShared, [] {
+                return ReviewPromptStore::createForWindow([] {
+                    return !WhatsNewStore::shared()->sheet()
+                            && PresentedSheets::main()->depth() == 0;
+                });
+            });
+    install({"FeatureFlagStore"_L1, SignOutRole::clearedBy({"FeatureFlagStore"_L1})},
+            Ground::client, &FeatureFlagStore::setShared, [] {
+                return std::make_shared<FeatureFlagStore>(
+                        FeatureFlagService(), UserDefaults::standard(), &trackAnalyticsSignal);
+            });
+    install({"CategoryStore"_L1, SignOutRole::clearedBy({"CategoryStore"_L1})}, Ground::client,
+            &CategoryStore::setShared, [] {
+                return CategoryStore::create({std::make_shared<BankingService>(),
+                                              UserDefaults::standard(),
+                                              &CategoryStore::appLanguageCode, true});
+            });
+    install({"CurrencyStore"_L1, SignOutRole::clearedBy({"CurrencyStore"_L1})}, Ground::client,
+            &CurrencyStore::setShared,
             [] { return CurrencyStore::create(std::make_shared<UserService>()); });
-    install(Ground::client, &CoinStore::setShared,
+    install({"CoinStore"_L1, SignOutRole::clearedBy({"CoinStore"_L1})}, Ground::client,
+            &CoinStore::setShared,
             [] { return std::make_shared<CoinStore>(std::make_shared<GamificationService>()); });
-    install(Ground::client, &OffboardedStore::setShared, [] {
-        return OffboardedStore::create(std::make_shared<BankingService>(), &trackAnalyticsSignal);
-    });
-    install(Ground::client, &RecurringExpenseStore::setShared, [] {
-        return std::make_shared<RecurringExpenseStore>(std::make_shared<BankingService>());
-    });
-    install(Ground::client, &WhatsNewStore::setShared, [] {
-        return WhatsNewStore::create({std::make_shared<WhatsNewService>(),
-                                      LaunchedVersionStore(),
-                                      QString::fromUtf8(BuildInfo::shortVersion.data(),
-                                                        qsizetype(BuildInfo::shortVersion.size())),
-                                      &trackAnalyticsSignal,
-                                      {},
-                                      [] {
-                                          return true;
-                                      }});
-    });
-    install(Ground::client, &HandoffRedeemer::setShared, [] {
-        return std::make_shared<HandoffRedeemer>(HandoffCodeStore(UserDefaults::standard()),
-                                                 std::make_shared<HandoffService>());
-    });
-    install(Ground::client, &LanguageSync::setShared, &makeLanguageSync);
-    install(Ground::client, &AccountDeletionStore::setShared, [] {
-        return std::make_shared<AccountDeletionStore>(
-                AccountDeletionStore::Dependencies::standard());
-    });
+    install({"OffboardedStore"_L1, SignOutRole::clearedBy({"OffboardedStore"_L1})}, Ground::client,
+            &OffboardedStore::setShared, [] {
+                return OffboardedStore::create(std::make_shared<BankingService>(),
+                                               &trackAnalyticsSignal);
+            });
+    install({"RecurringExpenseStore"_L1, SignOutRole::clearedBy({"RecurringExpenseStore"_L1})},
+            Ground::client, &RecurringExpenseStore::setShared, [] {
+                return std::make_shared<RecurringExpenseStore>(std::make_shared<BankingService>());
+            });
+    // The application's own news, the same for every user.
+    install({"WhatsNewStore"_L1, SignOutRole::holdsNothingOfAUser()}, Ground::client,
+            &WhatsNewStore::setShared, [] {
+                return WhatsNewStore::create(
+                        {std::make_shared<WhatsNewService>(),
+                         LaunchedVersionStore(),
+                         QString::fromUtf8(BuildInfo::shortVersion.data(),
+                                           qsizetype(BuildInfo::shortVersion.size())),
+                         &trackAnalyticsSignal,
+                         {},
+                         [] {
+                             return true;
+                         }});
+            });
+    install({"HandoffRedeemer"_L1, SignOutRole::clearedBy({"HandoffRedeemer"_L1})}, Ground::client,
+            &HandoffRedeemer::setShared, [] {
+                return std::make_shared<HandoffRedeemer>(HandoffCodeStore(UserDefaults::standard()),
+                                                         std::make_shared<HandoffService>());
+            });
+    install({"LanguageSync"_L1, SignOutRole::clearedBy({"LanguageSync"_L1})}, Ground::client,
+            &LanguageSync::setShared, &makeLanguageSync);
+    install({"AccountDeletionStore"_L1, SignOutRole::clearedBy({"AccountDeletionStore"_L1})},
+            Ground::client, &AccountDeletionStore::setShared, [] {
+                return std::make_shared<AccountDeletionStore>(
+                        AccountDeletionStore::Dependencies::standard());
+            });
     // The passkey offer only once the main window is free of everything else.
-    install(Ground::client, &PasskeyPromptStore::setShared,
+    install({"PasskeyPromptStore"_L1, SignOutRole::clearedBy({"PasskeyPromptStore"_L1})},
+            Ground::client, &PasskeyPromptStore::setShared,
             &PasskeyOfferWatcher::makeMainWindowStore);
     // Lives as long as the client it sends over: the home screen finds its data again each time
     // it is shown.
-    install(Ground::client, &DashboardViewModel::setShared,
+    install({"DashboardViewModel"_L1, SignOutRole::clearedBy({"DashboardViewModel"_L1})},
+            Ground::client, &DashboardViewModel::setShared,
             [] { return DashboardViewModel::create(); });
 }
 
@@ -162,7 +197,8 @@ void SharedServices::install(Platform platform)
 void SharedServices::installOver(Ground ground)
 {
     bool reached = false;
-    forEachService([ground, &reached](Ground madeOver, auto setShared, auto make) {
+    forEachService([ground, &reached](const SharedDeclaration &, Ground madeOver, auto setShared,
+                                      auto make) {
         reached = reached || madeOver == ground;
         if (reached)
             setShared(isInPlace(madeOver) ? make() : nullptr);
@@ -171,6 +207,16 @@ void SharedServices::installOver(Ground ground)
 
 void SharedServices::uninstall()
 {
-    forEachService([](Ground, auto setShared, auto) { setShared(nullptr); });
+    forEachService(
+            [](const SharedDeclaration &, Ground, auto setShared, auto) { setShared(nullptr); });
     installedPlatform() = {};
+}
+
+std::vector<SharedDeclaration> SharedServices::declarations()
+{
+    std::vector<SharedDeclaration> declared;
+    forEachService([&declared](const SharedDeclaration &declaration, Ground, auto, auto) {
+        declared.push_back(declaration);
+    });
+    return declared;
 }

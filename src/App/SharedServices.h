@@ -12,7 +12,10 @@
 // store outlives the preferences it writes to or the client it sends over.
 #pragma once
 
+#include "Shared/SignOutRole.h"
+
 #include <memory>
+#include <vector>
 
 class OwnerAuthentication;
 
@@ -38,5 +41,7 @@ void install(Platform platform);
 void installOver(Ground ground);
 // None of them, nor the platform: the next ask for one stops the program, as before start-up.
 void uninstall();
+// What each of them keeps of the signed-in user, as it is installed.
+std::vector<SharedDeclaration> declarations();
 
 } // namespace SharedServices

@@ -4,11 +4,17 @@
 // them at start-up; tests and benchmarks that open screens install them fresh around each run.
 #pragma once
 
+#include "Shared/SignOutRole.h"
+
+#include <vector>
+
 namespace SharedStates {
 
 // A new one of each, in place of any installed before.
 void install();
 // None of them: the next ask for one stops the program, as before start-up.
 void uninstall();
+// What each of them keeps of the signed-in user, as it is installed.
+std::vector<SharedDeclaration> declarations();
 
 } // namespace SharedStates

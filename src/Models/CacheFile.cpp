@@ -85,6 +85,9 @@ std::optional<Sqlite::Failure> migrate(sqlite3 *database)
     return std::nullopt;
 }
 
+// How long a call waits for the file to be free.
+constexpr int busyTimeoutMilliseconds = 1000;
+
 } // namespace
 
 namespace CacheFile {
@@ -95,6 +98,10 @@ std::variant<Sqlite::Database, Sqlite::Failure> open(const QString &path)
     if (auto *failure = std::get_if<Sqlite::Failure>(&opened))
         return *std::move(failure);
     sqlite3 *database = std::get<Sqlite::Database>(opened).get();
+    // Another connection or process writing, or a reader in the way of the sign-out's checkpoint,
+    // is waited for a moment rather than failed at once; the sign-out's clear waits on the main
+    // thread, so not for long.
+    sqlite3_busy_timeout(database, busyTimeoutMilliseconds);
     // Deleted rows are overwritten, so that nothing of a signed-out user stays in free pages;
     // temporary data stays in memory, out of files the clear would not reach.
     if (auto failure = Sqlite::execute(database,

@@ -410,11 +410,13 @@ bool CacheDatabase::clear()
         return false;
     }
     // The log still holds the deleted rows until a checkpoint has copied the overwritten pages
-    // into the file and emptied it.
+    // into the file and emptied it; a reader that keeps it from doing so leaves them there, and
+    // the clear is not done.
     if (const int status = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE,
                                                      nullptr, nullptr);
         status != SQLITE_OK) {
         report(Sqlite::failureOf(database, status));
+        return false;
     }
     return true;
 }
@@ -565,9 +567,9 @@ QCoro::Task<LocalCache::RecentRows> LocalCache::recentRows()
     co_return co_await reading;
 }
 
-void LocalCache::clearForSignOut()
+bool LocalCache::clearForSignOut()
 {
-    container()->clear();
+    return container()->clear();
 }
 
 QCoro::Task<QList<CachedAccount>> LocalCache::accounts()
@@ -618,15 +620,17 @@ void LocalCache::update(const Transaction &transaction)
     });
 }
 
-void LocalCache::clear()
+bool LocalCache::clear()
 {
     m_worker->beginSignOut();
     if (m_hooks.afterSignOutBegins)
         m_hooks.afterSignOutBegins();
     const QFuture<bool> clearing
             = m_worker->submit<bool>([](CacheDatabase &database) { return database.clear(); });
-    if (clearing.result())
+    const bool cleared = clearing.result();
+    if (cleared)
         notifyChanged();
+    return cleared;
 }
 
 void LocalCache::notifyChanged()

@@ -86,8 +86,10 @@ public:
     // wire number).
     static QCoro::Task<RecentRows> recentRows();
     // Deletes every row so that nothing of them stays in the file: freed space is overwritten and
-    // the write-ahead log emptied. Synchronous: returns when the clear has run.
-    static void clearForSignOut();
+    // the write-ahead log emptied. Synchronous: returns when the clear has run, with whether it
+    // did all of that; another connection that holds the file for longer than a second leaves it
+    // undone, to be done again.
+    [[nodiscard]] static bool clearForSignOut();
 
     // Every cached account of this cache by position; empty when they cannot be read, as for
     // recentRows(). Resumes on the caller's thread.
@@ -107,7 +109,7 @@ private:
     void replace(const QList<BankAccount> &accounts, const QList<Transaction> &transactions);
     void update(const Transaction &transaction);
     QCoro::Task<RecentRows> readRecentRows();
-    void clear();
+    bool clear();
     bool isCurrent(quint64 signOutGeneration) const;
     // Emits changed() on the main thread; callable from any thread.
     void notifyChanged();

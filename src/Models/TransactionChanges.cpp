@@ -37,6 +37,14 @@ void TransactionChanges::setShared(std::shared_ptr<TransactionChanges> changes)
     sharedChanges().set(std::move(changes));
 }
 
+void TransactionChanges::clearForSignOut()
+{
+    if (const auto changes = sharedChanges().ifInstalled()) {
+        changes->setUpdated(std::nullopt);
+        changes->setReplacedID(std::nullopt);
+    }
+}
+
 void TransactionChanges::setUpdated(const std::optional<Transaction> &transaction)
 {
     assign(*this, m_updated, transaction, &TransactionChanges::updatedChanged);

@@ -4,8 +4,8 @@
 // `updated` or `replacedID` before they move the counter, so a reader woken by the counter already
 // sees the new value.
 //
-// Main thread only. The shared instance lives as long as the process and is never reset, not even
-// at sign-out.
+// Main thread only. The shared instance lives as long as the process; a sign-out empties the
+// transaction and the id it holds, and keeps the counters.
 #pragma once
 
 #include "Models/Transaction.h"
@@ -57,6 +57,9 @@ public:
     static std::shared_ptr<TransactionChanges> shared();
     // None uninstalls it.
     static void setShared(std::shared_ptr<TransactionChanges> changes);
+    // The sign-out walk's member: no changed transaction and no replaced id are left to read. The
+    // counters stay, since readers compare them with what they saw. Main thread.
+    static void clearForSignOut();
 
     // Every setter notifies only when the value changes; `updated` compares by transaction
     // equality, so an equal transaction stays unannounced.

@@ -127,13 +127,26 @@ bool SecretServiceKeychain::remove(const KeychainItem &item)
     if (const auto cacheKey = cacheKeyOf(item))
         m_cache.erase(*cacheKey);
 
+    const AttributesPointer attributes = attributesOf(item);
     GError *rawError = nullptr;
-    // False without an error means there was nothing to remove, which is success here.
-    secret_password_clearv_sync(&itemSchema, attributesOf(item).get(), nullptr, &rawError);
-    const ErrorPointer error(rawError);
-    if (error) {
+    // False without an error is either nothing to remove or an item the keyring would not delete
+    // (a locked collection answers so): only a search tells which.
+    secret_password_clearv_sync(&itemSchema, attributes.get(), nullptr, &rawError);
+    if (const ErrorPointer error(rawError); error) {
         warnOfFailure("Removing", item, error);
         return false;
     }
-    return true;
+    // Every item that matches, locked or not, without unlocking one or loading its secret.
+    rawError = nullptr;
+    GList *const left = secret_password_searchv_sync(&itemSchema, attributes.get(),
+                                                     SECRET_SEARCH_ALL, nullptr, &rawError);
+    const ErrorPointer error(rawError);
+    const bool gone = !error && !left;
+    g_list_free_full(left, g_object_unref);
+    if (error)
+        warnOfFailure("Checking the removal of", item, error);
+    else if (!gone)
+        qCWarning(lcKeychain) << "The keychain item" << item.service << item.account
+                              << "is still there after its removal; its collection may be locked";
+    return gone;
 }

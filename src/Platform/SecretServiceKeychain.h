@@ -6,7 +6,9 @@
 // widget host find the same items. The label is "Pelfin: <service> <account>".
 //
 // There is no fallback: without a session bus, a Secret Service or an unlocked collection, reads
-// fail and writes fail, and callers keep their secrets in memory only.
+// fail and writes fail, and callers keep their secrets in memory only. A removal succeeds only when
+// a search of the keyring finds the item gone, so an item of a locked collection, which the keyring
+// does not delete, is never taken for removed.
 //
 // Values read or written are kept in memory so that the HTTP layer's token reads do not cross
 // D-Bus every time. Items of an access group are never kept: another process may change them.

@@ -169,10 +169,10 @@ bool TokenStore::clearTokens(const std::optional<QString> &failedAccessToken)
     return true;
 }
 
-void TokenStore::clearForSignOut()
+bool TokenStore::clearForSignOut()
 {
     const std::lock_guard guard(m_lock);
-    removeSessionTokens();
+    return removeSessionTokens();
 }
 
 void TokenStore::loadFromKeychain()
@@ -228,10 +228,13 @@ bool TokenStore::change(std::initializer_list<TokenChange> changes)
     return accepted;
 }
 
-void TokenStore::removeSessionTokens()
+bool TokenStore::removeSessionTokens()
 {
-    if (change({{Key::accessToken, std::nullopt}, {Key::refreshToken, std::nullopt}}))
+    const bool removed
+            = change({{Key::accessToken, std::nullopt}, {Key::refreshToken, std::nullopt}});
+    if (removed)
         setSessionEnded(false);
+    return removed;
 }
 
 void TokenStore::setSessionEnded(bool ended)

@@ -75,8 +75,9 @@ public:
     // access token, and tells whether it did; none removes nothing. The caller holds lock().
     bool clearTokens(const std::optional<QString> &failedAccessToken);
     // Removes the access and refresh tokens; the remembered-device token stays, so this computer
-    // skips the e-mailed code at the next sign-in. Takes lock().
-    void clearForSignOut();
+    // skips the e-mailed code at the next sign-in. Takes lock(). Whether the keychain removed them;
+    // when it did not, they are forgotten here all the same and the stored session is marked ended.
+    bool clearForSignOut();
 
     // The token lock: plain, not recursive, usable from any thread.
     std::mutex &lock() { return m_lock; }
@@ -95,7 +96,7 @@ private:
     // Applies the changes to the copy in one step, so readers never see half of them, then to
     // the keychain; false when the keychain refused any of them.
     bool change(std::initializer_list<TokenChange> changes);
-    void removeSessionTokens();
+    bool removeSessionTokens();
     void setSessionEnded(bool ended);
 
     std::optional<QString> mirrored(Key key) const;

@@ -8,13 +8,14 @@
 #include "Shared/WidgetSettings.h"
 #include "Shared/WidgetSnapshotStore.h"
 
-void WidgetStore::clearForSignOut()
+bool WidgetStore::clearForSignOut()
 {
     UserDefaults &shared = *SharedIdentifiers::sharedDefaults();
     shared.remove(WidgetSettings::showsAmountsKey);
     shared.remove(WidgetSettings::appLockEnabledKey);
     KeychainWidgetCredentials credentials;
-    WidgetSync::deleteCredentialAtSignOut(credentials);
+    const bool credentialGone = WidgetSync::deleteCredentialAtSignOut(credentials);
     WidgetSnapshotStore(shared).clear();
     WidgetCenter::shared()->reloadAllTimelines();
+    return credentialGone;
 }

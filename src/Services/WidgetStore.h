@@ -9,6 +9,7 @@ public:
     // In this order: the widget settings of the shared preferences ("widgetShowsAmounts", then
     // "appLockEnabled"), the credential in the keychain, the snapshot; then, with the credential
     // surely gone, asks the widgets to redraw, so they show their signed-out state rather than
-    // the previous user's figures. Synchronous, on any thread.
-    static void clearForSignOut();
+    // the previous user's figures. Synchronous, on any thread. Whether the credential is gone; the
+    // settings and the snapshot are cleared and the widgets redrawn either way.
+    [[nodiscard]] static bool clearForSignOut();
 };

@@ -135,10 +135,10 @@ QCoro::Task<> refreshIfNeededTurn(SyncDependencies dependencies, quint64 session
     co_await refreshing;
 }
 
+// Whatever the keyring says now: a credential saved while it answered may still be in it, and the
+// token stays valid on the service until it is revoked there.
 QCoro::Task<> revoking(SyncDependencies dependencies)
 {
-    if (!dependencies.widgetsAvailable())
-        co_return;
     try {
         auto revoking = dependencies.revoke(dependencies.deviceID());
         co_await revoking;
@@ -212,11 +212,11 @@ QCoro::Task<> WidgetSync::revoke() const
     return revoking(m_dependencies);
 }
 
-void WidgetSync::deleteCredentialAtSignOut(WidgetCredentialStoring &credentials)
+bool WidgetSync::deleteCredentialAtSignOut(WidgetCredentialStoring &credentials)
 {
     const std::lock_guard lock(sessionFence().mutex);
     ++sessionFence().signOuts;
-    credentials.remove();
+    return credentials.remove();
 }
 
 QString widgetDeviceID()

@@ -60,13 +60,14 @@ public:
     // The check at activation: refreshes when signed in and the credential needs it, judged when
     // the refresh's turn comes, so a refresh already running is not followed by a needless one.
     QCoro::Task<> refreshIfNeeded(bool signedIn, const QDateTime &now) const;
-    // Ends this device's token on the service, ignoring any failure. The stored credential is
-    // left to the sign-out clear.
+    // Ends this device's token on the service, ignoring any failure, whether or not the widgets
+    // are on now. The stored credential is left to the sign-out clear.
     QCoro::Task<> revoke() const;
 
     // Deletes the stored credential and makes every refresh asked for before this call save
-    // nothing, on any thread.
-    static void deleteCredentialAtSignOut(WidgetCredentialStoring &credentials);
+    // nothing, on any thread. Whether the credential is gone: a keychain that keeps it leaves the
+    // sign-out to be finished.
+    [[nodiscard]] static bool deleteCredentialAtSignOut(WidgetCredentialStoring &credentials);
 
 private:
     Dependencies m_dependencies;

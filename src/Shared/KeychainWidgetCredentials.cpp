@@ -61,8 +61,7 @@ void KeychainWidgetCredentials::save(const WidgetCredential &credential)
     static_cast<void>(m_keychain->write(*m_item, *json));
 }
 
-void KeychainWidgetCredentials::remove()
+bool KeychainWidgetCredentials::remove()
 {
-    if (m_item)
-        static_cast<void>(m_keychain->remove(*m_item));
+    return !m_item || m_keychain->remove(*m_item);
 }

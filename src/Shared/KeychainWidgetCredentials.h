@@ -15,9 +15,10 @@
 // load() gives none and save() and remove() leave the keychain untouched, so the widgets stay
 // signed out.
 //
-// No failure is reported: a keychain that refuses, or an item that does not decode, reads as no
-// credential, and the widget sync then asks for a new token. The object keeps no state of its
-// own and may be used from any thread.
+// No failure of a read or a save is reported: a keychain that refuses, or an item that does not
+// decode, reads as no credential, and the widget sync then asks for a new token. A removal says
+// whether the item is gone, since a sign-out must not pass while it is not. The object keeps no
+// state of its own and may be used from any thread.
 class KeychainWidgetCredentials final : public WidgetCredentialStoring
 {
 public:
@@ -31,7 +32,8 @@ public:
     // Removes the stored item first, so that a write the keychain refuses leaves no credential
     // behind rather than an older one, perhaps another user's.
     void save(const WidgetCredential &credential) override;
-    void remove() override;
+    // A keychain that keeps the item (locked, refusing, or not answering) is no removal.
+    bool remove() override;
 
 private:
     const std::shared_ptr<Keychain> m_keychain;

@@ -17,7 +17,9 @@ public:
     virtual std::optional<WidgetCredential> load() const = 0;
     // Replaces whatever is stored.
     virtual void save(const WidgetCredential &credential) = 0;
-    virtual void remove() = 0;
+    // Whether nothing is stored afterwards: false when the store could not remove it, or could
+    // not tell.
+    [[nodiscard]] virtual bool remove() = 0;
 
 protected:
     WidgetCredentialStoring() = default;

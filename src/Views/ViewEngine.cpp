@@ -1,7 +1,7 @@
 #include "Views/ViewEngine.h"
 
 #include "Shared/AppTranslator.h"
-#include "Views/Components/MaskedInputAccessible.h"
+#include "Views/Components/TextInputAccessible.h"
 #include "Views/PassIncubation.h"
 
 #include <QFont>
@@ -23,7 +23,7 @@ void prepareApplication()
     font.setFamilies({u"Inter"_s, u"Noto Color Emoji"_s});
     font.setPixelSize(13);
     QGuiApplication::setFont(font);
-    MaskedInputAccessible::install();
+    TextInputAccessible::install();
     // Before the first window: Qt Quick finds an item's accessible name, role and state through
     // its attached Accessible object, and learns once per process, at the first look, where its
     // type is registered. The main window resizes before the views' engine imports Qt Quick, and

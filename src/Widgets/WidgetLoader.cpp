@@ -70,7 +70,8 @@ WidgetLoad WidgetLoader::apply(const WidgetFetchOutcome &outcome, const QDateTim
     if (const auto *refusal = std::get_if<WidgetFetchOutcome::UpdateRequired>(&outcome.value))
         return {WidgetContent {WidgetContent::UpdateRequired {refusal->url}}, fallback};
     if (std::holds_alternative<WidgetFetchOutcome::SignedOut>(outcome.value)) {
-        m_credentials->remove();
+        // A credential the keyring keeps is refused again at the next load: signed out either way.
+        static_cast<void>(m_credentials->remove());
         return signedOut(now);
     }
     return storedAfterFailure(now);

@@ -18,6 +18,7 @@
 #include "ViewModels/App/RootViewModel.h"
 
 #include "FakeService.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,7 +108,7 @@ protected:
 
     TestSupport::ScopedPreferences m_preferences;
     QTemporaryDir m_exports;
-    FakeService m_fake;
+    FakeService m_fake {TestSupport::ordinaryServiceTime()};
     TestSupport::RecordingAnalyticsClient::Installation m_analytics;
     std::shared_ptr<TokenStore> m_tokens;
     std::unique_ptr<RootViewModel> m_root;

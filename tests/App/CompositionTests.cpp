@@ -36,10 +36,10 @@
 #include "TestSupport/ApplicationServiceComposition.h"
 #include "TestSupport/FakePortalSettings.h"
 #include "TestSupport/InstalledOnly.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/PrivateSessionBus.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
-#include "TestSupport/SignOutStores.h"
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
@@ -64,6 +64,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,14 +177,19 @@ INSTANTIATE_TEST_SUITE_P(EveryType, InstalledOnlyDeathTest,
 class ComposedApplicationTest : public testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_TRUE(m_preferences.isValid()); }
+
+    // The application's composition from nothing: everything it installs is taken out first, with
+    // no step between that could fail. A test that fails before it composes leaves the program as
+    // its listener made it, one that composed leaves all of it installed, and the preferences'
+    // stores can be made again over either when the test's preferences go.
+    static void composeFromNothing()
     {
-        ASSERT_TRUE(m_preferences.isValid());
         for (const InstalledOnly &installed : installedOnlyTypes)
             installed.uninstall();
+        composeApplication(QUrl(u"http://127.0.0.1:9/"_s),
+                           TestSupport::platformWithoutTheSystem());
     }
-
-    void TearDown() override { TestSupport::forgetSignOutStores(); }
 
 private:
     TestSupport::ScopedPreferences m_preferences;
@@ -191,7 +197,7 @@ private:
 
 TEST_F(ComposedApplicationTest, InstallsEverythingTheScreensShare)
 {
-    composeApplication(QUrl(u"http://127.0.0.1:9/"_s), TestSupport::platformWithoutTheSystem());
+    composeFromNothing();
 
     for (const InstalledOnly &installed : installedOnlyTypes)
         EXPECT_TRUE(installed.ask()) << installed.type;
@@ -234,7 +240,7 @@ TEST_F(ComposedApplicationTest, TheThemeFollowsTheDesktopsColourScheme)
     PortalOnTheSessionBus desktop(FakePortalSettings::preferDark);
     ASSERT_TRUE(desktop.isOnTheBus()) << "no private session bus for the portal";
 
-    composeApplication(QUrl(u"http://127.0.0.1:9/"_s), TestSupport::platformWithoutTheSystem());
+    composeFromNothing();
 
     EXPECT_TRUE(TestSupport::runUntil([] { return Theme::shared()->isDark(); }))
             << "the application starts in the colours the desktop prefers";
@@ -247,7 +253,7 @@ TEST_F(ComposedApplicationTest, TheThemeFollowsTheDesktopsColourScheme)
 // through the one language revision, and the engines translate nothing again for them.
 TEST_F(ComposedApplicationTest, ANewCatalogueOfNamesCountsTheLanguageRevisionUp)
 {
-    composeApplication(QUrl(u"http://127.0.0.1:9/"_s), TestSupport::platformWithoutTheSystem());
+    composeFromNothing();
     const std::shared_ptr<AppTranslator> translator = AppTranslator::shared();
     const int before = translator->languageRevision();
     QSignalSpy revisions(translator.get(), &AppTranslator::languageRevisionChanged);
@@ -260,6 +266,17 @@ TEST_F(ComposedApplicationTest, ANewCatalogueOfNamesCountsTheLanguageRevisionUp)
     EXPECT_EQ(revisions.count(), 1) << "the same names again change no word";
     EXPECT_EQ(translations.count(), 0);
     names->replace({});
+}
+
+// Everything the composition installs says what it keeps of a user, where it is installed.
+TEST(ComposedDeclarationsTest, NameEveryInstanceTheCompositionInstalls)
+{
+    std::set<std::string> declared;
+    for (const SharedDeclaration &declaration : composedDeclarations())
+        declared.emplace(declaration.type.data(), declaration.type.size());
+
+    for (const InstalledOnly &each : installedOnlyTypes)
+        EXPECT_TRUE(declared.contains(each.type)) << each.type << " is installed undeclared";
 }
 
 // A test reaches the shared stores over the preferences and the client it put in place, not over
@@ -278,7 +295,7 @@ TEST(TestCompositionTest, TheStoresFollowThePreferencesATestPutsInPlace)
 TEST(TestCompositionTest, TheStoresFollowTheClientATestPutsInPlace)
 {
     const TestSupport::ScopedPreferences preferences;
-    FakeService fake;
+    FakeService fake {TestSupport::ordinaryServiceTime()};
     fake.start();
     TestSupport::shareSignedInClient(fake.baseUrl());
 

@@ -27,6 +27,7 @@
 
 #include "DemoNewcomer.h"
 #include "FakeService.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ protected:
     }
 
     TestSupport::ScopedPreferences m_preferences;
-    FakeService m_fake;
+    FakeService m_fake {TestSupport::ordinaryServiceTime()};
     TestSupport::RecordingAnalyticsClient::Installation m_analytics;
     TestSupport::RecordingWidgetCenter m_widgets;
     const std::shared_ptr<TestSupport::RecordingBrowser> m_browser

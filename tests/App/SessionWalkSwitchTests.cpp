@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -12,43 +11,51 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The walk signs in and out by itself: a release build must never take it from a command line,
-// and a value it cannot read must start no walk rather than one with a wrong sign-in.
-TEST(SessionWalkSwitchTest, OnlyADevelopmentBuildTakesAWholeSignIn)
+// and a value it cannot read whole must start no walk rather than one with a wrong sign-in.
+TEST(SessionWalkSwitchTest, OnlyADevelopmentBuildTakesWholeSignIns)
 {
+    using SignIns = QList<std::pair<QString, QString>>;
     const struct
     {
         const char *description;
         QStringList arguments;
         bool isReleaseBuild;
-        std::optional<std::pair<QString, QString>> expected;
+        SignIns expected;
     } cases[] = {
             {"a development build",
              {u"-uiTestSessionWalk"_s, u"quick@orvanta.example:orvanta-demo"_s},
              false,
-             std::pair(u"quick@orvanta.example"_s, u"orvanta-demo"_s)},
+             {{u"quick@orvanta.example"_s, u"orvanta-demo"_s}}},
             {"a release build",
              {u"-uiTestSessionWalk"_s, u"quick@orvanta.example:orvanta-demo"_s},
              true,
-             std::nullopt},
+             {}},
+            {"two users in turn",
+             {u"-uiTestSessionWalk"_s, u"quick@orvanta.example:orvanta-demo,b@c.example:z"_s},
+             false,
+             {{u"quick@orvanta.example"_s, u"orvanta-demo"_s}, {u"b@c.example"_s, u"z"_s}}},
             {"a password holding a colon",
              {u"-uiTestSessionWalk"_s, u"a@b.example:x:y"_s},
              false,
-             std::pair(u"a@b.example"_s, u"x:y"_s)},
-            {"no password", {u"-uiTestSessionWalk"_s, u"a@b.example:"_s}, false, std::nullopt},
-            {"no e-mail", {u"-uiTestSessionWalk"_s, u":secret"_s}, false, std::nullopt},
-            {"no colon", {u"-uiTestSessionWalk"_s, u"a@b.example"_s}, false, std::nullopt},
-            {"no value", {u"-uiTestSessionWalk"_s}, false, std::nullopt},
-            {"nothing", {}, false, std::nullopt},
+             {{u"a@b.example"_s, u"x:y"_s}}},
+            {"one of two without a password",
+             {u"-uiTestSessionWalk"_s, u"a@b.example:x,b@c.example:"_s},
+             false,
+             {}},
+            {"an empty second", {u"-uiTestSessionWalk"_s, u"a@b.example:x,"_s}, false, {}},
+            {"no password", {u"-uiTestSessionWalk"_s, u"a@b.example:"_s}, false, {}},
+            {"no e-mail", {u"-uiTestSessionWalk"_s, u":secret"_s}, false, {}},
+            {"no colon", {u"-uiTestSessionWalk"_s, u"a@b.example"_s}, false, {}},
+            {"no value", {u"-uiTestSessionWalk"_s}, false, {}},
+            {"nothing", {}, false, {}},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.description);
-        const auto credentials = SessionWalk::requested(
-                ArgumentDomain::forBuild(test.arguments, test.isReleaseBuild));
-        ASSERT_EQ(credentials.has_value(), test.expected.has_value());
-        if (credentials) {
-            EXPECT_EQ(credentials->email, test.expected->first);
-            EXPECT_EQ(credentials->password, test.expected->second);
-        }
+        SignIns signIns;
+        for (const auto &user : SessionWalk::requested(
+                     ArgumentDomain::forBuild(test.arguments, test.isReleaseBuild)))
+            signIns.append({user.email, user.password});
+        EXPECT_EQ(signIns, test.expected);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "FakeService.h"
 #include "Models/DecodeCase.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(AssistantReply, DecodeCases)
 
 TEST(AssistantReply, TheFakeServiceAnswerDecodes)
 {
-    const FakeService fake;
+    const FakeService fake {TestSupport::ordinaryServiceTime()};
     const auto reply = Decoder::parse(DecodeCase::text(fake.demo("assistant-chat.json")))
                                .value<AssistantReply>();
     EXPECT_FALSE(reply.reply.isEmpty());

@@ -3,6 +3,7 @@
 #include "FakeService.h"
 #include "Models/DecodeCase.h"
 #include "Platform/JsonBody.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST(BankRegionList, TheRememberedFormReadsBackAsItWasWritten)
 
 TEST(BankRegionList, TheFakeServiceAnswerDecodes)
 {
-    const FakeService fake;
+    const FakeService fake {TestSupport::ordinaryServiceTime()};
     const auto list
             = Decoder::parse(QByteArray::fromStdString(fake.demo("bank-regions.json").dump()))
                       .value<BankRegionList>();

@@ -3,6 +3,7 @@
 #include "FakeService.h"
 #include "Models/CDRDisclosureElectionResult.h"
 #include "Models/PatchedDecodeCase.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST(CDRDisclosureElectionResult, DecodeCases)
 
 TEST(CDRDisclosureState, TheFakeServiceAnswersDecode)
 {
-    const FakeService fake;
+    const FakeService fake {TestSupport::ordinaryServiceTime()};
     const auto state
             = Decoder::parse(QByteArray::fromStdString(
                                      fake.demo("notifications-cdr-disclosure.json").dump()))

@@ -5,6 +5,7 @@
 #include "Models/StoredCategoryCatalog.h"
 #include "Platform/JsonBody.h"
 #include "Shared/BudgetCategory.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ TEST(CategoryCatalog, TheRememberedFormReadsBackAsItWasWritten)
 
 TEST(CategoryCatalog, TheFakeServiceAnswerDecodes)
 {
-    const FakeService fake;
+    const FakeService fake {TestSupport::ordinaryServiceTime()};
     const auto catalog
             = Decoder::parse(QByteArray::fromStdString(fake.demo("bank-categories.json").dump()))
                       .value<CategoryCatalog>();

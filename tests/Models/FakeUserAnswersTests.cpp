@@ -22,6 +22,7 @@
 #include "FakeService.h"
 
 #include "Platform/Decoder.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QByteArray>
 #include <QList>
@@ -53,7 +54,7 @@ T decodeRouteAnswer(const FakeService &service, std::string_view path,
 
 TEST(FakeUserAnswersTest, DecodeUnderTheBudgetAndPlannerRecords)
 {
-    const FakeService service;
+    const FakeService service {TestSupport::ordinaryServiceTime()};
 
     const auto budgets = decodeRouteAnswer<QList<CategoryBudget>>(service, "user/budgets/");
     EXPECT_FALSE(budgets.isEmpty());
@@ -72,7 +73,7 @@ TEST(FakeUserAnswersTest, DecodeUnderTheBudgetAndPlannerRecords)
 
 TEST(FakeUserAnswersTest, DecodeUnderTheGameRecords)
 {
-    const FakeService service;
+    const FakeService service {TestSupport::ordinaryServiceTime()};
 
     // The home screen's missions and quest sections show something in a local run.
     EXPECT_TRUE(decodeRouteAnswer<std::optional<Mission>>(service, "user/gamification/mission/"));

@@ -151,6 +151,17 @@ protected:
     {
         return {databasePath(), databasePath() + u"-wal"_s, databasePath() + u"-shm"_s};
     }
+    // What the three files hold, byte for byte, as anyone able to read them would see it.
+    QByteArray fileBytes() const
+    {
+        QByteArray bytes;
+        for (const QString &path : databaseFiles()) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                bytes += file.readAll();
+        }
+        return bytes;
+    }
 
     // Makes a cache over directory() the process's container.
     std::shared_ptr<LocalCache> install(LocalCache::TestHooks hooks = {})
@@ -371,7 +382,7 @@ TEST_F(LocalCacheTest, ChangesAreSignalledOnTheMainThreadAfterTheyCommit)
 
     LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)}, {});
     recentRows();
-    LocalCache::clearForSignOut();
+    EXPECT_TRUE(LocalCache::clearForSignOut());
     recentRows();
 
     EXPECT_EQ(onMainThread, QList<bool>({true, true}));
@@ -540,7 +551,7 @@ TEST_F(LocalCacheTest, AReplacementRunningWhenTheSignOutClearStartsNeverCommits)
     LocalCache::replaceAll({localCacheBankAccount(u"acc-previous-user"_s)}, bankTransactions(2));
     // The replacement has written its rows and waits to decide whether to commit them.
     replacementHeld.acquire();
-    LocalCache::clearForSignOut();
+    EXPECT_TRUE(LocalCache::clearForSignOut());
 
     const LocalCache::RecentRows rows = recentRows();
     EXPECT_TRUE(rows.accounts.isEmpty());
@@ -552,7 +563,7 @@ TEST_F(LocalCacheTest, AReplacementAfterTheSignOutCommits)
 {
     install();
     LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)}, {});
-    LocalCache::clearForSignOut();
+    EXPECT_TRUE(LocalCache::clearForSignOut());
     LocalCache::replaceAll({localCacheBankAccount(u"acc-next-user"_s)}, {});
     EXPECT_EQ(idsOf(recentRows().accounts), QStringList({u"acc-next-user"_s}));
 }
@@ -561,15 +572,6 @@ TEST_F(LocalCacheTest, TheSignOutClearLeavesNothingOfTheRowsInTheFiles)
 {
     const QByteArray earlier = "EARLIER SNAPSHOT PHARMACY 4471";
     const QByteArray latest = "LATEST SNAPSHOT BAKERY 9023";
-    const auto fileBytes = [this] {
-        QByteArray bytes;
-        for (const QString &path : databaseFiles()) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                bytes += file.readAll();
-        }
-        return bytes;
-    };
     install();
     LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)},
                            {bankTransaction(u"tx-1"_s, QString::fromLatin1(earlier))});
@@ -578,7 +580,7 @@ TEST_F(LocalCacheTest, TheSignOutClearLeavesNothingOfTheRowsInTheFiles)
     recentRows();
     ASSERT_TRUE(fileBytes().contains(latest)) << "the files are read as SQLite writes them";
 
-    LocalCache::clearForSignOut();
+    EXPECT_TRUE(LocalCache::clearForSignOut());
 
     const QByteArray bytes = fileBytes();
     EXPECT_FALSE(bytes.contains(latest));
@@ -593,7 +595,7 @@ TEST_F(LocalCacheTest, AFailingSignOutClearIsReportedAndKeepsTheRows)
     recentRows();
     ASSERT_EQ(RawDatabase(databasePath()).execute("DROP TABLE cached_transaction"), SQLITE_OK);
 
-    LocalCache::clearForSignOut();
+    EXPECT_FALSE(LocalCache::clearForSignOut());
 
     EXPECT_EQ(subsystemsOf(reporter()), QStringList({u"sign_out_cache"_s}));
     // The accounts' deletion was not saved; the transactions cannot be read, which empties only
@@ -602,5 +604,53 @@ TEST_F(LocalCacheTest, AFailingSignOutClearIsReportedAndKeepsTheRows)
     EXPECT_EQ(idsOf(rows.accounts), QStringList({u"acc-1"_s}));
     EXPECT_TRUE(rows.transactions.isEmpty());
 }
+
+// Another connection to the file (another process, or a tool) in the way of the clear: the rows,
+// or their copies in the log, would outlive the sign-out. The clear says it is not done, and a
+// later one, once the file is free, finishes it.
+struct HeldFileCase
+{
+    const char *name;
+    // Run on the other connection before the clear; it holds the file until it is closed.
+    QByteArray hold;
+};
+
+class LocalCacheHeldFileTest
+    : public LocalCacheTest
+    , public ::testing::WithParamInterface<HeldFileCase>
+{
+};
+
+TEST_P(LocalCacheHeldFileTest, TheClearIsNotDoneUntilTheFileIsFreeAndThenLeavesNothing)
+{
+    const QByteArray merchant = "HELD FILE HARDWARE 5512";
+    install();
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)},
+                           {bankTransaction(u"tx-1"_s, QString::fromLatin1(merchant))});
+    recentRows();
+    {
+        RawDatabase other(databasePath());
+        ASSERT_EQ(other.execute(GetParam().hold), SQLITE_OK);
+
+        EXPECT_FALSE(LocalCache::clearForSignOut());
+        EXPECT_TRUE(fileBytes().contains(merchant)) << "the test held what it meant to";
+    }
+
+    EXPECT_TRUE(LocalCache::clearForSignOut());
+    EXPECT_FALSE(fileBytes().contains(merchant));
+    const LocalCache::RecentRows rows = recentRows();
+    EXPECT_TRUE(rows.accounts.isEmpty());
+    EXPECT_TRUE(rows.transactions.isEmpty());
+    EXPECT_EQ(subsystemsOf(reporter()), QStringList({u"sign_out_cache"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        OtherConnections, LocalCacheHeldFileTest,
+        ::testing::Values(HeldFileCase {"Writer", "BEGIN IMMEDIATE"},
+                          // A read keeps its snapshot, and so the log, until it ends.
+                          HeldFileCase {"Reader", "BEGIN; SELECT count(*) FROM cached_account"}),
+        [](const ::testing::TestParamInfo<HeldFileCase> &testCase) {
+            return std::string(testCase.param.name);
+        });
 
 } // namespace

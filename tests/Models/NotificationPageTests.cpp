@@ -3,6 +3,7 @@
 
 #include "FakeService.h"
 #include "Models/DecodeCase.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST(NotificationPage, CountIsTheServicesTotalNotThePagesLength)
 
 TEST(NotificationPage, TheFakeServiceInboxDecodes)
 {
-    const FakeService fake;
+    const FakeService fake {TestSupport::ordinaryServiceTime()};
     const auto inbox = Decoder::parse(DecodeCase::text(fake.demo("notifications-page.json")))
                                .value<NotificationPage>();
     EXPECT_EQ(inbox.count, inbox.results.size());

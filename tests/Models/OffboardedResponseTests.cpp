@@ -2,6 +2,7 @@
 
 #include "FakeService.h"
 #include "Models/DecodeCase.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(OffboardedResponse, ANoticeThatDoesNotDecodeReadsAsNone)
 
 TEST(OffboardedResponse, TheFakeServiceAnswerDecodes)
 {
-    const FakeService fake;
+    const FakeService fake {TestSupport::ordinaryServiceTime()};
     const auto answer
             = Decoder::parse(QByteArray::fromStdString(fake.demo("bank-offboarded.json").dump()))
                       .value<OffboardedResponse>();

@@ -2,6 +2,7 @@
 
 #include "FakeService.h"
 #include "Models/DecodeCase.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST(OnboardingGoalOption, TheChosenIdsFollowTheOptionsOrder)
 
 TEST(OnboardingGoals, TheFakeServiceQuestionDecodes)
 {
-    const FakeService fake;
+    const FakeService fake {TestSupport::ordinaryServiceTime()};
     const auto goals = Decoder::parse(DecodeCase::text(fake.demo("user-onboarding-goals.json")))
                                .value<OnboardingGoals>();
     ASSERT_FALSE(goals.options.isEmpty());

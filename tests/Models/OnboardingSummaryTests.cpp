@@ -2,6 +2,7 @@
 
 #include "FakeService.h"
 #include "Models/DecodeCase.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST(OnboardingSummary, UnfinishedStepsAreReadyOrWaitingInTheirOrder)
 
 TEST(OnboardingSummary, TheFakeServiceChecklistDecodes)
 {
-    const FakeService fake;
+    const FakeService fake {TestSupport::ordinaryServiceTime()};
     const auto summary = Decoder::parse(DecodeCase::text(fake.demo("user-onboarding.json")))
                                  .value<OnboardingSummary>();
     EXPECT_FALSE(summary.complete);

@@ -6,6 +6,7 @@
 
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -279,7 +280,9 @@ TEST(TransactionFiltersMatch, EachFilterTestsItsOwnMember)
 
 TEST(TransactionFiltersMatch, DateBoundsAreWholeDaysWhereTheZoneBeginsThemBothIncluded)
 {
-    // 9:30 ahead of UTC, the 11th of March runs from 14:30 UTC on the 10th.
+    // 9:30 ahead of UTC, the 11th of March runs from 14:30 UTC on the 10th. A transaction dated
+    // by its calendar day alone is read in the process's zone, which is the filter's here.
+    const TestSupport::ScopedTimeZone darwin("Australia/Darwin");
     const QTimeZone adelaide(9 * 3600 + 30 * 60);
     TransactionFilters sameDay;
     sameDay.fromDate = QDateTime(QDate(2026, 3, 11), QTime(12, 0), adelaide);

@@ -3,6 +3,7 @@
 
 #include "FakeService.h"
 #include "Models/DecodeCase.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST(WhatsNewItem, DecodeCases)
 
 TEST(WhatsNewItem, TheFakeServiceFeedDecodes)
 {
-    const FakeService fake;
+    const FakeService fake {TestSupport::ordinaryServiceTime()};
     const auto feed = Decoder::parse(DecodeCase::text(fake.demo("content-whats-new.json")))
                               .value<PaginatedResponse<WhatsNewItem>>();
     ASSERT_EQ(feed.results.size(), 2);

@@ -5,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Shared/SharedIdentifiers.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/RecordingErrorReporter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ThreadGate.h"
@@ -118,7 +119,7 @@ protected:
         return APIError::Kind::custom;
     }
 
-    FakeService m_fake;
+    FakeService m_fake {TestSupport::ordinaryServiceTime()};
     std::shared_ptr<MemorySessionTokens> m_tokens
             = std::make_shared<MemorySessionTokens>(expiredToken, refreshToken);
     TestSupport::RecordingErrorReporter::Installation m_reporting;

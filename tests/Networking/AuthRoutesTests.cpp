@@ -6,6 +6,7 @@
 #include "Networking/Routers/PublicAuthRouter.h"
 #include "Networking/Routers/PublicPasskeyRouter.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/RunTask.h"
 
 #include <gtest/gtest.h>
@@ -265,7 +266,7 @@ protected:
                                          QUrl(QString::fromStdString(m_fake.baseUrl()))});
     }
 
-    FakeService m_fake;
+    FakeService m_fake {TestSupport::ordinaryServiceTime()};
     std::shared_ptr<MemorySessionTokens> m_tokens
             = std::make_shared<MemorySessionTokens>(u"stored-access"_s, u"stored-refresh"_s);
     std::unique_ptr<APIClient> m_client;

@@ -4,6 +4,7 @@
 #include "Networking/APIClient.h"
 #include "Networking/EndpointRouter.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 
@@ -136,7 +137,7 @@ protected:
                 QUrl(QString::fromStdString(m_fake.baseUrl()))});
     }
 
-    FakeService m_fake;
+    FakeService m_fake {TestSupport::ordinaryServiceTime()};
     std::unique_ptr<APIClient> m_client;
 };
 

@@ -6,6 +6,7 @@
 #include "TestSupport/Brotli.h"
 #include "TestSupport/ConditionSleep.h"
 #include "TestSupport/Gzip.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RunTask.h"
 
@@ -150,7 +151,7 @@ protected:
         return {ResponseValidation::standard};
     }
 
-    FakeService m_fake;
+    FakeService m_fake {TestSupport::ordinaryServiceTime()};
 };
 
 } // namespace

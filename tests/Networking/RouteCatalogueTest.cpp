@@ -1,6 +1,7 @@
 #include "Networking/RouteCatalogue.h"
 
 #include "FakeService.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <chrono>
 
@@ -85,7 +86,7 @@ TEST_P(RouteCatalogueTest, BuildsTheRequestTheServiceExpects)
     const auto decodedPath = QUrl::fromPercentEncoding(QByteArray::fromStdString(row.path));
     // A service of the row's own, asked without listening: the demo keeps what a request changes
     // (a consent withdrawn, a tag made), which must not reach the next row.
-    const FakeService service;
+    const FakeService service {TestSupport::ordinaryServiceTime()};
     const auto answer = service.routeAnswer(row.method, decodedPath.toStdString(),
                                             row.body ? row.body->dump() : "");
     ASSERT_TRUE(answer) << "the fake service has no route for " << row.method << ' ' << row.path;

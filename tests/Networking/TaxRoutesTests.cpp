@@ -3,8 +3,10 @@
 #include "Networking/Requests/TaxCountrySelection.h"
 #include "Networking/Routers/TaxRouter.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +40,12 @@ const TaxPayChange clearedAnswerAndNewAmount {.grossAmount = u"3400.00"_s,
 std::vector<RouteCatalogue::Row> taxRoutes()
 {
     TaxCountrySelection::setShared(std::make_shared<TaxCountrySelection>());
-    const QString today = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+    // The day the catalogue's fake service stands on.
+    const QString today
+            = QDateTime::fromSecsSinceEpoch(
+                      TestSupport::ordinaryAfternoon.time_since_epoch().count(), QTimeZone::utc())
+                      .date()
+                      .toString(Qt::ISODate);
     std::vector<RouteCatalogue::Row> rows {
             {.name = "setOccupation",
              .built = built(TaxRouter::setOccupation(u"nurse"_s)),

@@ -1,6 +1,7 @@
 #include "FakeService.h"
 #include "Platform/Async.h"
 #include "TestSupport/Gate.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/VirtualClock.h"
 
@@ -243,7 +244,7 @@ protected:
         return m_fake.heldRequests().front();
     }
 
-    FakeService m_fake;
+    FakeService m_fake {TestSupport::ordinaryServiceTime()};
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Platform/KeychainContract.h"
 
 #include <gtest/gtest.h>
+#include <libsecret/secret.h>
 
 #include <cstdlib>
 #include <future>
@@ -65,6 +66,50 @@ TEST(SecretServiceKeychain, ReadsFromAThreadOtherThanTheMainOne)
     SecretServiceKeychain keychain;
     auto read = std::async(std::launch::async, [&] { return keychain.read(accessToken); });
     EXPECT_EQ(read.get().value(), "token");
+}
+
+// Locks the keyring's default collection, as a session whose login keyring is locked has it. The
+// daemon cannot unlock it again without a person at a prompt: CTest runs these tests alone, with a
+// keyring of their own.
+bool lockTheDefaultCollection()
+{
+    GError *error = nullptr;
+    SecretService *const service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    if (!service) {
+        g_clear_error(&error);
+        return false;
+    }
+    SecretCollection *const collection = secret_collection_for_alias_sync(
+            service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+    bool locked = false;
+    if (collection) {
+        GList *const objects = g_list_append(nullptr, collection);
+        secret_service_lock_sync(service, objects, nullptr, nullptr, &error);
+        g_list_free(objects);
+        locked = !error && secret_collection_get_locked(collection);
+        g_object_unref(collection);
+    }
+    g_clear_error(&error);
+    g_object_unref(service);
+    return locked;
+}
+
+// A locked collection answers a removal with neither a removal nor an error: the item is still
+// there, and the removal must not pass for one.
+TEST(SecretServiceLockedKeyring, ARemovalThatLeavesTheItemFails)
+{
+    const KeychainItem accessToken {serviceOfCurrentTest(), u"accessToken"_s};
+    const KeychainItem credential {serviceOfCurrentTest(), u"widgetCredential"_s,
+                                   u"PELFIN.app.pelfin.Pelfin.shared"_s};
+    const KeychainItem absent {serviceOfCurrentTest(), u"neverWritten"_s};
+    SecretServiceKeychain keychain;
+    ASSERT_TRUE(keychain.write(accessToken, "token"));
+    ASSERT_TRUE(keychain.write(credential, "credential"));
+    ASSERT_TRUE(lockTheDefaultCollection());
+
+    EXPECT_FALSE(keychain.remove(accessToken));
+    EXPECT_FALSE(keychain.remove(credential));
+    EXPECT_TRUE(keychain.remove(absent)) << "nothing to remove is still a removal";
 }
 
 // libsecret keeps its connection to the session bus for the life of the process, so this runs in

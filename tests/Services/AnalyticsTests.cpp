@@ -5,6 +5,7 @@
 #include "Platform/MemoryKeychain.h"
 #include "Services/OnboardingArmCache.h"
 #include "Services/TokenStore.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
@@ -153,7 +154,7 @@ protected:
         return events;
     }
 
-    FakeService m_fake;
+    FakeService m_fake {TestSupport::ordinaryServiceTime()};
 };
 
 TEST_F(ProductAnalyticsClientTest, SendsOnlyTheVocabularyScrubbedAndUnlocated)

@@ -4,6 +4,7 @@
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
 #include "Services/PendingAnswers.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
@@ -235,7 +236,7 @@ TEST(AppUpdateStore, TheClientsHookReachesTheSharedStoreAfterReturning)
 TEST(AppUpdateStore, TheVersionCheckAsksTheServiceWithoutASignedInUser)
 {
     TestSupport::ScopedPreferences preferences;
-    FakeService fake;
+    FakeService fake {TestSupport::ordinaryServiceTime()};
     fake.start();
     TestSupport::shareSignedInClient(fake.baseUrl());
 

@@ -5,6 +5,7 @@
 #include "FakeService.h"
 #include "Networking/APIClient.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/RunTask.h"
 
 #include <QCoroTask>
@@ -13,21 +14,20 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class ClientOverFake
 {
 public:
     // Signed in as the user of the access token: the demo user's unless another is named. The
-    // service reads the time from `clock`, the system's unless given.
+    // service stands at `time`, an ordinary afternoon unless the test names another.
     explicit ClientOverFake(const QString &accessToken = QStringLiteral("access"),
-                            std::function<std::chrono::sys_seconds()> clock = {})
-        : fake(FakeService::sourceDataDirectory(), 0, std::nullopt, std::move(clock))
+                            Fake::DemoTime time = TestSupport::ordinaryServiceTime())
+        : fake(std::move(time))
         , m_tokens(std::make_shared<MemorySessionTokens>(accessToken, QStringLiteral("refresh")))
     {
         fake.start();

@@ -8,6 +8,7 @@
 #include "Services/ReleaseChannel.h"
 #include "TestSupport/BuildPaths.h"
 #include "TestSupport/ConditionSleep.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -134,7 +135,7 @@ protected:
     }
 
     QTemporaryDir m_directory;
-    FakeService m_service;
+    FakeService m_service {TestSupport::ordinaryServiceTime()};
 };
 
 TEST_F(CrashReporterTest, withoutAUsableDataSourceNameNothingIsSentOrWritten)

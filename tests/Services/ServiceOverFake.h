@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <exception>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,9 +26,9 @@ template<typename T> QCoro::Task<> completion(QCoro::Task<T> call)
 template<typename Service> class ServiceOverFake : public ClientOverFake
 {
 public:
-    // Over the machine's clock unless the test gives the service one.
-    explicit ServiceOverFake(std::function<std::chrono::sys_seconds()> clock = {})
-        : ClientOverFake(QStringLiteral("access"), std::move(clock))
+    // At an ordinary afternoon unless the test names the service's time.
+    explicit ServiceOverFake(Fake::DemoTime time = TestSupport::ordinaryServiceTime())
+        : ClientOverFake(QStringLiteral("access"), std::move(time))
         , m_service(std::make_unique<Service>(client()))
     { }
 

@@ -14,6 +14,7 @@
 #include "Services/AuthService.h"
 #include "Services/TokenStore.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedShared.h"
 
@@ -78,7 +79,7 @@ public:
         ASSERT_TRUE(fake.release(fake.heldRequests().front()));
     }
 
-    FakeService fake;
+    FakeService fake {TestSupport::ordinaryServiceTime()};
     std::shared_ptr<TokenStore> tokens;
     std::shared_ptr<AuthService> service;
 

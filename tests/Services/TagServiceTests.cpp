@@ -6,6 +6,7 @@
 #include "Services/BankingService.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/RunTask.h"
 
 #include <QUrl>
@@ -103,7 +104,7 @@ TEST(TagServiceUnreachable, AReportOfAnOpeningToAnUnreachableServiceReturns)
 {
     QUrl closed;
     {
-        FakeService stopped;
+        FakeService stopped {TestSupport::ordinaryServiceTime()};
         stopped.start();
         closed = QUrl(QString::fromStdString(stopped.baseUrl()));
     }

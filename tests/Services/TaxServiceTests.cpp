@@ -215,7 +215,7 @@ protected:
 
     // The running tax year already holds the demo's income.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
-    ServiceOverFake<TaxService> m_fake {m_clock.serviceClock()};
+    ServiceOverFake<TaxService> m_fake {m_clock.serviceTime()};
     TaxEstimating &m_service = m_fake.service();
 };
 

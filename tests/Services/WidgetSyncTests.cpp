@@ -17,6 +17,7 @@
 #include "Shared/WidgetSummary.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/MockKeychain.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
@@ -231,7 +232,9 @@ TEST_F(WidgetSyncTest, AnActivationDuringARefreshJudgesTheCredentialThatRefreshL
     EXPECT_EQ(issues.count(), 1);
 }
 
-TEST_F(WidgetSyncTest, WithTheWidgetsOffNothingIsSentOrChanged)
+// With the widgets off no token is asked for; one issued while they were on may still be in the
+// keyring, and is valid on the service for a month: the sign-out's revoke is sent all the same.
+TEST_F(WidgetSyncTest, WithTheWidgetsOffNoTokenIsAskedForButTheSignOutStillRevokes)
 {
     widgetsAvailable = false;
     credentials->save(credential(u"stored"_s, widgetSyncNow - 1h));
@@ -241,8 +244,8 @@ TEST_F(WidgetSyncTest, WithTheWidgetsOffNothingIsSentOrChanged)
     runTask(sync().revoke());
 
     EXPECT_EQ(issues.count(), 0);
-    EXPECT_TRUE(revokedFor.empty());
-    EXPECT_EQ(credentials->load()->token, u"stored"_s);
+    EXPECT_EQ(revokedFor, (std::vector {u"DEVICE-1"_s}));
+    EXPECT_EQ(credentials->load()->token, u"stored"_s) << "the sign-out clear removes it";
     EXPECT_EQ(reloads, 0);
 }
 
@@ -264,7 +267,7 @@ TEST_F(WidgetSyncTest, ARefreshAskedForBeforeASignOutSavesNothingAfterIt)
     auto inFlight = sync().refresh();
     auto waiting = sync().refresh();
 
-    WidgetSync::deleteCredentialAtSignOut(*credentials);
+    EXPECT_TRUE(WidgetSync::deleteCredentialAtSignOut(*credentials));
     issues.answer(0, issued(u"previous user"_s));
     runTask(std::move(inFlight));
     runTask(std::move(waiting));
@@ -316,7 +319,7 @@ TEST_F(WidgetStoreTest, SignOutClearsEveryTraceThenRedrawsTheWidgets)
                     return keychain->items().remove(item);
                 });
 
-        WidgetStore::clearForSignOut();
+        EXPECT_TRUE(WidgetStore::clearForSignOut());
 
         EXPECT_FALSE(shared.contains(WidgetSettings::showsAmountsKey));
         EXPECT_FALSE(shared.contains(WidgetSettings::appLockEnabledKey));
@@ -328,6 +331,26 @@ TEST_F(WidgetStoreTest, SignOutClearsEveryTraceThenRedrawsTheWidgets)
     }
 }
 
+// A locked keyring answers a removal without removing, a stopped Secret Service does not answer:
+// either way the credential may still be there, and the sign-out is not done.
+TEST_F(WidgetStoreTest, ACredentialTheKeychainKeepsIsNoRemoval)
+{
+    KeychainWidgetCredentials credentials;
+    credentials.save(credential(u"stored"_s, widgetSyncNow));
+    ASSERT_TRUE(
+            SharedIdentifiers::sharedDefaults()->set(WidgetSnapshotStore::key, QByteArray("{}")));
+    const int reloadsBefore = center.reloads;
+    EXPECT_CALL(*keychain, remove(TestSupport::itemNamed(u"widgetCredential"_s)))
+            .WillOnce(testing::Return(false));
+
+    EXPECT_FALSE(WidgetStore::clearForSignOut());
+
+    EXPECT_TRUE(credentials.load());
+    EXPECT_FALSE(SharedIdentifiers::sharedDefaults()->contains(WidgetSnapshotStore::key))
+            << "what can go, goes";
+    EXPECT_EQ(center.reloads, reloadsBefore + 1);
+}
+
 TEST_F(WidgetStoreTest, TheDeviceIdIsMadeOnceAndOutlivesSignOuts)
 {
     const QString first = widgetDeviceID();
@@ -335,7 +358,7 @@ TEST_F(WidgetStoreTest, TheDeviceIdIsMadeOnceAndOutlivesSignOuts)
     EXPECT_FALSE(QUuid::fromString(first).isNull()) << first.toStdString();
     EXPECT_EQ(first, first.toUpper());
     EXPECT_EQ(UserDefaults::standard()->string(u"widgetDeviceId"_s), first);
-    WidgetStore::clearForSignOut();
+    EXPECT_TRUE(WidgetStore::clearForSignOut());
     EXPECT_EQ(widgetDeviceID(), first);
 }
 
@@ -358,7 +381,7 @@ TEST(WidgetSyncOverTheService, HandsTheIssuedTokenToTheSecretServiceAlone)
     const TestSupport::RecordingWidgetCenter center;
     const auto keychain = std::make_shared<MemoryKeychain>();
     const TestSupport::ScopedShared<Keychain> keychainInstalled(keychain);
-    FakeService fake;
+    FakeService fake {TestSupport::ordinaryServiceTime()};
     fake.start();
     const QUrl fakeURL(QString::fromStdString(fake.baseUrl()));
     APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
@@ -392,7 +415,7 @@ TEST(WidgetSyncOverTheService, HandsTheIssuedTokenToTheSecretServiceAlone)
 
 TEST(WidgetRoutesOfTheFakeService, AnswerWhatTheApplicationAndTheWidgetHostRead)
 {
-    const FakeService fake;
+    const FakeService fake {TestSupport::ordinaryServiceTime()};
     const std::optional<Fake::Answer> token = fake.routeAnswer("POST", "auth/widget-token/");
     ASSERT_TRUE(token);
     const std::string bearer

@@ -21,5 +21,7 @@ QString widgetPlugIn();
 QString polkitPolicyFile();
 // The translation catalogues as written, before they are compiled (i18n/*.ts).
 QString translationsFolder();
+// The configuration of the buses the tests start (tests/TestSupport/test-bus.conf).
+QString testBusConfiguration();
 
 } // namespace TestSupport

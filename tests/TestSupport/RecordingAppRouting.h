@@ -35,6 +35,8 @@ public:
     bool hasBankConnection() const override { return connected; }
     bool pendingCDRDisclosurePrompt() const override { return pendingDisclosure; }
     void setPendingCDRDisclosurePrompt(bool pending) override { pendingDisclosure = pending; }
+    bool didAskDisclosureThisSession() const override { return askedDisclosure; }
+    void setDidAskDisclosureThisSession(bool asked) override { askedDisclosure = asked; }
 
     QList<QPair<QString, QString>> sessions;
     int signOuts = 0;
@@ -42,6 +44,7 @@ public:
     int bankConnections = 0;
     bool connected = false;
     bool pendingDisclosure = false;
+    bool askedDisclosure = false;
 };
 
 } // namespace TestSupport

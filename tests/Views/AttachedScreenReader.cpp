@@ -21,6 +21,8 @@ struct Edit
     QString text;
 };
 QList<Edit> heardEdits;
+// The description an object had as a reader was told it changed.
+QList<Edit> heardDescriptions;
 
 // What the desktop's bridge and a reader ask of an object they hear about.
 void read(QAccessibleInterface *node)
@@ -48,6 +50,8 @@ void say(QAccessible::Event type, QAccessibleInterface *node)
         spokenLines.append(u"dialog: "_s + name);
     } else if (type == QAccessible::ObjectShow && node->role() == QAccessible::AlertMessage) {
         spokenLines.append(u"alert: "_s + name);
+    } else if (type == QAccessible::ObjectShow && node->role() == QAccessible::Notification) {
+        spokenLines.append(u"notification: "_s + name);
     }
 }
 
@@ -72,6 +76,10 @@ void hearEdit(QAccessibleEvent *event)
     }
     case QAccessible::ValueChanged:
         heard(static_cast<QAccessibleValueChangeEvent *>(event)->value().toString());
+        break;
+    case QAccessible::DescriptionChanged:
+        heardDescriptions.append(
+                {event->object(), event->accessibleInterface()->text(QAccessible::Description)});
         break;
     default:
         break;
@@ -129,10 +137,21 @@ QStringList AttachedScreenReader::editsHeard(const QObject *object) const
     return texts;
 }
 
+QStringList AttachedScreenReader::descriptionsHeard(const QObject *object) const
+{
+    QStringList texts;
+    for (const Edit &description : std::as_const(heardDescriptions)) {
+        if (description.object == object)
+            texts.append(description.text);
+    }
+    return texts;
+}
+
 void AttachedScreenReader::forget()
 {
     spokenLines.clear();
     heardEdits.clear();
+    heardDescriptions.clear();
 }
 
 AttachedScreenReader::Absence::Absence()
@@ -153,6 +172,7 @@ AttachedScreenReader::~AttachedScreenReader()
     QAccessible::installUpdateHandler(nullptr);
     spokenLines.clear();
     heardEdits.clear();
+    heardDescriptions.clear();
 }
 
 } // namespace TestSupport

@@ -24,12 +24,16 @@ public:
 
     // What a reader says, a line each, since it was attached or last told to forget: where the
     // focus went ("focus Button: Continue", its role and name) and each dialog that showed
-    // ("dialog: Level up") or alert ("alert: Account deleted").
+    // ("dialog: Level up"), alert ("alert: Account deleted") or notification, which a reader
+    // speaks as it shows ("notification: Challenge started! No takeaway").
     QStringList said() const;
     // The texts that edits of `object` inserted and removed, as the desktop's bridge hands them
     // to a reader with each edit (a reader speaks what was typed), since it was attached or last
     // told to forget.
     QStringList editsHeard(const QObject *object) const;
+    // The descriptions of `object` a reader read each time it was told its description changed,
+    // since it was attached or last told to forget.
+    QStringList descriptionsHeard(const QObject *object) const;
     void forget();
 
     // No reader attached while it stands, as on a desktop that runs none; it attaches again as

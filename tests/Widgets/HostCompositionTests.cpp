@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 using TestSupport::InstalledOnly;
@@ -35,6 +38,23 @@ TEST(ComposedWidgetHostTest, InstallsWhatItsLoadersAndWindowsShare)
 
     for (const InstalledOnly &shared : hostSharedTypes)
         EXPECT_TRUE(shared.ask()) << shared.type;
+}
+
+// The application's sign-out walk runs in the application's process and cannot reach the host's:
+// whatever the host shares keeps nothing of a user, and reads the user's data afresh from what the
+// walk empties (the keyring and the shared suite). The declarations name what is installed.
+TEST(ComposedWidgetHostTest, SharesNothingThatKeepsAUsersData)
+{
+    std::set<std::string> declared;
+    for (const SharedDeclaration &declaration : widgetHostDeclarations()) {
+        const std::string type(declaration.type.data(), declaration.type.size());
+        declared.insert(type);
+        EXPECT_EQ(declaration.signOut.kind(), SignOutRole::Kind::holdsNothingOfAUser) << type;
+    }
+    std::set<std::string> installed;
+    for (const InstalledOnly &shared : hostSharedTypes)
+        installed.insert(shared.type);
+    EXPECT_EQ(declared, installed);
 }
 
 // The application's types are in the application's table; this one only the host has. Forked

@@ -13,6 +13,7 @@
 #include "Widgets/SharedWidgetFetch.h"
 
 #include "FakeService.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -93,7 +94,7 @@ protected:
         return button && QMetaObject::invokeMethod(button, "clicked");
     }
 
-    FakeService fake;
+    FakeService fake {TestSupport::ordinaryServiceTime()};
     QNetworkAccessManager network;
     QTemporaryDir folder;
     // Made before the engine and gone after it, to hear the engine's last words too.

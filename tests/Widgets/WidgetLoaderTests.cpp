@@ -7,6 +7,7 @@
 #include "Widgets/SharedWidgetFetch.h"
 
 #include "FakeService.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QNetworkAccessManager>
 
@@ -22,7 +23,11 @@ class HeldCredential final : public WidgetCredentialStoring
 public:
     std::optional<WidgetCredential> load() const override { return stored; }
     void save(const WidgetCredential &credential) override { stored = credential; }
-    void remove() override { stored.reset(); }
+    bool remove() override
+    {
+        stored.reset();
+        return true;
+    }
 
     std::optional<WidgetCredential> stored;
 };
@@ -198,7 +203,7 @@ TEST_F(WidgetLoaderTests, AnAnswerForAReplacedCredentialIsAskedAgainWithTheNewOn
 
 TEST_F(WidgetLoaderTests, TheServiceAnswersOnlyTheIssuedTokenAndItsRefusalSignsOut)
 {
-    FakeService service;
+    FakeService service {TestSupport::ordinaryServiceTime()};
     service.start();
     const QUrl base(QString::fromStdString(service.baseUrl()));
     const QString issued

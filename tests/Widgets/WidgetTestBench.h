@@ -19,7 +19,11 @@ class HeldWidgetCredential final : public WidgetCredentialStoring
 public:
     std::optional<WidgetCredential> load() const override { return stored; }
     void save(const WidgetCredential &credential) override { stored = credential; }
-    void remove() override { stored.reset(); }
+    bool remove() override
+    {
+        stored.reset();
+        return true;
+    }
 
     std::optional<WidgetCredential> stored;
 };

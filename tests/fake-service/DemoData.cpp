@@ -1,7 +1,6 @@
 #include "DemoData.h"
 
 #include "DemoWire.h"
-#include "DemoZone.h"
 
 #include <charconv>
 #include <fstream>
@@ -91,11 +90,6 @@ nlohmann::json parseFile(const std::filesystem::path &file)
 }
 
 } // namespace
-
-sys_days DemoData::today()
-{
-    return DemoZone().today();
-}
 
 DemoData::DemoData(const std::filesystem::path &directory)
     : m_directory(directory)

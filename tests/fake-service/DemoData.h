@@ -23,9 +23,6 @@ namespace Fake {
 class DemoData
 {
 public:
-    // The current day, in the machine's zone.
-    static std::chrono::sys_days today();
-
     // Throws std::runtime_error naming the directory or the file that cannot be read, or the file
     // and the text of a day it cannot place.
     explicit DemoData(const std::filesystem::path &directory);

@@ -135,10 +135,10 @@ public:
     static constexpr auto foreignCurrency = "USD";
     static constexpr int yearDays = 365;
 
-    // The year of `yearDays` days of the user's zone ending on `lastDay`, its purchases up to
-    // `until` included (a year that ends today has nothing after the present). For measuring at
-    // scale, a number of `transactions` draws about that many instead, over as many years as it
-    // takes (five at most) with busier days.
+    // The year of `yearDays` days of the user's zone (UTC unless given) ending on `lastDay`, its
+    // purchases up to `until` included (a year that ends today has nothing after the present).
+    // For measuring at scale, a number of `transactions` draws about that many instead, over as
+    // many years as it takes (five at most) with busier days.
     explicit DemoLedger(std::chrono::sys_days lastDay, std::size_t transactions = 0,
                         std::chrono::sys_seconds until = std::chrono::sys_seconds::max(),
                         const DemoZone &zone = DemoZone());

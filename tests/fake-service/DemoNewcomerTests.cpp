@@ -13,6 +13,7 @@
 #include "Models/Transaction.h"
 #include "Models/UserProfile.h"
 #include "Platform/Decoder.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -105,7 +106,7 @@ protected:
         return QJsonDocument(QJsonObject {{u"params"_s, params}}).toJson();
     }
 
-    FakeService service;
+    FakeService service {TestSupport::ordinaryServiceTime()};
     // Where requests go.
     FakeService *target = &service;
     QNetworkAccessManager network;
@@ -175,7 +176,7 @@ TEST_F(DemoNewcomerTest, TheBankConnectsOnlyWithTheLinkOfItsConsentPage)
               u"bank_first"_s);
 
     // The connection belongs to this service: the next one starts without it.
-    FakeService next;
+    FakeService next {TestSupport::ordinaryServiceTime()};
     next.start();
     target = &next;
     const auto again = signIn("newcomer@orvanta.example", "orvanta-demo");

@@ -96,7 +96,7 @@ protected:
 
     // The budgets' running month holds the demo's purchases.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
-    ServiceOverFake<SharedBudgetService> over {m_clock.serviceClock()};
+    ServiceOverFake<SharedBudgetService> over {m_clock.serviceTime()};
     std::shared_ptr<SharedBudgetServicing> service
             = std::make_shared<SharedBudgetService>(over.client());
     std::shared_ptr<FilteredTransactionsServicing> banking

@@ -37,8 +37,9 @@ json tagsJson(const std::vector<DemoLedger::Tag> &tags)
 
 } // namespace
 
-DemoTagChanges::DemoTagChanges(DemoYear year)
+DemoTagChanges::DemoTagChanges(DemoYear year, std::shared_ptr<const DemoToday> today)
     : m_year(std::move(year))
+    , m_today(std::move(today))
 { }
 
 void DemoTagChanges::addRoutes(RouteTable &routes, std::shared_ptr<DemoTagChanges> changes)
@@ -169,7 +170,7 @@ Answer DemoTagChanges::create(const RecordedRequest &request)
         return tagRefusal(409, "duplicate_tag_name");
     if (std::ssize(m_known) >= tagLimit)
         return Answer::json({{"error", "too_many_tags"}, {"limit", tagLimit}}, 400);
-    const auto createdAt = floor<seconds>(system_clock::now());
+    const auto createdAt = m_today->now();
     m_known.push_back(
             {.id = "tag-new-" + std::to_string(++m_lastId), .name = name, .createdAt = createdAt});
     ++m_version;
@@ -275,7 +276,7 @@ Answer DemoTagChanges::opened(const RecordedRequest &request)
             = std::ranges::find(m_known, request.pathParameters.at("tagID"), &DemoTags::Known::id);
     if (found == m_known.end())
         return tagRefusal(404, "tag_not_found");
-    found->lastOpenedAt = floor<seconds>(system_clock::now());
+    found->lastOpenedAt = m_today->now();
     ++m_version;
     return Answer {204, {}, std::nullopt};
 }

@@ -10,6 +10,7 @@
 
 #include "DemoLedger.h"
 #include "DemoTags.h"
+#include "DemoToday.h"
 #include "RouteTable.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,8 +31,9 @@ public:
     static constexpr int tagLimit = 100;
     static constexpr int tagsPerTransaction = 10;
 
-    // The year is asked for on the first request, not before: drawing it takes a moment.
-    explicit DemoTagChanges(DemoYear year);
+    // The year is asked for on the first request, not before: drawing it takes a moment. Tags
+    // are made and opened at the moment `today` reads.
+    DemoTagChanges(DemoYear year, std::shared_ptr<const DemoToday> today);
 
     // Adds the routes that change tags to the table (making one, adding it to and taking it from
     // a transaction, applying it by filters, reporting it opened), where they win over those
@@ -63,6 +65,7 @@ private:
     Answer opened(const RecordedRequest &request);
 
     const DemoYear m_year;
+    const std::shared_ptr<const DemoToday> m_today;
     std::mutex m_mutex;
     std::shared_ptr<const DemoLedger> m_ledger;
     std::vector<DemoTags::Known> m_known;

@@ -69,7 +69,7 @@ protected:
 
     // Every period's first day already holds the demo's purchases.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
-    ServiceOverFake<TagService> over {m_clock.serviceClock()};
+    ServiceOverFake<TagService> over {m_clock.serviceTime()};
     TagServicing &tags_ = over.service();
     BankingService bankingService {over.client()};
     FilteredTransactionsServicing &banking = bankingService;

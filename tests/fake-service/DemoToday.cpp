@@ -6,9 +6,9 @@ namespace Fake {
 
 using namespace std::chrono;
 
-DemoToday::DemoToday(std::optional<sys_days> fixed, Clock clock)
-    : m_fixed(fixed)
-    , m_clock(clock ? std::move(clock) : [] { return floor<seconds>(system_clock::now()); })
+DemoToday::DemoToday(DemoTime time)
+    : m_clock(std::move(time.clock))
+    , m_zone(std::move(time.zone))
 { }
 
 sys_seconds DemoToday::now() const
@@ -18,7 +18,7 @@ sys_seconds DemoToday::now() const
 
 sys_days DemoToday::day() const
 {
-    return m_fixed.value_or(zone().dayOf(now()));
+    return zone().dayOf(now());
 }
 
 DemoZone DemoToday::zone() const

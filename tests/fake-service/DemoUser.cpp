@@ -75,8 +75,8 @@ constexpr std::array worldDocuments {
 // Drawing a year takes a moment and a fake service is made for every test, so the years drawn
 // of a day are kept for the whole process (with the size of history asked for: 0 for the
 // ordinary year, and in the user's zone). A service is given the year drawn up to its moment
-// `now`, or a kept one that holds just the same: services whose clocks read other moments (a
-// test's clock early in the day, the system's later) each have the year of their own moment,
+// `now`, or a kept one that holds just the same: services whose clocks read other moments of the
+// day (one test's clock early in the day, another's later) each have the year of their own moment,
 // whichever of them asked first, with nothing in its future and nothing of its past missing.
 // A day keeps one year for each stretch between two of its transactions that a service asked in.
 std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactions,
@@ -264,10 +264,14 @@ private:
 class ConnectionSyncs
 {
 public:
+    explicit ConnectionSyncs(std::shared_ptr<const DemoToday> today)
+        : m_today(std::move(today))
+    { }
+
     void sync(const std::string &id)
     {
         const std::lock_guard lock(m_mutex);
-        m_synced[id] = floor<seconds>(system_clock::now());
+        m_synced[id] = m_today->now();
     }
     json applied(json page) const
     {
@@ -281,6 +285,7 @@ public:
     }
 
 private:
+    const std::shared_ptr<const DemoToday> m_today;
     mutable std::mutex m_mutex;
     std::map<std::string, sys_seconds> m_synced;
 };
@@ -299,7 +304,7 @@ struct World
             = std::make_shared<SavedSafeToSpendSettings>();
     std::shared_ptr<DemoHandoff> handoff;
     std::shared_ptr<DemoRecurringChanges> recurring = std::make_shared<DemoRecurringChanges>();
-    std::shared_ptr<ConnectionSyncs> syncs = std::make_shared<ConnectionSyncs>();
+    std::shared_ptr<ConnectionSyncs> syncs;
     // The rest start from the data directory's documents, when it has them.
     std::shared_ptr<DemoProfile> profile;
     std::shared_ptr<DemoBudgets> budgets;
@@ -338,7 +343,7 @@ std::shared_ptr<World> bankingWorld(Who who, const std::shared_ptr<const DemoTod
         return hasBank() ? drawn->of(*today, transactions)
                          : std::make_shared<const DemoLedger>(DemoLedger::withoutBank(today->day()));
     };
-    world->tags = std::make_shared<DemoTagChanges>(year);
+    world->tags = std::make_shared<DemoTagChanges>(year, today);
     world->sharedBudgets = who == Who::demo
             ? std::make_shared<DemoSharedBudgets>(year, "Maya Lindqvist",
                                                   DemoSharedBudgets::Start::demo)
@@ -347,6 +352,7 @@ std::shared_ptr<World> bankingWorld(Who who, const std::shared_ptr<const DemoTod
     world->year = std::make_shared<EditedYear>(year, world->tags, world->sharedBudgets,
                                                world->categories);
     world->handoff = std::make_shared<DemoHandoff>(today);
+    world->syncs = std::make_shared<ConnectionSyncs>(today);
     return world;
 }
 
@@ -1036,8 +1042,10 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
 
 std::string transactionPage(int count, std::size_t history)
 {
-    return DemoRecords::transactions(*yearUntil(DemoData::today(), history, DemoZone(),
-                                                floor<seconds>(system_clock::now())),
+    // A Friday afternoon in UTC, so that every run measures and reads the same page.
+    constexpr sys_seconds moment = sys_days(2031y / March / 21) + hours(15);
+    const DemoZone utc;
+    return DemoRecords::transactions(*yearUntil(utc.dayOf(moment), history, utc, moment),
                                      {{"limit", std::to_string(count)}}, localBaseUrl)
             .dump();
 }

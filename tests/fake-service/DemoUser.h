@@ -1,6 +1,6 @@
 // The users of the fake service and the world each of them lives in: the demo user, with a year of
-// banking that ends on the current day of the machine's zone, so that the application always shows
-// recent data, and the newcomer, who starts afresh (DemoNewcomer.h). Two banks, an everyday
+// banking that ends at the service's moment, on the user's day, so that the application always
+// shows recent data, and the newcomer, who starts afresh (DemoNewcomer.h). Two banks, an everyday
 // account, a savings account, a credit card and a US-dollar account; a salary every second
 // Thursday, bills that also show as recurring expenses, transfers between the accounts, a trip paid
 // in US dollars, round-ups, tags, purchases the bank could not put in a category; and everything
@@ -44,10 +44,10 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
                std::shared_ptr<const std::atomic<bool>> newcomerBank,
                std::shared_ptr<DemoToday> today, std::size_t transactions = 0);
 
-// The newest `count` transactions of a year that ends today (at most the whole year), or of a
-// history of about `history` transactions at the density the fake serves with `transactions`
-// (addRoutes), as the JSON text of one page of bank/transactions/; for benchmarks. Its links
-// name http://127.0.0.1:8000/, where scripts/run serves the fake.
+// The newest `count` transactions of a year that ends on one fixed afternoon (at most the whole
+// year), or of a history of about `history` transactions at the density the fake serves with
+// `transactions` (addRoutes), as the JSON text of one page of bank/transactions/; for
+// benchmarks. Its links name http://127.0.0.1:8000/, where scripts/run serves the fake.
 // Throws std::invalid_argument for a count below 1.
 std::string transactionPage(int count, std::size_t history = 0);
 

@@ -20,6 +20,7 @@
 #include "Models/UserProfile.h"
 #include "Platform/Decoder.h"
 #include "Shared/BudgetCategory.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QDateTime>
 #include <QMultiHash>
@@ -45,6 +46,13 @@ using namespace Qt::StringLiterals;
 using TestSupport::runUntil;
 
 namespace {
+
+// The moment DemoUserTest's service stands at.
+QDateTime serviceNow()
+{
+    return QDateTime::fromSecsSinceEpoch(TestSupport::ordinaryAfternoon.time_since_epoch().count(),
+                                         QTimeZone::utc());
+}
 
 struct ReceivedAnswer
 {
@@ -99,7 +107,7 @@ protected:
         return fetch<PaginatedResponse<Transaction>>(u"bank/transactions/?limit=5000"_s).results;
     }
 
-    FakeService service;
+    FakeService service {TestSupport::ordinaryServiceTime()};
     QNetworkAccessManager network;
 };
 
@@ -237,7 +245,7 @@ TEST_F(DemoUserTest, PagingWalksTheWholeYearWithoutGapsOrRepeats)
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << "none comes twice";
     // The year ends at the present: just after midnight today holds nothing yet, and nothing lies
     // ahead of the moment it was asked for.
-    const auto now = QDateTime::currentDateTimeUtc();
+    const auto now = serviceNow();
     const auto newest = QDateTime::fromString(year.first().transactionDate, Qt::ISODate);
     EXPECT_LE(newest, now) << year.first().transactionDate.toStdString();
     EXPECT_GE(newest.date(), now.date().addDays(-1)) << year.first().transactionDate.toStdString();
@@ -295,7 +303,7 @@ TEST_F(DemoUserTest, FiltersNarrowThePageToExactlyTheTransactionsThatPass)
             return prepared.matches(transaction);
         };
     };
-    const auto today = QDateTime::currentDateTimeUtc().date();
+    const auto today = serviceNow().date();
     const auto day = [&](int daysAgo) {
         return today.addDays(-daysAgo);
     };

@@ -1,8 +1,12 @@
 // What holds the demo world together: every figure one endpoint serves agrees with the others and
 // with the user's own ledger, for each user as the application signs them in, at the size of
-// history asked for, on an ordinary day and on either side of a month's turn.
+// history asked for, at every moment a calendar makes awkward (a month's and a year's turn, the
+// card's repayment day, a bill's due day before it is charged, 29 February, the changes of summer
+// time in the south and the north), in zones on both sides of UTC.
 #include "DemoClient.h"
 #include "DemoLedger.h"
+#include "DemoTime.h"
+#include "DemoZone.h"
 #include "FakeService.h"
 
 #include "Models/BankAccount.h"
@@ -11,21 +15,25 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QTimeZone>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -74,7 +82,21 @@ struct InvariantUser
     std::string name;
     QByteArray token;
     bool hasBank;
+    // The service's moment, and the user's zone and day at it.
+    sys_seconds now;
+    QTimeZone zone;
     sys_days today;
+
+    // The day, in the user's zone, of a moment the service wrote.
+    std::string dayOf(const json &moment) const
+    {
+        return QDateTime::fromString(QString::fromStdString(moment.get<std::string>()),
+                                     Qt::ISODateWithMs)
+                .toTimeZone(zone)
+                .date()
+                .toString(Qt::ISODate)
+                .toStdString();
+    }
 
     json get(const QString &pathAndQuery) const
     {
@@ -127,13 +149,12 @@ void netWorthIsAssetsLessWhatIsOwed(const InvariantUser &user)
                                * 100)
                 != balance;
         if (liability) {
-            EXPECT_GT(balance, 0) << account.accountName.toStdString() << ": owed is positive";
+            EXPECT_GE(balance, 0) << account.accountName.toStdString() << ": owed is not negative";
             owing += balance;
         } else {
             assets += balance;
         }
     }
-    ASSERT_GT(owing, 0) << "the credit card owes something";
     const qint64 headline
             = std::llround(DashboardViewModel::accountNetWorth(accounts).total.toDouble() * 100);
     EXPECT_EQ(headline, assets - owing) << "home's headline";
@@ -281,8 +302,8 @@ void taxPaysAreTheSalaryDeposits(const InvariantUser &user)
                 EXPECT_EQ(pay.at("employer"), Fake::DemoLedger::payer);
                 EXPECT_EQ(invariantCents(deposit.at("amount")),
                           invariantCents(found->second.at("amount")));
-                EXPECT_EQ(deposit.at("date"),
-                          found->second.at("transactionDate").get<std::string>().substr(0, 10));
+                EXPECT_EQ(deposit.at("date"), user.dayOf(found->second.at("transactionDate")))
+                        << "the deposit's day in the user's zone";
             }
             EXPECT_EQ(matched, deposits.size()) << "every salary deposit is a pay";
             EXPECT_EQ(invariantCents(ledger.at("total")), total);
@@ -309,10 +330,10 @@ void taxPaysAreTheSalaryDeposits(const InvariantUser &user)
 // screen lists them.
 void theRefundEstimateIsTheLedgersPurchases(const InvariantUser &user)
 {
-    std::map<std::string, json> purchases;
+    std::map<std::string, qint64> purchases;
     for (const auto &debit : user.between(invariantDay(user.today - days(6 * 366)),
                                           invariantDay(user.today), u"debit"_s))
-        purchases[debit.at("id")] = debit;
+        purchases[debit.at("id")] = invariantCents(debit.at("amount"));
     for (const auto &[option, jurisdiction] : taxJurisdictions(user)) {
         SCOPED_TRACE(option.at("code").get<std::string>());
         const auto estimate = user.get(u"tax/refund-estimate/?"_s + jurisdiction);
@@ -324,8 +345,7 @@ void theRefundEstimateIsTheLedgersPurchases(const InvariantUser &user)
             const auto found = purchases.find(row.at("id"));
             ASSERT_NE(found, purchases.end()) << row.at("id") << " is a purchase of the ledger";
             // The bank states a debit's amount as a positive figure, the tax tools as money spent.
-            EXPECT_EQ(invariantCents(row.at("amount")),
-                      -invariantCents(found->second.at("amount")));
+            EXPECT_EQ(invariantCents(row.at("amount")), -found->second);
             const auto &kind = row.at("kind").is_null() ? row.at("suggestedKind") : row.at("kind");
             if (kind.is_null() || row.at("date").get<std::string>() < first)
                 continue;
@@ -379,12 +399,13 @@ void nothingLiesAfterTheUsersToday(const InvariantUser &user)
     if (user.hasBank) {
         ASSERT_FALSE(transactions.empty());
     }
+    const auto now
+            = QDateTime::fromSecsSinceEpoch(user.now.time_since_epoch().count(), QTimeZone::utc());
     for (const auto &transaction : transactions) {
         const auto moment = QDateTime::fromString(
-                QString::fromStdString(transaction.at("transactionDate")), Qt::ISODate);
-        ASSERT_LE(moment, QDateTime::currentDateTimeUtc()) << transaction.at("id");
-        ASSERT_LE(transaction.at("transactionDate").get<std::string>().substr(0, 10), today)
-                << transaction.at("id");
+                QString::fromStdString(transaction.at("transactionDate")), Qt::ISODateWithMs);
+        ASSERT_LE(moment, now) << transaction.at("id");
+        ASSERT_LE(user.dayOf(transaction.at("transactionDate")), today) << transaction.at("id");
     }
     for (const auto *type : {"weekly", "fortnightly", "monthly"}) {
         const auto overview
@@ -469,43 +490,90 @@ const Invariant invariants[] {
         {"nothing lies after the user's today", nothingLiesAfterTheUsersToday},
 };
 
-struct InvariantCase
+// A moment on the user's own clock: a day and a time of day in her zone.
+struct InvariantMoment
 {
     const char *name;
-    std::size_t transactions;
-    // The day the world ends on.
-    std::function<sys_days()> today;
+    sys_days day;
+    seconds timeOfDay;
 };
+
+// The first payday of an Australian tax year, the one beginning in July of `start`: a year that
+// has just begun holds the one pay it has.
+sys_days firstPaydayOfTheTaxYear(year start)
+{
+    auto day = sys_days(start / July / 1);
+    while (!Fake::DemoLedger::isPayday(day))
+        day += days(1);
+    return day;
+}
+
+const InvariantMoment invariantMoments[] {
+        // The card is paid off in full in the morning, and nothing is owed until the next purchase.
+        {"TheCardsRepaymentDay", 2026y / December / 25, 10h},
+        {"FirstOfAMonth", 2026y / December / 1, 12h},
+        // After the month's interest is credited.
+        {"LastSecondOfAMonth", 2026y / November / 30, 23h + 59min + 59s},
+        // Two bills are due on the 7th and are charged from three in the morning.
+        {"ABillsDueDayJustAfterMidnight", 2027y / January / 7, 5s},
+        {"ABillsDueDayJustBeforeItIsCharged", 2027y / January / 7, 2h + 59min + 59s},
+        {"TheTwentyNinthOfFebruary", 2028y / February / 29, 12h},
+        // Auckland's clocks skip from two to three, and later go back from three to two.
+        {"SummerTimeBeginsInTheSouth", 2026y / September / 27, 2h + 30min},
+        {"SummerTimeEndsInTheSouth", 2027y / April / 4, 2h + 30min},
+        // Los Angeles' clocks skip from two to three, and later go back from two to one.
+        {"SummerTimeBeginsInTheNorth", 2027y / March / 14, 2h + 30min},
+        {"SummerTimeEndsInTheNorth", 2026y / November / 1, 1h + 30min},
+        {"FirstSecondOfNewYearsEve", 2026y / December / 31, 1s},
+        {"LastSecondOfTheYear", 2026y / December / 31, 23h + 59min + 59s},
+        // Rent is due on the first.
+        {"FirstSecondOfTheYear", 2027y / January / 1, 1s},
+        {"FirstPaydayOfTheTaxYear", firstPaydayOfTheTaxYear(2026y), 12h},
+};
+
+constexpr std::array invariantZones {"UTC", "Pacific/Auckland", "America/Los_Angeles"};
+
+struct InvariantCase
+{
+    InvariantMoment moment;
+    const char *zone;
+    std::size_t transactions;
+};
+
+std::string invariantCaseName(const InvariantCase &invariantCase)
+{
+    std::string name = std::string(invariantCase.moment.name) + "_";
+    for (const char *letter = invariantCase.zone; *letter != '\0'; ++letter) {
+        if (std::isalnum(static_cast<unsigned char>(*letter)))
+            name += *letter;
+    }
+    if (invariantCase.transactions > 0)
+        name += "_" + std::to_string(invariantCase.transactions);
+    return name;
+}
 
 void PrintTo(const InvariantCase &invariantCase, std::ostream *out)
 {
-    *out << invariantCase.name;
+    *out << invariantCaseName(invariantCase);
 }
 
-sys_days invariantToday()
+// Every moment in every zone at the ordinary size. A larger history costs six times as much a case
+// (some forty seconds under the sanitizers), so it walks only the two moments that turn the most:
+// the day the card is paid off, and a year's turn in the zone that reaches it first.
+std::vector<InvariantCase> invariantCases()
 {
-    return floor<days>(system_clock::now());
-}
-
-// The first day of the month under way, and the last of the month before.
-sys_days invariantMonthStart()
-{
-    const year_month_day date(invariantToday());
-    return sys_days(date.year() / date.month() / 1);
-}
-
-// The first payday of the Australian tax year that began most recently: a year that has just
-// begun holds the pays it has.
-sys_days invariantFirstPaydayOfTheTaxYear()
-{
-    const auto today = invariantToday();
-    for (auto start = year_month_day(today).year();; start -= years(1)) {
-        auto day = sys_days(start / July / 1);
-        while (!Fake::DemoLedger::isPayday(day))
-            day += days(1);
-        if (day <= today)
-            return day;
+    std::vector<InvariantCase> cases;
+    for (const auto &moment : invariantMoments) {
+        for (const char *zone : invariantZones)
+            cases.push_back({moment, zone, 0});
     }
+    const auto moment = [](std::string_view name) {
+        return *std::ranges::find(invariantMoments, name, &InvariantMoment::name);
+    };
+    for (const auto &[name, zone] : {std::pair {"TheCardsRepaymentDay", "UTC"},
+                                     std::pair {"FirstSecondOfTheYear", "Pacific/Auckland"}})
+        cases.push_back({moment(name), zone, 10'000});
+    return cases;
 }
 
 class DemoWorldInvariants : public ::testing::TestWithParam<InvariantCase>
@@ -514,8 +582,12 @@ class DemoWorldInvariants : public ::testing::TestWithParam<InvariantCase>
 
 TEST_P(DemoWorldInvariants, HoldForEveryUser)
 {
-    const auto today = GetParam().today();
-    FakeService service(FakeService::sourceDataDirectory(), GetParam().transactions, today);
+    const auto &[moment, zoneName, transactions] = GetParam();
+    const auto zone = Fake::DemoZone::named(zoneName).value();
+    const auto now = zone.momentOf(moment.day, moment.timeOfDay);
+    const auto today = zone.dayOf(now);
+    FakeService service(Fake::DemoTime::stoppedAt(now, zoneName),
+                        FakeService::sourceDataDirectory(), transactions);
     service.start();
     DemoClient client(service);
     const auto signedIn = [&](const char *email, bool withCode) {
@@ -532,10 +604,12 @@ TEST_P(DemoWorldInvariants, HoldForEveryUser)
                                          .body.toStdString());
         return QByteArray::fromStdString(answer.at("accessToken").get<std::string>());
     };
+    const QTimeZone calendar(zoneName);
     const std::vector<InvariantUser> users {
-            {client, "demo", signedIn("demo@orvanta.example", true), true, today},
-            {client, "quick", signedIn("quick@orvanta.example", false), true, today},
-            {client, "newcomer", signedIn("newcomer@orvanta.example", false), false, today},
+            {client, "demo", signedIn("demo@orvanta.example", true), true, now, calendar, today},
+            {client, "quick", signedIn("quick@orvanta.example", false), true, now, calendar, today},
+            {client, "newcomer", signedIn("newcomer@orvanta.example", false), false, now, calendar,
+             today},
     };
     for (const auto &user : users) {
         for (const auto &invariant : invariants) {
@@ -545,19 +619,10 @@ TEST_P(DemoWorldInvariants, HoldForEveryUser)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        DaysAndSizes, DemoWorldInvariants,
-        ::testing::Values(InvariantCase {"Today", 0, invariantToday},
-                          InvariantCase {"FirstOfTheMonth", 0, invariantMonthStart},
-                          InvariantCase {"LastOfTheMonthBefore", 0,
-                                         [] {
-                                             return invariantMonthStart() - days(1);
-                                         }},
-                          InvariantCase {"FirstPaydayOfTheTaxYear", 0,
-                                         invariantFirstPaydayOfTheTaxYear},
-                          InvariantCase {"TodayWithTenThousand", 10'000, invariantToday}),
-        [](const ::testing::TestParamInfo<InvariantCase> &testCase) {
-            return testCase.param.name;
-        });
+INSTANTIATE_TEST_SUITE_P(MomentsZonesAndSizes, DemoWorldInvariants,
+                         ::testing::ValuesIn(invariantCases()),
+                         [](const ::testing::TestParamInfo<InvariantCase> &testCase) {
+                             return invariantCaseName(testCase.param);
+                         });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "DemoLedger.h"
 #include "DemoNewcomer.h"
 #include "DemoRecords.h"
+#include "DemoTime.h"
 #include "DemoWire.h"
 #include "DemoZone.h"
 #include "FakeService.h"
@@ -21,6 +22,7 @@
 #include "Models/TaxPayLedger.h"
 #include "Models/Transaction.h"
 #include "Shared/WidgetSummary.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -39,6 +41,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,9 +65,11 @@ qint64 sumOf(const QList<Transaction> &transactions)
     return total;
 }
 
+// The day the service of DemoWorldTest stands on.
 QString today()
 {
-    return QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+    return QString::fromStdString(
+            Fake::DemoWire::dayText(floor<std::chrono::days>(TestSupport::ordinaryAfternoon)));
 }
 
 class DemoWorldTest : public ::testing::Test
@@ -87,7 +92,7 @@ protected:
                 .results;
     }
 
-    FakeService service;
+    FakeService service {TestSupport::ordinaryServiceTime()};
     DemoClient client {service};
 };
 
@@ -563,18 +568,19 @@ TEST_F(DemoWorldTest, EachFriendGroupInvitesWithACodeOfItsOwn)
     EXPECT_EQ(client.send("POST", u"user/friend-groups/group-nowhere/invites/"_s).status, 404);
 }
 
-// A sync shows as the connection's new sync time; the other connections keep theirs.
+// A sync shows as the connection's new sync time, the service's moment; the other connections
+// keep theirs.
 TEST_F(DemoWorldTest, ASyncedConnectionTellsWhenItSynced)
 {
     const auto before = body("GET", u"bank/connections/"_s).at("results");
     ASSERT_GE(before.size(), 2u);
     const auto id = QString::fromStdString(before.at(0).at("id"));
-    const auto asked = QDateTime::currentDateTimeUtc().addSecs(-1);
     EXPECT_EQ(client.send("POST", u"bank/connections/%1/sync/"_s.arg(id)).status, 204);
     const auto after = body("GET", u"bank/connections/"_s).at("results");
     const auto synced = QDateTime::fromString(
             QString::fromStdString(after.at(0).at("lastSyncedAt")), Qt::ISODate);
-    EXPECT_GE(synced, asked);
+    EXPECT_NE(after.at(0).at("lastSyncedAt"), before.at(0).at("lastSyncedAt"));
+    EXPECT_EQ(synced.toSecsSinceEpoch(), TestSupport::ordinaryAfternoon.time_since_epoch().count());
     EXPECT_EQ(after.at(1), before.at(1));
     EXPECT_EQ(client.send("POST", u"bank/connections/nowhere/sync/"_s).status, 404);
 }
@@ -637,17 +643,16 @@ TEST_F(DemoWorldTest, TheTaxYearIsTheOneUnderWay)
 TEST_F(DemoWorldTest, TheWorldIsOfTheDayOfTheZoneTheApplicationReports)
 {
     const auto dayIn = [](const char *zone) {
-        return Fake::DemoWire::dayText(Fake::DemoZone::named(zone)->today());
+        return Fake::DemoWire::dayText(
+                Fake::DemoZone::named(zone)->dayOf(TestSupport::ordinaryAfternoon));
     };
-    // The day a goal's figures are of, read on both sides of the answer: the zone's midnight
-    // may come between.
+    // The day a goal's figures are of.
     const auto answersForTheDayIn = [&](const char *zone) {
-        const auto before = dayIn(zone);
-        const auto asOf = body("POST", u"user/goals/plan-preview/"_s,
-                               R"({"targetAmount": "100.00", "goalType": "savings"})")
-                                  .at("progress")
-                                  .at("asOf");
-        return asOf == before || asOf == dayIn(zone);
+        return body("POST", u"user/goals/plan-preview/"_s,
+                    R"({"targetAmount": "100.00", "goalType": "savings"})")
+                       .at("progress")
+                       .at("asOf")
+                == dayIn(zone);
     };
     for (const char *zone : {"Pacific/Kiritimati", "Pacific/Pago_Pago", "Pacific/Kiritimati"}) {
         SCOPED_TRACE(zone);
@@ -777,7 +782,7 @@ TEST_F(DemoWorldTest, AGoalPlanPreviewFollowsTheFiguresSent)
 TEST(DemoLedgerAtScale, AHistoryOfTheSizeAskedFor)
 {
     using namespace std::chrono;
-    const auto day = floor<days>(system_clock::now());
+    const auto day = floor<days>(TestSupport::ordinaryAfternoon);
     const Fake::DemoLedger ledger(day, 10'000);
     EXPECT_NEAR(double(ledger.transactions().size()), 10'000.0, 500.0);
     EXPECT_EQ(ledger.lastDay(), day);
@@ -806,6 +811,9 @@ TEST(DemoLedgerZones, TheYearIsWrittenOnTheUsersOwnClockAndEndsAtItsMoment)
         EXPECT_LT(morning.transactions().size(), ledger.transactions().size());
     }
     EXPECT_FALSE(Fake::DemoZone::named("Nowhere/Else"));
+    EXPECT_THROW(Fake::DemoTime::stoppedAt(TestSupport::ordinaryAfternoon, "Nowhere/Else"),
+                 std::invalid_argument)
+            << "a service is never made in a zone no calendar knows";
 }
 
 // A service left running past the user's midnight: every day its documents name moves on with the
@@ -816,8 +824,8 @@ TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
     const sys_days firstDay = 2026y / December / 19;
     std::atomic<sys_seconds::rep> clock
             = (sys_seconds(firstDay) + 23h + 50min).time_since_epoch().count();
-    FakeService service(FakeService::sourceDataDirectory(), 0, std::nullopt,
-                        [&clock] { return sys_seconds(seconds(clock.load())); });
+    FakeService service(
+            Fake::DemoTime {[&clock] { return sys_seconds(seconds(clock.load())); }, {}});
     service.start();
     DemoClient client(service);
     const auto received
@@ -919,8 +927,8 @@ TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
             << "the charges handed over yesterday are tracked";
 }
 
-// Services of one day whose clocks read other moments, as a test's clock early in the day and the
-// system's later do, whichever asks first: each shows the year as a service alone at its moment
+// Services of one day whose clocks read other moments, as one test's clock early in the day and
+// another's later do, whichever asks first: each shows the year as a service alone at its moment
 // draws it, and keeps it as its clock goes on through the day.
 TEST(DemoWorldClock, EachServiceShowsTheYearOfItsOwnMomentAndKeepsIt)
 {
@@ -945,10 +953,9 @@ TEST(DemoWorldClock, EachServiceShowsTheYearOfItsOwnMomentAndKeepsIt)
         const sys_seconds second = moments.second;
         SCOPED_TRACE(first == late ? "late, then early" : "early, then late");
         std::atomic<sys_seconds::rep> firstClock = first.time_since_epoch().count();
-        FakeService firstService(FakeService::sourceDataDirectory(), 0, std::nullopt,
-                                 [&] { return sys_seconds(seconds(firstClock.load())); });
-        FakeService secondService(FakeService::sourceDataDirectory(), 0, std::nullopt,
-                                  [second] { return second; });
+        FakeService firstService(
+                Fake::DemoTime {[&] { return sys_seconds(seconds(firstClock.load())); }, zone});
+        FakeService secondService(Fake::DemoTime {[second] { return second; }, zone});
         firstService.start();
         secondService.start();
         const auto read = [&](const FakeService &service) {

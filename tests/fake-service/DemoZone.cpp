@@ -24,8 +24,13 @@ QDate dateOf(sys_days day)
 } // namespace
 
 DemoZone::DemoZone()
-    : DemoZone(QTimeZone::systemTimeZone())
+    : DemoZone(QTimeZone::utc())
 { }
+
+DemoZone DemoZone::ofThisMachine()
+{
+    return DemoZone(QTimeZone::systemTimeZone());
+}
 
 DemoZone::DemoZone(QTimeZone zone)
     : m_zone(std::move(zone))
@@ -55,11 +60,6 @@ sys_seconds DemoZone::momentOf(sys_days day, seconds timeOfDay) const
     const QDateTime local(dateOf(day), QTime::fromMSecsSinceStartOfDay(int(timeOfDay.count() * 1000)),
                           m_zone);
     return sys_seconds(seconds(local.toSecsSinceEpoch()));
-}
-
-sys_days DemoZone::today() const
-{
-    return dayOf(floor<seconds>(system_clock::now()));
 }
 
 } // namespace Fake

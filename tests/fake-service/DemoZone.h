@@ -1,7 +1,7 @@
 // The time zone a demo user lives in. It decides which day is the user's today and when, in UTC,
 // a time on one of the user's days falls, so that a purchase at 08:15 is at 08:15 on the user's
-// own clock in Sydney as in New York. The machine's own zone (TZ honoured) until the application
-// reports another.
+// own clock in Sydney as in New York. Whoever makes the service names the zone it starts in (a
+// test names one; the standalone fake takes the machine's), until the application reports another.
 #pragma once
 
 #include <QTimeZone>
@@ -16,8 +16,10 @@ namespace Fake {
 class DemoZone
 {
 public:
-    // The machine's zone.
+    // UTC.
     DemoZone();
+    // The machine's zone, TZ honoured: for the fake run beside the application on this machine.
+    static DemoZone ofThisMachine();
     // None for an id the zone database does not know.
     static std::optional<DemoZone> named(std::string_view id);
 
@@ -28,7 +30,6 @@ public:
     // skips comes out as the moment an hour later.
     std::chrono::sys_seconds momentOf(std::chrono::sys_days day,
                                       std::chrono::seconds timeOfDay) const;
-    std::chrono::sys_days today() const;
 
     friend bool operator==(const DemoZone &one, const DemoZone &other)
     {

@@ -228,8 +228,8 @@ enum class Hold { Waiting, Released };
 class FakeService::Impl
 {
 public:
-    Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
-         std::optional<std::chrono::sys_days> fixedToday, Fake::DemoToday::Clock clock);
+    Impl(Fake::DemoTime time, const std::filesystem::path &dataDirectory,
+         std::size_t demoTransactions);
 
     void serve(const httplib::Request &request, httplib::Response &response);
     std::vector<RecordedRequest> requestsTo(std::string_view method,
@@ -256,11 +256,10 @@ private:
     bool waitOut(std::chrono::milliseconds delay);
 };
 
-FakeService::Impl::Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
-                        std::optional<std::chrono::sys_days> fixedToday,
-                        Fake::DemoToday::Clock clock)
+FakeService::Impl::Impl(Fake::DemoTime time, const std::filesystem::path &dataDirectory,
+                        std::size_t demoTransactions)
     : demo(dataDirectory)
-    , today(std::make_shared<Fake::DemoToday>(fixedToday, std::move(clock)))
+    , today(std::make_shared<Fake::DemoToday>(std::move(time)))
 {
     addDemoRoutes(routes, demo, today);
     const Fake::RouteTable tablesOnly = routes;
@@ -367,10 +366,9 @@ bool FakeService::Impl::waitOut(std::chrono::milliseconds delay)
     return !changed.wait_for(lock, delay, [this] { return stopping; });
 }
 
-FakeService::FakeService(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
-                         std::optional<std::chrono::sys_days> today,
-                         std::function<std::chrono::sys_seconds()> clock)
-    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions, today, std::move(clock)))
+FakeService::FakeService(Fake::DemoTime time, const std::filesystem::path &dataDirectory,
+                         std::size_t demoTransactions)
+    : m_impl(std::make_unique<Impl>(std::move(time), dataDirectory, demoTransactions))
 { }
 
 FakeService::~FakeService()

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Answer.h"
+#include "DemoTime.h"
 #include "RecordedRequest.h"
 #include "RouteTable.h"
 
@@ -19,7 +20,6 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,18 +38,15 @@ public:
     // The demo data of the checkout this build was configured from (tests/fake-service/data).
     static std::filesystem::path sourceDataDirectory();
 
-    // Throws std::runtime_error when the data directory or one of its files cannot be read. A
-    // number of `demoTransactions` gives the users a history of about that many transactions
-    // instead of a year's, for measuring the application at scale. The demo worlds end on
-    // `today`, a past day placing them before a month's or a year's turn; without one, on the
-    // user's day as the clock reads it at each request, in the zone the application reports
-    // (PATCH auth/user/ with "timeZone"), the machine's own until it has. The documents' days
-    // (DemoData.h) count from the same day. The service reads the time from `clock`, the
-    // system's unless given.
-    explicit FakeService(const std::filesystem::path &dataDirectory = sourceDataDirectory(),
-                         std::size_t demoTransactions = 0,
-                         std::optional<std::chrono::sys_days> today = std::nullopt,
-                         std::function<std::chrono::sys_seconds()> clock = {});
+    // Throws std::runtime_error when the data directory or one of its files cannot be read. The
+    // service reads the time from `time`'s clock: the demo worlds end at its moment, on the user's
+    // day in the zone the application reports (PATCH auth/user/ with "timeZone"), `time`'s zone
+    // until it has, and the documents' days (DemoData.h) count from that day. A number of
+    // `demoTransactions` gives the users a history of about that many transactions instead of a
+    // year's, for measuring the application at scale.
+    explicit FakeService(Fake::DemoTime time,
+                         const std::filesystem::path &dataDirectory = sourceDataDirectory(),
+                         std::size_t demoTransactions = 0);
     // Stops the service.
     ~FakeService();
     FakeService(const FakeService &) = delete;

@@ -1,4 +1,5 @@
 #include "FakeService.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/RunTask.h"
 
 #include <QElapsedTimer>
@@ -77,7 +78,7 @@ protected:
 
     Received get(const std::string &path) { return receive(send("GET", path)); }
 
-    FakeService service;
+    FakeService service {TestSupport::ordinaryServiceTime()};
     QNetworkAccessManager network;
 };
 
@@ -394,7 +395,7 @@ TEST(FakeServiceDemoData, RouteTablesGiveStatusAndDocument)
                                {"method": "GET", "path": "z/", "text": "a,b\n", "contentType": "text/csv"}])");
     write("routes-b.json", R"([{"method": "GET", "path": "y/", "file": "y.json"}])");
     write("y.json", R"({"y": 1})");
-    const FakeService service(directory.path().toStdString());
+    const FakeService service(TestSupport::ordinaryServiceTime(), directory.path().toStdString());
 
     const auto sent = service.routeAnswer("POST", "x/1/");
     ASSERT_TRUE(sent);
@@ -442,7 +443,7 @@ TEST(FakeServiceDemoData, BrokenDemoDataIsReportedWhenTheServiceIsMade)
             std::ofstream(directory.filePath(QString::fromStdString(name)).toStdString())
                     << content;
         try {
-            FakeService service(directory.path().toStdString());
+            FakeService service(TestSupport::ordinaryServiceTime(), directory.path().toStdString());
             ADD_FAILURE() << "the service was made";
         } catch (const std::exception &error) {
             EXPECT_NE(std::string(error.what()).find(testCase.expectedMention), std::string::npos)

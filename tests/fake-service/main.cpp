@@ -111,7 +111,9 @@ int main(int argc, char **argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
-        FakeService service(options.dataDirectory, options.transactions);
+        // The application beside it reads the machine's clock and zone: the worlds follow them.
+        FakeService service(Fake::DemoTime::ofThisMachine(), options.dataDirectory,
+                            options.transactions);
         service.delayEveryAnswer(options.delay);
         service.start(options.port);
         std::cout << "The fake service listens on " << service.baseUrl() << " (demo data from "

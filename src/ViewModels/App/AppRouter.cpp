@@ -413,7 +413,10 @@ QCoro::Task<bool> AppRouter::connectedBankWithin(std::chrono::milliseconds limit
 
 void AppRouter::startSession(const QString &accessToken, const QString &refreshToken)
 {
-    // Nothing an earlier session kept on disk is this one's, however that session ended.
+    // Nothing an earlier session kept on disk is this one's, however that session ended. A
+    // sign-out of this run that could not finish (a locked keyring) is walked again first: its
+    // mark, left standing, would end this session at the next launch.
+    run(m_dependencies.finishPendingSignOut);
     run(m_dependencies.clearUserDataLeftOnDisk);
     m_dependencies.tokens->storeSession(accessToken, refreshToken);
     m_dependencies.defaults->remove(u"pendingAuthStep"_s);
@@ -445,6 +448,9 @@ void AppRouter::signOut()
     run(m_dependencies.clearMainWindowRequests);
     setHasBankConnection(false);
     setBankStepOwed(false);
+    // The disclosure is the signed-in user's to answer: the next user is offered theirs afresh.
+    setPendingCDRDisclosurePrompt(false);
+    m_didAskDisclosureThisSession = false;
     setPendingVerificationCode(std::nullopt);
     setAuthPath({});
 }

@@ -71,7 +71,8 @@ public:
         InterfaceTestSwitches testSwitches;
         // Wipes every per-user store, in the sign-out registry's order.
         std::function<void()> clearPerUserStores;
-        // Finishes a sign-out that an earlier run did not live to finish.
+        // Finishes a sign-out that did not finish: one an earlier run did not live to finish, or
+        // one whose members could not all do their wipe.
         std::function<void()> finishPendingSignOut;
         // Wipes what an earlier session may have left on disk, before a new one starts.
         std::function<void()> clearUserDataLeftOnDisk;
@@ -146,6 +147,11 @@ public:
 
     bool pendingCDRDisclosurePrompt() const override { return m_pendingCDRDisclosurePrompt; }
     void setPendingCDRDisclosurePrompt(bool pending) override;
+    bool didAskDisclosureThisSession() const override { return m_didAskDisclosureThisSession; }
+    void setDidAskDisclosureThisSession(bool asked) override
+    {
+        m_didAskDisclosureThisSession = asked;
+    }
 
     // Values incoming links leave for the sign-in screens and the next sign-in; their consumers
     // clear them.
@@ -263,6 +269,7 @@ private:
     bool m_launchResolved = false;
     QList<AuthRoute> m_authPath;
     bool m_pendingCDRDisclosurePrompt = false;
+    bool m_didAskDisclosureThisSession = false;
     std::optional<QString> m_pendingVerificationCode;
     std::optional<PendingLoginCode> m_pendingLoginCode;
     bool m_pendingChallenges = false;

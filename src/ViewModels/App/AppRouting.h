@@ -33,6 +33,9 @@ public:
     // Raised by didConnectBank; the home screen lowers it when it asks for the disclosure.
     virtual bool pendingCDRDisclosurePrompt() const = 0;
     virtual void setPendingCDRDisclosurePrompt(bool pending) = 0;
+    // The home screen has asked for the disclosure state in this session; the sign-out forgets it.
+    virtual bool didAskDisclosureThisSession() const = 0;
+    virtual void setDidAskDisclosureThisSession(bool asked) = 0;
 
     // The application's router, installed at start-up before any screen exists; tests install a
     // fake.

@@ -26,6 +26,15 @@ void SettingsRouter::setShared(std::shared_ptr<SettingsRouter> router)
     sharedSettingsRouter().set(std::move(router));
 }
 
+void SettingsRouter::clearForSignOut()
+{
+    const auto router = sharedSettingsRouter().ifInstalled();
+    if (!router)
+        return;
+    router->setSelection(SettingsRouter().m_selection);
+    router->setOpenRequested(false);
+}
+
 void SettingsRouter::setSelection(SettingsTab tab)
 {
     if (m_selection == tab)

@@ -4,7 +4,7 @@
 // so a request raised before the main window is on screen waits here and is served then. The
 // settings window binds its tab selection to `selection`, so the tab the user picked stays
 // selected for the next request that names none. Lives for the whole run on the main thread; the
-// selection is not stored between runs and sign-out does not reset it.
+// selection is not stored between runs, and a sign-out puts it back where a first launch has it.
 #pragma once
 
 #include "ViewModels/App/SettingsTab.h"
@@ -28,6 +28,8 @@ public:
     static std::shared_ptr<SettingsRouter> shared();
     // None uninstalls it.
     static void setShared(std::shared_ptr<SettingsRouter> router);
+    // The sign-out walk's member: the first launch's tab, and no request to open. Main thread.
+    static void clearForSignOut();
 
     SettingsTab selection() const { return m_selection; }
     void setSelection(SettingsTab tab);

@@ -1,6 +1,7 @@
 #include "ViewModels/App/SignOutRegistry.h"
 
 #include "Models/LocalCache.h"
+#include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Networking/Requests/TaxCountrySelection.h"
 #include "Platform/Logging.h"
@@ -27,9 +28,13 @@
 #include "Shared/SharedIdentifiers.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/InterfaceTestSwitches.h"
+#include "ViewModels/App/SettingsRouter.h"
+#include "ViewModels/App/TabRouter.h"
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Help/HelpCenter.h"
+#include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Window/PresentedSheets.h"
 
 #include <array>
 
@@ -37,49 +42,72 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A member whose wipe cannot fail.
+template<auto wipe> bool alwaysDone()
+{
+    wipe();
+    return true;
+}
+
 constexpr std::array registry {
         SignOutMember {"WidgetStore"_L1, &WidgetStore::clearForSignOut, true},
         SignOutMember {"TokenStore"_L1,
                        [] {
-                           TokenStore::shared()->clearForSignOut();
+                           return TokenStore::shared()->clearForSignOut();
                        }},
-        SignOutMember {"PendingAuthStore"_L1, &PendingAuthStore::clearForSignOut},
-        SignOutMember {"AppLock"_L1, &AppLock::clearForSignOut},
-        SignOutMember {"PlannerPeriodStore"_L1, &PlannerPeriodStore::clearForSignOut},
-        SignOutMember {"ReportedZoneStore"_L1, &ReportedZoneStore::clearForSignOut},
-        SignOutMember {"FeatureFlagStore"_L1, &FeatureFlagStore::clearForSignOut},
-        SignOutMember {"UserStore"_L1, &UserStore::clearForSignOut},
+        SignOutMember {"PendingAuthStore"_L1, &alwaysDone<&PendingAuthStore::clearForSignOut>},
+        SignOutMember {"AppLock"_L1, &alwaysDone<&AppLock::clearForSignOut>},
+        SignOutMember {"PlannerPeriodStore"_L1, &alwaysDone<&PlannerPeriodStore::clearForSignOut>},
+        SignOutMember {"ReportedZoneStore"_L1, &alwaysDone<&ReportedZoneStore::clearForSignOut>},
+        SignOutMember {"FeatureFlagStore"_L1, &alwaysDone<&FeatureFlagStore::clearForSignOut>},
+        SignOutMember {"UserStore"_L1, &alwaysDone<&UserStore::clearForSignOut>},
+        // What the window shows and where it stands: the next user starts as at a first launch.
+        SignOutMember {"TransactionInspector"_L1,
+                       &alwaysDone<&TransactionInspector::clearForSignOut>},
+        SignOutMember {"TransactionChanges"_L1, &alwaysDone<&TransactionChanges::clearForSignOut>},
+        SignOutMember {"TabRouter"_L1, &alwaysDone<&TabRouter::clearForSignOut>},
+        SignOutMember {"SettingsRouter"_L1, &alwaysDone<&SettingsRouter::clearForSignOut>},
+        SignOutMember {"PresentedSheets"_L1, &alwaysDone<&PresentedSheets::clearForSignOut>},
         SignOutMember {"LocalCache"_L1, &LocalCache::clearForSignOut, true},
-        SignOutMember {"TransactionExportFiles"_L1, &TransactionExportFiles::clearForSignOut, true},
+        SignOutMember {"TransactionExportFiles"_L1,
+                       &alwaysDone<&TransactionExportFiles::clearForSignOut>, true},
         SignOutMember {"APIClient"_L1,
                        [] {
                            if (APIClient::hasShared())
                                APIClient::shared()->clearForSignOut();
+                           return true;
                        }},
-        SignOutMember {"CoinStore"_L1, &CoinStore::clearForSignOut},
-        SignOutMember {"HandoffRedeemer"_L1, &HandoffRedeemer::clearForSignOut},
-        SignOutMember {"CurrencyStore"_L1, &CurrencyStore::clearForSignOut},
-        SignOutMember {"RecurringExpenseStore"_L1, &RecurringExpenseStore::clearForSignOut},
-        SignOutMember {"OffboardedStore"_L1, &OffboardedStore::clearForSignOut},
+        SignOutMember {"CoinStore"_L1, &alwaysDone<&CoinStore::clearForSignOut>},
+        SignOutMember {"HandoffRedeemer"_L1, &alwaysDone<&HandoffRedeemer::clearForSignOut>},
+        SignOutMember {"CurrencyStore"_L1, &alwaysDone<&CurrencyStore::clearForSignOut>},
+        SignOutMember {"RecurringExpenseStore"_L1,
+                       &alwaysDone<&RecurringExpenseStore::clearForSignOut>},
+        SignOutMember {"OffboardedStore"_L1, &alwaysDone<&OffboardedStore::clearForSignOut>},
         SignOutMember {"NotificationPreferenceCache"_L1,
-                       &NotificationPreferenceCache::clearForSignOut, true},
-        SignOutMember {"AccountDeletionStore"_L1, &AccountDeletionStore::clearForSignOut},
-        SignOutMember {"BankRegionStore"_L1, &BankRegionStore::clearForSignOut},
-        SignOutMember {"BankConnectViewModel"_L1, &BankConnectViewModel::clearForSignOut},
-        SignOutMember {"CategoryStore"_L1, &CategoryStore::clearForSignOut},
-        SignOutMember {"LanguageSync"_L1, &LanguageSync::clearForSignOut},
-        SignOutMember {"PasskeyPromptStore"_L1, &PasskeyPromptStore::clearForSignOut},
-        SignOutMember {"HelpCenter"_L1, &HelpCenter::clearForSignOut},
-        SignOutMember {"DashboardViewModel"_L1, &DashboardViewModel::clearForSignOut},
+                       &alwaysDone<&NotificationPreferenceCache::clearForSignOut>, true},
+        SignOutMember {"AccountDeletionStore"_L1,
+                       &alwaysDone<&AccountDeletionStore::clearForSignOut>},
+        SignOutMember {"BankRegionStore"_L1, &alwaysDone<&BankRegionStore::clearForSignOut>},
+        SignOutMember {"BankConnectViewModel"_L1,
+                       &alwaysDone<&BankConnectViewModel::clearForSignOut>},
+        SignOutMember {"CategoryStore"_L1, &alwaysDone<&CategoryStore::clearForSignOut>},
+        SignOutMember {"LanguageSync"_L1, &alwaysDone<&LanguageSync::clearForSignOut>},
+        SignOutMember {"PasskeyPromptStore"_L1, &alwaysDone<&PasskeyPromptStore::clearForSignOut>},
+        SignOutMember {"HelpCenter"_L1, &alwaysDone<&HelpCenter::clearForSignOut>},
+        SignOutMember {"DashboardViewModel"_L1, &alwaysDone<&DashboardViewModel::clearForSignOut>},
         SignOutMember {"TaxCountrySelection"_L1,
                        [] {
                            TaxCountrySelection::shared()->setChosen(std::nullopt);
+                           return true;
                        }},
-        // Last: the preference files' logs still hold what the members above removed.
+        // Last: the preference files' logs still hold what the members above removed. The widget
+        // host reads the shared suite whenever it draws, and a purge it is in the way of empties
+        // the log at the next write's checkpoint: not worth another walk.
         SignOutMember {"UserDefaults"_L1,
                        [] {
                            UserDefaults::standard()->purgeRemovedValues();
                            SharedIdentifiers::sharedDefaults()->purgeRemovedValues();
+                           return true;
                        }},
 };
 
@@ -100,12 +128,21 @@ SignOutWalk::SignOutWalk(std::span<const SignOutMember> members, SignOutMark mar
     , m_mark(std::move(mark))
 { }
 
-void SignOutWalk::run()
+bool SignOutWalk::run()
 {
     m_mark.set();
-    for (const auto &member : m_members)
-        member.clear();
+    QStringList undone;
+    for (const auto &member : m_members) {
+        if (!member.clear())
+            undone << QString(member.name);
+    }
+    if (!undone.isEmpty()) {
+        qCWarning(lcAuth) << "The sign-out is not finished:" << undone
+                          << "still hold what they keep of the user; the next launch walks again";
+        return false;
+    }
     m_mark.clear();
+    return true;
 }
 
 bool SignOutWalk::finishPending()
@@ -119,7 +156,7 @@ bool SignOutWalk::finishPending()
 
 void clearSignOutRegistry()
 {
-    applicationWalk().run();
+    static_cast<void>(applicationWalk().run());
 }
 
 bool finishPendingSignOut()
@@ -131,7 +168,7 @@ void clearUserDataLeftOnDisk()
 {
     for (const auto &member : registry) {
         if (member.keepsUserDataOnDisk)
-            member.clear();
+            static_cast<void>(member.clear());
     }
 }
 

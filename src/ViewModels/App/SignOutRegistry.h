@@ -3,7 +3,7 @@
 // one user's data to the next.
 //
 // Why the order is safe wherever the walk stops: the walk sets its mark on disk before the first
-// member and clears it after the last, and a launch that finds the mark walks again, whole,
+// member and clears it after the last has done its wipe, and a launch that finds the mark walks again, whole,
 // before the router reads the stored session (AppRouter). So a walk cut short is finished before
 // anything of its user is read or shown in the application. Only the widget host reads on its
 // own, so the widget store goes first: from then on it holds neither a credential nor a snapshot
@@ -25,10 +25,12 @@ struct InterfaceTestSwitches;
 struct SignOutMember
 {
     QLatin1StringView name;
-    // Synchronous; swallows or reports its own failures, and never stops the program: a store
-    // not installed (one over the client while none is) has nothing to clear. Members whose state
-    // lives on the main thread may leave part of the wipe to the main thread's next turn.
-    void (*clear)();
+    // Synchronous; reports its own failures, and never stops the program: a store not installed
+    // (one over the client while none is) has nothing to clear. Members whose state lives on the
+    // main thread may leave part of the wipe to the main thread's next turn. Whether the wipe is
+    // done: false when what it removes is still there (a keyring that kept an item, a cache file
+    // another connection held), so that the walk is made again.
+    bool (*clear)();
     // Whether it keeps the user's own data, or the means to fetch it, where an account signed in
     // later could read it (files, preferences, the keyring; not under the user's id).
     bool keepsUserDataOnDisk = false;
@@ -42,9 +44,10 @@ class SignOutWalk
 public:
     SignOutWalk(std::span<const SignOutMember> members, SignOutMark mark);
 
-    // Sets the mark, calls every member in order, none skipped or retried, then clears the mark.
-    // A mark that cannot be set is logged and does not stop the walk.
-    void run();
+    // Sets the mark, calls every member in order, none skipped or retried, then clears the mark
+    // once every member has done its wipe; otherwise the mark stays for the next launch to walk
+    // again, and the walk tells so. A mark that cannot be set is logged and does not stop the walk.
+    bool run();
     // A set mark is a walk that did not end: walks again, whole, and tells whether it did.
     bool finishPending();
 

@@ -99,6 +99,27 @@ void TabRouter::setShared(std::shared_ptr<TabRouter> router)
     sharedTabRouter().set(std::move(router));
 }
 
+void TabRouter::clearForSignOut()
+{
+    const auto router = sharedTabRouter().ifInstalled();
+    if (!router)
+        return;
+    const TabRouter firstLaunch;
+    router->setSelection(firstLaunch.m_selection);
+    router->setBudgetsSegment(firstLaunch.m_budgetsSegment);
+    router->setShowRecurringExpenses(firstLaunch.m_showRecurringExpenses);
+    router->setShowSafeToSpendBreakdown(firstLaunch.m_showSafeToSpendBreakdown);
+    router->setBudgetToOpen(firstLaunch.m_budgetToOpen);
+    router->setGoalToOpen(firstLaunch.m_goalToOpen);
+    router->setBadgeToOpen(firstLaunch.m_badgeToOpen);
+    router->setShowChallenges(firstLaunch.m_showChallenges);
+    router->setNewBudgetRequested(firstLaunch.m_newBudgetRequested);
+    router->setJoinCodeToOpen(firstLaunch.m_joinCodeToOpen);
+    router->setSharedBudgetToOpen(firstLaunch.m_sharedBudgetToOpen);
+    router->setSharedBudgetJoinCode(firstLaunch.m_sharedBudgetJoinCode);
+    router->setShowTransactions(firstLaunch.m_showTransactions);
+}
+
 QString TabRouter::rawValue(BudgetsSegment segment)
 {
     return segmentRawValues[std::size_t(segment)].toString();

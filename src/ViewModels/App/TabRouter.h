@@ -69,6 +69,9 @@ public:
     static std::shared_ptr<TabRouter> shared();
     // None uninstalls it.
     static void setShared(std::shared_ptr<TabRouter> router);
+    // The sign-out walk's member: the window goes back to where a first launch starts, with no
+    // request left for a screen. The refresh counters and the window's own cover stay. Main thread.
+    static void clearForSignOut();
 
     // "budgets", "goals", "roundups", "shared"; an exact match of one of them, else none.
     static QString rawValue(BudgetsSegment segment);

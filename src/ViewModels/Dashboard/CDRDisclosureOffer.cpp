@@ -15,15 +15,20 @@ CDRDisclosureOffer::CDRDisclosureOffer(std::shared_ptr<CDRDisclosureServicing> s
     , m_showsForInterfaceTests(testSwitches.showCDRDisclosure)
 { }
 
+bool CDRDisclosureOffer::hasAsked() const
+{
+    return m_router.didAskDisclosureThisSession();
+}
+
 QCoro::Task<bool> CDRDisclosureOffer::check()
 {
     if (m_showsForInterfaceTests)
         co_return true;
     const bool pending = m_router.pendingCDRDisclosurePrompt();
-    if (!pending && !(m_router.hasBankConnection() && !m_hasAsked))
+    if (!pending && !(m_router.hasBankConnection() && !hasAsked()))
         co_return false;
     m_router.setPendingCDRDisclosurePrompt(false);
-    m_hasAsked = true;
+    m_router.setDidAskDisclosureThisSession(true);
 
     // Nothing of this offer is touched after the request: the home screen may go meanwhile.
     const auto service = m_service;

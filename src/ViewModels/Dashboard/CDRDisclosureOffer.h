@@ -1,6 +1,7 @@
 // The home screen's rule for offering the e-mail disclosure: asked when a bank connection has just
-// gone live, or once for the life of the home screen when a bank is connected, and offered when the
-// disclosure applies and the user has not answered it.
+// gone live, or once in the signed-in session when a bank is connected, and offered when the
+// disclosure applies and the user has not answered it. A user who closes it without an answer is
+// not asked again on the next visit to the home screen, only after the next sign-in.
 #pragma once
 
 #include <QCoroTask>
@@ -24,12 +25,11 @@ public:
     // bank connection raises the prompt again. A failure gives false; never throws.
     QCoro::Task<bool> check();
 
-    // The state was asked for while this offer lived.
-    bool hasAsked() const { return m_hasAsked; }
+    // The state was asked for in this session.
+    bool hasAsked() const;
 
 private:
     const std::shared_ptr<CDRDisclosureServicing> m_service;
     AppRouting &m_router;
     const bool m_showsForInterfaceTests;
-    bool m_hasAsked = false;
 };

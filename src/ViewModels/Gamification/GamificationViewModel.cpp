@@ -441,9 +441,15 @@ QCoro::Task<> GamificationViewModel::deleteBudget(QString budgetId)
     if (token.isCancelled())
         co_return;
     QList<CategoryBudget> budgets = m_budgets;
-    budgets.removeIf([&](const CategoryBudget &budget) { return budget.id == budgetId; });
+    const auto deleted = std::ranges::find(budgets, budgetId, &CategoryBudget::id);
+    const bool wasHeld = deleted != budgets.end();
+    const QString name = wasHeld ? deleted->categoryName() : QString();
+    if (wasHeld)
+        budgets.erase(deleted);
     setBudgets(budgets);
     WidgetCenter::shared()->reloadAllTimelines();
+    if (wasHeld)
+        Q_EMIT budgetDeleted(name);
 }
 
 QCoro::Task<> GamificationViewModel::deleteGoal(QString goalId)
@@ -454,8 +460,13 @@ QCoro::Task<> GamificationViewModel::deleteGoal(QString goalId)
     if (token.isCancelled())
         co_return;
     QList<SavingsGoal> goals = m_goals;
-    if (goals.removeIf([&](const SavingsGoal &goal) { return goal.id == goalId; }) > 0)
-        setGoals(std::move(goals));
+    const auto deleted = std::ranges::find(goals, goalId, &SavingsGoal::id);
+    if (deleted == goals.end())
+        co_return;
+    const QString name = deleted->name;
+    goals.erase(deleted);
+    setGoals(std::move(goals));
+    Q_EMIT goalDeleted(name);
 }
 
 void GamificationViewModel::offerReviewPrompt()

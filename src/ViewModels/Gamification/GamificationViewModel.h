@@ -174,6 +174,9 @@ Q_SIGNALS:
     void suggestionsLoadedChanged();
     // budgetsState or goalsState changed.
     void listStatesChanged();
+    // A budget or goal the service deleted has left its list, named as its row showed it.
+    void budgetDeleted(const QString &categoryName);
+    void goalDeleted(const QString &goalName);
 
 private:
     QCoro::Task<> runLoad();

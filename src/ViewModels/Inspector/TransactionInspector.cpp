@@ -52,6 +52,12 @@ void TransactionInspector::setShared(std::shared_ptr<TransactionInspector> inspe
     sharedInspector().set(std::move(inspector));
 }
 
+void TransactionInspector::clearForSignOut()
+{
+    if (const auto inspector = sharedInspector().ifInstalled())
+        inspector->close();
+}
+
 QVariant TransactionInspector::shownTransaction() const
 {
     return m_transaction ? QVariant::fromValue(*m_transaction) : QVariant();

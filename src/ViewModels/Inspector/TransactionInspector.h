@@ -11,8 +11,8 @@
 #pragma once
 
 #include "Models/SharedBudgetPurchaseDetail.h"
-#include "Networking/Requests/TagSurface.h"
 #include "Models/Transaction.h"
+#include "Networking/Requests/TagSurface.h"
 #include "Networking/Requests/TransactionTagRef.h"
 
 #include <QObject>
@@ -57,6 +57,8 @@ public:
     static std::shared_ptr<TransactionInspector> shared();
     // None uninstalls it.
     static void setShared(std::shared_ptr<TransactionInspector> inspector);
+    // The sign-out walk's member: closed, as close() does. Main thread.
+    static void clearForSignOut();
 
     const std::optional<Transaction> &transaction() const { return m_transaction; }
     void setTransaction(const std::optional<Transaction> &transaction);

@@ -113,6 +113,12 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
     connect(vm(), &GamificationViewModel::isLoadingChanged, this,
             &PlanScreenController::updatePaneState);
     updatePaneState();
+    connect(vm(), &GamificationViewModel::budgetDeleted, this, [this](const QString &name) {
+        Q_EMIT announcement(AppLanguage::localized("%1 budget deleted").arg(name));
+    });
+    connect(vm(), &GamificationViewModel::goalDeleted, this, [this](const QString &name) {
+        Q_EMIT announcement(AppLanguage::localized("%1 goal deleted").arg(name));
+    });
     connect(m_dependencies.defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
         if (key == QLatin1StringView(tilesKey))
             Q_EMIT showsBudgetTilesChanged();

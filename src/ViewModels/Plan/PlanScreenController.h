@@ -231,6 +231,9 @@ public:
     Q_INVOKABLE void refreshAfterSheet();
 
 Q_SIGNALS:
+    // A result to tell a screen reader, in the chosen language: a budget or goal deleted, which
+    // leaves no line of its own to read.
+    void announcement(const QString &text);
     void segmentChanged();
     void showsPaneChanged();
     void showsBudgetTilesChanged();

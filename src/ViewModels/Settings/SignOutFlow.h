@@ -1,5 +1,5 @@
-// Signing out from the settings: this computer's widget token is revoked (only where the widgets
-// keep a credential), the service ends the session, and then the application forgets the user.
+// Signing out from the settings: this computer's widget token is revoked (whatever the keyring
+// answers now), the service ends the session, and then the application forgets the user.
 // The sign-out is noted on disk before the first request: a process killed while they run, or
 // just after the service has ended the session, is signed out at its next launch.
 //

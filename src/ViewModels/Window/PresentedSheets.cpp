@@ -1,9 +1,27 @@
 #include "ViewModels/Window/PresentedSheets.h"
 
+#include "Platform/SharedInstance.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+SharedInstance<PresentedSheets> &sharedMain()
+{
+    static SharedInstance<PresentedSheets> shared("PresentedSheets::main");
+    return shared;
+}
+
+SharedInstance<PresentedSheets> &sharedSecondary()
+{
+    static SharedInstance<PresentedSheets> shared("PresentedSheets::secondary");
+    return shared;
+}
+
+} // namespace
 
 PresentedSheets::PresentedSheets(QObject *parent)
     : QObject(parent)
@@ -11,14 +29,30 @@ PresentedSheets::PresentedSheets(QObject *parent)
 
 PresentedSheets *PresentedSheets::main()
 {
-    static PresentedSheets *const instance = new PresentedSheets;
-    return instance;
+    return sharedMain().get().get();
 }
 
 PresentedSheets *PresentedSheets::secondary()
 {
-    static PresentedSheets *const instance = new PresentedSheets;
-    return instance;
+    return sharedSecondary().get().get();
+}
+
+void PresentedSheets::setMain(std::shared_ptr<PresentedSheets> sheets)
+{
+    sharedMain().set(std::move(sheets));
+}
+
+void PresentedSheets::setSecondary(std::shared_ptr<PresentedSheets> sheets)
+{
+    sharedSecondary().set(std::move(sheets));
+}
+
+void PresentedSheets::clearForSignOut()
+{
+    for (auto *slot : {&sharedMain(), &sharedSecondary()}) {
+        if (const auto sheets = slot->ifInstalled())
+            sheets->endAll();
+    }
 }
 
 void PresentedSheets::sheetDidAppear()
@@ -42,6 +76,15 @@ void PresentedSheets::requestClose()
 {
     ++m_closeRequests;
     Q_EMIT closeRequestsChanged();
+}
+
+void PresentedSheets::endAll()
+{
+    // The waiting go first: a sheet the host takes away must not hand its turn to one of them.
+    for (const Waiting &waiting : std::exchange(m_waiting, {}))
+        disconnect(waiting.sheet, &QObject::destroyed, this, nullptr);
+    Q_EMIT coverChanged();
+    Q_EMIT endAllRequested();
 }
 
 void PresentedSheets::awaitTurn(QObject *sheet, int presenterDepth, std::function<void()> show)

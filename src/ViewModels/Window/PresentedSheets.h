@@ -7,13 +7,15 @@
 // presenter that a sheet covers (a prompt the home screen raises while another sheet is up)
 // waits until the sheets over its presenter have gone, and sheets waiting over the same layer
 // come in the order they were asked for. A sheet asked for from the top layer (one the user opens
-// from the sheet on top) comes at once, over it. Main thread only.
+// from the sheet on top) comes at once, over it. A sign-out ends every sheet of every window, shown
+// or waiting. Main thread only.
 #pragma once
 
 #include <QList>
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 class PresentedSheets : public QObject
 {
@@ -24,10 +26,16 @@ class PresentedSheets : public QObject
 public:
     explicit PresentedSheets(QObject *parent = nullptr);
 
-    // The main window's instance, and the one every other window shares; made on first use
-    // and kept for the whole run.
+    // The main window's instance, and the one every other window shares, as the composition
+    // installed them; asking before it did stops the program. The windows hold them for the whole
+    // run: one is replaced only where no window stands, as between two tests.
     static PresentedSheets *main();
     static PresentedSheets *secondary();
+    // None uninstalls.
+    static void setMain(std::shared_ptr<PresentedSheets> sheets);
+    static void setSecondary(std::shared_ptr<PresentedSheets> sheets);
+    // The sign-out walk's member: ends every sheet of both, as endAll() does.
+    static void clearForSignOut();
 
     int depth() const { return m_depth; }
     int closeRequests() const { return m_closeRequests; }
@@ -37,6 +45,9 @@ public:
     Q_INVOKABLE void sheetDidDisappear();
     // Asks the top-most sheet to close; observers react to the change of the counter.
     Q_INVOKABLE void requestClose();
+    // Ends every sheet: none waiting gets its turn, and the window's host takes away those it
+    // shows, without telling whoever presented them, as the screens that did go with the session.
+    void endAll();
 
     // Asks for the turn of `sheet`, presented from a place that `presenterDepth` sheets enclose:
     // `show` runs at once when no sheet stands over that place and none waits there before it,
@@ -54,6 +65,8 @@ Q_SIGNALS:
     void closeRequestsChanged();
     // What covers() says may have changed: a sheet came, went, or began or stopped waiting.
     void coverChanged();
+    // Every sheet the window shows is to go now (endAll()).
+    void endAllRequested();
 
 private:
     struct Waiting

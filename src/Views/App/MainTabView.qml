@@ -485,7 +485,10 @@ Item {
                             // at a time.
                             opacity: status === Loader.Loading ? 0 : 1
                             Accessible.role: Accessible.Pane
-                            Accessible.name: tabs.navigationTitle
+                            // The section's name, or the name its screen gives the pane it shows.
+                            Accessible.name: (kept.item as PlanView)
+                                             ? (kept.item as PlanView).panelTitle
+                                             : tabs.navigationTitle
                             Accessible.ignored: !isShown
                             // Built in the background between frames; budgets and plan show
                             // their title until their own screens come.

@@ -5,8 +5,9 @@ import Pelfin
 
 // The settings window: four tabs whose content depends on how far the user has got into the
 // application, sized to the selected tab, covered by the lock screen or the privacy veil while
-// the lock calls for it, with sheets of its own. A sign-out ends its sheets and closes it. It has
-// the same menu bar as the main window, so that Ctrl+W and the Window menu work here too.
+// the lock calls for it, with sheets of its own. A sign-out ends its sheets and closes it; the
+// application then lets it go, so the next user's settings are made afresh. It has the same menu
+// bar as the main window, so that Ctrl+W and the Window menu work here too.
 ApplicationWindow {
     id: window
 
@@ -33,8 +34,10 @@ ApplicationWindow {
 
     SettingsWindowModel {
         id: settings
+        // The sign-out's walk has ended its sheets already, unless it ran without one; the
+        // application lets the window go once it is closed.
         onSignedOut: {
-            sheetHost.dismissAll()
+            sheetHost.endAll()
             window.close()
         }
     }

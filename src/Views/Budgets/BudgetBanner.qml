@@ -29,6 +29,10 @@ Item {
         onDismissed: banner.dismiss()
     }
 
+    Announcer {
+        objectName: banner.objectName + "-announcement"
+        text: banner.title + " " + banner.subtitle
+    }
     RoundedShadow {
         x: card.x
         y: card.y + 4

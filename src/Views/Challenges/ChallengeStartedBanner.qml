@@ -35,6 +35,10 @@ Item {
         }
     }
 
+    Announcer {
+        objectName: "challenge-started-announcement"
+        text: notice.isShown ? qsTr("Challenge started!") + " " + banner.challengeName : ""
+    }
     RoundedShadow {
         x: card.x
         y: card.y + 4

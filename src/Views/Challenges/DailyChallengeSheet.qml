@@ -323,6 +323,7 @@ Item {
             visible: sheet.model.content === DailyChallengeViewModel.Trivia
 
             model: sheet.model
+            sheetHost: sheet.sheetHost
             onCloseRequested: sheet.closeRequested()
         }
     }

@@ -12,8 +12,34 @@ Item {
     id: content
 
     required property DailyChallengeViewModel model
+    // Where the result is told to a screen reader: a right answer closes the sheet at once.
+    property SheetHost sheetHost: null
+
+    // The result a right answer has, told as the sheet goes.
+    property string untoldResult
 
     signal closeRequested()
+
+    // Tells a reader the result as it is now, read from the model rather than from the card's
+    // bindings, which may not have followed it yet. A wrong answer keeps the sheet and is told at
+    // once; a right one closes the sheet, and is told once the keyboard has gone back beneath it,
+    // so that the reader's words for where it lands do not cut the result short.
+    function tellResult() {
+        const verdict = content.model.resultCorrect ? qsTr("Correct!")
+                                                    : qsTr("Not quite. Try again tomorrow")
+        const sentence = content.model.coinsEarned >= 0
+                ? verdict + " " + qsTr("+%n coins earned", "", content.model.coinsEarned)
+                : verdict
+        if (content.model.resultCorrect)
+            content.untoldResult = sentence
+        else
+            content.sheetHost?.announce(sentence)
+    }
+
+    Component.onDestruction: {
+        if (content.untoldResult.length > 0)
+            content.sheetHost?.announce(content.untoldResult)
+    }
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -155,6 +181,10 @@ Item {
         readonly property bool correct: content.model.resultCorrect
 
         objectName: "daily-trivia-result"
+        onVisibleChanged: {
+            if (visible)
+                content.tellResult()
+        }
         implicitHeight: Math.max(resultSymbol.height, resultText.height) + 28
         radius: 12
         color: correct ? Qt.alpha(Theme.palette.indigo, 0.1) : Qt.alpha(Theme.palette.systemRed, 0.08)

@@ -297,8 +297,10 @@ Item {
         height: rowLayout.implicitHeight + 28
         cornerRadius: 14
 
+        // One charity of those offered, heard as the radio button it stands for.
         TapArea {
             name: row.name
+            Accessible.role: Accessible.RadioButton
             Accessible.checkable: true
             Accessible.checked: row.isSelected
             onActivated: screen.select(row.charityId)

@@ -10,9 +10,12 @@ import Pelfin
 // own state and takes it away the same way: a button only runs its action, and the alert goes
 // once that action has changed the state. The roles of the actions place the buttons and tie
 // Return to the default action and Escape to the cancel action; Tab moves between the buttons.
-// Texts are shown as given. The title, the message and the buttons are found by the alert's
-// objectName followed by "-title", "-message" and by their actions' objectNames. Once it has
-// gone, the keyboard is back on the control that had it as the alert came (KeyboardPopup).
+// As it opens, the keyboard is on its safe button (AlertRoles.focusedAction), with the ring
+// where the keyboard had brought the focus to what opened it; a screen reader hears the alert
+// as a dialog named by its title, its message and then that button. Texts are shown as given.
+// The title, the message and the buttons are found by the alert's objectName followed by
+// "-title", "-message" and by their actions' objectNames. Once it has gone, the keyboard is back
+// on the control that had it as the alert came (KeyboardPopup).
 KeyboardPopup {
     id: alert
 
@@ -46,6 +49,7 @@ KeyboardPopup {
                                                   action => action.role === AlertRoles.Cancel))
     readonly property AlertAction defaultAction: offered[AlertRoles.defaultAction(roles)] ?? null
     readonly property AlertAction cancelAction: offered[AlertRoles.cancelAction(roles)] ?? null
+    readonly property AlertAction focusedAction: offered[AlertRoles.focusedAction(roles)] ?? null
     // The buttons in their order, as values: a button holds no reference to its action, since
     // the buttons are taken down after the alert's own objects, its actions among them.
     readonly property var buttonFaces: (stacksButtons ? stacked : arranged).map(action => ({
@@ -53,6 +57,7 @@ KeyboardPopup {
         title: action.title,
         isDefault: action === defaultAction,
         isDestructive: action.role === AlertRoles.Destructive,
+        isFocused: action === focusedAction,
         offeredAt: offered.indexOf(action)
     }))
 
@@ -64,6 +69,10 @@ KeyboardPopup {
     padding: 20
     modal: true
     closePolicy: Popup.NoAutoClose
+    // The panel through the popup's own item: an id given inside `contentItem` would make the
+    // popup build it at once rather than when it is first shown.
+    onOpened: ((alert.contentItem as Loader)?.item as AlertPanel)?.focusSafeButton(
+                  focusReturn.ringBefore)
 
     // The popup sets its dimmer's opacity itself, so the shade is in the colour.
     Overlay.modal: Rectangle {

@@ -11,6 +11,19 @@ FocusScope {
 
     required property Alert alert
 
+    // The button that has the keyboard as the alert opens.
+    property DialogButton safeButton: null
+
+    // Gives the keyboard to the safe button, with its ring when `withRing`; an item of the
+    // caller's that took it as the alert came (a field to type in) keeps it.
+    function focusSafeButton(withRing: bool) {
+        for (let i = 0; i < alert.content.length; ++i) {
+            if (alert.content[i].activeFocus)
+                return
+        }
+        safeButton?.forceActiveFocus(withRing ? Qt.TabFocusReason : Qt.PopupFocusReason)
+    }
+
     implicitWidth: buttons.implicitWidth
     implicitHeight: column.implicitHeight
     // Takes the focus the open alert gets, so that its keys reach it.
@@ -100,6 +113,10 @@ FocusScope {
                     isDefault: modelData.isDefault
                     isDestructive: modelData.isDestructive
                     onClicked: panel.alert.offered[button.modelData.offeredAt].triggered()
+                    Component.onCompleted: {
+                        if (modelData.isFocused)
+                            panel.safeButton = button
+                    }
                 }
             }
         }

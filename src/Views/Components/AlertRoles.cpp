@@ -21,3 +21,15 @@ int AlertRoles::cancelAction(const QList<int> &roles)
 {
     return int(roles.indexOf(Cancel));
 }
+
+int AlertRoles::focusedAction(const QList<int> &roles)
+{
+    const int cancel = cancelAction(roles);
+    if (cancel >= 0 && roles.contains(Destructive))
+        return cancel;
+    for (const int action : {defaultAction(roles), cancel}) {
+        if (action >= 0)
+            return action;
+    }
+    return roles.isEmpty() ? -1 : 0;
+}

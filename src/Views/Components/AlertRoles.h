@@ -30,4 +30,8 @@ public:
     Q_INVOKABLE static int defaultAction(const QList<int> &roles);
     // The action Escape runs: the first cancel action; -1 when there is none.
     Q_INVOKABLE static int cancelAction(const QList<int> &roles);
+    // The action whose button has the keyboard as the alert opens, the safe one, as desktop
+    // dialogs focus it: the way out where an action destroys, else the default action, else the
+    // way out, else the first; -1 without actions.
+    Q_INVOKABLE static int focusedAction(const QList<int> &roles);
 };

@@ -6,7 +6,8 @@ import Pelfin
 // The message strip a screen puts above or inside its content: a failure, a success, work in
 // progress or a neutral notice, in the tone's symbol and tint. It stays while its caller keeps
 // it, with no timer of its own (BannerPresenter is for notices that go away by themselves), and
-// a banner without a message is not shown. The message is shown as given.
+// a banner without a message is not shown. The message is shown as given, and a screen reader is
+// told it once as it comes.
 Item {
     id: banner
 
@@ -23,6 +24,10 @@ Item {
     implicitWidth: row.implicitWidth + 2 * 14
     implicitHeight: row.implicitHeight + 2 * 12
 
+    Announcer {
+        objectName: "banner-announcement"
+        text: banner.message
+    }
     Rectangle {
         anchors.fill: parent
         radius: 10

@@ -1,14 +1,14 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // A chip of a row of choices (a month, a tag): a capsule with a hairline edge around its text and
-// an optional symbol before it, filled while `checked` (the chip the row stands on) and faintly
-// under the pointer. The focus ring stays inside the capsule, as the rows of chips clip at their
-// ends. The owner decides what is checked; a click only asks.
-Button {
+// an optional symbol before it, filled while `isChosen` (the chip the row stands on) and faintly
+// under the pointer, and heard as a radio button of its row that says whether it is the one. The
+// focus ring stays inside the capsule, as the rows of chips clip at their ends. The owner decides
+// which is chosen; a click only asks.
+RadioChoice {
     id: chip
 
     // The symbol before the text; none when empty.
@@ -21,11 +21,10 @@ Button {
     font.pixelSize: 12
     font.weight: Font.DemiBold
     Accessible.name: text
-    Accessible.selected: checked
 
     background: Rectangle {
         radius: height / 2
-        color: chip.checked ? Qt.alpha(Theme.palette.text, 0.22)
+        color: chip.isChosen ? Qt.alpha(Theme.palette.text, 0.22)
                             : chip.hovered ? Theme.palette.fieldFill : "transparent"
         border.color: Theme.palette.fieldBorder
 

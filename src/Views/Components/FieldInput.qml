@@ -33,7 +33,7 @@ TextField {
     inputMethodHints: FieldRules.inputMethodHints(contentType)
     // Qt Quick Controls 6.4 marks a password input with an accessible flag that also withholds the
     // input's name from a screen reader, so the field would be heard unnamed. Its accessible
-    // interface (MaskedInputAccessible) still tells a reader that it holds a password by its echo
+    // interface (TextInputAccessible) still tells a reader that it holds a password by its echo
     // mode, without the flag.
     function keepAccessibleName() {
         if (Accessible.passwordEdit)

@@ -35,6 +35,10 @@ Item {
         }
     }
 
+    Announcer {
+        objectName: "streak-milestone-announcement"
+        text: notice.isShown ? notice.message + " " + qsTr("You're on fire. Keep it going.") : ""
+    }
     RoundedShadow {
         x: card.x
         y: card.y + 4

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
 // One choice of the goal form's linked account: its name and line, and a check when chosen.
-AbstractButton {
+RadioChoice {
     id: option
 
     required property string accountId
@@ -17,10 +16,9 @@ AbstractButton {
     rightPadding: 16
     topPadding: 12
     bottomPadding: 12
+    isChosen: isSelected
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.RadioButton
-    Accessible.checked: isSelected
-    Accessible.name: title + ", " + subtitle
+    Accessible.name: SpokenText.list([title, subtitle])
 
     background: Rectangle {
         radius: 12

@@ -58,15 +58,14 @@ RaisedCard {
         RowLayout {
             spacing: 10
 
-            AbstractButton {
+            CheckChoice {
                 id: toggle
 
                 objectName: "budget-row-toggle"
                 implicitWidth: 22
                 implicitHeight: 22
-                Accessible.role: Accessible.CheckBox
+                isChosen: card.isIncluded
                 Accessible.name: card.categoryName
-                Accessible.checked: card.isIncluded
                 onClicked: card.toggled()
 
                 background: Item {

@@ -127,17 +127,14 @@ Item {
                         }
                     }
 
-                    AbstractButton {
+                    CheckChoice {
                         id: agreement
                         objectName: "cdr-disclosure-agreement"
                         Layout.fillWidth: true
-                        checkable: true
-                        checked: consent.model.accepted
+                        isChosen: consent.model.accepted
                         readonly property bool speaksForContent: true
-                        Accessible.role: Accessible.CheckBox
                         Accessible.name: consent.model.checkbox
-                        Accessible.checked: consent.model.accepted
-                        onToggled: consent.model.accepted = agreement.checked
+                        onClicked: consent.model.accepted = !consent.model.accepted
                         contentItem: RowLayout {
                             spacing: 12
                             Symbol {

@@ -1,32 +1,28 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // One choice of the goals page: the service's title and subtitle in a rounded card that a click
-// picks or un-picks. A picked card is tinted, edged in the brand colour and ticked.
-AbstractButton {
+// picks or un-picks, heard as a check box. A picked card (`isChosen`) is tinted, edged in the
+// brand colour and ticked.
+CheckChoice {
     id: card
 
     property string title
     property string subtitle
-    property bool picked
 
     padding: 12
     implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
-    Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.description: subtitle
-    Accessible.selectable: true
-    Accessible.selected: picked
 
     background: Rectangle {
         radius: 14
         antialiasing: true
-        color: card.picked ? Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
+        color: card.isChosen ? Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
                                      Theme.palette.brand.b, 0.12)
                            : "transparent"
-        border.width: card.picked ? 2 : 1
-        border.color: card.picked ? Theme.palette.brand : Theme.palette.fieldBorder
+        border.width: card.isChosen ? 2 : 1
+        border.color: card.isChosen ? Theme.palette.brand : Theme.palette.fieldBorder
 
         FocusRing {
             shown: card.visualFocus
@@ -61,7 +57,7 @@ AbstractButton {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 8
-        visible: card.picked
+        visible: card.isChosen
         name: "checkmark.circle.fill"
         size: 14
         color: Theme.palette.brand

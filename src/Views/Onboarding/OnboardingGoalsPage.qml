@@ -88,7 +88,7 @@ Item {
                     Layout.minimumWidth: 10
                     title: model.title
                     subtitle: model.subtitle
-                    picked: model.picked
+                    isChosen: model.picked
                     onClicked: page.goals.toggle(model.id)
                 }
             }

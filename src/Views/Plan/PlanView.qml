@@ -27,6 +27,9 @@ Item {
               - view.principalToolbar.width - 12 - (barItems.width - segmentItems.width)
             : Infinity
 
+    // What the window names the section's pane: the chosen segment, as its picker shows it.
+    readonly property string panelTitle: segmentPicker.selectionTitle
+
     objectName: "plan-view"
 
     PlanScreenController {
@@ -43,6 +46,19 @@ Item {
 
     RefreshCommand {
         refreshable: screen
+    }
+
+    // A deletion leaves no line of its own: the screen words it for a reader.
+    Announcer {
+        id: deletions
+
+        objectName: "plan-announcement"
+    }
+    Connections {
+        target: screen
+        function onAnnouncement(text: string) {
+            deletions.say(text)
+        }
     }
 
     // The pushed screens.
@@ -88,6 +104,8 @@ Item {
     // The window's toolbar: the segments after the title; the segment's items, rewards and the
     // layout switch at the right.
     GlassSegmentedPicker {
+        id: segmentPicker
+
         // Not `??`, which compiled to C++ keeps a null principal toolbar (docs/compiled-qml.md).
         parent: view.principalToolbar ? view.principalToolbar : view.toolbar
         identifier: "plan-segment-picker"

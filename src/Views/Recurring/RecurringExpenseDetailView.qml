@@ -416,7 +416,10 @@ Item {
                                         objectName: "recurring-transaction"
                                         Layout.fillWidth: true
                                         transaction: entry.transaction
+                                        Accessible.name: transactionRow.spokenLine
+                                        Accessible.description: qsTr("Opens this transaction")
                                         RecurringTransactionRow {
+                                            id: transactionRow
                                             name: entry.name
                                             hasName: entry.hasName
                                             date: entry.date

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Pelfin
 
 // One transaction of a recurring charge: its category's symbol, name (with the shared-budget
-// mark), day, and the amount spent. The values are the roles of the detail screen's rows.
+// mark), day, and the amount spent. The values are the roles of the detail screen's rows; what
+// opens the row is heard by `spokenLine`, all of it in words.
 Item {
     id: row
 
@@ -15,6 +16,11 @@ Item {
     property color tintLight
     property color tintDark
     property var transaction: null
+    readonly property string dateText: Formatting.chosen.serverDate(row.date)
+    readonly property string amountText: qsTr("-%1").arg(Formatting.chosen.currency(row.magnitude))
+    // The name as a reader says it (with its shared budget), the day and the amount.
+    readonly property string spokenLine: nameLabel.spokenName + ", " + row.dateText + ", "
+                                         + row.amountText
     readonly property color tint: (Theme.isDark ? row.tintDark : row.tintLight).valid
                                   ? (Theme.isDark ? row.tintDark : row.tintLight)
                                   : Theme.palette.secondaryText
@@ -49,6 +55,8 @@ Item {
             Layout.fillWidth: true
             spacing: 2
             MarkedTransactionName {
+                id: nameLabel
+
                 objectName: "recurring-transaction-name"
                 Layout.fillWidth: true
                 name: row.hasName ? row.name : qsTr("Transaction")
@@ -65,7 +73,7 @@ Item {
             }
             Text {
                 objectName: "recurring-transaction-date"
-                text: Formatting.chosen.serverDate(row.date)
+                text: row.dateText
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText
@@ -73,7 +81,7 @@ Item {
         }
         Text {
             objectName: "recurring-transaction-amount"
-            text: qsTr("-%1").arg(Formatting.chosen.currency(row.magnitude))
+            text: row.amountText
             textFormat: Text.PlainText
             font.pixelSize: 12
             font.weight: Font.DemiBold

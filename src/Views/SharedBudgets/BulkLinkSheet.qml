@@ -112,15 +112,12 @@ Item {
                                 spacing: 0
                                 Layout.fillWidth: true
 
-                                AbstractButton {
+                                RadioChoice {
                                     objectName: "bulk-link-budget-" + budgetRow.budgetId
                                     implicitHeight: Math.max(52, implicitContentHeight + 16)
                                     Layout.fillWidth: true
-                                    checkable: false
-                                    checked: budgetRow.isSelected
-                                    Accessible.role: Accessible.Button
+                                    isChosen: budgetRow.isSelected
                                     Accessible.name: budgetRow.title
-                                    Accessible.checked: budgetRow.isSelected
                                     background: null
                                     contentItem: RowLayout {
                                         spacing: 8

@@ -129,17 +129,14 @@ Item {
                     }
                 }
 
-                AbstractButton {
+                CheckChoice {
                     id: agreement
                     objectName: "consent-disclosure-agreement"
                     Layout.fillWidth: true
-                    checkable: true
-                    checked: sheet.form.accepted
+                    isChosen: sheet.form.accepted
                     readonly property bool speaksForContent: true
-                    Accessible.role: Accessible.CheckBox
                     Accessible.name: sheet.form.checkbox
-                    Accessible.checked: sheet.form.accepted
-                    onToggled: sheet.form.accepted = agreement.checked
+                    onClicked: sheet.form.accepted = !sheet.form.accepted
                     padding: 14
                     contentItem: RowLayout {
                         spacing: 12

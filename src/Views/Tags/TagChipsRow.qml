@@ -45,7 +45,7 @@ Flickable {
                                                         : qsTr("Shows only transactions with this tag")
                 text: chip.name
                 symbol: "tag.fill"
-                checked: chip.isSelected
+                isChosen: chip.isSelected
                 font.pixelSize: 11
                 onClicked: chips.tagSelected(chip.id)
             }

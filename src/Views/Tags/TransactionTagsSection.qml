@@ -159,7 +159,8 @@ RaisedCard {
         Text {
             objectName: "transaction-tags-error"
             Layout.fillWidth: true
-            visible: text.length > 0
+            // The picker shows the same failure while it is open, and tells a reader of it.
+            visible: text.length > 0 && !pickerSheet.picking
             text: tags.error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

@@ -157,22 +157,43 @@ RaisedCard {
             FlowLayout {
                 Layout.fillWidth: true
                 spacing: 8
+                // The question's answers: none is chosen until one is sent, and the question
+                // goes once it is answered.
                 Repeater {
-                    model: card.chipKeys
-                    delegate: TaxPayChip {
+                    model: card.block === "question" ? card.chipKeys : []
+                    delegate: RadioChoice {
+                        id: answer
+
                         required property int index
                         required property string modelData
 
                         objectName: "tax-pay-chip-" + modelData
                         text: card.chipLabels[index]
-                        selected: card.block === "reasons"
-                                  && card.selectedKeys.indexOf(modelData) >= 0
-                        onClicked: {
-                            if (card.block === "question")
-                                card.answerPressed(card.payId, modelData)
-                            else
-                                card.reasonPressed(card.payId, modelData)
+                        background: TaxPayChip {
+                            text: answer.text
+                            showsRing: answer.visualFocus
                         }
+                        onClicked: card.answerPressed(card.payId, modelData)
+                    }
+                }
+                // The reasons, any of them at once.
+                Repeater {
+                    model: card.block === "reasons" ? card.chipKeys : []
+                    delegate: CheckChoice {
+                        id: reason
+
+                        required property int index
+                        required property string modelData
+
+                        objectName: "tax-pay-chip-" + modelData
+                        text: card.chipLabels[index]
+                        isChosen: card.selectedKeys.indexOf(modelData) >= 0
+                        background: TaxPayChip {
+                            text: reason.text
+                            isChosen: reason.isChosen
+                            showsRing: reason.visualFocus
+                        }
+                        onClicked: card.reasonPressed(card.payId, modelData)
                     }
                 }
             }

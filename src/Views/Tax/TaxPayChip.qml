@@ -1,40 +1,35 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
-// A reason or answer of a pay card: its label on a capsule, filled green while selected.
-AbstractButton {
-    id: chip
+// The capsule a pay card draws for one of its question's answers or one of the reasons that
+// could explain a difference: the label, filled green while chosen. The choice it is the face of
+// (a radio button among the answers, a check box among the reasons) is what a reader hears.
+Rectangle {
+    id: face
 
-    property bool selected: false
+    property string text
+    property bool isChosen: false
+    property bool showsRing: false
 
-    leftPadding: 12
-    rightPadding: 12
-    topPadding: 8
-    bottomPadding: 8
-    font.pixelSize: 11
-    font.weight: Font.DemiBold
-    checkable: false
-    checked: selected
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.checkable: selected
-    Accessible.checked: selected
+    implicitWidth: label.implicitWidth + 24
+    implicitHeight: label.implicitHeight + 16
+    radius: height / 2
+    antialiasing: true
+    color: face.isChosen ? Theme.palette.brand : Theme.palette.fieldBorder
+    opacity: face.enabled ? 1 : 0.5
 
-    background: Rectangle {
-        radius: height / 2
-        antialiasing: true
-        color: chip.selected ? Theme.palette.brand : Theme.palette.fieldBorder
-        opacity: chip.enabled ? 1 : 0.5
-        FocusRing {
-            shown: chip.visualFocus
-            cornerRadius: parent.radius
-        }
+    FocusRing {
+        shown: face.showsRing
+        cornerRadius: face.radius
     }
-    contentItem: Text {
-        text: chip.text
+    Text {
+        id: label
+
+        anchors.centerIn: parent
+        text: face.text
         textFormat: Text.PlainText
-        font: chip.font
-        color: chip.selected ? Theme.palette.surface : Theme.palette.text
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+        color: face.isChosen ? Theme.palette.surface : Theme.palette.text
     }
 }

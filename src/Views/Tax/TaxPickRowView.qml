@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
 // One claimable transaction: a tap selects it or lets it go, whether it is picked or not.
-AbstractButton {
+CheckChoice {
     id: row
 
     required property string rowId
@@ -20,10 +19,8 @@ AbstractButton {
     objectName: "tax-pick-row-" + rowId
     padding: 12
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.CheckBox
+    isChosen: isSelected
     Accessible.name: spokenLabel
-    Accessible.checkable: isSelected
-    Accessible.checked: isSelected
     onClicked: row.toggled(row.rowId)
 
     background: Rectangle {

@@ -129,7 +129,7 @@ Item {
                     Keys.onRightPressed: strip.step(chip.index + 1)
                     anchors.verticalCenter: parent?.verticalCenter
                     text: chip.title
-                    checked: chip.isSelected
+                    isChosen: chip.isSelected
                     onClicked: strip.screen.selectMonth(chip.id)
                 }
             }

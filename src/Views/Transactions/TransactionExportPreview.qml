@@ -55,10 +55,16 @@ Item {
         }
         // No application took the file: say so, and point to the other way out of the sheet.
         Text {
+            id: openFailed
+
             objectName: "export-open-failed"
             Layout.fillWidth: true
             visible: handover.failed
             text: qsTr("No application opened the file. Save it to open it another way.")
+
+            Announcer {
+                text: openFailed.visible ? openFailed.text : ""
+            }
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 11
@@ -69,6 +75,10 @@ Item {
             Layout.fillWidth: true
             visible: saving.message.length > 0
             text: saving.message
+
+            Announcer {
+                text: saving.message
+            }
             textFormat: Text.PlainText
             // A path has no spaces to break at.
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere

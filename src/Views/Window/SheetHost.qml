@@ -5,7 +5,8 @@ import Pelfin
 // window's content, and that content in a WindowLayer, which keeps the pointer from it while a
 // sheet stands. A sheet presented from a layer that sheets cover waits for its turn (see
 // PresentedSheets). A close request of the window's PresentedSheets reaches the top-most sheet
-// only; Escape closes it too.
+// only; Escape closes it too. When the window's PresentedSheets ends every sheet (a sign-out), the
+// host takes them all away without telling whoever presented them.
 Item {
     id: host
 
@@ -49,8 +50,36 @@ Item {
             stack[index].dismiss()
     }
 
+    // Tells a screen reader, once, a result a sheet showed: the sheet may close before a reader
+    // speaks, and the window's sheets stand as long as the window.
+    function announce(text: string) {
+        sheetResult.say(text)
+    }
+
+    // Closes every sheet as dismissAll() does, without running what each was to run once gone:
+    // whoever presented them goes too, and does nothing more for a user who has left.
+    function endAll() {
+        for (let index = stack.length - 1; index >= 0; --index) {
+            stack[index].whenDismissed = null
+            stack[index].dismiss()
+        }
+    }
+
     anchors.fill: parent
     z: 1000
+
+    Announcer {
+        id: sheetResult
+
+        objectName: "sheet-result-announcement"
+    }
+
+    Connections {
+        target: host.sheets
+        function onEndAllRequested() {
+            host.endAll()
+        }
+    }
 
     Component {
         id: chromeComponent

@@ -11,4 +11,10 @@
 // The widget tests install the same, once, before their first test.
 #pragma once
 
+#include "Shared/SignOutRole.h"
+
+#include <vector>
+
 void composeWidgetHost();
+// Every shared instance composeWidgetHost() installs, with what it keeps of the signed-in user.
+std::vector<SharedDeclaration> widgetHostDeclarations();

@@ -47,6 +47,8 @@ public:
     MOCK_METHOD(bool, hasBankConnection, (), (const, override));
     MOCK_METHOD(bool, pendingCDRDisclosurePrompt, (), (const, override));
     MOCK_METHOD(void, setPendingCDRDisclosurePrompt, (bool), (override));
+    MOCK_METHOD(bool, didAskDisclosureThisSession, (), (const, override));
+    MOCK_METHOD(void, setDidAskDisclosureThisSession, (bool), (override));
 };
 
 // Preferences, widgets and a router of the test's own; the router's sign-out clears the lock as

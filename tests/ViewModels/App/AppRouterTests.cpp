@@ -511,7 +511,7 @@ TEST_F(AppRouterTest, SignOutEndsTheSessionAndKeepsWhatTheNextSignInNeeds)
     EXPECT_TRUE(router->launchResolved());
     EXPECT_EQ(router->pendingLoginCode(), (PendingLoginCode {u"ch_1"_s, u"123456"_s}));
     EXPECT_EQ(router->pendingPasswordResetCode(), u"r-1"_s);
-    EXPECT_TRUE(router->pendingCDRDisclosurePrompt());
+    EXPECT_FALSE(router->pendingCDRDisclosurePrompt()) << "the disclosure owed is the last user's";
 
     QSignalSpy anyChange(router.get(), &AppRouter::isAuthenticatedChanged);
     QSignalSpy pathChange(router.get(), &AppRouter::authPathChanged);

@@ -26,6 +26,7 @@
 #include "ViewModels/Settings/SignOutFlow.h"
 
 #include "FakeService.h"
+#include "TestSupport/OrdinaryTime.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -66,14 +67,17 @@ BankAccount signOutTestAccount(const QString &id, const QString &name)
 
 // Thrown by the member that stands for the process's death: nothing after it runs.
 struct SignOutProcessKilled
-{ };
+{
+};
 
 // The members a walk killed after `survivors` of them has run.
 std::vector<SignOutMember> walkKilledAfter(qsizetype survivors)
 {
     const auto registry = signOutRegistry();
     std::vector<SignOutMember> members(registry.begin(), registry.begin() + survivors);
-    members.push_back({"killed"_L1, [] { throw SignOutProcessKilled {}; }});
+    members.push_back({"killed"_L1, []() -> bool {
+                           throw SignOutProcessKilled {};
+                       }});
     return members;
 }
 
@@ -106,7 +110,9 @@ protected:
         AppRouter::Dependencies dependencies;
         dependencies.tokens = m_tokens;
         dependencies.defaults = UserDefaults::standard();
-        dependencies.clearPerUserStores = [this] { m_signOutWalk(); };
+        dependencies.clearPerUserStores = [this] {
+            m_signOutWalk();
+        };
         dependencies.finishPendingSignOut = &finishPendingSignOut;
         dependencies.clearUserDataLeftOnDisk = &clearUserDataLeftOnDisk;
         m_router = std::make_shared<AppRouter>(dependencies);
@@ -209,14 +215,16 @@ protected:
     static QStringList filesHoldingTheFirstUsersData()
     {
         QStringList holding;
-        for (const QString &root : {UserDefaults::storageRoot(), TransactionExportFiles::folder()}) {
+        for (const QString &root :
+             {UserDefaults::storageRoot(), TransactionExportFiles::folder()}) {
             for (QDirIterator entry(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
                  entry.hasNext();) {
                 QFile file(entry.next());
                 if (!file.open(QIODevice::ReadOnly))
                     continue;
                 const QByteArray bytes = file.readAll();
-                for (const auto text : {firstUsersAccount, firstUsersMerchant, firstUsersWidgetToken}) {
+                for (const auto text :
+                     {firstUsersAccount, firstUsersMerchant, firstUsersWidgetToken}) {
                     if (bytes.contains(QByteArray(text.data(), text.size())))
                         holding << file.fileName();
                 }
@@ -239,7 +247,8 @@ protected:
 class SignOutKilledAfterEachStep
     : public InterruptedSignOutTest
     , public ::testing::WithParamInterface<qsizetype>
-{ };
+{
+};
 
 TEST_P(SignOutKilledAfterEachStep, LeavesTheNextAccountNothingOfTheFirst)
 {
@@ -266,15 +275,15 @@ TEST_P(SignOutKilledAfterEachStep, LeavesTheNextAccountNothingOfTheFirst)
     expectTheSignOutFinished();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        EveryStep, SignOutKilledAfterEachStep,
-        ::testing::Range(qsizetype(0), qsizetype(signOutRegistry().size()) + 1),
-        [](const ::testing::TestParamInfo<qsizetype> &step) {
-            if (step.param == 0)
-                return std::string("BeforeTheFirstMember");
-            const QLatin1StringView name = signOutRegistry()[std::size_t(step.param - 1)].name;
-            return "After" + std::string(name.data(), std::size_t(name.size()));
-        });
+INSTANTIATE_TEST_SUITE_P(EveryStep, SignOutKilledAfterEachStep,
+                         ::testing::Range(qsizetype(0), qsizetype(signOutRegistry().size()) + 1),
+                         [](const ::testing::TestParamInfo<qsizetype> &step) {
+                             if (step.param == 0)
+                                 return std::string("BeforeTheFirstMember");
+                             const QLatin1StringView name
+                                     = signOutRegistry()[std::size_t(step.param - 1)].name;
+                             return "After" + std::string(name.data(), std::size_t(name.size()));
+                         });
 
 // Where the sign-out from the settings, wired as the application wires it, dies while it talks to
 // the service: while the service holds the revoke or the logout, or once it has answered both and
@@ -327,7 +336,7 @@ protected:
         m_signingOut = m_flow->run();
     }
 
-    FakeService m_service;
+    FakeService m_service {TestSupport::ordinaryServiceTime()};
     std::shared_ptr<SignOutFlow> m_flow;
     std::optional<QCoro::Task<>> m_signingOut;
 };
@@ -406,11 +415,61 @@ TEST_F(InterruptedSignOutTest, ALaunchAfterAFinishedSignOutKeepsTheNextSession)
     EXPECT_EQ(runTask(LocalCache::recentRows()).accounts.size(), 1);
 }
 
-// Members whose calls the walk below records.
+// A locked keyring, or a Secret Service that is gone, while the user signs out: the keyring keeps
+// what it held of the user, and the mark stays, so that a launch with the keyring back finishes
+// the walk before it reads the stored session.
+TEST_F(InterruptedSignOutTest, ASignOutTheKeyringCouldNotTakeIsFinishedAtTheNextLaunch)
+{
+    signInTheFirstUser();
+    m_keyring->setFailing(true);
+
+    m_router->signOut();
+
+    EXPECT_FALSE(m_router->isAuthenticated());
+    EXPECT_TRUE(SignOutMark::standard().isSet()) << "the sign-out passed for a finished one";
+    m_keyring->setFailing(false);
+    ASSERT_TRUE(KeychainWidgetCredentials().load()) << "the keyring was to keep it";
+
+    relaunch();
+    EXPECT_FALSE(m_router->isAuthenticated()) << "the first user is back";
+    expectNoTokenOfTheFirstUser();
+    signInTheSecondUser();
+    expectNoDataOfTheFirstUser();
+    expectTheSignOutFinished();
+}
+
+// The next user signs in while the mark of that sign-out still stands: the walk is finished first,
+// or the mark would end the new session at the next launch.
+TEST_F(InterruptedSignOutTest, ASignInAfterASignOutNotFinishedFinishesItFirst)
+{
+    signInTheFirstUser();
+    m_keyring->setFailing(true);
+    m_router->signOut();
+    m_keyring->setFailing(false);
+
+    signInTheSecondUser();
+
+    expectNoDataOfTheFirstUser();
+    expectTheSignOutFinished();
+    relaunch();
+    EXPECT_TRUE(m_router->isAuthenticated()) << "the mark ended the new session";
+}
+
+// Members whose calls the walk below records; the second one's wipe is done unless a test says
+// otherwise.
 QStringList membersWalked;
+bool secondMemberDone = true;
 constexpr std::array recordingMembers {
-        SignOutMember {"first"_L1, [] { membersWalked << u"first"_s; }},
-        SignOutMember {"second"_L1, [] { membersWalked << u"second"_s; }},
+        SignOutMember {"first"_L1,
+                       [] {
+                           membersWalked << u"first"_s;
+                           return true;
+                       }},
+        SignOutMember {"second"_L1,
+                       [] {
+                           membersWalked << u"second"_s;
+                           return secondMemberDone;
+                       }},
 };
 
 TEST(SignOutWalkTest, AMarkThatCannotBeWrittenIsLoggedAndStopsNothing)
@@ -446,6 +505,29 @@ TEST(SignOutWalkTest, OnlyASetMarkIsFinished)
     EXPECT_TRUE(SignOutWalk(recordingMembers, mark).finishPending());
     EXPECT_EQ(membersWalked, (QStringList {u"first"_s, u"second"_s}));
     EXPECT_FALSE(SignOutMark(root.path()).isSet());
+}
+
+// A member that could not do its wipe keeps the mark: the walk is made again, whole, until every
+// member has.
+TEST(SignOutWalkTest, AMemberNotDoneKeepsTheMarkUntilAWalkIsDoneWhole)
+{
+    const QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    SignOutMark mark(root.path());
+    membersWalked.clear();
+    secondMemberDone = false;
+
+    EXPECT_FALSE(SignOutWalk(recordingMembers, mark).run());
+    EXPECT_TRUE(SignOutMark(root.path()).isSet());
+    EXPECT_TRUE(SignOutWalk(recordingMembers, mark).finishPending());
+    EXPECT_TRUE(SignOutMark(root.path()).isSet()) << "still not done";
+
+    secondMemberDone = true;
+    EXPECT_TRUE(SignOutWalk(recordingMembers, mark).finishPending());
+    EXPECT_FALSE(SignOutMark(root.path()).isSet());
+    EXPECT_EQ(membersWalked,
+              (QStringList {u"first"_s, u"second"_s, u"first"_s, u"second"_s, u"first"_s,
+                            u"second"_s}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Services/BankConsentRelay.h"
 #include "Services/BankingService.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RecordingAppRouting.h"
@@ -133,7 +134,7 @@ protected:
         return found.last();
     }
 
-    FakeService m_fake;
+    FakeService m_fake {TestSupport::ordinaryServiceTime()};
     std::unique_ptr<APIClient> m_client;
     std::shared_ptr<BankingService> m_service;
     ManualClock m_clock;

@@ -1,6 +1,7 @@
 #include "ViewModels/Challenges/ChallengeDetailModel.h"
 
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/ScopedTimeZone.h"
 #include "ViewModels/Components/DayClock.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,9 @@ UserChallenge joinedAt(const char *status, const char *expiresAt, const char *ki
     return made;
 }
 
-// Noon here and expiries at noon UTC keep every date on its own day in the zones tests run in.
-const QDateTime detailNow(QDate(2026, 3, 10), QTime(12, 0), QTimeZone::systemTimeZone());
+// Noon in UTC, the zone the countdown's days are counted in here (ScopedTimeZone), with expiries at
+// noon UTC: every date on its own day.
+const QDateTime detailNow(QDate(2026, 3, 10), QTime(12, 0), QTimeZone::utc());
 
 std::shared_ptr<DayClock> stoppedAt(const QDateTime &now)
 {
@@ -83,6 +85,7 @@ TEST(ChallengeDetailModelTest, OneCoinIsSingular)
 
 TEST(ChallengeDetailModelTest, TwoPressesStartOnceAndClose)
 {
+    const TestSupport::ScopedTimeZone utc("UTC");
     ChallengeDetailModel detail(offered("budget"));
     QSignalSpy enrolls(&detail, &ChallengeDetailModel::enrollRequested);
     QSignalSpy closes(&detail, &ChallengeDetailModel::closeRequested);
@@ -104,6 +107,7 @@ TEST(ChallengeDetailModelTest, TwoPressesStartOnceAndClose)
 
 TEST(ChallengeDetailModelTest, TheCountdownIsUrgentForARunningChallengeEndingByTomorrow)
 {
+    const TestSupport::ScopedTimeZone utc("UTC");
     const struct
     {
         const char *status;
@@ -124,6 +128,7 @@ TEST(ChallengeDetailModelTest, TheCountdownIsUrgentForARunningChallengeEndingByT
 
 TEST(ChallengeDetailModelTest, ACapWarnsAsItFillsAndOtherKindsTakeTheStatusTint)
 {
+    const TestSupport::ScopedTimeZone utc("UTC");
     using Tint = ChallengeCardTint::Value;
     const struct
     {

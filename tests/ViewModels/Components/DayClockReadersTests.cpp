@@ -228,8 +228,7 @@ protected:
 
     const TestSupport::StoppedClock m_clock {clockMoment};
     TestSupport::ScopedPreferences m_preferences;
-    FakeService m_fake {FakeService::sourceDataDirectory(), 0, std::nullopt,
-                        m_clock.serviceClock()};
+    FakeService m_fake {m_clock.serviceTime()};
 };
 
 TEST_F(DayClockReadersTest, EachReadsTodayFromTheInstalledClock)

@@ -70,7 +70,7 @@ TEST_F(CDRDisclosureOfferTest, APendingPromptAsksEvenWithoutABankAndIsLoweredBef
     EXPECT_TRUE(runTask(std::move(checking)));
 }
 
-TEST_F(CDRDisclosureOfferTest, AConnectedUserIsAskedOnceForTheLifeOfTheHomeScreen)
+TEST_F(CDRDisclosureOfferTest, AConnectedUserIsAskedOnceInTheSession)
 {
     m_router.connected = true;
     EXPECT_FALSE(check(m_offer, std::nullopt)) << "a failure offers nothing";
@@ -82,8 +82,15 @@ TEST_F(CDRDisclosureOfferTest, AConnectedUserIsAskedOnceForTheLifeOfTheHomeScree
             << "a new bank connection asks again";
     EXPECT_EQ(m_service->states.count(), 2);
 
-    CDRDisclosureOffer newHomeScreen {m_service, m_router, {}};
-    EXPECT_TRUE(check(newHomeScreen, disclosureState(true, false, false)));
+    CDRDisclosureOffer nextVisit {m_service, m_router, {}};
+    EXPECT_FALSE(check(nextVisit, disclosureState(true, false, false)))
+            << "a disclosure closed without an answer stays closed on the next visit";
+    EXPECT_EQ(m_service->states.count(), 2);
+
+    // What the router's sign-out forgets.
+    m_router.askedDisclosure = false;
+    CDRDisclosureOffer nextSession {m_service, m_router, {}};
+    EXPECT_TRUE(check(nextSession, disclosureState(true, false, false)));
     EXPECT_EQ(m_service->states.count(), 3);
 }
 

@@ -14,6 +14,7 @@
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/ScopedTimeZone.h"
 #include "TestSupport/TestSession.h"
 #include "TestSupport/VirtualClock.h"
 #include "ViewModels/App/AppLock.h"
@@ -84,6 +85,8 @@ RecurringExpense bill(const char *name, std::optional<QString> next)
 
 TEST(DashboardSectionRulesTest, TheNextBillIsTheEarliestReadableDateOverdueIncludedFirstOnTies)
 {
+    // A calendar day begins at midnight in the user's zone, where the tie is.
+    const TestSupport::ScopedTimeZone utc("UTC");
     const struct
     {
         const char *name;

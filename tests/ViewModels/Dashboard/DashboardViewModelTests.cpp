@@ -256,7 +256,7 @@ public:
     {
         m_signedIn = false;
         UserStore::clearForSignOut();
-        LocalCache::clearForSignOut();
+        EXPECT_TRUE(LocalCache::clearForSignOut());
         CoinStore::clearForSignOut();
         RecurringExpenseStore::clearForSignOut();
         OffboardedStore::clearForSignOut();

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,9 +17,9 @@
 class GameServiceOverFake
 {
 public:
-    // Over the machine's clock unless the test gives the service one.
-    explicit GameServiceOverFake(std::function<std::chrono::sys_seconds()> clock = {})
-        : over(QStringLiteral("access"), std::move(clock))
+    // At an ordinary afternoon unless the test names the service's time.
+    explicit GameServiceOverFake(Fake::DemoTime time = TestSupport::ordinaryServiceTime())
+        : over(QStringLiteral("access"), std::move(time))
     {
         CoinStore::setShared(coins);
     }

@@ -89,7 +89,7 @@ TEST_F(CachedAccountListTest, ShowsWhatIsCachedAlreadyAndFollowsTheSignOutClear)
     ASSERT_TRUE(runUntil([&] { return list.rows()->rowCount() == 1; }));
     EXPECT_EQ(linesOf(list), QStringList({u"Everyday · Savings"_s}));
 
-    LocalCache::clearForSignOut();
+    ASSERT_TRUE(LocalCache::clearForSignOut());
     EXPECT_TRUE(runUntil([&] { return list.rows()->rowCount() == 0; }));
 }
 

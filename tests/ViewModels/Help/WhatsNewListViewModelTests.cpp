@@ -2,6 +2,7 @@
 
 #include "Shared/LanguageTest.h"
 #include "TestSupport/FakeWhatsNewFeed.h"
+#include "TestSupport/ScopedTimeZone.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
 
 #include <QAbstractItemModelTester>
@@ -132,9 +133,12 @@ TEST_F(WhatsNewEntryTest, OffersACallToActionOnlyWithALabelAndAnAbsoluteLink)
 
 TEST_F(WhatsNewEntryTest, DatesThatDoNotParseGiveNoDate)
 {
+    // A calendar day is the user's day: east of UTC too, where its first moment is the day
+    // before's in UTC.
+    const TestSupport::ScopedTimeZone auckland("Pacific/Auckland");
     WhatsNewItem raw = whatsNewListItem(u"a"_s);
     raw.publishedAt = u"2024-05-01"_s;
-    EXPECT_EQ(WhatsNewEntry(raw).publishedDate().date(), QDate(2024, 5, 1));
+    EXPECT_EQ(WhatsNewEntry(raw).publishedDate().toLocalTime().date(), QDate(2024, 5, 1));
     raw.publishedAt = u"last Tuesday"_s;
     EXPECT_FALSE(WhatsNewEntry(raw).publishedDate().isValid());
     EXPECT_EQ(WhatsNewEntry(raw).title(), u"Title a"_s);

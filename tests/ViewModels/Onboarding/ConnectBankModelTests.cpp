@@ -7,6 +7,7 @@
 #include "Services/BankRegionStore.h"
 #include "Services/BankingService.h"
 #include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RecordingAppRouting.h"
@@ -145,7 +146,7 @@ protected:
     }
 
     TestSupport::ScopedPreferences m_preferences;
-    FakeService m_fake;
+    FakeService m_fake {TestSupport::ordinaryServiceTime()};
     std::unique_ptr<APIClient> m_client;
     std::shared_ptr<BankingService> m_service;
     ManualClock m_clock;

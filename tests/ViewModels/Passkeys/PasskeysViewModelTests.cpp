@@ -4,6 +4,7 @@
 #include "Services/ServiceOverFake.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ScopedTimeZone.h"
 
 #include <QAbstractItemModelTester>
 
@@ -250,6 +251,8 @@ TEST_F(PasskeysViewModelTest, AnAddedPasskeyGoesLastAndReplacesOneOfItsId)
 
 TEST(PasskeyListRowTest, TheDetailLineNamesTheDatesItCanRead)
 {
+    // The days named are the moments' in the user's zone.
+    const TestSupport::ScopedTimeZone utc("UTC");
     struct Case
     {
         const char *name;
@@ -285,6 +288,8 @@ TEST(PasskeyListRowTest, TheDetailLineNamesTheDatesItCanRead)
 
 TEST(PasskeyListRowTest, DatesFollowTheLocaleGiven)
 {
+    // The days named are the moments' in the user's zone.
+    const TestSupport::ScopedTimeZone utc("UTC");
     const Passkey passkey = passkeyNamed(u"pk"_s, u"Key"_s);
     EXPECT_TRUE(
             PasskeyListRow::detailLineOf(passkey, QLocale(u"es_ES"_s)).contains(u"18 jun 2025"_s));

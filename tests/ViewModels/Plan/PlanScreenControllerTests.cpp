@@ -312,7 +312,7 @@ protected:
     const TestSupport::StoppedClock m_serviceDay {TestSupport::ordinaryAfternoon};
     TestSupport::ScopedPreferences m_preferences;
     TestSupport::OfflineClient m_offline;
-    GameServiceOverFake m_game {m_serviceDay.serviceClock()};
+    GameServiceOverFake m_game {m_serviceDay.serviceTime()};
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
     std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
 };
@@ -565,6 +565,7 @@ TEST_F(PlanScreenControllerTest, ADeleteAsksFirstAndAnswersNothingToARefusal)
     EXPECT_EQ(m_game.sent("DELETE", "user/budgets/{id}/"), 0U);
 
     m_game.fail("DELETE", "user/budgets/{id}/", 403);
+    QSignalSpy announced(screen.get(), &PlanScreenController::announcement);
     screen->askToDeleteBudget(groceries);
     screen->confirmBudgetDelete();
     EXPECT_FALSE(screen->asksToDeleteBudget());
@@ -573,9 +574,28 @@ TEST_F(PlanScreenControllerTest, ADeleteAsksFirstAndAnswersNothingToARefusal)
     EXPECT_TRUE(holds(screen->vm()->budgets(), groceries));
     EXPECT_FALSE(screen->vm()->error());
     EXPECT_EQ(screen->selectedBudgetID(), selected);
+    EXPECT_EQ(announced.count(), 0) << "a refusal leaves the item, with nothing to tell";
 
     screen->askToDeleteBudget(groceries);
     EXPECT_TRUE(screen->asksToDeleteBudget());
+}
+
+// A deletion done is told to a reader by the item's name, whichever page confirmed it: the row
+// it leaves says nothing of it.
+TEST_F(PlanScreenControllerTest, ADeletionDoneIsAnnouncedByTheItemsName)
+{
+    auto screen = shownScreen(noPrompts());
+    QSignalSpy announced(screen.get(), &PlanScreenController::announcement);
+    screen->askToDeleteBudget(u"budget-groceries"_s);
+    screen->confirmBudgetDelete();
+    ASSERT_TRUE(runUntil([&] { return announced.count() == 1; }));
+    EXPECT_EQ(announced.at(0).at(0).toString(), u"Groceries budget deleted"_s);
+
+    const SavingsGoal goal = screen->vm()->goals().front();
+    screen->askToDeleteGoal(goal.id);
+    screen->confirmGoalDelete();
+    ASSERT_TRUE(runUntil([&] { return announced.count() == 2; }));
+    EXPECT_EQ(announced.at(1).at(0).toString(), goal.name + u" goal deleted"_s);
 }
 
 TEST_F(PlanScreenControllerTest, AConfirmedDeletionLandsOnlyOnTheAnswerEvenAfterTheScreenWent)

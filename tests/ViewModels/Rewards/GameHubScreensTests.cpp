@@ -6,6 +6,7 @@
 
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ScopedTimeZone.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
 
 #include <QAbstractItemModelTester>
@@ -220,6 +221,8 @@ TEST(RewardsScreenRulesTest, TheBarFillsTheShareOfTheLevelReachedHeldWithinItsEn
 
 TEST(RewardsScreenRulesTest, AnEarnedBadgeTellsTheDayItWasEarnedWhenItsDateReads)
 {
+    // The day named is the moment's in the user's zone.
+    const TestSupport::ScopedTimeZone utc("UTC");
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const auto badge = [](bool earned, std::optional<QString> at) {
         return Badge {.id = u"b"_s, .name = u"B"_s, .isEarned = earned, .earnedAt = std::move(at)};

@@ -2,6 +2,7 @@
 
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ScopedTimeZone.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
 
 #include <QAbstractItemModelTester>
@@ -37,6 +38,8 @@ PerkDefinition storePerk(const char *type, bool owned, std::optional<QString> ex
 
 TEST(PerkCardRowTest, SymbolAndLineFollowOwnershipTypeAndExpiry)
 {
+    // The day an expiry names is the moment's in the user's zone.
+    const TestSupport::ScopedTimeZone utc("UTC");
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const struct
     {

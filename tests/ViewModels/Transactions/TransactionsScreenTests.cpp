@@ -9,6 +9,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/StoppedClock.h"
 #include "TestSupport/TemporaryExportFolder.h"
 #include "TransactionPages.h"
 #include "ViewModels/App/TabRouter.h"
@@ -671,8 +672,9 @@ TEST_F(TransactionsScreenTest, TheOffboardedPlaceholderShowsOnlyWhileNothingIsLo
 
 TEST_F(TransactionsScreenTest, TheDemoYearShowsMonthByMonthWithItsTagsAndExport)
 {
-    ClientOverFake demo;
-    m_now = QDateTime::currentDateTime();
+    const TestSupport::StoppedClock clock(TestSupport::ordinaryAfternoon);
+    ClientOverFake demo(u"access"_s, clock.serviceTime());
+    m_now = clock.now();
     m_sidebar->apply(320);
     TransactionsScreen screen(dependencies(demo.client()));
     screen.appear();

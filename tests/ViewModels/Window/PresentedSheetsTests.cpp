@@ -124,6 +124,26 @@ TEST_F(SheetTurnsTest, aSheetThatStopsWaitingNeverShowsAndTheNextTakesItsTurn)
     }
 }
 
+TEST_F(SheetTurnsTest, endingEverySheetLeavesNoneWaitingAndAsksTheHostForThoseItShows)
+{
+    QSignalSpy endRequests(&m_sheets, &PresentedSheets::endAllRequested);
+    ask(u"first user's home prompt"_s, 0);
+    const QObject *waiting = ask(u"first user's goal suggestion"_s, 0);
+
+    m_sheets.endAll();
+    EXPECT_EQ(endRequests.count(), 1);
+    EXPECT_FALSE(m_sheets.isWaiting(waiting));
+    EXPECT_FALSE(m_sheets.covers(1)) << "nothing waits to stand over the window";
+
+    closeTop();
+    EXPECT_EQ(m_shown, QStringList {u"first user's home prompt"_s})
+            << "the sheet that waited never gets its turn";
+    EXPECT_FALSE(m_sheets.covers(0));
+    m_made.clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_shown.size(), 1);
+}
+
 TEST_F(SheetTurnsTest, aLayerIsCoveredBySheetsStandingOverItAndBySheetsWaitingToStandOverIt)
 {
     EXPECT_FALSE(m_sheets.covers(0));

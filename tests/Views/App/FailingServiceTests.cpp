@@ -404,7 +404,7 @@ protected:
 
     // What loads beside the failing read holds the demo's purchases, so a zero is the failure's.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
-    ClientOverFake m_server {u"access"_s, m_clock.serviceClock()};
+    ClientOverFake m_server {u"access"_s, m_clock.serviceTime()};
     PresentedSheets m_sheets;
     // Holds what a screen was opened over; gone with the fixture, after the view.
     QObject m_opened;

@@ -397,7 +397,7 @@ TEST_F(MainTabViewTest, APromptOverTheSectionHandsTheKeyboardToTheSectionsFirstC
             m_view.settle();
             m_router->setSelection(0);
         }
-        ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
+        ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
         m_view.settle();
         ASSERT_EQ(m_view.window().activeFocusItem(), m_view.find(u"dashboard"_s));
         EXPECT_EQ(m_view.ringedControls(), QStringList());
@@ -418,7 +418,7 @@ TEST_F(MainTabViewTest, TabFromTheSectionGoesIntoItAndBacktabBeforeIt)
 {
     ASSERT_TRUE(loadWindow());
     m_view.activate();
-    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
     m_view.settle();
     QQuickItem *section = m_view.find(u"dashboard"_s);
     ASSERT_EQ(m_view.window().activeFocusItem(), section);
@@ -469,7 +469,7 @@ TEST_F(MainTabViewTest, ASheetUpBeforeTheSectionCameHandsItTheKeyboardAsItCloses
     ASSERT_EQ(m_view.window().activeFocusItem(), m_view.find(u"root-screen"_s));
     window->setProperty("signedIn", true);
     ASSERT_TRUE(m_view.waitFor(u"review-prompt"_s));
-    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
     m_view.settle();
     const QQuickItem *focused = m_view.window().activeFocusItem();
     ASSERT_TRUE(focused);
@@ -490,7 +490,7 @@ TEST_F(MainTabViewTest, APromptOverAScreenWithoutAControlHandsTheKeyboardToItsSi
     ASSERT_TRUE(loadWindow());
     m_view.activate();
     m_router->setSelection(TabRouter::recurringEntry);
-    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"recurring-expenses"_s); }));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.isShown(u"recurring-expenses"_s); }));
     m_view.settle();
 
     PasskeyPromptStore::shared()->setPresented(true);
@@ -499,7 +499,7 @@ TEST_F(MainTabViewTest, APromptOverAScreenWithoutAControlHandsTheKeyboardToItsSi
     EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"sidebar-entry-6"_s));
 
     m_router->setSelection(0);
-    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.isShown(u"dashboard"_s); }));
     m_view.settle();
     EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"dashboard"_s))
             << "a command is no choice in the sidebar";
@@ -803,7 +803,7 @@ TEST_F(MainTabViewTest, TabReachesTheSidebarRowsAndTheToolbarWithARingWhileAClic
     m_router->setSelection(3);
     ASSERT_TRUE(loadWindow());
     m_view.activate();
-    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"insights-failed-retry"_s); }));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.isShown(u"insights-failed-retry"_s); }));
     QStringList reached;
     for (int press = 0; press < 9; ++press) {
         m_view.press(Qt::Key_Tab);

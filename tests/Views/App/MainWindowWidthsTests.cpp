@@ -55,6 +55,7 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -73,11 +74,13 @@ using TestSupport::runUntil;
 
 namespace MainWindowWidthsTests {
 
-// The last second of the user's day, when every transaction of the day is in. The service and the
-// screens both stand still there, so the rows a test compares neither come nor go while it runs.
+// The last second of the user's day in UTC, the zone of the test's clock, when every transaction of
+// the day is in. The service and the screens both stand still there, so the rows a test compares
+// neither come nor go while it runs.
 std::chrono::sys_seconds endOf(const QDate &day)
 {
-    return std::chrono::sys_seconds(std::chrono::seconds(day.endOfDay().toSecsSinceEpoch()));
+    return std::chrono::sys_seconds(
+            std::chrono::seconds(day.endOfDay(QTimeZone::utc()).toSecsSinceEpoch()));
 }
 
 class MainWindowWidthsTest : public ViewTest
@@ -86,11 +89,10 @@ protected:
     // Signed in as the user of the access token: the demo user's unless another is named. The
     // service and the screens stand at the end of `day`, an ordinary one unless another is named.
     explicit MainWindowWidthsTest(QString accessToken = u"access"_s,
-                                  const QDate &day = TestSupport::dayOf(
-                                          TestSupport::ordinaryAfternoon))
+                                  const QDate &day = QDate(2031, 3, 21))
         : m_accessToken(std::move(accessToken))
         , m_clock(endOf(day))
-        , m_server(m_accessToken, m_clock.serviceClock())
+        , m_server(m_accessToken, m_clock.serviceTime())
     { }
 
     void SetUp() override
@@ -796,8 +798,8 @@ TEST_F(MainWindowWidthsTest, AMarkedTransactionRowIsAsTallAsAPlainOneAtEveryWidt
     }
 }
 
-// A past day on which the first budget's running period is only a day or so old: the first days
-// of last month, and the new year's first.
+// A day on which the first budget's running period is only a day or so old: the first days of a
+// month, and the new year's first.
 struct PeriodsFirstDay
 {
     const char *name;
@@ -809,10 +811,9 @@ void PrintTo(const PeriodsFirstDay &day, std::ostream *out)
     *out << day.name;
 }
 
-QDate lastMonthsDay(int day)
+QDate monthsDay(int day)
 {
-    const QDate lastMonth = QDate::currentDate().addMonths(-1);
-    return {lastMonth.year(), lastMonth.month(), day};
+    return {2031, 2, day};
 }
 
 class OnAPeriodsFirstDays
@@ -858,21 +859,19 @@ TEST_P(OnAPeriodsFirstDays, TheBudgetsShowASharedAndAPlainPurchaseOfTheRunningPe
 INSTANTIATE_TEST_SUITE_P(MainWindowWidths, OnAPeriodsFirstDays,
                          testing::Values(PeriodsFirstDay {"months_first",
                                                           [] {
-                                                              return lastMonthsDay(1);
+                                                              return monthsDay(1);
                                                           }},
                                          PeriodsFirstDay {"months_second",
                                                           [] {
-                                                              return lastMonthsDay(2);
+                                                              return monthsDay(2);
                                                           }},
                                          PeriodsFirstDay {"months_third",
                                                           [] {
-                                                              return lastMonthsDay(3);
+                                                              return monthsDay(3);
                                                           }},
                                          PeriodsFirstDay {"new_years_day",
                                                           [] {
-                                                              return QDate(
-                                                                      QDate::currentDate().year(),
-                                                                      1, 1);
+                                                              return QDate(2031, 1, 1);
                                                           }}),
                          [](const testing::TestParamInfo<PeriodsFirstDay> &testCase) {
                              return std::string(testCase.param.name);

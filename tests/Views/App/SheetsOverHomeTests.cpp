@@ -457,6 +457,30 @@ TEST_F(SheetsOverHomeTest, EverySectionIsSaidAsItComesWithEachControlNamed)
     useLanguage(u"en"_s);
 }
 
+// The budgets section's pane is named by the segment it shows, so that the goals are never heard
+// as budgets.
+TEST_F(SheetsOverHomeTest, TheBudgetsSectionsPaneIsNamedByItsSegment)
+{
+    m_view.activate();
+    m_router->setSelection(1);
+    ASSERT_TRUE(m_view.waitFor(u"plan-segment-picker-goals"_s));
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        for (const QString &segment : {u"goals"_s, u"shared"_s, u"budgets"_s}) {
+            SCOPED_TRACE(segment.toStdString());
+            const QString picker = u"plan-segment-picker-"_s + segment;
+            m_view.click(picker);
+            ASSERT_TRUE(TestSupport::runUntil(
+                    [&] { return m_view.find(picker)->property("checked").toBool(); }));
+            EXPECT_EQ(m_view.accessibleName(u"section"_s), m_view.accessibleName(picker));
+        }
+    }
+    EXPECT_EQ(m_view.accessibleName(u"section"_s), u"Presupuestos"_s);
+    useLanguage(u"en"_s);
+    EXPECT_EQ(m_view.accessibleName(u"section"_s), u"Budgets"_s);
+}
+
 // The reported path: Rewards over home, its links over the current goal's and the missions'
 // cards. Each opens its screen inside the sheet, and home stays as it was.
 TEST_F(SheetsOverHomeTest, TheRewardsLinksOpenTheirScreensInTheSheetAndNothingUnderIt)

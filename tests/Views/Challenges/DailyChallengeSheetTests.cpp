@@ -188,6 +188,38 @@ TEST_F(DailyChallengeSheetTest, AWrongAnswerShowsItsCardAndTheOptionsStopAnsweri
     screenshotAll(u"daily-trivia-wrong"_s);
 }
 
+// A trivia result is told to a reader by the window's sheets: a wrong one at once, as its sheet
+// stays, in its words as the card shows them.
+TEST_F(DailyChallengeSheetTest, AWrongAnswerIsToldToAReader)
+{
+    m_model = std::make_unique<DailyChallengeViewModel>(
+            dailySheetChallenge("daily_trivia", "trivia", "trivia"),
+            DailyChallengeViewModel::Dependencies {m_game, m_banking});
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            property DailyChallengeViewModel challenge
+            SheetHost { id: host }
+            DailyChallengeSheet { anchors.fill: parent; model: challenge; sheetHost: host }
+        })",
+                                  {{u"challenge"_s, QVariant::fromValue(m_model.get())},
+                                   {u"width"_s, dailySheetSize.width()},
+                                   {u"height"_s, dailySheetSize.height()}},
+                                  dailySheetSize));
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"daily-trivia-option-1"_s); }));
+    auto wrong = m_fake.fake.demo("user-trivia-answer.json");
+    wrong["correct"] = false;
+    m_fake.fake.script("POST", dailySheetAnswerPath, Fake::Answer::json(wrong));
+    m_view.screenReader().forget();
+    m_view.click(u"daily-trivia-option-1"_s);
+    m_view.click(u"daily-trivia-option-1"_s);
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"daily-trivia-result"_s); }));
+    m_view.settle();
+    EXPECT_EQ(m_view.screenReader().said().filter(u"notification: "_s),
+              QStringList {u"notification: Not quite. Try again tomorrow"_s});
+}
+
 TEST_F(DailyChallengeSheetTest, AClaimSendsOneCompletionAndClosesAfterHandingItOver)
 {
     QQuickItem *sheet = show(dailySheetChallenge("daily_checkin", "action", "claim"));

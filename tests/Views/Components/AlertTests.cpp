@@ -5,6 +5,7 @@
 #include "Views/Components/FrameColours.h"
 #include "Views/ViewTest.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
 
@@ -82,7 +83,7 @@ const QByteArray offer = R"(
         }
     })";
 
-TEST(AlertRolesTest, putsTheWayOutFirstAndTiesReturnAndEscapeToTheRoles)
+TEST(AlertRolesTest, putsTheWayOutFirstTiesTheKeysToTheRolesAndFocusesTheSafeButton)
 {
     constexpr int normal = AlertRoles::Normal;
     constexpr int cancel = AlertRoles::Cancel;
@@ -94,20 +95,24 @@ TEST(AlertRolesTest, putsTheWayOutFirstAndTiesReturnAndEscapeToTheRoles)
         QList<int> order;
         int defaultAction;
         int cancelAction;
+        int focusedAction;
     };
     const Case cases[] {
-            {"nothing", {}, {}, -1, -1},
-            {"one plain action", {normal}, {0}, 0, -1},
-            {"an offer", {cancel, normal}, {0, 1}, 1, 0},
-            {"a confirmation declared action first", {destructive, cancel}, {1, 0}, -1, 1},
-            {"mixed", {normal, destructive, cancel, normal}, {2, 0, 1, 3}, 0, 2},
-            {"two ways out", {normal, cancel, cancel}, {1, 2, 0}, 0, 1},
+            {"nothing", {}, {}, -1, -1, -1},
+            {"one plain action", {normal}, {0}, 0, -1, 0},
+            {"an offer", {cancel, normal}, {0, 1}, 1, 0, 1},
+            {"a confirmation declared action first", {destructive, cancel}, {1, 0}, -1, 1, 1},
+            {"mixed", {normal, destructive, cancel, normal}, {2, 0, 1, 3}, 0, 2, 2},
+            {"two ways out", {normal, cancel, cancel}, {1, 2, 0}, 0, 1, 0},
+            {"a destruction without a way out", {destructive}, {0}, -1, -1, 0},
+            {"only a way out", {cancel}, {0}, -1, 0, 0},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
         EXPECT_EQ(AlertRoles::buttonOrder(test.roles), test.order);
         EXPECT_EQ(AlertRoles::defaultAction(test.roles), test.defaultAction);
         EXPECT_EQ(AlertRoles::cancelAction(test.roles), test.cancelAction);
+        EXPECT_EQ(AlertRoles::focusedAction(test.roles), test.focusedAction);
     }
 }
 
@@ -184,13 +189,16 @@ TEST_F(AlertTest, returnRunsTheDefaultActionAndEscapeTheWayOut)
     m_view.press(Qt::Key_Escape);
     EXPECT_EQ(view->property("chosen").toStringList(), (QStringList {u"go"_s, u"later"_s}));
 
-    // A confirmation has no default: Return leaves it standing.
+    // A confirmation has no default: Return presses the way out the keyboard stands on, never
+    // the destruction.
     view = show(confirmation);
     ASSERT_TRUE(view && m_view.waitFor(u"remove"_s));
     m_view.press(Qt::Key_Return);
-    EXPECT_EQ(view->property("chosen").toStringList(), QStringList());
-    m_view.press(Qt::Key_Escape);
     EXPECT_EQ(view->property("chosen").toStringList(), QStringList {u"cancel"_s});
+    view->setProperty("asking", true);
+    ASSERT_TRUE(m_view.waitFor(u"remove"_s));
+    m_view.press(Qt::Key_Escape);
+    EXPECT_EQ(view->property("chosen").toStringList(), (QStringList {u"cancel"_s, u"cancel"_s}));
 }
 
 TEST_F(AlertTest, anActionNotAvailableStaysOutOfTheRowAndOfTheKeys)
@@ -213,9 +221,8 @@ TEST_F(AlertTest, tabRingsTheButtonsInTurnAndAPressMovesNeitherTheKeyboardNorThe
 {
     QQuickItem *view = show(confirmation);
     ASSERT_TRUE(view && m_view.waitFor(u"remove"_s));
-    EXPECT_EQ(m_view.ringedControls(), QStringList()) << "nothing before the first Tab";
-    m_view.press(Qt::Key_Tab);
-    EXPECT_EQ(m_view.ringedControls(), QStringList {u"cancel"_s});
+    EXPECT_TRUE(m_view.find(u"cancel"_s)->hasActiveFocus()) << "the safe button has the keyboard";
+    EXPECT_EQ(m_view.ringedControls(), QStringList()) << "no ring where no key opened it";
     m_view.press(Qt::Key_Tab);
     EXPECT_EQ(m_view.ringedControls(), QStringList {u"remove"_s});
     m_view.press(Qt::Key_Tab);
@@ -275,19 +282,132 @@ TEST_F(AlertTest, theKeyboardGoesBackToTheControlThatAskedOnceTheAlertHasGone)
     {
         const char *name;
         Qt::Key leaving;
-    } ways[] = {{"Escape", Qt::Key_Escape}, {"Space on its focused way out", Qt::Key_Space}};
+    } ways[] = {{"Escape", Qt::Key_Escape},
+                {"Space on its focused way out", Qt::Key_Space},
+                {"Return on its focused way out", Qt::Key_Return}};
     for (const auto &way : ways) {
         SCOPED_TRACE(way.name);
         button->forceActiveFocus(Qt::TabFocusReason);
         m_view.press(Qt::Key_Space);
         ASSERT_TRUE(m_view.waitFor(u"cancel"_s));
-        if (way.leaving == Qt::Key_Space)
-            m_view.press(Qt::Key_Tab);
         m_view.press(way.leaving);
         ASSERT_TRUE(TestSupport::runUntil([&] { return !m_view.isShown(u"cancel"_s); }));
         EXPECT_TRUE(button->hasActiveFocus());
         EXPECT_EQ(m_view.ringedControls(), QStringList {u"delete-button"_s});
     }
+}
+
+// A confirmation the keyboard opens lands on its way out, ringed, and a reader hears the dialog
+// by its question, then that button; Return there cancels, as Escape does. An offer lands on
+// its default action, which Return takes.
+TEST_F(AlertTest, openedFromTheKeyboardItIsHeardByItsQuestionAndStandsOnItsSafeButton)
+{
+    QQuickItem *view = show(R"(
+        import QtQuick
+        import Pelfin
+        Rectangle {
+            id: screen
+            property string asking
+            property var chosen: []
+            anchors.fill: parent
+            color: Theme.palette.surface
+            DialogButton {
+                objectName: "ask"
+                text: "Sign Out"
+                onClicked: screen.asking = "confirmation"
+            }
+            DialogButton {
+                objectName: "offer"
+                x: 200
+                text: "Update"
+                onClicked: screen.asking = "offer"
+            }
+            Alert {
+                objectName: "sign-out-alert"
+                visible: screen.asking === "confirmation"
+                title: "Sign out?"
+                message: "You can sign back in at any time."
+                actions: [
+                    AlertAction {
+                        objectName: "sign-out"
+                        title: "Sign Out"
+                        role: AlertRoles.Destructive
+                        onTriggered: { screen.chosen = screen.chosen.concat(["sign out"]); screen.asking = "" }
+                    },
+                    AlertAction {
+                        objectName: "cancel"
+                        title: "Cancel"
+                        role: AlertRoles.Cancel
+                        onTriggered: { screen.chosen = screen.chosen.concat(["cancel"]); screen.asking = "" }
+                    }
+                ]
+            }
+            Alert {
+                objectName: "offer-alert"
+                visible: screen.asking === "offer"
+                title: "Update available"
+                actions: [
+                    AlertAction {
+                        objectName: "later"
+                        title: "Not now"
+                        role: AlertRoles.Cancel
+                        onTriggered: { screen.chosen = screen.chosen.concat(["later"]); screen.asking = "" }
+                    },
+                    AlertAction {
+                        objectName: "go"
+                        title: "Update"
+                        onTriggered: { screen.chosen = screen.chosen.concat(["go"]); screen.asking = "" }
+                    }
+                ]
+            }
+        })");
+    ASSERT_TRUE(view);
+    const struct
+    {
+        const char *name;
+        QString opener;
+        QString safeButton;
+        QStringList heard;
+        QString chosenByReturn;
+    } alerts[] {
+            {"a confirmation",
+             u"ask"_s,
+             u"cancel"_s,
+             {u"dialog: Sign out?"_s, u"focus Button: Cancel"_s},
+             u"cancel"_s},
+            {"an offer",
+             u"offer"_s,
+             u"go"_s,
+             {u"dialog: Update available"_s, u"focus Button: Update"_s},
+             u"go"_s},
+    };
+    for (const auto &alert : alerts) {
+        SCOPED_TRACE(alert.name);
+        QQuickItem *opener = m_view.find(alert.opener);
+        opener->forceActiveFocus(Qt::TabFocusReason);
+        m_view.screenReader().forget();
+        m_view.press(Qt::Key_Space);
+        ASSERT_TRUE(m_view.waitFor(alert.safeButton));
+        EXPECT_TRUE(m_view.find(alert.safeButton)->hasActiveFocus());
+        EXPECT_EQ(m_view.ringedControls(), QStringList {alert.safeButton});
+        EXPECT_EQ(m_view.screenReader().said(), alert.heard);
+
+        view->setProperty("chosen", QStringList());
+        m_view.press(Qt::Key_Return);
+        EXPECT_EQ(view->property("chosen").toStringList(), QStringList {alert.chosenByReturn});
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !m_view.isShown(alert.safeButton); }));
+        EXPECT_TRUE(opener->hasActiveFocus()) << "back on what opened it";
+    }
+    const QAccessibleInterface *dialog = nullptr;
+    view->setProperty("asking", u"confirmation"_s);
+    ASSERT_TRUE(m_view.waitFor(u"cancel"_s));
+    for (QQuickItem *item = m_view.find(u"cancel"_s); item && !dialog; item = item->parentItem()) {
+        const QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+        if (node && node->role() == QAccessible::Dialog)
+            dialog = node;
+    }
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), u"Sign out?"_s);
 }
 
 } // namespace

@@ -83,15 +83,14 @@ protected:
 TEST_F(FocusRingTest, tabRingsEachControlInTurnAndOnlyThatOne)
 {
     EXPECT_EQ(m_view.ringedControls(), QStringList()) << "no ring before the keyboard moves";
-    // The ring of a field is its box's; the page dots and the segments are rows of their own; of
-    // the tabs only the chosen one is a stop.
+    // The ring of a field is its box's; the page dots are a row of their own; of the segments
+    // and of the tabs only the chosen one is a stop.
     const QStringList order {u"back"_s,
                              u"link"_s,
                              u"text-field-box"_s,
                              u"secure-field-box"_s,
                              u"date-picker-box"_s,
                              u"period-week"_s,
-                             u"period-month"_s,
                              u"language-picker-box"_s,
                              u"bar-item"_s,
                              u"dialog-button"_s,

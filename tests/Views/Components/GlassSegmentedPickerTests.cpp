@@ -69,6 +69,66 @@ TEST_F(GlassSegmentedPickerTest, aClickAsksTheOwnerAndTheSelectionFollowsTheOwne
     screenshotAll(u"GlassSegmentedPicker"_s);
 }
 
+// The switch is one stop for Tab, on the chosen segment, and the arrows choose the segment beside
+// it with the keyboard going along, as in a tab bar: a reader is always on the chosen one. The
+// pane it heads takes its name from the chosen segment's title.
+TEST_F(GlassSegmentedPickerTest, oneTabStopOnTheChosenSegmentAndTheArrowsChooseItsNeighbours)
+{
+    QQuickItem *view = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Rectangle {
+            property string period: "month"
+            property var asked: []
+            property alias title: picker.selectionTitle
+            color: Theme.palette.surface
+            Row {
+                x: 20; y: 20
+                spacing: 8
+                GlassSegmentedPicker {
+                    id: picker
+                    identifier: "period-picker"
+                    options: ListModel {
+                        ListElement { value: "week"; title: "Week" }
+                        ListElement { value: "month"; title: "Month" }
+                        ListElement { value: "year"; title: "Year" }
+                    }
+                    selection: period
+                    onChosen: option => {
+                        asked = asked.concat([option])
+                        period = option
+                    }
+                }
+                DialogButton { objectName: "after"; text: "Close" }
+            }
+        })",
+                                         {}, {360, 70});
+    ASSERT_TRUE(view);
+    m_view.activate();
+    EXPECT_EQ(view->property("title"), u"Month"_s);
+
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"period-picker-month"_s});
+    m_view.press(Qt::Key_Right);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"period-picker-year"_s});
+    m_view.press(Qt::Key_Right);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"period-picker-year"_s})
+            << "no segment beyond";
+    EXPECT_EQ(view->property("asked").toStringList(), QStringList {u"year"_s});
+    EXPECT_EQ(view->property("title"), u"Year"_s);
+
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"after"_s}) << "Tab leaves the switch";
+    m_view.press(Qt::Key_Backtab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"period-picker-year"_s});
+    m_view.press(Qt::Key_Left);
+    m_view.press(Qt::Key_Left);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"period-picker-week"_s});
+    EXPECT_EQ(view->property("asked").toStringList(),
+              (QStringList {u"year"_s, u"month"_s, u"week"_s}));
+    EXPECT_EQ(view->property("title"), u"Week"_s);
+}
+
 TEST_F(GlassSegmentedPickerTest, segmentsFollowTheOptionsOrderNotTheirTitles)
 {
     ASSERT_TRUE(m_view.loadSource(periodSwitch, {}, {280, 70}));

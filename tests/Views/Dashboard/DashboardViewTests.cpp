@@ -236,7 +236,7 @@ protected:
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
     QTemporaryDir m_cacheDirectory;
     std::shared_ptr<LocalCache> m_cache;
-    ClientOverFake m_server {u"access"_s, m_clock.serviceClock()};
+    ClientOverFake m_server {u"access"_s, m_clock.serviceTime()};
     std::unique_ptr<TestSupport::HomeStores> m_stores;
     std::shared_ptr<DashboardViewModel> m_home;
     std::shared_ptr<NotificationService> m_inbox = std::make_shared<NotificationService>(

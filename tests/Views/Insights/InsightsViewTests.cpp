@@ -15,6 +15,7 @@
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "TestSupport/StoppedClock.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
@@ -135,7 +136,9 @@ protected:
         return item ? item->property("text").toString() : QString();
     }
 
-    ClientOverFake m_server;
+    // The screens' days are the service's: the drill-down's last days hold the demo's purchases.
+    const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
+    ClientOverFake m_server {u"access"_s, m_clock.serviceTime()};
     std::unique_ptr<TestSupport::HomeStores> m_stores;
     std::shared_ptr<FeatureFlagStore> m_flags;
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
@@ -348,7 +351,7 @@ TEST_F(InsightsViewTest, TheDrillDownAsksForItsLabelAsItIsAndShowsWhatCame)
         };
         EXPECT_EQ(item("group"), group);
         EXPECT_EQ(item("transaction_type"), u"debit"_s);
-        EXPECT_EQ(item("to_date"), QDate::currentDate().toString(Qt::ISODate));
+        EXPECT_EQ(item("to_date"), m_clock.today().toString(Qt::ISODate));
         screenshotAll(u"CategoryTransactionsView-"_s
                       + QString::fromLatin1(test.name).replace(u' ', u'-'));
     }

@@ -87,7 +87,7 @@ protected:
 
     // The period broken down holds purchases and bills still to come.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
-    ClientOverFake m_server {u"access"_s, m_clock.serviceClock()};
+    ClientOverFake m_server {u"access"_s, m_clock.serviceTime()};
     TestSupport::RecordingWidgetCenter m_widgets;
 };
 

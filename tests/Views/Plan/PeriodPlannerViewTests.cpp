@@ -145,7 +145,7 @@ protected:
 
     // The period shown holds purchases and bills still to come.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
-    ClientOverFake m_server {u"access"_s, m_clock.serviceClock()};
+    ClientOverFake m_server {u"access"_s, m_clock.serviceTime()};
     PresentedSheets m_sheets;
     // Where a test's pick of period is remembered, removed after it.
     QString m_rememberedPeriodKey;

@@ -152,7 +152,7 @@ protected:
 
     // The budgets' running periods hold the demo's purchases.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
-    ClientOverFake m_server {u"access"_s, m_clock.serviceClock()};
+    ClientOverFake m_server {u"access"_s, m_clock.serviceTime()};
     PresentedSheets m_sheets;
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
 };

@@ -494,6 +494,10 @@ TEST_F(RecurringExpenseDetailViewTest, AConfirmedChargeShowsItsReminderFiguresAn
     EXPECT_EQ(m_view.text(u"recurring-figure-totalSpent-value"_s), u"$49.90"_s);
     EXPECT_EQ(m_view.text(u"recurring-transaction-amount"_s), u"-$24.95"_s);
     EXPECT_EQ(m_view.text(u"recurring-transaction-name"_s), u"Northside Gym"_s);
+    // A row is heard by all it shows, as a goal's transaction rows are.
+    EXPECT_EQ(m_view.accessibleName(u"recurring-transaction"_s),
+              u"Northside Gym, "_s + m_view.text(u"recurring-transaction-date"_s) + u", -$24.95"_s);
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"RecurringExpenseDetail"_s);
 
     m_view.click(u"recurring-reminder"_s);

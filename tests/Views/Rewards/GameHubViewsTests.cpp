@@ -3,6 +3,7 @@
 #include "Services/GamificationService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ScopedTimeZone.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Rewards/LeaderboardScreen.h"
@@ -324,6 +325,8 @@ constexpr auto hubWithSheetsSource = R"(
 
 TEST_F(GameHubViewsTest, ABadgeNamedOnOpeningOpensItsSheetWithTheDayItWasEarned)
 {
+    // The day named is the moment's in the user's zone.
+    const TestSupport::ScopedTimeZone utc("UTC");
     nlohmann::json profile = m_fake.fake.demo("user-gamification-profile.json");
     profile["badges"][0]["earnedAt"] = "2024-03-05T12:00:00Z";
     m_fake.fake.script("GET", hubProfilePath, Fake::Answer::json(profile));

@@ -34,5 +34,5 @@ protected:
 
     // The budgets' running periods hold the demo's purchases.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
-    ClientOverFake m_server {QStringLiteral("access"), m_clock.serviceClock()};
+    ClientOverFake m_server {QStringLiteral("access"), m_clock.serviceTime()};
 };

@@ -273,7 +273,7 @@ protected:
 
     // The rows of the last three days lie in the month the screen opens on.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
-    ClientOverFake m_client {u"access"_s, m_clock.serviceClock()};
+    ClientOverFake m_client {u"access"_s, m_clock.serviceTime()};
     TestSupport::TemporaryExportFolder m_exports;
     PresentedSheets m_sheets;
     std::shared_ptr<OffboardedStore> m_offboarded = OffboardedStore::create(
@@ -494,8 +494,9 @@ protected:
             expected << u"charts-toggle"_s;
         expected << u"search-row"_s << u"filter-button"_s << u"export-button"_s
                  << u"tag-chip-tag-Holiday"_s << u"tag-chip-tag-Work"_s << u"tag-chip-tag-Gifts"_s;
-        // The months are one stop, at the chosen month's chip.
-        expected << u"month-chip"_s << u"chart-daily"_s << u"chart-breakdown"_s;
+        // The months are one stop, at the chosen month's chip, and so is the chart's switch, at
+        // the chosen chart.
+        expected << u"month-chip"_s << u"chart-daily"_s;
 
         QStringList reached;
         for (qsizetype press = 0; press < expected.size(); ++press) {

@@ -259,6 +259,25 @@ TEST_F(SheetHostTest, aCloseRequestClosesOnlyTheTopSheet)
     EXPECT_EQ(dismissals(), 2);
 }
 
+TEST_F(SheetHostTest, endingEverySheetTakesTheShownAndTheWaitingAwayWithoutTellingWhoPresentedThem)
+{
+    present(u"plain"_s);
+    present(u"plain"_s, 1);
+    // Presented from the window while two sheets cover it: it waits.
+    present(u"done"_s);
+    ASSERT_EQ(m_sheets.depth(), 2);
+    ASSERT_TRUE(m_sheets.covers(0));
+
+    m_sheets.endAll();
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_FALSE(m_view.find(u"depth-1"_s));
+    EXPECT_FALSE(m_view.find(u"depth-2"_s));
+    EXPECT_EQ(topmost(), nullptr) << "the one that waited never comes up";
+    EXPECT_FALSE(m_sheets.covers(0));
+    EXPECT_EQ(dismissals(), 0);
+}
+
 TEST_F(SheetHostTest, aSheetThatClosesItselfRefusesCloseRequestsAndEscape)
 {
     present(u"plain"_s);

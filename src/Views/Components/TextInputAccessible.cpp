@@ -1,4 +1,4 @@
-#include "Views/Components/MaskedInputAccessible.h"
+#include "Views/Components/TextInputAccessible.h"
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtQuick/private/qquickitem_p.h>
@@ -29,7 +29,22 @@ QAccessibleInterface *accessibleTextInput(const QString &, QObject *object)
     // Qt Quick leaves an item out of the tree until it is made accessible; so does this.
     if (!input || !QQuickItemPrivate::get(input)->isAccessible)
         return nullptr;
-    return new MaskedInputAccessible(input);
+    return new TextInputAccessible(input);
+}
+
+// Tells a reader that the input's description came or went, as its text filled or emptied: the
+// desktop's bridge and the reader keep the description they were last told.
+void watchForHint(QQuickTextInput *input)
+{
+    QObject::connect(input, &QQuickTextInput::textChanged, input,
+                     [input, wasEmpty = input->text().isEmpty()]() mutable {
+                         const bool isEmpty = input->text().isEmpty();
+                         if (isEmpty == wasEmpty)
+                             return;
+                         wasEmpty = isEmpty;
+                         QAccessibleEvent changed(input, QAccessible::DescriptionChanged);
+                         QAccessible::updateAccessibility(&changed);
+                     });
 }
 
 // A masked text is one piece to a reader: telling its words or lines apart would tell where its
@@ -123,11 +138,13 @@ public:
 
 } // namespace
 
-MaskedInputAccessible::MaskedInputAccessible(QQuickItem *input)
+TextInputAccessible::TextInputAccessible(QQuickItem *input)
     : QAccessibleQuickItem(input)
-{ }
+{
+    watchForHint(static_cast<QQuickTextInput *>(input));
+}
 
-void MaskedInputAccessible::install()
+void TextInputAccessible::install()
 {
     QAccessible::installFactory(&accessibleTextInput);
     static EditMasking masking;
@@ -136,41 +153,63 @@ void MaskedInputAccessible::install()
         masking.accessibilityActiveChanged(true);
 }
 
-bool MaskedInputAccessible::isMasked() const
+bool TextInputAccessible::isMasked() const
 {
     return maskedInput(object()) != nullptr;
 }
 
-QString MaskedInputAccessible::maskedText() const
+QString TextInputAccessible::maskedText() const
 {
     const auto *input = static_cast<const QQuickTextInput *>(object());
     return maskOf(input, input->text().size());
 }
 
-QAccessible::State MaskedInputAccessible::state() const
+QAccessible::State TextInputAccessible::state() const
 {
     QAccessible::State state = QAccessibleQuickItem::state();
     state.passwordEdit = isMasked();
     return state;
 }
 
-QString MaskedInputAccessible::text(QAccessible::Text type) const
+bool TextInputAccessible::isHint(const QString &description) const
+{
+    // Qt Quick Controls' field holds the placeholder; a bare text input has none.
+    return description == object()->property("placeholderText").toString();
+}
+
+QString TextInputAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value && isMasked())
         return maskedText();
-    return QAccessibleQuickItem::text(type);
+    const QString text = QAccessibleQuickItem::text(type);
+    if (type == QAccessible::Description
+        && !static_cast<const QQuickTextInput *>(object())->text().isEmpty() && isHint(text))
+        return {};
+    return text;
 }
 
-QString MaskedInputAccessible::text(int startOffset, int endOffset) const
+QString TextInputAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    const int length = int(static_cast<const QQuickTextInput *>(object())->text().size());
+    if (offset < 0 || offset > length) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = length;
+    return {};
+}
+
+QString TextInputAccessible::text(int startOffset, int endOffset) const
 {
     if (!isMasked())
         return QAccessibleQuickItem::text(startOffset, endOffset);
     return maskedText().mid(startOffset, endOffset - startOffset);
 }
 
-QString MaskedInputAccessible::textBeforeOffset(int offset,
-                                                QAccessible::TextBoundaryType boundaryType,
-                                                int *startOffset, int *endOffset) const
+QString TextInputAccessible::textBeforeOffset(int offset,
+                                              QAccessible::TextBoundaryType boundaryType,
+                                              int *startOffset, int *endOffset) const
 {
     if (!isMasked())
         return QAccessibleQuickItem::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
@@ -179,9 +218,8 @@ QString MaskedInputAccessible::textBeforeOffset(int offset,
     return maskedPart(maskedText(), offset - 1, boundaryType, startOffset, endOffset);
 }
 
-QString MaskedInputAccessible::textAfterOffset(int offset,
-                                               QAccessible::TextBoundaryType boundaryType,
-                                               int *startOffset, int *endOffset) const
+QString TextInputAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int *startOffset, int *endOffset) const
 {
     if (!isMasked())
         return QAccessibleQuickItem::textAfterOffset(offset, boundaryType, startOffset, endOffset);
@@ -190,8 +228,8 @@ QString MaskedInputAccessible::textAfterOffset(int offset,
     return maskedPart(maskedText(), offset + 1, boundaryType, startOffset, endOffset);
 }
 
-QString MaskedInputAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int *startOffset, int *endOffset) const
+QString TextInputAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                          int *startOffset, int *endOffset) const
 {
     if (!isMasked())
         return QAccessibleQuickItem::textAtOffset(offset, boundaryType, startOffset, endOffset);

@@ -1,0 +1,29 @@
+// Where the fake service reads the time: a clock, and the zone the user lives in until the
+// application reports hers. Whoever makes the service gives it: a test names a moment and a zone,
+// so that what it reads is the same on any machine and any day; the standalone fake shares the
+// machine's clock and zone with the application beside it.
+#pragma once
+
+#include "DemoZone.h"
+
+#include <chrono>
+#include <functional>
+#include <string_view>
+
+namespace Fake {
+
+struct DemoTime
+{
+    using Clock = std::function<std::chrono::sys_seconds()>;
+
+    // The system's clock and the machine's zone (TZ honoured).
+    static DemoTime ofThisMachine();
+    // A clock stopped at `moment`, the user in `zone`. Throws std::invalid_argument for a zone
+    // the zone database does not know.
+    static DemoTime stoppedAt(std::chrono::sys_seconds moment, std::string_view zone);
+
+    Clock clock;
+    DemoZone zone;
+};
+
+} // namespace Fake
