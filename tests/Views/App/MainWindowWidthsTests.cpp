@@ -168,7 +168,8 @@ protected:
 
     // Opens a section by its sidebar entry as a person does: what home brings over the window
     // while it loads (its daily challenges, a level reached) is put away first, and a sheet that
-    // came in the way of the click is put away and the entry clicked again.
+    // came in the way of the click is put away and the entry clicked again. Done once the
+    // section's screen stands whole, with nothing of it left to build.
     void openSection(int selection)
     {
         const QString entry = u"sidebar-entry-"_s + QString::number(selection);
@@ -179,6 +180,7 @@ protected:
                 m_view.click(entry);
             return m_sheets.depth() == 0 && m_router->selection() == selection;
         }));
+        ASSERT_TRUE(m_view.waitFor(u"section"_s));
     }
 
     // What still cannot be read once the layout has settled: a card that is still taking in
@@ -677,14 +679,28 @@ INSTANTIATE_TEST_SUITE_P(MainWindowWidths, EverySheetAtTwoWidths, testing::Value
 TEST_F(MainWindowWidthsTest, ASharedBudgetReadsWholeBesideTheInspectorAtEveryWidthInBothLanguages)
 {
     ASSERT_TRUE(loadWindow());
-    m_view.click(u"sidebar-entry-1"_s);
-    ASSERT_TRUE(m_view.waitFor(u"plan-segment-picker-shared"_s));
-    m_view.click(u"plan-segment-picker-shared"_s);
-    QQuickItem *purchase = m_view.waitFor(u"shared-budget-transaction-other"_s);
-    ASSERT_TRUE(purchase);
-    m_view.scrollTo(purchase);
-    m_view.click(purchase);
-    ASSERT_TRUE(m_view.waitFor(u"inspector-purchase-detail"_s));
+    ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
+    openSection(1);
+    // What home brings over the window by itself (a level reached, the day's challenges) may
+    // come as the segment or the purchase is clicked and take the click: it is put away and both
+    // are clicked again.
+    const QString detail = u"inspector-purchase-detail"_s;
+    for (int attempt = 0; attempt < 3 && !m_view.isShown(detail); ++attempt) {
+        closeSheets();
+        ASSERT_TRUE(m_view.waitFor(u"plan-segment-picker-shared"_s));
+        m_view.click(u"plan-segment-picker-shared"_s);
+        ASSERT_TRUE(runUntil([&] {
+            return m_view.isShown(u"shared-budget-transaction-other"_s) || m_sheets.depth() > 0;
+        })) << "the shared budgets never showed";
+        if (m_sheets.depth() > 0)
+            continue;
+        QQuickItem *purchase = m_view.waitFor(u"shared-budget-transaction-other"_s);
+        ASSERT_TRUE(purchase);
+        m_view.scrollTo(purchase);
+        m_view.click(purchase);
+        runUntil([&] { return m_view.isShown(detail) || m_sheets.depth() > 0; });
+    }
+    ASSERT_TRUE(m_view.waitFor(detail)) << m_sheets.depth() << " sheets stand instead";
     expectReadableAtEveryWidthInBothLanguages(u"shared-inspector"_s);
 }
 
