@@ -183,6 +183,23 @@ protected:
         ASSERT_TRUE(m_view.waitFor(u"section"_s));
     }
 
+    // Clicks `control` until `shown` shows, as a person does: what home brings over the window
+    // by itself (a level reached, the day's challenges) may come as the control is clicked and
+    // take the click, and is put away before the control is clicked again.
+    void clickPastSheets(const QString &control, const QString &shown)
+    {
+        for (int attempt = 0; attempt < 3 && !m_view.isShown(shown); ++attempt) {
+            closeSheets();
+            QQuickItem *item = m_view.waitFor(control);
+            ASSERT_TRUE(item) << control.toStdString() << " never showed";
+            m_view.scrollTo(item);
+            m_view.click(item);
+            runUntil([&] { return m_view.isShown(shown) || m_sheets.depth() > 0; });
+        }
+        ASSERT_TRUE(m_view.waitFor(shown))
+                << shown.toStdString() << " never showed; " << m_sheets.depth() << " sheets stand";
+    }
+
     // What still cannot be read once the layout has settled: a card that is still taking in
     // its data may stand some frames at its old size, and its text reads once it has grown. How
     // many frames depends on how busy the machine is, so only a text that never reads fails.
@@ -681,26 +698,10 @@ TEST_F(MainWindowWidthsTest, ASharedBudgetReadsWholeBesideTheInspectorAtEveryWid
     ASSERT_TRUE(loadWindow());
     ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
     openSection(1);
-    // What home brings over the window by itself (a level reached, the day's challenges) may
-    // come as the segment or the purchase is clicked and take the click: it is put away and both
-    // are clicked again.
-    const QString detail = u"inspector-purchase-detail"_s;
-    for (int attempt = 0; attempt < 3 && !m_view.isShown(detail); ++attempt) {
-        closeSheets();
-        ASSERT_TRUE(m_view.waitFor(u"plan-segment-picker-shared"_s));
-        m_view.click(u"plan-segment-picker-shared"_s);
-        ASSERT_TRUE(runUntil([&] {
-            return m_view.isShown(u"shared-budget-transaction-other"_s) || m_sheets.depth() > 0;
-        })) << "the shared budgets never showed";
-        if (m_sheets.depth() > 0)
-            continue;
-        QQuickItem *purchase = m_view.waitFor(u"shared-budget-transaction-other"_s);
-        ASSERT_TRUE(purchase);
-        m_view.scrollTo(purchase);
-        m_view.click(purchase);
-        runUntil([&] { return m_view.isShown(detail) || m_sheets.depth() > 0; });
-    }
-    ASSERT_TRUE(m_view.waitFor(detail)) << m_sheets.depth() << " sheets stand instead";
+    ASSERT_NO_FATAL_FAILURE(
+            clickPastSheets(u"plan-segment-picker-shared"_s, u"shared-budget-transaction-other"_s));
+    ASSERT_NO_FATAL_FAILURE(
+            clickPastSheets(u"shared-budget-transaction-other"_s, u"inspector-purchase-detail"_s));
     expectReadableAtEveryWidthInBothLanguages(u"shared-inspector"_s);
 }
 
@@ -992,11 +993,9 @@ TEST_F(NewcomerWidthsTest, TheEmptySharedBudgetsReadWholeAtEveryWidthInBothLangu
     SharedBudgetService sharing(m_server.client());
     TestSupport::runTask(sharing.setConsent(true, {}));
     ASSERT_TRUE(loadWindow());
-    closeSheets();
-    m_view.click(u"sidebar-entry-1"_s);
-    ASSERT_TRUE(m_view.waitFor(u"plan-segment-picker-shared"_s));
-    m_view.click(u"plan-segment-picker-shared"_s);
-    ASSERT_TRUE(m_view.waitFor(u"shared-budget-new"_s));
+    openSection(1);
+    ASSERT_NO_FATAL_FAILURE(
+            clickPastSheets(u"plan-segment-picker-shared"_s, u"shared-budget-new"_s));
     expectReadableAtEveryWidthInBothLanguages(u"newcomer-shared"_s);
 }
 

@@ -166,8 +166,8 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
     ASSERT_TRUE(show());
     ASSERT_TRUE(runUntil([&] { return screen() && screen()->vm()->hasOverview(); }));
     ASSERT_TRUE(runUntil([&] { return !screen()->vm()->isLoading(); }));
-    m_view.settle();
-    EXPECT_TRUE(m_view.isShown(u"planner-cards"_s));
+    // The cards' loader reads their file in the background before it builds them.
+    EXPECT_TRUE(m_view.waitFor(u"planner-cards"_s));
     EXPECT_FALSE(m_view.isShown(u"planner-no-data"_s));
     EXPECT_NE(screen()->periodTitle(), u"Loading…"_s);
     // A screen reader hears each line, total and summary figure with what it is, once.
