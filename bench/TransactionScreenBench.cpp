@@ -5,15 +5,20 @@
 // first shows an empty screen in place of home; then the transactions screen opens over it and
 // loads the whole history, the narrow month is scrolled, a search is typed into its field a key at
 // a time, and the history is refreshed under the search, as a change made elsewhere has it read
-// again. For each step it
+// again; then home is chosen and the transactions screen again, which the window kept. For each
+// step it
 // prints the longest the main thread worked between two waits for events (in wall time, and the
 // most CPU time of one such pass), the frames drawn with their median, 95th percentile and
 // longest time (from the update request that starts a frame, its polish included, to its swap;
 // a frame takes 16 ms at 60 Hz), and the resident memory as the process holds it after the step,
 // above the empty screen, beside the heap in use. Each step ends once its work has landed and no
-// frame has been drawn for a quarter of a second.
+// frame has been drawn for a quarter of a second. Every other sidebar section but home is opened
+// the same way over the same history, in both layouts, and measured until it is drawn whole with
+// no spinner turning in sight, so that one run prints each section's figures beside the
+// transactions screen's.
 //
-//     scale_bench --benchmark_filter='screen/transactions:100000'
+//     scale_bench --benchmark_filter='screen/transactions/transactions:100000'
+//     scale_bench --benchmark_filter='screen/'
 
 #include "FakeServiceProcess.h"
 #include "GuiBenchApplication.h"
@@ -67,18 +72,60 @@ constexpr auto windowSource = R"(
         anchors.fill: parent
         WindowLayout.presentedSheets: sheets
 
-        function openTransactions() {
-            section.sourceComponent = transactions
+        // The section named, as the main window's tab view makes it: the transactions screen once
+        // and kept, hidden, while another is chosen; the others afresh.
+        function openSection(name: string) {
+            keptTransactions.visible = name === "transactions"
+            section.visible = !keptTransactions.visible
+            if (keptTransactions.visible) {
+                keptTransactions.active = true
+                return
+            }
+            section.sourceComponent = ({
+                home: sidebarTexts,
+                budgets: budgets,
+                plan: plan,
+                recurring: recurring,
+                insights: insights
+            })[name]
+        }
+
+        // Where the window's toolbar takes a section's items and its segments.
+        Row {
+            id: sectionToolbar
+            z: 1
+            anchors.right: parent.right
+            height: 44
+        }
+        Item {
+            id: sectionPrincipal
+            z: 1
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 1
+            height: 44
         }
 
         // As the main window builds a section: in the background, between frames.
         StackView {
             id: stack
             anchors.fill: parent
-            initialItem: Loader {
-                id: section
-                asynchronous: true
-                sourceComponent: sidebarTexts
+            initialItem: Item {
+                Loader {
+                    id: section
+                    objectName: "section"
+                    anchors.fill: parent
+                    asynchronous: true
+                    sourceComponent: sidebarTexts
+                }
+                Loader {
+                    id: keptTransactions
+                    objectName: "kept-transactions"
+                    anchors.fill: parent
+                    visible: false
+                    active: false
+                    asynchronous: true
+                    sourceComponent: transactions
+                }
             }
         }
         Component {
@@ -117,6 +164,41 @@ constexpr auto windowSource = R"(
                 navigation: stack
                 sheetHost: host
                 showsBackButton: false
+                sectionShown: keptTransactions.visible
+            }
+        }
+        Component {
+            id: budgets
+            PlanView {
+                navigation: stack
+                sheetHost: host
+                toolbar: sectionToolbar
+                principalToolbar: sectionPrincipal
+            }
+        }
+        Component {
+            id: plan
+            PeriodPlannerView {
+                navigation: stack
+                sheetHost: host
+                toolbar: sectionToolbar
+                principalToolbar: sectionPrincipal
+            }
+        }
+        Component {
+            id: recurring
+            RecurringExpensesView {
+                navigation: stack
+                showsBack: false
+                toolbar: sectionToolbar
+            }
+        }
+        Component {
+            id: insights
+            InsightsView {
+                navigation: stack
+                sheetHost: host
+                toolbar: sectionToolbar
             }
         }
         SheetHost { id: host }
@@ -265,11 +347,32 @@ public:
 
     bool isReady() const { return bool(m_root); }
 
+    // Another section than the transactions screen: opened once it is drawn whole, with nothing
+    // under way any more (no spinner turning in sight).
+    void openSection(const QString &name)
+    {
+        measure(
+                "open",
+                [&] {
+                    QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, name));
+                },
+                [&] {
+                    const QQuickItem *loader = findItem(m_root.get(), u"section"_s);
+                    const auto *shown = loader ? loader->property("item").value<QQuickItem *>()
+                                               : nullptr;
+                    return shown && shown->isVisible() && !spinsInSight(m_root.get());
+                });
+    }
+
     void open()
     {
         const ThreadCpuTimes threadsBefore = ThreadCpuTimes::now();
         measure(
-                "open", [&] { QMetaObject::invokeMethod(m_root.get(), "openTransactions"); },
+                "open",
+                [&] {
+                    QMetaObject::invokeMethod(m_root.get(), "openSection",
+                                              Q_ARG(QString, u"transactions"_s));
+                },
                 [&] {
                     m_screen = m_root->findChild<TransactionsScreen *>();
                     return m_screen && m_screen->model().historyState() == AnswerState::received
@@ -356,7 +459,37 @@ public:
         QObject::disconnect(landing);
     }
 
+    // Home chosen, then the transactions screen again: it shows what it held, with nothing
+    // loaded again.
+    void leaveAndReturn()
+    {
+        if (!m_screen)
+            return;
+        QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, u"home"_s));
+        settle("leave", [] { return true; });
+        measure(
+                "return",
+                [&] {
+                    QMetaObject::invokeMethod(m_root.get(), "openSection",
+                                              Q_ARG(QString, u"transactions"_s));
+                },
+                [&] {
+                    const QQuickItem *kept = findItem(m_root.get(), u"kept-transactions"_s);
+                    return kept && kept->isVisible() && !m_screen->isLoading()
+                            && !spinsInSight(m_root.get());
+                });
+    }
+
 private:
+    static bool spinsInSight(const QQuickItem *item)
+    {
+        if (!item->isVisible())
+            return false;
+        if (item->inherits("QQuickBusyIndicator") && item->property("running").toBool())
+            return true;
+        return std::ranges::any_of(item->childItems(), &spinsInSight);
+    }
+
     static QQuickItem *findItem(QQuickItem *item, const QString &name)
     {
         if (item->objectName() == name)
@@ -465,7 +598,7 @@ private:
     double m_homeHeap = 0;
 };
 
-void screen(benchmark::State &state)
+void screen(benchmark::State &state, const char *section)
 {
     ensureGuiApplication();
     FakeServiceProcess fake;
@@ -479,18 +612,31 @@ void screen(benchmark::State &state)
                       state.range(1) ? wideWindowWidth : narrowWindowWidth);
         if (!run.isReady())
             break;
+        if (strcmp(section, "transactions") != 0) {
+            run.openSection(QString::fromLatin1(section));
+            continue;
+        }
         run.open();
         run.scrollMonth();
         run.typeSearch();
         run.refresh();
+        run.leaveAndReturn();
     }
+}
+
+void sizesAndLayouts(benchmark::internal::Benchmark *screenOfASection)
+{
+    screenOfASection->ArgNames({"transactions", "wide"})
+            ->ArgsProduct({{1'155, 10'000, 100'000}, {1, 0}})
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond)
+            ->UseRealTime();
 }
 
 } // namespace
 
-BENCHMARK(screen)
-        ->ArgNames({"transactions", "wide"})
-        ->ArgsProduct({{1'155, 10'000, 100'000}, {1, 0}})
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond)
-        ->UseRealTime();
+BENCHMARK_CAPTURE(screen, transactions, "transactions")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, budgets, "budgets")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, plan, "plan")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, recurring, "recurring")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, insights, "insights")->Apply(sizesAndLayouts);

@@ -5925,22 +5925,6 @@ correo.</translation>
         <translation>Gastos recurrentes</translation>
     </message>
     <message>
-        <source>Previous month</source>
-        <translation>Mes anterior</translation>
-    </message>
-    <message>
-        <source>Next month</source>
-        <translation>Mes siguiente</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>Mostrar todos</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Eliminar</translation>
     </message>
@@ -5951,6 +5935,29 @@ correo.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringExpensesPage</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todos</translation>
     </message>
 </context>
 <context>
@@ -6540,36 +6547,39 @@ tras unas semanas de datos de movimientos.</translation>
         <translation>Crea un presupuesto para empezar a seguir tus periodos de gasto.</translation>
     </message>
     <message>
-        <source>Income</source>
-        <translation>Ingresos</translation>
+        <source>Shared Budget</source>
+        <translation>Presupuesto compartido</translation>
     </message>
+</context>
+<context>
+    <name>PlannerCards</name>
     <message>
         <source>Budgets</source>
         <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
     </message>
     <message>
         <source>No active budgets for this period</source>
         <translation>No hay presupuestos activos en este periodo</translation>
     </message>
     <message>
-        <source>Set a budget to track spending against your income.</source>
-        <translation>Fija un presupuesto para comparar tus gastos con tus ingresos.</translation>
+        <source>Other spending</source>
+        <translation>Otros gastos</translation>
     </message>
     <message>
         <source>Set a Budget</source>
         <translation>Fijar un presupuesto</translation>
     </message>
     <message>
-        <source>Other spending</source>
-        <translation>Otros gastos</translation>
+        <source>Set a budget to track spending against your income.</source>
+        <translation>Fija un presupuesto para comparar tus gastos con tus ingresos.</translation>
     </message>
     <message>
         <source>Upcoming bills not in a budget</source>
         <translation>Próximas facturas sin presupuesto</translation>
-    </message>
-    <message>
-        <source>Shared Budget</source>
-        <translation>Presupuesto compartido</translation>
     </message>
 </context>
 <context>

@@ -155,12 +155,22 @@ QQuickItem *ViewHarness::find(const QString &name) const
     return findIn(m_window->contentItem(), name);
 }
 
+bool ViewHarness::isWhole(const QQuickItem *root)
+{
+    // Loader.Loading, the status of a loader whose item is still being made.
+    constexpr int loading = 2;
+    if (root->inherits("QQuickLoader") && root->property("status").toInt() == loading)
+        return false;
+    const QList<QQuickItem *> children = root->childItems();
+    return std::ranges::all_of(children, [](const QQuickItem *child) { return isWhole(child); });
+}
+
 QQuickItem *ViewHarness::waitFor(const QString &name)
 {
     QQuickItem *found = nullptr;
     if (!runUntil([&] {
             found = find(name);
-            return found && found->isVisible() && found->width() > 0;
+            return found && found->isVisible() && found->width() > 0 && isWhole(found);
         }))
         return nullptr;
     // Laid out where it will be clicked: a layout places what it has just shown at its next

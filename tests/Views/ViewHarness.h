@@ -63,9 +63,13 @@ public:
     QQuickItem *find(const QString &name) const;
     // The same among `root` and the items inside it.
     static QQuickItem *findIn(QQuickItem *root, const QString &name);
-    // find(), once the popup or view showing the item has laid it out visibly; null when it never
-    // shows.
+    // find(), once the popup or view showing the item has laid it out visibly and built all it
+    // holds (isWhole()); null when it never shows so.
     QQuickItem *waitFor(const QString &name);
+    // Whether `root` and every item inside it stand built: no loader among them still waits for
+    // the item it builds in the background. A screen may make such a loader only as an answer
+    // comes or a pane is laid out, after what the test looked for showed.
+    static bool isWhole(const QQuickItem *root);
     // Whether the item `name` exists and is visible.
     bool isShown(const QString &name) const;
     // The `text` of the item `name`; an empty string when it has none.

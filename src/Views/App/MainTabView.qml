@@ -96,66 +96,90 @@ Item {
         return false
     }
 
-    // A section's screen is made afresh each time it is chosen, from its file, so that its types
-    // load when it is first chosen rather than with the window.
-    // Screens pushed over a section go with it.
+    // The sections kept once made; the one that stands for any other entry comes last.
+    readonly property var keptEntries: [tabs.homeEntry, tabs.transactionsEntry,
+        tabs.recurringEntry, tabs.insightsEntry, tabs.planEntry, tabs.budgetsEntry, -1]
+    // The entry whose screen shows; -1 for the placeholder of an entry without a screen.
+    property int shownEntry: -2
+    // The shown section's places in the window's toolbar.
+    property Item shownBar: null
+    property Item shownPrincipal: null
+
+    // A section's screen is made from its file the first time it is chosen, so that its types
+    // load then rather than with the window, and kept, hidden, when another is chosen: chosen
+    // again it shows what it had and refreshes as it does each time it comes into view. Screens
+    // pushed over a section go with a change of section.
     function showSection() {
         navigation.pop(null)
-        detail.source = ""
-        if (tabs.selection === tabs.homeEntry) {
-            detail.setSource("../Dashboard/DashboardView.qml", {
+        main.shownEntry = main.keptEntries.includes(tabs.selection) ? tabs.selection : -1
+    }
+
+    function sectionFile(entry: int): string {
+        switch (entry) {
+        case tabs.homeEntry:
+            return "../Dashboard/DashboardView.qml"
+        case tabs.transactionsEntry:
+            return "../Transactions/TransactionsView.qml"
+        case tabs.recurringEntry:
+            return "../Recurring/RecurringExpensesView.qml"
+        case tabs.insightsEntry:
+            return "../Insights/InsightsView.qml"
+        case tabs.planEntry:
+            return "../Plan/PeriodPlannerView.qml"
+        case tabs.budgetsEntry:
+            return "../Plan/PlanView.qml"
+        default:
+            return "SectionPlaceholder.qml"
+        }
+    }
+
+    // What the section's screen is made with: the window's places for its toolbar items, and
+    // whether it is the one shown.
+    function sectionProperties(kept: Loader, bar: Item, principal: Item): var {
+        switch (kept.entry) {
+        case tabs.homeEntry:
+        case tabs.insightsEntry:
+            return {
                 navigation: navigation,
                 sheetHost: Qt.binding(() => main.sheetHost),
-                toolbar: sectionToolbar
-            })
-            return
-        }
-        if (tabs.selection === tabs.transactionsEntry) {
-            detail.setSource("../Transactions/TransactionsView.qml", {
+                toolbar: bar,
+                sectionShown: Qt.binding(() => kept.isShown)
+            }
+        case tabs.transactionsEntry:
+            return {
                 navigation: navigation,
                 sheetHost: Qt.binding(() => main.sheetHost),
                 showsBackButton: false,
-                toolbar: sectionToolbar
-            })
-            return
-        }
-        if (tabs.selection === tabs.recurringEntry) {
-            detail.setSource("../Recurring/RecurringExpensesView.qml", {
-                navigation: navigation,
-                showsBack: false,
-                toolbar: sectionToolbar
-            })
-            return
-        }
-        if (tabs.selection === tabs.insightsEntry) {
-            detail.setSource("../Insights/InsightsView.qml", {
+                toolbar: bar,
+                sectionShown: Qt.binding(() => kept.isShown)
+            }
+        case tabs.recurringEntry:
+            // It comes up to date each time it comes into view, as a pushed screen too.
+            return { navigation: navigation, showsBack: false, toolbar: bar }
+        case tabs.planEntry:
+        case tabs.budgetsEntry:
+            return {
                 navigation: navigation,
                 sheetHost: Qt.binding(() => main.sheetHost),
-                toolbar: sectionToolbar
-            })
-            return
+                toolbar: bar,
+                principalToolbar: principal,
+                sectionShown: Qt.binding(() => kept.isShown)
+            }
+        default:
+            return { title: Qt.binding(() => tabs.navigationTitle) }
         }
-        if (tabs.selection === tabs.planEntry) {
-            detail.setSource("../Plan/PeriodPlannerView.qml", {
-                navigation: navigation,
-                sheetHost: Qt.binding(() => main.sheetHost),
-                toolbar: sectionToolbar,
-                principalToolbar: sectionPrincipal
-            })
-            return
+    }
+
+    // The section shown takes the keyboard when it was chosen so; a sheet up over the window
+    // keeps the keyboard, and hands it to the section as it goes.
+    function handKeyboardTo(section: Item) {
+        if (main.sectionTakesFocus && section) {
+            if (main.keyboardIsHere())
+                section.forceActiveFocus()
+            else
+                KeyboardFocus.holdFor(section)
         }
-        if (tabs.selection === tabs.budgetsEntry) {
-            detail.setSource("../Plan/PlanView.qml", {
-                navigation: navigation,
-                sheetHost: Qt.binding(() => main.sheetHost),
-                toolbar: sectionToolbar,
-                principalToolbar: sectionPrincipal
-            })
-            return
-        }
-        detail.setSource("SectionPlaceholder.qml", {
-            title: Qt.binding(() => tabs.navigationTitle)
-        })
+        main.sectionTakesFocus = false
     }
 
     Component.onCompleted: {
@@ -371,8 +395,9 @@ Item {
                 Text {
                     id: navigationTitle
                     // Beside the segments, up to the section's own items.
-                    readonly property real room: Math.max(0, sectionToolbar.x - x
-                                                             - sectionPrincipal.width - 24)
+                    readonly property real room: Math.max(0, (main.shownBar?.x ?? 0) - x
+                                                             - (main.shownPrincipal?.width ?? 0)
+                                                             - 24)
                     objectName: "navigation-title"
                     // Whole or not at all: where the section's toolbar items leave too little
                     // room, the selected sidebar entry names the section.
@@ -387,29 +412,6 @@ Item {
                     font.weight: Font.DemiBold
                     color: Theme.palette.text
                     Accessible.role: Accessible.Heading
-                }
-
-                // The selected section's segments, after its title: their place never depends
-                // on the items at the right, which change with the segment.
-                Row {
-                    id: sectionPrincipal
-                    objectName: "section-toolbar-principal"
-                    visible: pushedBarSlot.visibleChildren.length === 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.left: navigationTitle.visible ? navigationTitle.right : navigationTitle.left
-                    anchors.leftMargin: navigationTitle.visible ? 12 : 0
-                    spacing: 4
-                }
-
-                // The selected section's own toolbar items, which it places here.
-                Row {
-                    id: sectionToolbar
-                    objectName: "section-toolbar"
-                    visible: pushedBarSlot.visibleChildren.length === 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.right: refreshButton.left
-                    anchors.rightMargin: 4
-                    spacing: 4
                 }
 
                 BarItem {
@@ -459,37 +461,92 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                initialItem: Loader {
-                    id: detail
-                    objectName: "section"
-                    // Drawn once whole: it holds the section as it is being made, and a frame
-                    // drawn between two slices of the build would show it a piece at a time.
-                    opacity: status === Loader.Loading ? 0 : 1
-                    Accessible.role: Accessible.Pane
-                    // The section's name, or the name its screen gives the pane it shows.
-                    Accessible.name: (item as PlanView) ? (item as PlanView).panelTitle
-                                                        : tabs.navigationTitle
-                    onLoaded: {
-                        const section = item as Item
-                        // A sheet up over the window keeps the keyboard, and hands it to the
-                        // section as it goes.
-                        if (main.sectionTakesFocus && section) {
-                            if (main.keyboardIsHere())
-                                section.forceActiveFocus()
-                            else
-                                KeyboardFocus.holdFor(section)
+                initialItem: Item {
+                    objectName: "section-screens"
+
+                    Repeater {
+                        model: main.keptEntries
+                        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader
+                        // refuses bound components, so the file cannot declare
+                        // ComponentBehavior: Bound.
+                        // qmllint disable unqualified
+                        delegate: Loader {
+                            id: kept
+
+                            required property int modelData
+                            readonly property int entry: kept.modelData
+                            readonly property bool isShown: main.shownEntry === kept.entry
+
+                            // The shown one answers to the section's name.
+                            objectName: isShown ? "section" : "section-" + kept.entry
+                            anchors.fill: parent
+                            // Hidden, it draws nothing, takes no key and is out of the
+                            // accessibility tree; what it shows stays for its return.
+                            visible: isShown
+                            enabled: isShown
+                            // Drawn once whole: it holds the section as it is being made, and a
+                            // frame drawn between two slices of the build would show it a piece
+                            // at a time.
+                            opacity: status === Loader.Loading ? 0 : 1
+                            Accessible.role: Accessible.Pane
+                            // The section's name, or the name its screen gives the pane it shows.
+                            Accessible.name: (kept.item as PlanView)
+                                             ? (kept.item as PlanView).panelTitle
+                                             : tabs.navigationTitle
+                            Accessible.ignored: !isShown
+                            // Built in the background between frames; budgets and plan show
+                            // their title until their own screens come.
+                            asynchronous: true
+                            onLoaded: {
+                                if (kept.isShown)
+                                    main.handKeyboardTo(kept.item as Item)
+                            }
+                            onIsShownChanged: {
+                                if (!kept.isShown)
+                                    return
+                                main.shownBar = keptBar
+                                main.shownPrincipal = keptPrincipal
+                                if (kept.status === Loader.Null)
+                                    kept.setSource(main.sectionFile(kept.entry),
+                                                   main.sectionProperties(kept, keptBar,
+                                                                          keptPrincipal))
+                                else if (kept.status === Loader.Ready)
+                                    main.handKeyboardTo(kept.item as Item)
+                            }
+                            // The section holding the keyboard as a whole is no control: Tab
+                            // goes on into it, and Backtab to what stands before it, rather than
+                            // from the window's top.
+                            Keys.onTabPressed: event => main.tabOn(event, true)
+                            Keys.onBacktabPressed: event => main.tabOn(event, false)
+
+                            // The section's segments, after the window's title: their place
+                            // never depends on the items at the right, which change with the
+                            // segment.
+                            Row {
+                                id: keptPrincipal
+                                objectName: kept.isShown ? "section-toolbar-principal" : ""
+                                parent: detailToolbar
+                                visible: kept.isShown && pushedBarSlot.visibleChildren.length === 0
+                                anchors.verticalCenter: parent.verticalCenter
+                                anchors.left: navigationTitle.visible ? navigationTitle.right
+                                                                      : navigationTitle.left
+                                anchors.leftMargin: navigationTitle.visible ? 12 : 0
+                                spacing: 4
+                            }
+                            // The section's own toolbar items, which it places here.
+                            Row {
+                                id: keptBar
+                                objectName: kept.isShown ? "section-toolbar" : ""
+                                parent: detailToolbar
+                                visible: kept.isShown && pushedBarSlot.visibleChildren.length === 0
+                                anchors.verticalCenter: parent.verticalCenter
+                                anchors.right: refreshButton.left
+                                anchors.rightMargin: 4
+                                spacing: 4
+                            }
                         }
-                        main.sectionTakesFocus = false
+                        // qmllint enable unqualified
                     }
-                    // The section holding the keyboard as a whole is no control: Tab goes on into
-                    // it, and Backtab to what stands before it, rather than from the window's top.
-                    Keys.onTabPressed: event => main.tabOn(event, true)
-                    Keys.onBacktabPressed: event => main.tabOn(event, false)
-                    // Budgets and plan show their title
-                    // until their own screens come. A section is built when it is chosen, in
-                    // the background between frames, and goes with everything it made when
-                    // another is chosen.
-                    asynchronous: true
                 }
             }
 

@@ -366,19 +366,31 @@ Item {
                             implicitHeight: 16
                         }
                     }
-                    Repeater {
+                    // A period lists up to five hundred transactions: only those in sight are made.
+                    RowsInSight {
+                        id: periodRows
+
+                        objectName: "budget-transaction-rows"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 24
+                        visible: count > 0
+                        scroller: scroller
+                        spacing: 12
                         model: view.history.transactions.rows
 
-                        BudgetTransactionLink {
+                        // This file's ids, which the tools cannot resolve in the delegate.
+                        // qmllint disable unqualified
+                        delegate: BudgetTransactionLink {
                             id: link
 
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 24
-                            Layout.rightMargin: 24
+                            width: periodRows.width
+                            height: Math.max(implicitHeight, periodRows.rowHeightBeforeLayout)
                             contentItem: BudgetTransactionRow {
                                 tx: link.transaction
                             }
                         }
+                        // qmllint enable unqualified
                     }
                     LoadFailure {
                         objectName: "budget-transactions-failure"

@@ -161,6 +161,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.bottomMargin: 32
                     rows: view.detail.transactions
+                    scroller: scroller
                 }
             }
         }

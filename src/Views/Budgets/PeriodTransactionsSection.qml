@@ -12,6 +12,8 @@ ColumnLayout {
     id: section
 
     required property BudgetTransactionRows rows
+    // The page's scroller, which the section lies in.
+    required property Flickable scroller
 
     objectName: "period-transactions"
     spacing: 12
@@ -100,48 +102,50 @@ ColumnLayout {
         cornerRadius: 16
         implicitHeight: list.implicitHeight
 
-        Column {
+        // A period lists up to five hundred transactions: only those in sight are made.
+        RowsInSight {
             id: list
+
+            objectName: "period-transaction-rows"
             width: parent.width
+            scroller: section.scroller
+            model: section.rows.rows
 
-            Repeater {
-                model: section.rows.rows
+            delegate: Column {
+                id: entry
 
-                Column {
-                    id: entry
+                required property int index
+                required property var transaction
+                required property string title
+                required property string date
+                required property string amount
+                required property bool isIncome
+                required property string symbolName
+                required property color tint
 
-                    required property int index
-                    required property var transaction
-                    required property string title
-                    required property string date
-                    required property string amount
-                    required property bool isIncome
-                    required property string symbolName
-                    required property color tint
+                width: list.width
+                height: Math.max(implicitHeight, list.rowHeightBeforeLayout)
 
-                    width: list.width
-
-                    BudgetTransactionLink {
-                        width: parent.width
+                BudgetTransactionLink {
+                    width: parent.width
+                    transaction: entry.transaction
+                    contentItem: PeriodTransactionRow {
                         transaction: entry.transaction
-                        contentItem: PeriodTransactionRow {
-                            transaction: entry.transaction
-                            title: entry.title
-                            date: entry.date
-                            amount: entry.amount
-                            isIncome: entry.isIncome
-                            symbolName: entry.symbolName
-                            tint: entry.tint
-                        }
+                        title: entry.title
+                        date: entry.date
+                        amount: entry.amount
+                        isIncome: entry.isIncome
+                        symbolName: entry.symbolName
+                        tint: entry.tint
                     }
-                    Rectangle {
-                        objectName: "period-transaction-divider"
-                        x: 58
-                        width: parent.width - 58
-                        height: 1
-                        visible: entry.index < section.rows.rows.count - 1
-                        color: Theme.palette.fieldBorder
-                    }
+                }
+                Rectangle {
+                    objectName: "period-transaction-divider"
+                    x: 58
+                    width: parent.width - 58
+                    height: 1
+                    visible: entry.index < list.count - 1
+                    color: Theme.palette.fieldBorder
                 }
             }
         }

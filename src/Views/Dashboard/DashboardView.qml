@@ -17,6 +17,8 @@ Item {
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items.
     property Item toolbar: null
+    // Whether the window shows the screen as its section; pushed, it is shown while it stands.
+    property bool sectionShown: true
 
     objectName: "dashboard"
 
@@ -36,7 +38,13 @@ Item {
                 view.navigation?.push(goalDetailScreen)
         }
     }
+    // Each time the screen comes into view: as it is made, and as the window's section shown
+    // again, which it kept hidden meanwhile.
     Component.onCompleted: screen.appear()
+    onSectionShownChanged: {
+        if (view.sectionShown)
+            screen.appear()
+    }
 
     function showChallengeDetail(detail: ChallengeDetailModel) {
         if (detail)

@@ -17,6 +17,8 @@ Item {
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items.
     property Item toolbar: null
+    // Whether the window shows the screen as its section; pushed, it is shown while it stands.
+    property bool sectionShown: true
     // The safe-to-spend card's settings sheet is presented.
     property bool showCardSettings: false
 
@@ -38,7 +40,13 @@ Item {
                 view.navigation?.push(recurringScreen)
         }
     }
+    // Each time the screen comes into view: as it is made, and as the window's section shown
+    // again, which it kept hidden meanwhile.
     Component.onCompleted: insightsScreen.appear()
+    onSectionShownChanged: {
+        if (view.sectionShown)
+            insightsScreen.appear()
+    }
 
     RefreshCommand {
         refreshable: insightsScreen

@@ -215,6 +215,7 @@ Item {
                 PeriodTransactionsSection {
                     Layout.fillWidth: true
                     rows: screen.transactions
+                    scroller: scroller
                 }
             }
         }

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
-import PelfinControls
 
 // The pay-period planner: the period picker in the window's toolbar, the header that steps
 // between periods, and the income, budget, other-spending, bill and summary cards. Every rule
@@ -18,6 +17,8 @@ Item {
     // Where the window's toolbar takes the section's own items, and its place for the section's
     // segments, which stays put whatever the items beside it are.
     property Item toolbar: null
+    // Whether the window shows the screen as its section; pushed, it is shown while it stands.
+    property bool sectionShown: true
     property Item principalToolbar: null
 
     objectName: "period-planner"
@@ -25,7 +26,13 @@ Item {
     PeriodPlannerScreen {
         id: planner
     }
+    // Each time the screen comes into view: as it is made, and as the window's section shown
+    // again, which it kept hidden meanwhile.
     Component.onCompleted: planner.appear()
+    onSectionShownChanged: {
+        if (view.sectionShown)
+            planner.appear()
+    }
 
     RefreshCommand {
         refreshable: planner
@@ -301,153 +308,18 @@ Item {
                     }
                 }
 
-                CardGrid {
-                    objectName: "planner-cards"
+                // The cards are built in the background between frames as the first overview
+                // comes, their lines with them, and drawn once whole: made with the overview's
+                // arrival, in one pass, they took some thirty milliseconds.
+                Loader {
+                    id: cards
+                    objectName: "planner-cards-loader"
                     visible: planner.vm.hasOverview
                     Layout.fillWidth: true
-                    columnRowSpacing: 20
-                    stackSpacing: 20
-
-                    PlannerTableCard {
-                        objectName: "planner-income"
-                        title: qsTr("Income")
-                        accent: Theme.palette.blue
-                        rows: planner.incomeRows
-                        totals: planner.incomeTotals
-                    }
-                    ColumnLayout {
-                        objectName: "planner-budgets"
-                        spacing: 0
-
-                        PlannerTableCard {
-                            visible: planner.budgetRows.count > 0
-                            Layout.fillWidth: true
-                            title: qsTr("Budgets")
-                            accent: Theme.palette.warning
-                            rows: planner.budgetRows
-                            totals: planner.budgetTotals
-                            onLineOpened: destination => planner.open(destination)
-
-                            PlannerDivider {}
-                            AddBudgetButton {
-                                Layout.fillWidth: true
-                                onClicked: planner.showCreateBudget = true
-                            }
-                        }
-                        PlannerSectionHeading {
-                            visible: planner.budgetRows.count === 0
-                            Layout.leftMargin: 24
-                            Layout.bottomMargin: 8
-                            title: qsTr("Budgets")
-                            accent: Theme.palette.warning
-                        }
-                        RaisedCard {
-                            objectName: "planner-budgets-empty"
-                            visible: planner.budgetRows.count === 0
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 24
-                            Layout.rightMargin: 24
-                            implicitHeight: emptyBudgets.implicitHeight + 48
-
-                            ColumnLayout {
-                                id: emptyBudgets
-                                x: 16
-                                y: 24
-                                width: parent.width - 32
-                                spacing: 6
-
-                                Symbol {
-                                    Layout.alignment: Qt.AlignHCenter
-                                    name: "tray"
-                                    size: 22
-                                    color: Theme.palette.secondaryText
-                                    opacity: 0.6
-                                }
-                                Text {
-                                    Layout.alignment: Qt.AlignHCenter
-                                    text: qsTr("No active budgets for this period")
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: 12
-                                    font.weight: Font.Medium
-                                    color: Theme.palette.text
-                                }
-                                Text {
-                                    Layout.fillWidth: true
-                                    horizontalAlignment: Text.AlignHCenter
-                                    wrapMode: Text.Wrap
-                                    text: qsTr("Set a budget to track spending against your income.")
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: 10
-                                    color: Theme.palette.secondaryText
-                                }
-                                PlainButton {
-                                    objectName: "planner-set-budget"
-                                    Layout.alignment: Qt.AlignHCenter
-                                    Layout.topMargin: 6
-                                    flat: true
-                                    text: qsTr("Set a Budget")
-                                    font.pixelSize: 11
-                                    font.weight: Font.DemiBold
-                                    palette.buttonText: Theme.palette.brand
-                                    onClicked: planner.showCreateBudget = true
-                                }
-                            }
-                        }
-                    }
-                    PlannerTableCard {
-                        objectName: "planner-other-spending"
-                        visible: planner.otherRows.count > 0
-                        title: qsTr("Other spending")
-                        accent: Theme.palette.orange
-                        rows: planner.otherRows
-                        totals: planner.otherTotals
-                        onLineOpened: destination => planner.open(destination)
-                    }
-                    ColumnLayout {
-                        objectName: "planner-bills"
-                        visible: planner.billRows.count > 0
-                        spacing: 0
-
-                        PlannerSectionHeading {
-                            Layout.leftMargin: 24
-                            Layout.bottomMargin: 8
-                            title: qsTr("Upcoming bills not in a budget")
-                            accent: Theme.palette.indigo
-                        }
-                        RaisedCard {
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 24
-                            Layout.rightMargin: 24
-                            implicitHeight: billList.implicitHeight
-
-                            // A positioner, like the table cards' lines: the bills come and
-                            // go with the period.
-                            Column {
-                                id: billList
-                                width: parent.width
-
-                                Repeater {
-                                    model: planner.billRows
-
-                                    UpcomingBillRow {
-                                        width: billList.width
-                                        onOpened: destination => planner.open(destination)
-                                    }
-                                }
-                            }
-                        }
-                    }
-                    ColumnLayout {
-                        visible: planner.vm.hasSummary
-                        spacing: 0
-
-                        PlannerSummaryCard {
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 24
-                            Layout.rightMargin: 24
-                            screen: planner
-                        }
-                    }
+                    active: planner.vm.hasOverview || item !== null
+                    asynchronous: true
+                    opacity: status === Loader.Loading ? 0 : 1
+                    Component.onCompleted: cards.setSource("PlannerCards.qml", { planner: planner })
                 }
             }
         }

@@ -17,6 +17,8 @@ Item {
     // Where the window's toolbar takes the section's own items, and its place for the section's
     // segments, which stays put whatever the items beside it are.
     property Item toolbar: null
+    // Whether the window shows the screen as its section; pushed, it is shown while it stands.
+    property bool sectionShown: true
     property Item principalToolbar: null
     // What the window's toolbar leaves the segment's own items beside the segments, which stand
     // in the same bar: the items give way before they would be drawn over the segments.
@@ -34,7 +36,13 @@ Item {
         id: screen
         isCovered: view.WindowLayout.isCovered
     }
+    // Each time the screen comes into view: as it is made, and as the window's section shown
+    // again, which it kept hidden meanwhile.
     Component.onCompleted: screen.appear()
+    onSectionShownChanged: {
+        if (view.sectionShown)
+            screen.appear()
+    }
 
     RefreshCommand {
         refreshable: screen
@@ -221,8 +229,12 @@ Item {
             objectName: "plan-pane"
             anchors.fill: parent
             visible: screen.paneState.phase === ScreenState.Ready
-            // Nothing is built behind the wait for the list or its failure.
+            // Nothing is built behind the wait for the list or its failure. The pane, with its
+            // rows and the chosen budget's page, is built in the background between frames, and
+            // drawn once whole: made in one pass, it took some fifty milliseconds.
             active: screen.buildsPane
+            asynchronous: true
+            opacity: status === Loader.Loading ? 0 : 1
             sourceComponent: screen.segment === "shared" ? sharedPane
                            : screen.showsPane ? (screen.segment === "goals" ? goalsPane : budgetsPane)
                            : emptyPane
@@ -288,9 +300,12 @@ Item {
             detail: Item {
                 id: budgetDetail
                 property var item
+                // Built in the background between frames, as the pane is, and drawn once whole.
                 Loader {
                     anchors.fill: parent
                     active: budgetDetail.item !== undefined && budgetDetail.item !== null
+                    asynchronous: true
+                    opacity: status === Loader.Loading ? 0 : 1
                     sourceComponent: BudgetHistoryView {
                         budget: budgetDetail.item.budget
                         vm: screen.vm

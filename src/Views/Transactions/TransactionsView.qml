@@ -20,6 +20,8 @@ Item {
     property bool showsBackButton: true
     // Where the window's toolbar takes the section's own items; none when pushed.
     property Item toolbar: null
+    // Whether the window shows the screen as its section; pushed, it is shown while it stands.
+    property bool sectionShown: true
 
     signal closeRequested()
 
@@ -37,7 +39,13 @@ Item {
     TransactionsScreen {
         id: transactionsScreen
     }
+    // Each time the screen comes into view: as it is made, and as the window's section shown
+    // again, which it kept hidden meanwhile.
     Component.onCompleted: transactionsScreen.appear()
+    onSectionShownChanged: {
+        if (view.sectionShown)
+            transactionsScreen.appear()
+    }
 
     RefreshCommand {
         refreshable: transactionsScreen

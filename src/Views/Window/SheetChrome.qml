@@ -251,6 +251,12 @@ FocusScope {
         ringBefore = focusBefore !== null && focusBefore === KeyboardFocus.item
         const building = content.incubateObject(contentHolder, contentProperties)
         const place = () => {
+            // A sheet ended while its content was being made (a sign-out ends every sheet) has
+            // nothing left to place it in.
+            if (!chrome || chrome.isDismissed) {
+                building.object?.destroy()
+                return
+            }
             building.object.anchors.fill = contentHolder
             model.gatherNow()
             chrome.isPlaced = true

@@ -3,11 +3,18 @@
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
+#include "Services/BankingService.h"
+#include "Services/CategoryStore.h"
 #include "Services/CoinStore.h"
+#include "Services/CurrencyStore.h"
+#include "Services/FeatureFlagService.h"
+#include "Services/FeatureFlagStore.h"
 #include "Services/HandoffRedeemer.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/ReviewPromptStore.h"
+#include "Services/TagService.h"
+#include "Services/UserService.h"
 #include "Services/UserStore.h"
 #include "Services/WhatsNewStore.h"
 #include "Shared/AppColorScheme.h"
@@ -27,7 +34,9 @@
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Help/HelpCenter.h"
+#include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Transactions/TransactionsScreen.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
 #include "Views/App/MainTabViewTest.h"
@@ -36,6 +45,7 @@
 #include "Views/ViewTest.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -820,3 +830,176 @@ TEST_F(MainTabViewTest, TabReachesTheSidebarRowsAndTheToolbarWithARingWhileAClic
 }
 
 } // namespace
+
+// The main window whose transactions and insights sections read a service of their own, which
+// the tests can stop.
+class KeptSectionsTest : public MainTabViewTest
+{
+protected:
+    void SetUp() override
+    {
+        MainTabViewTest::SetUp();
+        TransactionsScreen::overrideDependencies(TransactionsScreen::Dependencies {
+                .transactions = std::make_shared<BankingService>(m_sections.client()),
+                .tags = std::make_shared<TagService>(m_sections.client()),
+                .offboarded = OffboardedStore::shared(),
+                .sidebar = m_sidebar,
+                .inspector = m_inspector,
+                .router = m_router,
+                .categories = CategoryStore::create(
+                        {std::make_shared<BankingService>(m_sections.client()),
+                         UserDefaults::standard(), [] { return u"en"_s; }, false}),
+                .defaults = UserDefaults::standard(),
+                .now = [] {
+                    return QDateTime::currentDateTime();
+                }});
+        InsightsScreen::overrideDependencies(InsightsScreen::Dependencies {
+                .client = &m_sections.client(),
+                .coins = CoinStore::shared(),
+                .flags = std::make_shared<FeatureFlagStore>(
+                        FeatureFlagService(m_sections.client()), UserDefaults::standard(),
+                        [](const AnalyticsSignal &) {}),
+                .router = m_router,
+                .offboarded = OffboardedStore::shared(),
+                .changes = std::make_shared<TransactionChanges>(),
+                .currencies = CurrencyStore::create(
+                        std::make_shared<UserService>(m_sections.client()))});
+    }
+
+    void TearDown() override
+    {
+        MainTabViewTest::TearDown();
+        TransactionsScreen::overrideDependencies(std::nullopt);
+        InsightsScreen::overrideDependencies(std::nullopt);
+    }
+
+    // Chooses the sidebar's entry and waits for the section's screen, by its name.
+    QQuickItem *choose(int selection, const QString &screen)
+    {
+        m_view.click(u"sidebar-entry-"_s + QString::number(selection));
+        m_view.settle();
+        return m_view.waitFor(screen);
+    }
+
+    TransactionsScreen *transactionsScreen()
+    {
+        QQuickItem *view = m_view.waitFor(u"transactions"_s);
+        auto *screen = view ? view->findChild<TransactionsScreen *>() : nullptr;
+        EXPECT_TRUE(screen && TestSupport::runUntil([screen] {
+                        return !screen->isLoading() && !screen->model().allTransactions().isEmpty();
+                    }));
+        return screen;
+    }
+
+    ClientOverFake m_sections;
+};
+
+constexpr int homeEntry = 0;
+constexpr int insightsEntry = 3;
+constexpr int transactionsEntry = 5;
+
+TEST_F(KeptSectionsTest, ASectionChosenAgainShowsWhatItHadWithTheServiceDown)
+{
+    m_router->setSelection(transactionsEntry);
+    ASSERT_TRUE(loadWindow());
+    const QPointer<TransactionsScreen> transactions = transactionsScreen();
+    ASSERT_TRUE(transactions);
+    const qsizetype held = transactions->model().allTransactions().size();
+    ASSERT_TRUE(m_view.waitFor(u"transactions-wide"_s));
+    choose(insightsEntry, u"insights"_s);
+    ASSERT_TRUE(m_view.waitFor(u"insights-cards"_s));
+    choose(homeEntry, u"dashboard"_s);
+
+    m_sections.fake.stop();
+    choose(transactionsEntry, u"transactions"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"transactions-wide"_s));
+    EXPECT_FALSE(m_view.isShown(u"transactions-failed"_s));
+    EXPECT_FALSE(m_view.isShown(u"transactions-loader"_s));
+    ASSERT_EQ(m_view.find(u"transactions"_s)->findChild<TransactionsScreen *>(), transactions.data())
+            << "the section's screen is the one it was";
+    EXPECT_EQ(transactions->model().allTransactions().size(), held);
+    EXPECT_TRUE(m_view.isShown(u"charts-toggle"_s)) << "its toolbar items come back with it";
+
+    // A refresh that fails says so over what shows.
+    m_view.click(u"refresh-button"_s);
+    EXPECT_TRUE(TestSupport::runUntil([this] { return m_view.isShown(u"transactions-error"_s); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"transactions-wide"_s));
+    EXPECT_FALSE(m_view.isShown(u"transactions-failed"_s));
+
+    choose(insightsEntry, u"insights"_s);
+    EXPECT_TRUE(m_view.isShown(u"insights-cards"_s));
+    EXPECT_FALSE(m_view.isShown(u"insights-failed"_s));
+    // Its cards stay through a refresh that fails.
+    m_view.click(u"refresh-button"_s);
+    EXPECT_TRUE(TestSupport::runUntil([this] { return m_router->refreshesInFlight() == 0; }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"insights-cards"_s));
+    EXPECT_FALSE(m_view.isShown(u"insights-failed"_s));
+    screenshotAll(u"MainTabView-kept-insights-offline"_s);
+}
+
+// The items of a tree, each with those under it.
+QList<QQuickItem *> itemsUnder(QQuickItem *root)
+{
+    QList<QQuickItem *> items {root};
+    for (qsizetype at = 0; at < items.size(); ++at)
+        items.append(items.at(at)->childItems());
+    return items;
+}
+
+TEST_F(KeptSectionsTest, AHiddenSectionIsOutOfTheTabChainAndOutOfSightOfReadersAndRunsNothing)
+{
+    // Left while its first load runs, its loader spinning: nothing of it may run meanwhile.
+    m_sections.holdNext("GET", "bank/transactions/");
+    m_router->setSelection(transactionsEntry);
+    ASSERT_TRUE(loadWindow());
+    ASSERT_TRUE(m_view.waitFor(u"transactions-loader"_s));
+    ASSERT_TRUE(m_sections.heldRequest());
+    QQuickItem *kept = m_view.find(u"section"_s);
+    ASSERT_TRUE(kept);
+    choose(insightsEntry, u"insights"_s);
+    ASSERT_TRUE(m_view.waitFor(u"insights-cards"_s));
+    ASSERT_FALSE(kept->isVisible());
+    EXPECT_FALSE(m_view.isShown(u"charts-toggle"_s)) << "its toolbar items hide with it";
+
+    const QList<QQuickItem *> hidden = itemsUnder(kept);
+    QStringList running;
+    for (QQuickItem *item : hidden) {
+        for (const QObject *held : item->children()) {
+            const bool animates = held->inherits("QQuickAbstractAnimation");
+            const bool ticks = QByteArrayView(held->metaObject()->className()) == "QQmlTimer"
+                    && held->property("repeat").toBool();
+            if ((animates || ticks) && held->property("running").toBool())
+                running.append(item->objectName() + u" "_s
+                               + QString::fromLatin1(held->metaObject()->className()));
+        }
+    }
+    EXPECT_EQ(running, QStringList());
+
+    // Tab goes round the window without a stop in the hidden section.
+    QQuickItem *start = m_view.window().contentItem();
+    QQuickItem *at = start;
+    for (int stops = 0; stops < 2000; ++stops) {
+        at = at->nextItemInFocusChain(true);
+        if (!at || at == start)
+            break;
+        EXPECT_FALSE(hidden.contains(at)) << at->objectName().toStdString();
+    }
+
+    // A screen reader finds nothing of it on the screen: the tree of Qt 6.4 holds the hidden items
+    // of a window too, each told invisible, which a reader passes by.
+    QList<QAccessibleInterface *> reached {
+            QAccessible::queryAccessibleInterface(&m_view.window())};
+    for (qsizetype index = 0; index < reached.size() && index < 20000; ++index) {
+        QAccessibleInterface *node = reached.at(index);
+        auto *item = qobject_cast<QQuickItem *>(node->object());
+        if (item && hidden.contains(item))
+            EXPECT_TRUE(node->state().invisible) << item->objectName().toStdString();
+        for (int child = 0; child < node->childCount(); ++child) {
+            if (QAccessibleInterface *next = node->child(child))
+                reached.append(next);
+        }
+    }
+}

@@ -168,7 +168,8 @@ protected:
 
     // Opens a section by its sidebar entry as a person does: what home brings over the window
     // while it loads (its daily challenges, a level reached) is put away first, and a sheet that
-    // came in the way of the click is put away and the entry clicked again.
+    // came in the way of the click is put away and the entry clicked again. Done once the
+    // section's screen stands whole, with nothing of it left to build.
     void openSection(int selection)
     {
         const QString entry = u"sidebar-entry-"_s + QString::number(selection);
@@ -179,6 +180,24 @@ protected:
                 m_view.click(entry);
             return m_sheets.depth() == 0 && m_router->selection() == selection;
         }));
+        ASSERT_TRUE(m_view.waitFor(u"section"_s));
+    }
+
+    // Clicks `control` until `shown` shows, as a person does: what home brings over the window
+    // by itself (a level reached, the day's challenges) may come as the control is clicked and
+    // take the click, and is put away before the control is clicked again.
+    void clickPastSheets(const QString &control, const QString &shown)
+    {
+        for (int attempt = 0; attempt < 3 && !m_view.isShown(shown); ++attempt) {
+            closeSheets();
+            QQuickItem *item = m_view.waitFor(control);
+            ASSERT_TRUE(item) << control.toStdString() << " never showed";
+            m_view.scrollTo(item);
+            m_view.click(item);
+            runUntil([&] { return m_view.isShown(shown) || m_sheets.depth() > 0; });
+        }
+        ASSERT_TRUE(m_view.waitFor(shown))
+                << shown.toStdString() << " never showed; " << m_sheets.depth() << " sheets stand";
     }
 
     // What still cannot be read once the layout has settled: a card that is still taking in
@@ -677,14 +696,12 @@ INSTANTIATE_TEST_SUITE_P(MainWindowWidths, EverySheetAtTwoWidths, testing::Value
 TEST_F(MainWindowWidthsTest, ASharedBudgetReadsWholeBesideTheInspectorAtEveryWidthInBothLanguages)
 {
     ASSERT_TRUE(loadWindow());
-    m_view.click(u"sidebar-entry-1"_s);
-    ASSERT_TRUE(m_view.waitFor(u"plan-segment-picker-shared"_s));
-    m_view.click(u"plan-segment-picker-shared"_s);
-    QQuickItem *purchase = m_view.waitFor(u"shared-budget-transaction-other"_s);
-    ASSERT_TRUE(purchase);
-    m_view.scrollTo(purchase);
-    m_view.click(purchase);
-    ASSERT_TRUE(m_view.waitFor(u"inspector-purchase-detail"_s));
+    ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
+    openSection(1);
+    ASSERT_NO_FATAL_FAILURE(
+            clickPastSheets(u"plan-segment-picker-shared"_s, u"shared-budget-transaction-other"_s));
+    ASSERT_NO_FATAL_FAILURE(
+            clickPastSheets(u"shared-budget-transaction-other"_s, u"inspector-purchase-detail"_s));
     expectReadableAtEveryWidthInBothLanguages(u"shared-inspector"_s);
 }
 
@@ -976,11 +993,9 @@ TEST_F(NewcomerWidthsTest, TheEmptySharedBudgetsReadWholeAtEveryWidthInBothLangu
     SharedBudgetService sharing(m_server.client());
     TestSupport::runTask(sharing.setConsent(true, {}));
     ASSERT_TRUE(loadWindow());
-    closeSheets();
-    m_view.click(u"sidebar-entry-1"_s);
-    ASSERT_TRUE(m_view.waitFor(u"plan-segment-picker-shared"_s));
-    m_view.click(u"plan-segment-picker-shared"_s);
-    ASSERT_TRUE(m_view.waitFor(u"shared-budget-new"_s));
+    openSection(1);
+    ASSERT_NO_FATAL_FAILURE(
+            clickPastSheets(u"plan-segment-picker-shared"_s, u"shared-budget-new"_s));
     expectReadableAtEveryWidthInBothLanguages(u"newcomer-shared"_s);
 }
 

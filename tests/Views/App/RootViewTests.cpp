@@ -14,6 +14,7 @@
 #include "ViewModels/App/RootViewModel.h"
 #include "Views/ViewTest.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -177,3 +178,32 @@ TEST_F(RootViewTest, ARecommendedUpdateIsOfferedOnceTheSplashHasGone)
 }
 
 } // namespace
+
+TEST_F(RootViewTest, ASignOutTakesTheSignedInScreenWithEverySectionItKept)
+{
+    ASSERT_TRUE(launch(true, false));
+    ASSERT_TRUE(waitOutSplash());
+    // A user past the first steps.
+    const auto signIn = [] {
+        AppRouter::shared()->markIntroSeen();
+        AppRouter::shared()->setBankStepOwed(false);
+        AppRouter::shared()->setHasBankConnection(true);
+    };
+    signIn();
+    const QPointer<QQuickItem> main = m_view.waitFor(u"main-tab-view"_s);
+    ASSERT_TRUE(main);
+    const QPointer<QQuickItem> section = m_view.find(u"section"_s);
+    ASSERT_TRUE(section);
+
+    AppRouter::shared()->signOut();
+    ASSERT_TRUE(runUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return main.isNull() && section.isNull();
+    })) << "on " << (m_view.find(u"main-tab-view"_s) ? "the same screen" : "another screen") << "; "
+            << "the signed-in screen and the sections it kept go with the user";
+
+    AppRouter::shared()->startSession(u"next-access"_s, u"next-refresh"_s);
+    signIn();
+    // The next user's screen is made afresh.
+    EXPECT_TRUE(m_view.waitFor(u"main-tab-view"_s));
+}

@@ -107,11 +107,13 @@ protected:
     }
 
     // The planner shows the demo period, with its budgets.
+    // The overview has come and its cards are built, which they are between frames.
     bool showLoaded()
     {
         return show() && runUntil([&] {
                    return screen() && screen()->vm()->hasOverview() && !screen()->vm()->isLoading()
-                           && screen()->budget(u"budget-groceries"_s).isValid();
+                           && screen()->budget(u"budget-groceries"_s).isValid()
+                           && m_view.isShown(u"planner-cards"_s);
                });
     }
 
@@ -164,8 +166,8 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
     ASSERT_TRUE(show());
     ASSERT_TRUE(runUntil([&] { return screen() && screen()->vm()->hasOverview(); }));
     ASSERT_TRUE(runUntil([&] { return !screen()->vm()->isLoading(); }));
-    m_view.settle();
-    EXPECT_TRUE(m_view.isShown(u"planner-cards"_s));
+    // The cards' loader reads their file in the background before it builds them.
+    EXPECT_TRUE(m_view.waitFor(u"planner-cards"_s));
     EXPECT_FALSE(m_view.isShown(u"planner-no-data"_s));
     EXPECT_NE(screen()->periodTitle(), u"Loading…"_s);
     // A screen reader hears each line, total and summary figure with what it is, once.
@@ -518,7 +520,8 @@ TEST_F(PeriodPlannerViewTest, ABudgetThePlannerDoesNotHoldWaitsBehindAWayBack)
         m_server.fake.script("GET", "user/budgets/", Fake::Answer {.body = "[]"});
     ASSERT_TRUE(show());
     ASSERT_TRUE(runUntil([&] {
-        return screen() && screen()->vm()->hasOverview() && !screen()->vm()->isLoading();
+        return screen() && screen()->vm()->hasOverview() && !screen()->vm()->isLoading()
+                && m_view.isShown(u"planner-cards"_s);
     }));
     m_view.settle();
     m_view.click(lines(u"planner-budgets"_s).at(0));

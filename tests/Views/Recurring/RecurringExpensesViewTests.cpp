@@ -135,10 +135,13 @@ protected:
         return view;
     }
 
+    // The charges have come and the page showing them is built, which it is between frames.
     bool listLoaded()
     {
-        return runUntil(
-                [&] { return !m_view.isShown(u"full-screen-loader"_s) && m_store->hasLoaded(); });
+        return runUntil([&] {
+            return !m_view.isShown(u"full-screen-loader"_s) && m_store->hasLoaded()
+                    && m_view.isShown(u"recurring-scroll"_s);
+        });
     }
 
     QQuickItem *dayCell(int day) { return m_view.find(u"calendar-day-"_s + QString::number(day)); }
@@ -404,7 +407,11 @@ TEST_F(RecurringExpensesViewTest, EmptyLoadingAndFailedListsSaySo)
             // The calendar waits under the loader, unseen and out of reach.
             EXPECT_FALSE(m_view.isShown(u"recurring-scroll"_s));
         } else {
-            ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"full-screen-loader"_s); }));
+            // The page saying so is built between frames once the answer has come.
+            ASSERT_TRUE(runUntil([&] {
+                return !m_view.isShown(u"full-screen-loader"_s)
+                        && m_view.find(QLatin1StringView(c.textItem));
+            }));
             m_view.settle();
             EXPECT_EQ(m_view.find(QLatin1StringView(c.textItem))->property(c.property).toString(),
                       c.text);

@@ -278,6 +278,24 @@ TEST_F(SheetHostTest, endingEverySheetTakesTheShownAndTheWaitingAwayWithoutTelli
     EXPECT_EQ(dismissals(), 0);
 }
 
+// A sign-out may end a sheet whose content is still being made between frames: what is made
+// goes with the sheet, and nothing runs for the sheet gone.
+TEST_F(SheetHostTest, endingASheetWhileItsContentIsBeingMadeLeavesNothingOfIt)
+{
+    QVariant sheet;
+    QMetaObject::invokeMethod(m_root, "present", Q_RETURN_ARG(QVariant, sheet),
+                              Q_ARG(QVariant, u"plain"_s), Q_ARG(QVariant, 0));
+
+    // Before the window's next frame has made any of it.
+    m_sheets.endAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    while (m_view.buildPiece()) { }
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_EQ(topmost(), nullptr);
+    EXPECT_FALSE(m_view.find(u"depth-1"_s));
+}
+
 TEST_F(SheetHostTest, aSheetThatClosesItselfRefusesCloseRequestsAndEscape)
 {
     present(u"plain"_s);

@@ -1,0 +1,66 @@
+import QtQuick
+
+// A column of rows on a page that scrolls as a whole, of which only the rows in sight of the
+// page's scroller are made: a budget's period lists up to five hundred transactions, and a column
+// of them all took a pass of some two hundred milliseconds to make and tens of megabytes to hold.
+// The column is as tall as its rows would be (the rows not made counted at the height of those
+// made, as a list view counts them), and a view of the rows follows the part of it in sight.
+//
+// A row's content may be laid out after the row is made, and until then its height is its
+// padding alone: taken as it stands, every row would seem to fit in sight and the first pass
+// would make them all. A delegate is therefore at least rowHeightBeforeLayout tall, below the
+// height of any row laid out.
+Item {
+    id: column
+
+    // The page's scroller, which this column lies in.
+    required property Flickable scroller
+    property alias model: rows.model
+    property alias delegate: rows.delegate
+    property alias spacing: rows.spacing
+    readonly property alias count: rows.count
+    readonly property real rowHeightBeforeLayout: 40
+
+    implicitHeight: rows.contentHeight
+
+    // Where the column stands in the scroller's content; the page's layout moves it as the items
+    // above it grow or shrink, which changes the content's height.
+    function topInContent(): real {
+        return column.mapToItem(column.scroller.contentItem, 0, 0).y
+    }
+
+    // Puts the view over the part of the column in sight, the view's content at the same place.
+    function follow() {
+        const top = column.topInContent()
+        const inSightTop = Math.max(0, Math.min(column.height, column.scroller.contentY - top))
+        const inSightBottom = Math.max(inSightTop, Math.min(column.height, column.scroller.contentY
+                                                             + column.scroller.height - top))
+        rows.y = inSightTop
+        rows.height = inSightBottom - inSightTop
+        rows.contentY = rows.originY + inSightTop
+    }
+
+    onHeightChanged: follow()
+    onWidthChanged: follow()
+    Component.onCompleted: follow()
+
+    Connections {
+        target: column.scroller
+        function onContentYChanged() { column.follow() }
+        function onHeightChanged() { column.follow() }
+        function onContentHeightChanged() { column.follow() }
+    }
+
+    ListView {
+        id: rows
+
+        width: column.width
+        interactive: false
+        // Only the rows in sight: a row scrolled into sight is made as it comes.
+        cacheBuffer: 0
+        // No row is current: the current row of a list takes the keyboard.
+        currentIndex: -1
+        onModelChanged: currentIndex = -1
+        onOriginYChanged: column.follow()
+    }
+}
