@@ -83,8 +83,9 @@ Item {
                     contentY = Math.max(0, Math.min(bottom - height, contentHeight - height))
             }
             onMovementStarted: followsChoice = false
-            onHeightChanged: Qt.callLater(showChoice)
-            onContentHeightChanged: Qt.callLater(showChoice)
+            // Qt 6.4 describes Qt.callLater to the QML tools as a value, not as the method it is.
+            onHeightChanged: Qt.callLater(showChoice) // qmllint disable type
+            onContentHeightChanged: Qt.callLater(showChoice) // qmllint disable type
 
             ColumnLayout {
                 id: column
