@@ -12,7 +12,7 @@
     <name>AppLanguage</name>
     <message>
         <source>Checked in!</source>
-        <translation>¡Check-in hecho!</translation>
+        <translation>¡Visita registrada!</translation>
     </message>
     <message>
         <source>Challenge Complete!</source>
@@ -1332,7 +1332,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>A pay can&apos;t be dated after today. Choose today or an earlier day.</source>
-        <translation>Un pago no puede tener fecha posterior a hoy. Elige hoy o un día anterior.</translation>
+        <translation>Un cobro no puede tener fecha posterior a hoy. Elige hoy o un día anterior.</translation>
     </message>
     <message>
         <source>Couldn&apos;t load your pays. %1</source>
