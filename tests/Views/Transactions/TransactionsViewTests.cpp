@@ -234,6 +234,22 @@ protected:
         ViewTest::TearDown();
     }
 
+    // The screen 1000 wide, its month of `rows` transactions held back by the service until the
+    // test releases `held`, as a slow service gives them after the screen is made.
+    struct WaitingForItsMonth
+    {
+        TransactionsScreen *screen = nullptr;
+        std::optional<Fake::RequestId> held;
+    };
+    WaitingForItsMonth showWaitingForItsMonth(int rows)
+    {
+        Fake::Answer month = Fake::Answer::json(page(busyMonth(m_clock.today(), rows)));
+        month.held = true;
+        m_client.fake.script("GET", "bank/transactions/", month);
+        TransactionsScreen *screen = show(1000, false);
+        return {screen, screen ? m_client.heldRequest() : std::nullopt};
+    }
+
     // The screen in a window of `width`, once its first load has ended unless told otherwise.
     TransactionsScreen *show(int width, bool settled = true, bool pushed = false, int height = 760)
     {
@@ -769,13 +785,10 @@ TEST_F(TransactionsViewTest, ALayoutIsDrawnOnlyOnceItIsBuiltWhole)
 {
     // Held until the screen is shown: an answer in before then would have the wide layout built
     // whole by the look that finds the screen.
-    Fake::Answer month = Fake::Answer::json(page(busyMonth(m_clock.today(), 40)));
-    month.held = true;
-    m_client.fake.script("GET", "bank/transactions/", month);
-    TransactionsScreen *screen = show(1000, false);
-    ASSERT_TRUE(screen);
-    const auto held = m_client.heldRequest();
-    ASSERT_TRUE(held);
+    const WaitingForItsMonth waiting = showWaitingForItsMonth(40);
+    TransactionsScreen *screen = waiting.screen;
+    const std::optional<Fake::RequestId> held = waiting.held;
+    ASSERT_TRUE(screen && held);
     m_client.fake.release(*held);
     const auto expectDrawnOnlyWhole = [&](TransactionsScreen::Content content,
                                           const QString &layout) {
@@ -997,10 +1010,6 @@ TEST_F(TransactionsViewTest, TheCellsFollowTheColumnsShownAsTheWindowCrossesThei
     }
 }
 
-// A search hides the month's figures, which stand over the table's top: the table keeps its
-// place and size, and lays its first row just under its column headers with and without them.
-// So typing a search, clearing it and typing it again reuses the cells the table holds, and makes
-// none (a table view moved or resized drops the cells it keeps for reuse).
 // The newest transaction stands first, right under the column headers, however the table came
 // to its rows: late, after the screen was made; coming back to the section, also after the window
 // was resized or the language or the scheme changed meanwhile; with the window resized or the
@@ -1008,13 +1017,10 @@ TEST_F(TransactionsViewTest, TheCellsFollowTheColumnsShownAsTheWindowCrossesThei
 // month holds more rows than the table shows, as a user's does.
 TEST_F(TransactionsViewTest, TheNewestRowStandsUnderTheHeadersHoweverTheTableCameToIt)
 {
-    Fake::Answer month = Fake::Answer::json(page(busyMonth(m_clock.today(), 60)));
-    month.held = true;
-    m_client.fake.script("GET", "bank/transactions/", month);
-    TransactionsScreen *screen = show(1000, false);
-    ASSERT_TRUE(screen);
-    const auto held = m_client.heldRequest();
-    ASSERT_TRUE(held);
+    const WaitingForItsMonth waiting = showWaitingForItsMonth(60);
+    TransactionsScreen *screen = waiting.screen;
+    const std::optional<Fake::RequestId> held = waiting.held;
+    ASSERT_TRUE(screen && held);
     m_view.settle();
     m_client.fake.release(*held);
     ASSERT_TRUE(runUntil([&] { return !screen->model().allTransactions().isEmpty(); }));
@@ -1068,6 +1074,10 @@ TEST_F(TransactionsViewTest, TheNewestRowStandsUnderTheHeadersHoweverTheTableCam
     EXPECT_TRUE(firstRowUnderTheHeaders()) << "after a refresh with the service down";
 }
 
+// A search hides the month's figures, which stand over the table's top: the table keeps its
+// place and size, and lays its first row just under its column headers with and without them.
+// So typing a search, clearing it and typing it again reuses the cells the table holds, and makes
+// none (a table view moved or resized drops the cells it keeps for reuse).
 TEST_F(TransactionsViewTest, TypingASearchMakesNoCellAndShowsTheRowsUnderTheHeaders)
 {
     std::vector<nlohmann::json> month;

@@ -36,6 +36,20 @@ constexpr auto formWindowSource = R"(
 class FormFocusTest : public ViewTest
 {
 protected:
+    // The window above with `form` (and what else the source declares after it) in place, shown
+    // and active.
+    QQuickItem *loadFormWindow(const QByteArray &form)
+    {
+        QByteArray source = formWindowSource;
+        source.replace("property Component form",
+                       QByteArray("property Component form: Component { " + form));
+        QQuickItem *root = m_view.loadSource(
+                source, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, {800, 760});
+        if (root)
+            m_view.activate();
+        return root;
+    }
+
     PresentedSheets m_sheets;
 };
 
@@ -55,13 +69,8 @@ TEST_F(FormFocusTest, AFormsFirstFieldHasTheKeyboardWhenItOpens)
     };
     for (const auto &row : forms) {
         SCOPED_TRACE(row.name);
-        QByteArray source = formWindowSource;
-        source.replace("property Component form",
-                       QByteArray("property Component form: Component { " + row.form + " }"));
-        QQuickItem *root = m_view.loadSource(
-                source, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, {800, 760});
+        QQuickItem *root = loadFormWindow(QByteArray(row.form) + " }");
         ASSERT_TRUE(root);
-        m_view.activate();
         m_view.press(Qt::Key_Tab);
         ASSERT_EQ(m_view.ringedControls(), QStringList {u"opener"_s});
 
@@ -119,13 +128,8 @@ TEST_F(FormFocusTest, ReturnPressesTheSheetsDefaultButton)
     };
     for (const auto &row : forms) {
         SCOPED_TRACE(row.name);
-        QByteArray source = formWindowSource;
-        source.replace("property Component form",
-                       QByteArray("property Component form: Component { " + row.form + " }"));
-        QQuickItem *root = m_view.loadSource(
-                source, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, {800, 760});
+        QQuickItem *root = loadFormWindow(QByteArray(row.form) + " }");
         ASSERT_TRUE(root);
-        m_view.activate();
         QMetaObject::invokeMethod(root, "present");
         ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.find(row.button) != nullptr; }));
         m_view.settle();
@@ -146,17 +150,13 @@ TEST_F(FormFocusTest, ReturnPressesTheSheetsDefaultButton)
 // takes no part in it.
 TEST_F(FormFocusTest, ReturnPressesOnlyTheTopSheetsDefault)
 {
-    QByteArray source = formWindowSource;
-    source.replace("property Component form",
-                   "property Component form: Component { TaxPayFormSheet { screen: TaxPaysScreen {} } }\n"
-                   "        property Component over: Component { Column {\n"
-                   "            AppTextField { objectName: \"line\"; accessibilityName: \"Line\"; autofocuses: true }\n"
-                   "            DialogButton { objectName: \"top-default\"; text: \"Go\"; Sheet.isDefault: true }\n"
-                   "        } }");
-    QQuickItem *root
-            = m_view.loadSource(source, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, {800, 760});
+    QQuickItem *root = loadFormWindow(
+            "TaxPayFormSheet { screen: TaxPaysScreen {} } }\n"
+            "        property Component over: Component { Column {\n"
+            "            AppTextField { objectName: \"line\"; accessibilityName: \"Line\"; autofocuses: true }\n"
+            "            DialogButton { objectName: \"top-default\"; text: \"Go\"; Sheet.isDefault: true }\n"
+            "        } }");
     ASSERT_TRUE(root);
-    m_view.activate();
     QMetaObject::invokeMethod(root, "present");
     ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.find(u"tax-pay-save"_s) != nullptr; }));
     m_view.settle();
