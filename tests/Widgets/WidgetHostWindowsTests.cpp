@@ -30,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace WidgetTestBench;
@@ -563,6 +564,76 @@ TEST_F(WidgetHostWindowsTests, TheMenuShowsWholeBesideASmallWidget)
             menuWindow, Qt::LeftButton, {},
             remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
     EXPECT_TRUE(host.placedViews().isEmpty());
+}
+
+// A widget's menu opens at the pointer in the host's appearance, whatever the style's colours
+// (here the light ones), and closes as a desktop's menus do: on Escape, on a press outside it,
+// which reaches its window while it holds the pointer, on a press in another of the host's
+// windows and when the keyboard goes to another window. None of these chooses an entry.
+TEST_F(WidgetHostWindowsTests, TheMenuOpensAtThePointerInTheSchemeAndClosesAsDesktopMenusDo)
+{
+    WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)), [](const QUrl &) {});
+    host.start();
+    host.setColorScheme(Palette::ColorScheme::dark);
+    WidgetHostWindows windows(host, engine);
+    windows.showGallery();
+    QQuickWindow *gallery = windows.gallery();
+    ASSERT_TRUE(gallery);
+    QQuickWindow *window = windows.widgetWindow(host.place(u"BillsWidget"_s, u"medium"_s));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return window->isExposed() && gallery->isExposed(); }));
+    QQuickItem *face = itemNamed(window->contentItem(), u"widget-face"_s);
+    ASSERT_TRUE(face);
+    auto *menuWindow = window->findChild<QQuickWindow *>(u"widget-menu-window"_s);
+    ASSERT_TRUE(menuWindow);
+    QObject *menu = menuWindow->findChild<QObject *>(u"widget-menu"_s);
+    ASSERT_TRUE(menu);
+    const QPoint pointer = face->mapToScene(QPointF(40, 30)).toPoint();
+    const auto open = [&] {
+        QTest::mouseClick(window, Qt::RightButton, {}, pointer);
+        return TestSupport::runUntil(
+                [&] { return menuWindow->isExposed() && menu->property("opened").toBool(); });
+    };
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(menuWindow->position(), window->mapToGlobal(pointer));
+    keep(menuWindow, u"menu-dark"_s);
+    const Palette dark = Palette::forScheme(Palette::ColorScheme::dark);
+    const auto *background = menu->property("background").value<QQuickItem *>();
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->property("color").value<QColor>(), dark.surface);
+    auto *remove = menuWindow->findChild<QQuickItem *>(u"widget-menu-remove"_s);
+    ASSERT_TRUE(remove);
+    EXPECT_EQ(remove->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>(),
+              dark.text);
+    QMetaObject::invokeMethod(menu, "close");
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !menuWindow->isVisible(); }));
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+    } closings[] = {
+            {"Escape", [&] { QTest::keyClick(menuWindow, Qt::Key_Escape); }},
+            {"a press outside it",
+             [&] {
+                 QTest::mouseClick(menuWindow, Qt::LeftButton, {},
+                                   QPoint(-20, menuWindow->height() / 2));
+             }},
+            {"a press in another window",
+             [&] { QTest::mouseClick(gallery, Qt::LeftButton, {}, QPoint(4, 4)); }},
+            {"the keyboard going to another window", [&] { gallery->requestActivate(); }},
+    };
+    for (const auto &[name, act] : closings) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(open());
+        act();
+        EXPECT_TRUE(TestSupport::runUntil([&] { return !menuWindow->isVisible(); }));
+        EXPECT_FALSE(menu->property("opened").toBool());
+    }
+    EXPECT_EQ(host.placedViews().size(), 1) << "no entry was chosen";
+    EXPECT_FALSE(windows.configuration());
 }
 
 // A budget's name is the service's text: the configuration shows it as written, never as markup

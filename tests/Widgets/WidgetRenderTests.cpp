@@ -95,6 +95,8 @@ TEST_F(WidgetRenderTests, DrawsEveryWidgetInEverySizeStateSchemeAndLanguage)
                         EXPECT_EQ(image.size() / image.devicePixelRatio(),
                                   WidgetFamilies::size(family));
                         EXPECT_TRUE(drawsSomething(image)) << name.toStdString();
+                        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0)
+                                << name.toStdString() << ": the round corner leaves it clear";
                         keep(image, name);
                     }
                 }

@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 std::array<ListRole<TaxJurisdictionSegment>, 2> TaxJurisdictionSegment::roles()
@@ -32,14 +34,15 @@ std::array<ListRole<TaxDeductionRow>, 5> TaxDeductionRow::roles()
             listRole<&TaxDeductionRow::showsDivider>("showsDivider")};
 }
 
-QList<TaxDeductionRow> TaxDeductionRow::rows(const QList<TaxDeductionGroup> &groups)
+QList<TaxDeductionRow> TaxDeductionRow::rows(const QList<TaxDeductionGroup> &groups,
+                                             const std::optional<QString> &currency)
 {
     QList<TaxDeductionRow> rows;
     const QString lastLabel = groups.isEmpty() ? QString() : groups.constLast().label;
     for (const TaxDeductionGroup &group : groups) {
         rows.append(
                 {.label = group.label,
-                 .total = taxAmountText(group.total),
+                 .total = taxAmountText(group.total, currency),
                  .detail = AppLanguage::localizedPlural("%n transactions · e.g. %1", group.count)
                                    .arg(group.examples.join(u", "_s)),
                  .note = group.note,
@@ -49,6 +52,16 @@ QList<TaxDeductionRow> TaxDeductionRow::rows(const QList<TaxDeductionGroup> &gro
 }
 
 namespace {
+
+const TaxJurisdictionOption *selectedJurisdiction(const QList<TaxJurisdictionOption> &jurisdictions,
+                                                  const std::optional<QString> &selectedCountry)
+{
+    if (!selectedCountry)
+        return nullptr;
+    const auto found
+            = std::ranges::find(jurisdictions, *selectedCountry, &TaxJurisdictionOption::code);
+    return found == jurisdictions.cend() ? nullptr : &*found;
+}
 
 // The service identifies groups by their label; a label it repeats gets its position appended
 // so that the list keeps every group.
@@ -86,7 +99,11 @@ TaxTimeScreen::TaxTimeScreen(std::shared_ptr<TaxEstimating> service, QObject *pa
     connect(model, &TaxTimeViewModel::selectedCountryChanged, this, &TaxTimeScreen::stateChanged);
     connect(model, &TaxTimeViewModel::occupationsChanged, this, &TaxTimeScreen::rebuildOccupations);
     connect(model, &TaxTimeViewModel::occupationChanged, this, &TaxTimeScreen::rebuildOccupations);
-    connect(model, &TaxTimeViewModel::estimateChanged, this, &TaxTimeScreen::rebuildEstimate);
+    // The jurisdiction's currency is that of the estimate's amounts.
+    for (const auto changed :
+         {&TaxTimeViewModel::estimateChanged, &TaxTimeViewModel::jurisdictionsChanged,
+          &TaxTimeViewModel::selectedCountryChanged})
+        connect(model, changed, this, &TaxTimeScreen::rebuildEstimate);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &TaxTimeScreen::rebuildEstimate);
     connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
@@ -117,13 +134,22 @@ TaxTimeScreen::Content TaxTimeScreen::mainContent(bool unavailable, AnswerState 
 bool TaxTimeScreen::showsWorldwideLink(const QList<TaxJurisdictionOption> &jurisdictions,
                                        const std::optional<QString> &selectedCountry)
 {
-    if (!selectedCountry)
-        return false;
-    for (const TaxJurisdictionOption &option : jurisdictions) {
-        if (option.code == *selectedCountry)
-            return option.worldwide.value_or(false);
-    }
-    return false;
+    const TaxJurisdictionOption *selected = selectedJurisdiction(jurisdictions, selectedCountry);
+    return selected && selected->worldwide.value_or(false);
+}
+
+std::optional<QString>
+TaxTimeScreen::amountCurrency(const QList<TaxJurisdictionOption> &jurisdictions,
+                              const std::optional<QString> &selectedCountry)
+{
+    const TaxJurisdictionOption *selected = selectedJurisdiction(jurisdictions, selectedCountry);
+    return selected ? std::optional(selected->currency) : std::nullopt;
+}
+
+QString TaxTimeScreen::amountText(const QString &decimalText) const
+{
+    return taxAmountText(decimalText,
+                         amountCurrency(m_model->jurisdictions(), m_model->selectedCountry()));
 }
 
 std::optional<QString> TaxTimeScreen::coverageNote(const TaxRefundEstimate &estimate)
@@ -167,9 +193,8 @@ bool TaxTimeScreen::showsLoader() const
 TaxTimeScreen::Content TaxTimeScreen::content() const
 {
     return mainContent(m_model->unavailable(), m_model->occupationAnswer(),
-                       m_model->occupation().has_value(),
-                       m_model->isChangingOccupation(), m_model->estimate().has_value(),
-                       m_model->isLoading());
+                       m_model->occupation().has_value(), m_model->isChangingOccupation(),
+                       m_model->estimate().has_value(), m_model->isLoading());
 }
 
 bool TaxTimeScreen::showsCancel() const
@@ -202,8 +227,8 @@ QString TaxTimeScreen::headline() const
     if (!estimate)
         return {};
     if (estimate->refundBoostEstimate)
-        return AppLanguage::localized("~%1").arg(taxAmountText(*estimate->refundBoostEstimate));
-    return taxAmountText(estimate->totalCandidates);
+        return AppLanguage::localized("~%1").arg(amountText(*estimate->refundBoostEstimate));
+    return amountText(estimate->totalCandidates);
 }
 
 QString TaxTimeScreen::headlineCaption() const
@@ -222,7 +247,7 @@ QString TaxTimeScreen::incomeBasis() const
     const auto &estimate = m_model->estimate();
     if (!estimate || !estimate->grossIncomeEstimate || !estimate->marginalRatePct)
         return {};
-    return estimate->basisText(taxAmountText(*estimate->grossIncomeEstimate),
+    return estimate->basisText(amountText(*estimate->grossIncomeEstimate),
                                *estimate->marginalRatePct);
 }
 
@@ -255,7 +280,7 @@ QString TaxTimeScreen::deductionsHeader() const
     if (!estimate)
         return {};
     return AppLanguage::localized("Possible deductions · %1")
-            .arg(taxAmountText(estimate->totalCandidates));
+            .arg(amountText(estimate->totalCandidates));
 }
 
 QString TaxTimeScreen::disclaimer() const
@@ -339,7 +364,10 @@ void TaxTimeScreen::rebuildOccupations()
 void TaxTimeScreen::rebuildEstimate()
 {
     const auto &estimate = m_model->estimate();
-    m_deductions.replace(estimate ? uniquelyKeyed(TaxDeductionRow::rows(estimate->groups))
-                                  : QList<TaxDeductionRow>());
+    m_deductions.replace(
+            estimate ? uniquelyKeyed(TaxDeductionRow::rows(
+                    estimate->groups,
+                    amountCurrency(m_model->jurisdictions(), m_model->selectedCountry())))
+                     : QList<TaxDeductionRow>());
     Q_EMIT estimateChanged();
 }

@@ -57,8 +57,10 @@ struct TaxDeductionRow
     bool showsDivider = false;
 
     static std::array<ListRole<TaxDeductionRow>, 5> roles();
-    // The rows of the groups in order; a group carrying the last group's label has no divider.
-    static QList<TaxDeductionRow> rows(const QList<TaxDeductionGroup> &groups);
+    // The rows of the groups in order, their totals in `currency` (taxAmountText); a group
+    // carrying the last group's label has no divider.
+    static QList<TaxDeductionRow> rows(const QList<TaxDeductionGroup> &groups,
+                                       const std::optional<QString> &currency = std::nullopt);
 };
 
 class TaxTimeScreen
@@ -111,6 +113,10 @@ public:
                                bool isChangingOccupation, bool hasEstimate, bool isLoading);
     static bool showsWorldwideLink(const QList<TaxJurisdictionOption> &jurisdictions,
                                    const std::optional<QString> &selectedCountry);
+    // The currency of the estimate's amounts: the selected jurisdiction's; none (the display
+    // currency) while no jurisdiction is selected or the selected one is not listed.
+    static std::optional<QString> amountCurrency(const QList<TaxJurisdictionOption> &jurisdictions,
+                                                 const std::optional<QString> &selectedCountry);
     // The months note; none for a whole year or an income from the pays entered.
     static std::optional<QString> coverageNote(const TaxRefundEstimate &estimate);
     static QString pickSubtitle(std::optional<int> pickedCount);
@@ -161,6 +167,7 @@ private:
     void rebuildJurisdictions();
     void rebuildOccupations();
     void rebuildEstimate();
+    QString amountText(const QString &decimalText) const;
 
     std::unique_ptr<TaxTimeViewModel> m_model;
     KeyedListModel<TaxJurisdictionSegment, &TaxJurisdictionSegment::code> m_jurisdictions;

@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Widgets/BudgetIntent.h"
+#include "Widgets/Host/MenuWindowGrab.h"
 #include "Widgets/Host/WidgetHost.h"
 
 #include <QQmlComponent>
@@ -59,6 +60,9 @@ void WidgetHostWindows::open(PlacedWidgetView *view)
     connect(window, SIGNAL(galleryRequested()), this, SLOT(showGallery()));
     connect(window, SIGNAL(configureRequested(QString)), this, SLOT(configure(QString)));
     connect(window, SIGNAL(showsButtonsChanged()), this, SLOT(fitToButtons()));
+    auto *menuWindow = window->findChild<QQuickWindow *>(u"widget-menu-window"_s);
+    if (QObject *menu = menuWindow ? menuWindow->findChild<QObject *>(u"widget-menu"_s) : nullptr)
+        new MenuWindowGrab(*menuWindow, *menu);
     fitToButtons(window);
     m_widgets.insert(view->widgetId(), window);
 }

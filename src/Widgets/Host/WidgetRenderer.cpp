@@ -3,11 +3,15 @@
 #include "Platform/BundledFonts.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -53,7 +57,18 @@ QImage render(QQmlEngine &engine, const WidgetDescriptor &descriptor, const QVar
     item->setParentItem(window.contentItem());
     window.show();
     QCoreApplication::processEvents();
-    QImage image = window.grabWindow();
+    // The item's own picture, clear beyond the face's round corners; a grab of the window takes
+    // its surface too, which has no alpha channel headless and draws them black.
+    QImage image;
+    if (const QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage()) {
+        QEventLoop drawn;
+        QObject::connect(grab.data(), &QQuickItemGrabResult::ready, &drawn, &QEventLoop::quit);
+        // A picture that never comes is reported, not waited for.
+        QTimer::singleShot(std::chrono::seconds(10), &drawn, &QEventLoop::quit);
+        window.update();
+        drawn.exec();
+        image = grab->image();
+    }
     if (image.isNull() && error)
         *error = u"The widget could not be drawn."_s;
     item->setParentItem(nullptr);

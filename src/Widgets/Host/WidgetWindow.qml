@@ -175,12 +175,20 @@ Window {
         color: "transparent"
         width: menu.implicitWidth
         height: menu.implicitHeight
-        // A click anywhere else takes the menu away, as it does a desktop's menus.
-        onActiveChanged: if (!active) menu.close()
 
+        // Closed on a press elsewhere and when the keyboard goes away (MenuWindowGrab). In the
+        // widget's colours, as the rest of the widget: a window of its own would otherwise take
+        // the style's, light whatever the appearance.
         PlainMenu {
             id: menu
             objectName: "widget-menu"
+            // The styles draw a menu's ground in one or the other.
+            palette.window: window.view.palette.surface
+            palette.base: window.view.palette.surface
+            palette.windowText: window.view.palette.text
+            palette.dark: window.view.palette.fieldBorder
+            palette.light: window.view.palette.fieldFill
+            palette.midlight: window.view.palette.fieldBorder
             onClosed: menuWindow.visible = false
 
             Entry {

@@ -126,7 +126,9 @@ TEST_F(TaxScreenRulesTest, TheMainContentIsTheFirstStateThatHolds)
     }
 }
 
-TEST_F(TaxScreenRulesTest, TheWorldwideLinkFollowsTheSelectedJurisdictionOnly)
+// The worldwide link and the currency of the estimate's amounts come from the selected
+// jurisdiction's entry; without one the amounts are in the display currency.
+TEST_F(TaxScreenRulesTest, TheWorldwideLinkAndTheAmountsCurrencyFollowTheSelectedJurisdiction)
 {
     const QList<TaxJurisdictionOption> options {
             {u"AU"_s, u"Australia"_s, u"AUD"_s, std::nullopt},
@@ -138,14 +140,19 @@ TEST_F(TaxScreenRulesTest, TheWorldwideLinkFollowsTheSelectedJurisdictionOnly)
         const char *name;
         std::optional<QString> selected;
         bool shows;
+        std::optional<QString> currency;
     } cases[] = {
-            {"none selected", std::nullopt, false},      {"worldwide absent", u"AU"_s, false},
-            {"worldwide true", u"US"_s, true},           {"worldwide false", u"NZ"_s, false},
-            {"a code without an entry", u"GB"_s, false},
+            {"none selected", std::nullopt, false, std::nullopt},
+            {"worldwide absent", u"AU"_s, false, u"AUD"_s},
+            {"worldwide true", u"US"_s, true, u"USD"_s},
+            {"worldwide false", u"NZ"_s, false, u"NZD"_s},
+            {"a code without an entry", u"GB"_s, false, std::nullopt},
     };
-    for (const auto &testCase : cases)
-        EXPECT_EQ(TaxTimeScreen::showsWorldwideLink(options, testCase.selected), testCase.shows)
-                << testCase.name;
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(TaxTimeScreen::showsWorldwideLink(options, testCase.selected), testCase.shows);
+        EXPECT_EQ(TaxTimeScreen::amountCurrency(options, testCase.selected), testCase.currency);
+    }
 }
 
 TEST_F(TaxScreenRulesTest, TheCoverageNoteShowsForAPartYearOfEstimatedIncome)

@@ -388,6 +388,20 @@ TEST_F(TaxViewsTest, TheWorldwideEstimateShowsItsBreakdown)
     screenshotAll(u"TaxWorldwideView-error"_s);
 }
 
+// The estimate's figures are in its jurisdiction's currency, as the pays are, which is not the
+// display currency here: the income the estimate rests on, the pays entered, reads as their
+// total on the pays screen reads.
+TEST_F(TaxViewsTest, TaxTimeWritesItsFiguresInTheCurrencyOfThePays)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(m_view.isShown(u"tax-entered-pays-note"_s));
+    const QString basis = m_view.text(u"tax-income-basis"_s);
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-total"_s));
+    const QString total = m_view.text(u"tax-pays-total"_s);
+    ASSERT_FALSE(total.isEmpty());
+    EXPECT_TRUE(basis.contains(total)) << basis.toStdString() << " against " << total.toStdString();
+}
+
 TEST_F(TaxViewsTest, ThePaysScreenShowsEachOfItsStates)
 {
     ASSERT_TRUE(showTaxTime());
