@@ -72,10 +72,8 @@ RaisedCard {
                     width: Math.min(heading.nameWidth, heading.width)
                     text: qsTr("Next: %1").arg(card.merchantName)
                     textFormat: Text.PlainText
-                    // A name too long for the card's width takes a second line.
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
                     elide: Text.ElideRight
+                    maximumLineCount: 1
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
                     color: Theme.palette.text

@@ -124,7 +124,7 @@ Item {
             visible: line.detail.length > 0
             text: line.detail
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            elide: Text.ElideRight
             font.pixelSize: 10
             color: Theme.palette.secondaryText
         }

@@ -122,7 +122,7 @@ ColumnLayout {
                 visible: card.totals.note.length > 0
                 text: card.totals.note
                 textFormat: Text.PlainText
-                wrapMode: Text.Wrap
+                elide: Text.ElideRight
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText
                 // Said with the total's figures.

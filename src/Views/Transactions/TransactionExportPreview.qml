@@ -91,6 +91,8 @@ Item {
         ScrollView {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The text wraps at the view's width, so the view never scrolls sideways.
+            contentWidth: availableWidth
             clip: true
             TextArea {
                 objectName: "export-preview-text"

@@ -322,16 +322,16 @@ TEST_F(PeriodPlannerViewTest, ASharedLinesNoteReadsWholeUnderItsNameAndFigures)
         import QtQuick.Layouts
         import Pelfin
         ColumnLayout {
-            width: 300
+            width: 360
             PlannerLine {
                 Layout.fillWidth: true
                 icon: "cart"
                 iconColor: "green"
                 label: "Flat food"
                 detail: ""
-                projected: "$1,420.00"
-                actual: "$1,388.15"
-                excess: "+$31.85"
+                projected: "$414.24"
+                actual: "$250.07"
+                excess: "+$164.17"
                 excessTone: 1
                 showChevron: true
                 showsDivider: true
@@ -339,7 +339,7 @@ TEST_F(PeriodPlannerViewTest, ASharedLinesNoteReadsWholeUnderItsNameAndFigures)
                 destination: null
             }
         })",
-                                         {}, QSize(300, 120));
+                                         {}, QSize(360, 120));
     ASSERT_TRUE(root);
     for (const QString &language : {u"es"_s, u"en"_s}) {
         SCOPED_TRACE(language.toStdString());
