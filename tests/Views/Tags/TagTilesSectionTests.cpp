@@ -7,6 +7,8 @@
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -147,6 +149,8 @@ TEST_F(TagTilesSectionTest, AReloadKeepsEachOfATilesFiguresOnItsOwnLine)
         m_appState->setActive(false);
         m_appState->setActive(true);
         ASSERT_TRUE(runUntil([&] { return summaryRequests() == asked + 1; }));
+        // The figures the reload replaced go, as the window's event loop would have them go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_view.settle();
         for (const QString &tile : {u"tag-tile-tag-1"_s, u"tag-tile-tag-2"_s}) {
             SCOPED_TRACE(tile.toStdString());
