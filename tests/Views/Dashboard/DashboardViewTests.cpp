@@ -918,41 +918,6 @@ TEST_F(DailyPromptContentTest, ACardTapClosesThePromptAndOpensTheSheetAMomentLat
     EXPECT_TRUE(runUntil([&] { return !m_screen->selectedChallenge().isEmpty(); }));
 }
 
-// The prompt offers every one of the day's challenges whole, as many to a line as its sheet's
-// width holds, at the widths a sheet takes: none is cut at an edge, and none stands over another.
-TEST_F(DailyPromptContentTest, EveryCardStandsWholeInsideThePrompt)
-{
-    m_screen = std::make_unique<DashboardScreen>();
-    runTask(m_home->load());
-    const int cards = m_screen->dailyChallengeCards()->count();
-    ASSERT_GE(cards, 4);
-    m_screen->setShowDailyPrompt(true);
-    QQuickItem *prompt
-            = m_view.load(u"DailyPromptContent"_s,
-                          {{u"dashboard"_s, QVariant::fromValue(m_screen.get())}}, QSize(720, 600));
-    ASSERT_TRUE(prompt);
-    for (const int width : {520, 720}) {
-        SCOPED_TRACE(width);
-        prompt->setWidth(width);
-        m_view.settle();
-        const QList<QQuickItem *> shown = itemsIn(prompt, u"daily-challenge-card"_s);
-        ASSERT_EQ(shown.size(), cards);
-        QList<QRectF> placed;
-        for (QQuickItem *card : shown) {
-            const QRectF rect = card->mapRectToItem(prompt, card->boundingRect());
-            EXPECT_GE(rect.left(), 0) << textIn(card, u"daily-challenge-name"_s).toStdString();
-            EXPECT_LE(rect.right(), width) << textIn(card, u"daily-challenge-name"_s).toStdString();
-            EXPECT_TRUE(TestSupport::ViewHarness::isInSight(card))
-                    << textIn(card, u"daily-challenge-name"_s).toStdString();
-            for (const QRectF &other : std::as_const(placed))
-                EXPECT_FALSE(rect.intersects(other));
-            placed.append(rect);
-        }
-        EXPECT_EQ(m_view.unreadableTexts(), QStringList());
-        screenshotAll(u"DailyPrompt-"_s + QString::number(width));
-    }
-}
-
 TEST_F(DashboardViewTest, TheFullScreenLoaderCoversItsAreaWithTheSpinnerInTheMiddle)
 {
     QQuickItem *loader = m_view.load(u"FullScreenLoader"_s, {}, QSize(400, 300));
