@@ -1407,6 +1407,10 @@ el rumbo?</translation>
         <translation>tu parte</translation>
     </message>
     <message>
+        <source>The total leaves out your shared budgets.</source>
+        <translation>El total no incluye tus presupuestos compartidos.</translation>
+    </message>
+    <message>
         <source>projected %1</source>
         <translation>previsto %1</translation>
     </message>

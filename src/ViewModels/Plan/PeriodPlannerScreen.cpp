@@ -37,17 +37,20 @@ QCoro::Task<> plannerCurrencyChange(PeriodPlannerViewModel *vm, GamificationView
 } // namespace
 
 PlannerTotals PlannerTotals::make(const QString &projected, const QString &actual,
-                                  std::optional<double> excess, const PlannerMoney &money)
+                                  std::optional<double> excess, const PlannerMoney &money,
+                                  const std::optional<QString> &note)
 {
     const PlannerRow line {.label = AppLanguage::localized("Total"),
                            .projected = projected,
                            .actual = actual,
                            .excessValue = excess};
+    const QString figures = line.accessibilityText(money);
     return {.projected = money.amount(projected),
             .actual = money.amount(actual),
             .excess = money.excess(excess),
             .excessTone = int(PlannerRules::excessTone(excess, true)),
-            .spoken = line.accessibilityText(money)};
+            .spoken = note ? figures + u". "_s + *note : figures,
+            .note = note.value_or(QString())};
 }
 
 PeriodPlannerScreen::Dependencies PeriodPlannerScreen::Dependencies::standard()
@@ -257,7 +260,7 @@ void PeriodPlannerScreen::rebuild()
                                          overview.totalActualBudgetExpenses,
                                          value(overview.totalProjectedBudgetExpenses)
                                                  - value(overview.totalActualBudgetExpenses),
-                                         m_money);
+                                         m_money, PlannerRules::budgetTotalNote(overview));
     m_otherTotals = PlannerTotals::make(overview.totalProjectedOtherExpenses,
                                         overview.totalActualOtherExpenses, std::nullopt, m_money);
     Q_EMIT contentChanged();

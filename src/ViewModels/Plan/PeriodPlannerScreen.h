@@ -36,17 +36,22 @@ struct PlannerTotals
     // The line as a screen reader hears it: "Total, projected $100.00, actual $80.00, excess
     // +$20.00".
     Q_PROPERTY(QString spoken MEMBER spoken CONSTANT)
+    // What the total counts, under it, where it is not the sum of the lines; empty for none.
+    Q_PROPERTY(QString note MEMBER note CONSTANT)
 
 public:
-    // The excess as a signed amount, or a dash when `excess` is none.
+    // The excess as a signed amount, or a dash when `excess` is none; the note is said after
+    // the figures.
     static PlannerTotals make(const QString &projected, const QString &actual,
-                              std::optional<double> excess, const PlannerMoney &money);
+                              std::optional<double> excess, const PlannerMoney &money,
+                              const std::optional<QString> &note = std::nullopt);
 
     QString projected;
     QString actual;
     QString excess;
     int excessTone = 0;
     QString spoken;
+    QString note;
 
     friend bool operator==(const PlannerTotals &, const PlannerTotals &) = default;
 };

@@ -205,4 +205,18 @@ QColor incomeSpentColor(double percent)
     return colors.indigo;
 }
 
+std::optional<QString> budgetTotalNote(const PeriodOverview &overview)
+{
+    Decimal listed;
+    bool listsShared = false;
+    for (const PeriodBudgetSummary &line : overview.expenseItems) {
+        listed += WireMoney::readCountingUnreadableAsZero(line.projectedAmount);
+        listsShared = listsShared || line.sharedBudgetId.has_value();
+    }
+    if (!listsShared
+        || listed == WireMoney::readCountingUnreadableAsZero(overview.totalProjectedBudgetExpenses))
+        return std::nullopt;
+    return AppLanguage::localized("The total leaves out your shared budgets.");
+}
+
 } // namespace PlannerRules

@@ -7,6 +7,7 @@
 #include "Models/PeriodBudgetSummary.h"
 #include "Models/PeriodIncomeItem.h"
 #include "Models/PeriodOtherExpense.h"
+#include "Models/PeriodOverview.h"
 #include "Models/PeriodUpcomingBill.h"
 
 #include <QColor>
@@ -77,5 +78,11 @@ QString incomeSpentText(double percent, const QLocale &locale);
 // Chosen on the percentage as incomeSpentText() shows it: indigo below 60, amber below 80,
 // orange below 100, red from 100 and for a value that is not a number.
 QColor incomeSpentColor(double percent);
+
+// What the budgets' total says it counts, under its figures: none while it is the sum of the
+// lines listed; "The total leaves out your shared budgets." when a shared budget's line is listed
+// and the service's projected total is not the sum of every listed line (its purchases count in
+// their category's line already).
+std::optional<QString> budgetTotalNote(const PeriodOverview &overview);
 
 } // namespace PlannerRules

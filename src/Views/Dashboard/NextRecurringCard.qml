@@ -53,17 +53,23 @@ RaisedCard {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
 
+            // The status stands beside the name while both fit, else under it: the name is
+            // never cut to keep the status beside it.
             Item {
+                id: heading
+
+                // Whole pixels, or the name loses its last fraction of one.
+                readonly property real nameWidth: Math.ceil(nameLabel.implicitWidth)
+                readonly property bool statusBeside: nameWidth + 6 + statusCapsule.width <= width
+
                 width: parent.width
-                height: Math.max(nameLabel.implicitHeight, statusCapsule.height)
+                height: statusBeside ? Math.max(nameLabel.height, statusCapsule.height)
+                                     : nameLabel.height + 3 + statusCapsule.height
                 Text {
                     id: nameLabel
                     objectName: "next-recurring-name"
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    // Whole pixels, or the name loses its last fraction of one; the status
-                    // keeps its place beside it.
-                    width: Math.min(Math.ceil(implicitWidth), parent.width - statusCapsule.width - 6)
+                    y: heading.statusBeside ? (heading.height - height) / 2 : 0
+                    width: Math.min(heading.nameWidth, heading.width)
                     text: qsTr("Next: %1").arg(card.merchantName)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -75,9 +81,9 @@ RaisedCard {
                 Capsule {
                     id: statusCapsule
                     objectName: "next-recurring-status"
-                    anchors.left: nameLabel.right
-                    anchors.leftMargin: 6
-                    anchors.verticalCenter: parent.verticalCenter
+                    x: heading.statusBeside ? nameLabel.width + 6 : 0
+                    y: heading.statusBeside ? (heading.height - height) / 2
+                                            : nameLabel.height + 3
                     tint: card.tint
                     text: card.confirmed ? qsTr("Confirmed") : qsTr("Pending")
                     horizontalInset: 6

@@ -53,7 +53,7 @@ Item {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.topMargin: 11
-            Layout.bottomMargin: 11
+            Layout.bottomMargin: detailLabel.visible ? 2 : 11
             projected: line.projected
             actual: line.actual
             excess: line.excess
@@ -75,7 +75,7 @@ Item {
                 ColumnLayout {
                     Layout.minimumWidth: 0
                     Layout.maximumWidth: 180
-                    spacing: 1
+                    spacing: 0
 
                     Text {
                         id: nameLabel
@@ -96,16 +96,6 @@ Item {
                             y: nameLabel.height + 4
                         }
                     }
-                    Text {
-                        objectName: "planner-line-detail"
-                        Layout.fillWidth: true
-                        visible: line.detail.length > 0
-                        text: line.detail
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: 10
-                        color: Theme.palette.secondaryText
-                    }
                 }
                 // The room the name leaves stands before the chevron, not between the symbol and
                 // the name.
@@ -121,6 +111,22 @@ Item {
                     opacity: 0.5
                 }
             }
+        }
+        // Under the name and the figures, from the name's start to the card's edge: the name's
+        // column, which the figures narrow, would cut it.
+        Text {
+            id: detailLabel
+            objectName: "planner-line-detail"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16 + 22 + 10
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 11
+            visible: line.detail.length > 0
+            text: line.detail
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 10
+            color: Theme.palette.secondaryText
         }
         PlannerDivider {
             visible: line.showsDivider

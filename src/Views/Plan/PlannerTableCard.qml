@@ -89,7 +89,7 @@ ColumnLayout {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.topMargin: 10
-                Layout.bottomMargin: 10
+                Layout.bottomMargin: totalNote.visible ? 2 : 10
                 pixelSize: 11
                 projectedWeight: Font.DemiBold
                 actualWeight: Font.DemiBold
@@ -109,6 +109,24 @@ ColumnLayout {
                     font.weight: Font.DemiBold
                     color: Theme.palette.text
                 }
+            }
+            // What the total counts, where it is not the sum of the lines above it: across the
+            // card's width, which the name column's share of it would cut.
+            Text {
+                id: totalNote
+                objectName: "planner-total-note"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.bottomMargin: 10
+                visible: card.totals.note.length > 0
+                text: card.totals.note
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 10
+                color: Theme.palette.secondaryText
+                // Said with the total's figures.
+                Accessible.ignored: true
             }
             ColumnLayout {
                 id: footerArea

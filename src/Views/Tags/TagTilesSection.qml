@@ -130,7 +130,10 @@ Item {
                                 color: tile.netIsNegative ? Theme.palette.text
                                                           : Theme.palette.brand
                             }
-                            ColumnLayout {
+                            // A positioner: the figures are made anew at each refresh, and a
+                            // layout may leave the new ones where the first was put.
+                            Column {
+                                id: figures
                                 Layout.fillWidth: true
                                 spacing: 2
                                 Repeater {
@@ -139,7 +142,8 @@ Item {
                                         required property int index
                                         required property string modelData
 
-                                        Layout.fillWidth: true
+                                        objectName: "tag-tile-figure"
+                                        width: figures.width
                                         visible: modelData.length > 0
                                         text: modelData
                                         textFormat: Text.PlainText

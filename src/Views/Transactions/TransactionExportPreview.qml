@@ -26,20 +26,23 @@ Item {
         anchors.margins: 16
         spacing: 12
 
-        RowLayout {
+        // The file's name whole, on a line of its own: the buttons beside it, which Spanish
+        // words at length, would cut it.
+        Text {
+            objectName: "export-preview-title"
             Layout.fillWidth: true
-            Text {
-                objectName: "export-preview-title"
-                Layout.fillWidth: true
-                text: preview.screen.exportedFileName
-                textFormat: Text.PlainText
-                elide: Text.ElideMiddle
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
-                color: Theme.palette.text
-                Accessible.role: Accessible.Heading
-                Sheet.title: text
-            }
+            text: preview.screen.exportedFileName
+            textFormat: Text.PlainText
+            // A file name has no spaces to break at.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+            color: Theme.palette.text
+            Accessible.role: Accessible.Heading
+            Sheet.title: text
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
             DialogButton {
                 objectName: "save-exported-file"
                 text: qsTr("Save…")
@@ -88,6 +91,8 @@ Item {
         ScrollView {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The text wraps at the view's width, so the view never scrolls sideways.
+            contentWidth: availableWidth
             clip: true
             TextArea {
                 objectName: "export-preview-text"
@@ -95,7 +100,9 @@ Item {
                 selectByMouse: true
                 text: preview.screen.exportedText
                 textFormat: TextEdit.PlainText
-                wrapMode: TextEdit.NoWrap
+                // A long line wraps, as a text viewer shows it, rather than running out of the
+                // sheet.
+                wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                 font.family: "monospace"
                 font.pixelSize: 11
                 color: Theme.palette.text

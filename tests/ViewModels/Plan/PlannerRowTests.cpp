@@ -131,6 +131,47 @@ TEST(PlannerRowTest, SharedBudgetLinesNameTheShare)
     }
 }
 
+// The budgets' total says what it leaves out only where a shared line is listed and the total
+// is not the sum of the lines: as the service counts a shared budget's purchases in their
+// category's line already.
+TEST(PlannerRowTest, TheBudgetsTotalSaysItLeavesOutSharedLinesOnlyWhenItDoes)
+{
+    const std::optional<QString> leavesOut = u"The total leaves out your shared budgets."_s;
+    const struct
+    {
+        const char *name;
+        QList<std::pair<QString, bool>> lines;
+        QString total;
+        std::optional<QString> note;
+    } cases[] = {
+            {"own lines only", {{u"100.00"_s, false}, {u"50.50"_s, false}}, u"150.50"_s,
+             std::nullopt},
+            {"own lines, a total of the service's own", {{u"100.00"_s, false}}, u"90"_s,
+             std::nullopt},
+            {"a shared line left out", {{u"100.00"_s, false}, {u"40.00"_s, true}}, u"100.00"_s,
+             leavesOut},
+            {"a shared line counted", {{u"100.00"_s, false}, {u"40.00"_s, true}}, u"140"_s,
+             std::nullopt},
+            {"exact decimals", {{u"0.10"_s, false}, {u"0.20"_s, true}}, u"0.3"_s, std::nullopt},
+            {"an unreadable total", {{u"10"_s, false}, {u"5"_s, true}}, u"lots"_s, leavesOut},
+            {"only a shared line", {{u"12.00"_s, true}}, u"0.00"_s, leavesOut},
+            {"no line", {}, u"0"_s, std::nullopt},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        PeriodOverview overview;
+        for (const auto &[projected, shared] : test.lines) {
+            PeriodBudgetSummary line = budgetLine(u"Groceries"_s);
+            line.projectedAmount = projected;
+            if (shared)
+                line.sharedBudgetId = u"shared-1"_s;
+            overview.expenseItems.append(line);
+        }
+        overview.totalProjectedBudgetExpenses = test.total;
+        EXPECT_EQ(PlannerRules::budgetTotalNote(overview), test.note);
+    }
+}
+
 TEST(PlannerRowTest, OtherSpendingLines)
 {
     const struct

@@ -1247,6 +1247,34 @@ TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
     screenshotAll(u"DashboardView-offline"_s);
 }
 
+// The next bill's name stands whole in either language at the widths of two card columns and
+// of one: its status goes under it where both do not fit side by side, never over it.
+TEST_F(DashboardInColumnsTest, TheNextBillsNameAndStatusStandWholeInBothLanguages)
+{
+    for (const int width : {1440, 1024, 760}) {
+        ASSERT_TRUE(showAt(width));
+        for (const QString &language : {u"es"_s, u"en"_s}) {
+            SCOPED_TRACE(QString(language + u' ' + QString::number(width)).toStdString());
+            useLanguage(language);
+            QQuickItem *card = m_view.waitFor(u"next-recurring-card"_s);
+            ASSERT_TRUE(card);
+            m_view.scrollTo(card);
+            m_view.settle();
+            QQuickItem *name = m_view.findIn(card, u"next-recurring-name"_s);
+            QQuickItem *status = m_view.findIn(card, u"next-recurring-status"_s);
+            ASSERT_TRUE(name && status);
+            EXPECT_FALSE(name->property("truncated").toBool());
+            const QRectF nameRect = name->mapRectToItem(card, name->boundingRect());
+            const QRectF statusRect = status->mapRectToItem(card, status->boundingRect());
+            EXPECT_FALSE(nameRect.intersects(statusRect));
+            EXPECT_TRUE(QRectF(QPointF(), card->size()).contains(statusRect));
+            m_view.screenshot(u"DashboardView-next-bill-"_s + language + u'-'
+                              + QString::number(width));
+        }
+        m_view.clear();
+    }
+}
+
 // Tab walks home as a reader reads it: in two card columns the leading column top to bottom,
 // then the next; every card and row a click opens is a stop on the way (the missions, the
 // current goal, the bills, the accounts), and Space or Return opens it as a click does.

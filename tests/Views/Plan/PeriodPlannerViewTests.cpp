@@ -9,6 +9,7 @@
 #include "TestSupport/StoppedClock.h"
 #include "ViewModels/Plan/PeriodPlannerScreen.h"
 #include "ViewModels/Plan/PlannerDest.h"
+#include "ViewModels/Plan/PlannerRow.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QAccessible>
@@ -286,6 +287,86 @@ TEST_F(PeriodPlannerViewTest, ALongLineNameIsCutShortAtItsSizeAndShownWholeOnHov
     ASSERT_TRUE(runUntil([&] { return help->property("opened").toBool(); }));
     EXPECT_EQ(help->property("text").toString(), name);
     m_view.screenshot(u"planner-line-long-name"_s);
+}
+
+// The demo's budgets total leaves out its shared lines, whose purchases count in their category:
+// the card says so under the total, in the card's whole width, and the total is heard with it.
+TEST_F(PeriodPlannerViewTest, TheBudgetsTotalSaysItLeavesOutTheSharedLinesItLists)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    QQuickItem *budgets = m_view.find(u"planner-budgets"_s);
+    ASSERT_TRUE(budgets);
+    QQuickItem *note = m_view.findIn(budgets, u"planner-total-note"_s);
+    ASSERT_TRUE(note && note->isVisible());
+    EXPECT_EQ(note->property("text").toString(), u"The total leaves out your shared budgets."_s);
+    EXPECT_FALSE(note->property("truncated").toBool());
+    EXPECT_EQ(m_view.heardName(m_view.findIn(budgets, u"planner-total"_s)),
+              screen()->budgetTotals().spoken);
+    EXPECT_TRUE(screen()->budgetTotals().spoken.endsWith(u". The total leaves out your shared "
+                                                         u"budgets."_s));
+    // Income and other spending list every line they total.
+    for (const QString &card : {u"planner-income"_s, u"planner-other-spending"_s})
+        EXPECT_FALSE(m_view.findIn(m_view.find(card), u"planner-total-note"_s)->isVisible())
+                << card.toStdString();
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unreadableTexts(), QStringList());
+}
+
+// A shared line's note reads whole in either language, however little room the figures leave its
+// name: it stands under the name and the figures, across the line, and over neither.
+TEST_F(PeriodPlannerViewTest, ASharedLinesNoteReadsWholeUnderItsNameAndFigures)
+{
+    QQuickItem *root = m_view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Layouts
+        import Pelfin
+        ColumnLayout {
+            width: 360
+            PlannerLine {
+                Layout.fillWidth: true
+                icon: "cart"
+                iconColor: "green"
+                label: "Flat food"
+                detail: ""
+                projected: "$414.24"
+                actual: "$250.07"
+                excess: "+$164.17"
+                excessTone: 1
+                showChevron: true
+                showsDivider: true
+                accessibleText: "Flat food, Groceries, your share"
+                destination: null
+            }
+        })",
+                                         {}, QSize(360, 120));
+    ASSERT_TRUE(root);
+    for (const QString &language : {u"es"_s, u"en"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        QQuickItem *line = m_view.find(u"planner-line"_s);
+        ASSERT_TRUE(line);
+        PeriodBudgetSummary shared {.category = u"Groceries"_s,
+                                    .sharedBudgetId = u"shared-1"_s,
+                                    .sharedBudgetName = u"Flat food"_s};
+        const std::optional<QString> share = PlannerRow::budget(shared).detail;
+        ASSERT_TRUE(share);
+        line->setProperty("detail", *share);
+        m_view.settle();
+        QQuickItem *detail = m_view.find(u"planner-line-detail"_s);
+        QQuickItem *label = m_view.find(u"planner-line-label"_s);
+        ASSERT_TRUE(detail && label);
+        EXPECT_EQ(detail->property("text").toString(), *share);
+        EXPECT_FALSE(detail->property("truncated").toBool());
+        EXPECT_LE(detail->property("contentWidth").toReal(), detail->width());
+        const QRectF detailRect = detail->mapRectToItem(line, detail->boundingRect());
+        EXPECT_FALSE(detailRect.intersects(label->mapRectToItem(line, label->boundingRect())));
+        for (QQuickItem *figure : itemsNamed(line, u"planner-excess"_s))
+            EXPECT_FALSE(detailRect.intersects(figure->mapRectToItem(line, figure->boundingRect())));
+        EXPECT_TRUE(QRectF(QPointF(), line->size()).contains(detailRect));
+        EXPECT_EQ(m_view.unreadableTexts(), QStringList());
+        m_view.screenshot(u"planner-line-shared-"_s + language);
+    }
 }
 
 TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)

@@ -7,6 +7,8 @@
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -127,6 +129,56 @@ TEST_F(TagTilesSectionTest, AFailedReloadKeepsTheTiles)
     ASSERT_TRUE(runUntil([&] { return summaryRequests() == 2; }));
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"tag-tile-tag-2"_s));
+}
+
+// A reload makes a tile's figures anew: each still stands on its own line, none drawn over
+// another, whether a line comes, goes or only changes its figure.
+TEST_F(TagTilesSectionTest, AReloadKeepsEachOfATilesFiguresOnItsOwnLine)
+{
+    m_server.fake.script("GET", tilesSummaryPath, Fake::Answer::json(tilesSummaryOf(2)));
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(m_view.waitFor(u"tag-tile-tag-2"_s));
+    nlohmann::json changed = tilesSummaryOf(2);
+    changed["tags"][1]["totalOut"] = "55.96";
+    changed["tags"][1]["unconvertedCount"] = 1;
+    changed["tags"][2]["totalIn"] = "12.00";
+    changed["tags"][2]["unconvertedCount"] = 0;
+    for (const nlohmann::json &answer : {changed, tilesSummaryOf(2)}) {
+        m_server.fake.script("GET", tilesSummaryPath, Fake::Answer::json(answer));
+        const int asked = summaryRequests();
+        m_appState->setActive(false);
+        m_appState->setActive(true);
+        ASSERT_TRUE(runUntil([&] { return summaryRequests() == asked + 1; }));
+        // The figures the reload replaced go, as the window's event loop would have them go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_view.settle();
+        for (const QString &tile : {u"tag-tile-tag-1"_s, u"tag-tile-tag-2"_s}) {
+            SCOPED_TRACE(tile.toStdString());
+            QQuickItem *card = m_view.find(tile);
+            ASSERT_TRUE(card);
+            QList<QQuickItem *> figures;
+            QList<QQuickItem *> pending {card};
+            while (!pending.isEmpty()) {
+                QQuickItem *item = pending.takeFirst();
+                if (item->objectName() == u"tag-tile-figure"_s && item->isVisible())
+                    figures.append(item);
+                pending.append(item->childItems());
+            }
+            ASSERT_GE(figures.size(), 2);
+            for (qsizetype at = 0; at < figures.size(); ++at) {
+                const QRectF rect = figures.at(at)->mapRectToItem(
+                        card, QRectF(QPointF(), figures.at(at)->size()));
+                for (qsizetype other = at + 1; other < figures.size(); ++other)
+                    EXPECT_FALSE(rect.intersects(figures.at(other)->mapRectToItem(
+                            card, QRectF(QPointF(), figures.at(other)->size()))))
+                            << figures.at(at)->property("text").toString().toStdString()
+                            << " over "
+                            << figures.at(other)->property("text").toString().toStdString();
+            }
+        }
+        EXPECT_EQ(m_view.unreadableTexts(), QStringList());
+    }
+    screenshotAll(u"tag-tiles-reloaded"_s);
 }
 
 } // namespace TagTilesSectionTests

@@ -1693,6 +1693,42 @@ TEST_F(TransactionsViewTest, TheFiltersSheetAndTheExportPreview)
     EXPECT_FALSE(screen->showsExportPreview());
 }
 
+// The preview reads whole in either language: the file's name is never cut for the buttons
+// beside it, which Spanish words at length, and a line longer than the sheet is wide wraps.
+TEST_F(TransactionsViewTest, TheExportPreviewShowsItsNameAndEveryLineWholeInBothLanguages)
+{
+    TransactionsScreen *screen = show(1200);
+    ASSERT_TRUE(screen);
+    const std::string longLine = "2025-03-18,Fresh Mart Supermarket Harbour Street Wholesale "
+                                 "Groceries and Household Supplies,Groceries,Everyday Account,"
+                                 "-42.10,debit,card purchase with a long description";
+    m_client.fake.script("GET", "bank/transactions/export/",
+                         Fake::Answer {.body = "date,merchant,category,account,amount\n" + longLine
+                                               + "\n",
+                                       .contentType = "text/csv"},
+                         FakeService::Repeat::Always);
+    for (const QString &language : {u"es"_s, u"en"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        m_view.click(u"export-button"_s);
+        ASSERT_TRUE(m_view.waitFor(u"export-preview"_s));
+        m_view.settle();
+        QQuickItem *title = m_view.find(u"export-preview-title"_s);
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->property("text").toString(), screen->exportedFileName());
+        EXPECT_FALSE(title->property("truncated").toBool());
+        EXPECT_LE(title->property("contentWidth").toReal(), title->width());
+        QQuickItem *text = m_view.find(u"export-preview-text"_s);
+        ASSERT_TRUE(text);
+        EXPECT_LE(text->property("contentWidth").toReal(), text->width());
+        EXPECT_GT(text->property("lineCount").toInt(), 2) << "the long line wraps";
+        EXPECT_EQ(m_view.unreadableTexts(), QStringList());
+        m_view.screenshot(u"transactions-export-preview-"_s + language);
+        m_view.click(u"sheet-close-button"_s);
+        ASSERT_TRUE(runUntil([&] { return !screen->showsExportPreview(); }));
+    }
+}
+
 TEST_F(TransactionsViewTest, TheExportPreviewSavesACopyAndSaysWhenAHandOverFails)
 {
     const auto desktop = std::make_shared<TestSupport::RecordingBrowser>();
