@@ -378,13 +378,14 @@ json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bi
     return {{"totalConfirmedThisMonth", moneyText(thisMonth)},
             {"nextConfirmed", next ? recurringExpense(ledger, *next) : json(nullptr)},
             {"unconfirmedCount", unconfirmed},
+            // Nothing to confirm is not a message to show.
             {"unconfirmedMessage",
-             std::to_string(unconfirmed)
+             unconfirmed == 0 ? json(nullptr) : json(std::to_string(unconfirmed)
                      + (unconfirmed == 1
                                 ? inLanguage(language, " new recurring charge to confirm.",
                                              " cargo recurrente nuevo por confirmar.")
                                 : inLanguage(language, " new recurring charges to confirm.",
-                                             " cargos recurrentes nuevos por confirmar."))}};
+                                             " cargos recurrentes nuevos por confirmar.")))}};
 }
 
 json incomeInsights(const DemoLedger &ledger)
