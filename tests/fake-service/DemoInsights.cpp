@@ -27,11 +27,8 @@ constexpr int forecastDays = 30;
 constexpr int breakdownDays = 30;
 constexpr int healthDays = 90;
 constexpr int netWorthDays = 90;
-// The window's words: the figure holds until the next pay.
-const char *windowLabel(DemoLanguage language)
-{
-    return inLanguage(language, "until payday", "hasta el día de cobro");
-}
+// A key the application words in its own language, not a text to show.
+constexpr auto windowLabel = "until payday";
 
 // The accounts that hold cash, as opposed to the credit card.
 constexpr std::array cashAccounts {Role::everyday, Role::savings, Role::travel};
@@ -522,7 +519,7 @@ json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings
               {"daysUntilIncome", figure.daysInWindow},
               {"daysInWindow", figure.daysInWindow},
               {"nextIncomeDate", dayText(figure.nextIncome)},
-              {"windowLabel", windowLabel(language)},
+              {"windowLabel", windowLabel},
               {"billsTotal", moneyText(figure.bills)},
               {"savingsAndInvestmentsTotal", moneyText(figure.savingsAndInvestments)},
               {"repaymentsTotal", moneyText(figure.repayments)},
@@ -536,7 +533,7 @@ json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings
 }
 
 json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings,
-                 const std::vector<DemoBudgets::Budget> &budgets, DemoLanguage language)
+                 const std::vector<DemoBudgets::Budget> &budgets)
 {
     const auto figure = workOut(ledger, settings, budgets);
     const auto group = [](Cents total, const json &items) {
@@ -547,7 +544,7 @@ json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings,
             {"currency", DemoLedger::homeCurrency},
             {"windowStart", dayText(ledger.lastDay())},
             {"windowEnd", dayText(figure.windowEnd)},
-            {"windowLabel", windowLabel(language)},
+            {"windowLabel", windowLabel},
             {"nextIncomeDate", dayText(figure.nextIncome)},
             {"nextIncomeKnown", true},
             {"daysInWindow", figure.daysInWindow},

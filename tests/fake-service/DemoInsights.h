@@ -34,8 +34,7 @@ nlohmann::json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings
                              const std::vector<DemoBudgets::Budget> &budgets,
                              DemoLanguage language = DemoLanguage::english);
 nlohmann::json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings,
-                           const std::vector<DemoBudgets::Budget> &budgets,
-                           DemoLanguage language = DemoLanguage::english);
+                           const std::vector<DemoBudgets::Budget> &budgets);
 nlohmann::json netWorthHistory(const DemoLedger &ledger);
 
 } // namespace Fake::DemoInsights

@@ -513,7 +513,7 @@ Answer safeToSpendWithSettings(const World &world, const RecordedRequest &reques
     }
     world.safeToSpend->set(settings);
     return Answer::json(
-            DemoInsights::safeToSpend(*world.year->current(), settings, world.budgetList(), demoLanguageOf(request)));
+            DemoInsights::safeToSpend(*world.year->current(), settings, world.budgetList()));
 }
 
 // PATCH bank/accounts/<id>/ with {"includeInSafeToSpend": flag}.
@@ -803,10 +803,10 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                                                         world->safeToSpend->get(),
                                                         world->budgetList(), demoLanguageOf(request)));
     });
-    routes.add("GET", "bank/insights/safe-to-spend/", [world](const RecordedRequest &request) {
+    routes.add("GET", "bank/insights/safe-to-spend/", [world](const RecordedRequest &) {
         return Answer::json(DemoInsights::safeToSpend(*world->year->current(),
                                                       world->safeToSpend->get(),
-                                                      world->budgetList(), demoLanguageOf(request)));
+                                                      world->budgetList()));
     });
     routes.add("PUT", "bank/insights/safe-to-spend/settings/",
                [world](const RecordedRequest &request) {

@@ -738,8 +738,9 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
             {"GET", "bank/recurring-expenses/", {}, {"\"Rent\""}, {"\"Alquiler\"", "\"Vivienda\""}},
             {"GET", "bank/transactions/", {}, {"\"categoryLabel\":\"Groceries\""},
              {"\"categoryLabel\":\"Supermercado\""}},
-            {"GET", "bank/insights/daily/", {}, {"until payday"}, {"hasta el día de cobro"}},
-            {"GET", "bank/insights/safe-to-spend/", {}, {"until payday"}, {"hasta el día de cobro"}},
+            // The window's label is a key the application words itself.
+            {"GET", "bank/insights/daily/", {}, {}, {"\"windowLabel\":\"until payday\""}},
+            {"GET", "bank/insights/safe-to-spend/", {}, {}, {"\"windowLabel\":\"until payday\""}},
             {"GET", "bank/cashflow/forecast/", {}, {"Average monthly pay", "\"Groceries\""},
              {"Cobro mensual promedio", "pagos de deudas quincenales", "\"Supermercado\""}},
             {"GET", "user/period-overview/", {}, {"\"Salary\""}, {"\"Sueldo\"", "\"Intereses\""}},
