@@ -1,5 +1,6 @@
 #include "DemoBudgets.h"
 
+#include "DemoLanguage.h"
 #include "DemoRecords.h"
 #include "DemoWire.h"
 
@@ -342,10 +343,11 @@ Answer DemoBudgets::create(const RecordedRequest &request)
     if (!body.is_object())
         return Answer::json({{"detail", "The budget must be a JSON object."}}, 400);
     json refused = json::object();
+    const auto language = demoLanguageOf(request);
     const auto text = [&](const char *key) -> std::optional<std::string> {
         if (body.contains(key) && body.at(key).is_string())
             return body.at(key).get<std::string>();
-        refused[key] = {"This field is required."};
+        refused[key] = {inLanguage(language, "This field is required.", "Este campo es obligatorio.")};
         return std::nullopt;
     };
     const auto category = text("category");
@@ -354,12 +356,14 @@ Answer DemoBudgets::create(const RecordedRequest &request)
     // A missing field reads as the empty text, which names no amount and no period.
     const auto amount = DemoWire::centsOf(amountText.value_or(""));
     if (amountText && (!amount || *amount == 0))
-        refused["amount"] = {"Enter an amount above zero, such as \"250.00\"."};
+        refused["amount"] = {inLanguage(language, "Enter an amount above zero, such as \"250.00\".",
+                                        "Ingresa un importe mayor que cero, como \"250.00\".")};
     const auto period = demoPeriodNamed(periodText.value_or(""));
     if (periodText && !period)
-        refused["periodType"] = {"Choose weekly, fortnightly or monthly."};
+        refused["periodType"] = {inLanguage(language, "Choose weekly, fortnightly or monthly.",
+                                            "Elige semanal, quincenal o mensual.")};
     if (category && DemoWire::trimmed(*category).empty())
-        refused["category"] = {"Choose a category."};
+        refused["category"] = {inLanguage(language, "Choose a category.", "Elige una categoría.")};
     const auto alerts = alertChangesOf(body);
     refused.update(alerts.refused);
     if (!refused.empty())

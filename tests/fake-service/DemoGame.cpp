@@ -1,6 +1,7 @@
 #include "DemoGame.h"
 
 #include "DemoData.h"
+#include "DemoLanguage.h"
 #include "DemoWire.h"
 
 #include <algorithm>
@@ -305,7 +306,12 @@ Answer DemoGame::donate(const RecordedRequest &request)
         return gameRefusal(404, "No such charity.");
     const auto name = charity->at("name").get<std::string>();
     if (charity->at("id") == pausedCharity)
-        return gameRefusal(409, name + " is not taking donations this month. Try another charity.");
+        return gameRefusal(409, name
+                                        + inLanguage(demoLanguageOf(request),
+                                                     " is not taking donations this month. Try "
+                                                     "another charity.",
+                                                     " no recibe donaciones este mes. Elige otra "
+                                                     "organización benéfica."));
     const int coins = body.at("coins").get<int>();
     if (auto refused = spend(coins))
         return *refused;

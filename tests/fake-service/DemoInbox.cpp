@@ -26,23 +26,26 @@ std::optional<std::size_t> inboxNumber(const std::string &text)
 
 } // namespace
 
-DemoInbox::DemoInbox(std::function<json()> told, std::function<std::chrono::sys_days()> today)
+DemoInbox::DemoInbox(Told told, std::function<std::chrono::sys_days()> today)
     : m_told(std::move(told))
     , m_today(std::move(today))
 { }
 
-json &DemoInbox::notifications()
+json DemoInbox::notifications(DemoLanguage language)
 {
     const auto day = m_today();
-    if (m_day == day)
-        return m_notifications;
-    m_notifications = m_told();
+    if (m_day != day)
+        m_notifications.clear();
     m_day = day;
-    for (auto &notification : m_notifications) {
+    auto [told, first] = m_notifications.try_emplace(language);
+    if (first)
+        told->second = m_told(language);
+    json listed = told->second;
+    for (auto &notification : listed) {
         if (m_read.contains(notification.at("id").get<std::string>()))
             notification["isRead"] = true;
     }
-    return m_notifications;
+    return listed;
 }
 
 Answer DemoInbox::page(const RecordedRequest &request)
@@ -64,7 +67,7 @@ Answer DemoInbox::page(const RecordedRequest &request)
     }
     const std::lock_guard lock(m_mutex);
     json passing = json::array();
-    for (const auto &notification : notifications()) {
+    for (const auto &notification : notifications(demoLanguageOf(request))) {
         if (!unreadOnly || notification.at("isRead") == false)
             passing.push_back(notification);
     }
@@ -89,11 +92,9 @@ Answer DemoInbox::markRead(const RecordedRequest &request)
         || !std::ranges::all_of(body.at("ids"), &json::is_string))
         return Answer::json({{"detail", "ids must be a list of notification ids."}}, 400);
     const std::lock_guard lock(m_mutex);
-    for (auto &notification : notifications()) {
-        if (std::ranges::find(body.at("ids"), notification.at("id")) != body.at("ids").end()) {
-            notification["isRead"] = true;
+    for (const auto &notification : notifications(DemoLanguage::english)) {
+        if (std::ranges::find(body.at("ids"), notification.at("id")) != body.at("ids").end())
             m_read.insert(notification.at("id").get<std::string>());
-        }
     }
     return Answer {204, {}, std::nullopt};
 }

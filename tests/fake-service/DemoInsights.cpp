@@ -27,6 +27,7 @@ constexpr int forecastDays = 30;
 constexpr int breakdownDays = 30;
 constexpr int healthDays = 90;
 constexpr int netWorthDays = 90;
+// A key the application words in its own language, not a text to show.
 constexpr auto windowLabel = "until payday";
 
 // The accounts that hold cash, as opposed to the credit card.
@@ -243,7 +244,10 @@ json financialHealth(const DemoLedger &ledger, DemoLanguage language)
                {"detail",
                 inLanguage(language, "Your savings would cover ", "Tus ahorros cubrirían ")
                         + std::to_string(std::lround(bufferMonths))
-                        + inLanguage(language, " months of spending.", " meses de gastos.")},
+                        + (std::lround(bufferMonths) == 1
+                                   ? inLanguage(language, " month of spending.", " mes de gastos.")
+                                   : inLanguage(language, " months of spending.",
+                                                " meses de gastos."))},
                {"score", bufferScore}},
               {{"label", inLanguage(language, "Bills on time", "Facturas al día")},
                {"detail",
@@ -405,40 +409,49 @@ SafeToSpendFigure workOut(const DemoLedger &ledger, const SafeToSpendSettings &s
 
 // The one message of the day: the pay when it comes tomorrow, else a bill still to be charged
 // today or due within three days, else how the figure until payday looks.
-json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure)
+json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure,
+                 DemoLanguage language)
 {
     const auto today = ledger.lastDay();
+    const auto in = [language](const char *english, const char *spanish) {
+        return std::string(inLanguage(language, english, spanish));
+    };
     if (figure.nextIncome == today + days(1)) {
         return {{"type", "payday"},
-                {"title", "Payday tomorrow"},
-                {"body",
-                 "Your pay from " + std::string(DemoLedger::payer) + " should arrive tomorrow."}};
+                {"title", in("Payday tomorrow", "Mañana es tu día de cobro")},
+                {"body", in("Your pay from ", "Tu cobro de ") + std::string(DemoLedger::payer)
+                                 + in(" should arrive tomorrow.", " debería llegar mañana.")}};
     }
     for (const auto &bill : ledger.bills()) {
         const auto due = bill.dueDates(ledger.chargesFrom(bill), today + days(3));
         if (!bill.confirmed || due.empty())
             continue;
         const auto daysAway = (due.front() - today).count();
-        const auto when = daysAway == 0 ? std::string("today")
-                : daysAway == 1         ? std::string("tomorrow")
-                                        : "in " + std::to_string(daysAway) + " days";
+        const auto when = daysAway == 0 ? in("today", "hoy")
+                : daysAway == 1         ? in("tomorrow", "mañana")
+                                        : in("in ", "en ") + std::to_string(daysAway)
+                                + in(" days", " días");
         return {{"type", "bill_due"},
-                {"title", bill.label + " is due " + when},
+                {"title", nameInLanguage(language, bill.label) + in(" is due ", " vence ") + when},
                 {"body",
-                 bill.merchant + " will take about "
-                         + spokenMoney(ledger.history(bill).averageCharge()) + " from your "
-                         + ledger.account(bill.account).name + "."}};
+                 bill.merchant + in(" will take about ", " cobrará unos ")
+                         + spokenMoney(ledger.history(bill).averageCharge())
+                         + in(" from your ", " de tu cuenta ") + ledger.account(bill.account).name
+                         + "."}};
     }
     if (figure.beforeFloor < 0) {
         return {{"type", "tight_cash"},
-                {"title", "Cash is tight until payday"},
-                {"body", "Your bills until payday come to more than the accounts you count hold."}};
+                {"title", in("Cash is tight until payday", "El dinero está justo hasta el día de cobro")},
+                {"body", in("Your bills until payday come to more than the accounts you count hold.",
+                            "Tus facturas hasta el día de cobro suman más de lo que tienen las "
+                            "cuentas que incluyes.")}};
     }
     return {{"type", "found_money"},
-            {"title", "Room to spare"},
+            {"title", in("Room to spare", "Te queda margen")},
             {"body",
-             "After your bills you can spend " + spokenMoney(figure.perDay)
-                     + " a day until payday."}};
+             in("After your bills you can spend ", "Después de tus facturas puedes gastar ")
+                     + spokenMoney(figure.perDay)
+                     + in(" a day until payday.", " al día hasta el día de cobro.")}};
 }
 
 json subscriptionRadar(const DemoLedger &ledger)
@@ -480,19 +493,21 @@ json netWorthPoint(sys_days day, Cents value)
 json cashflowForecast(const DemoLedger &ledger, DemoLanguage language)
 {
     const auto expected = expectedCash(ledger);
-    return {{"cashNow", cashNow(ledger)},
-            {"cashComing", expected.coming},
-            {"cashGoing", expected.going},
-            {"forecast", expected.forecast},
-            // The demo user's cash never runs short within the month.
-            {"alerts", json::array()},
-            {"borrowingCapacity", borrowingCapacity(ledger)},
-            {"expenseBreakdown", expenseBreakdown(ledger)},
-            {"financialHealth", financialHealth(ledger, language)}};
+    // The names of the categories and bills it lists come in the language too.
+    return inLanguage(language,
+                      {{"cashNow", cashNow(ledger)},
+                       {"cashComing", expected.coming},
+                       {"cashGoing", expected.going},
+                       {"forecast", expected.forecast},
+                       // The demo user's cash never runs short within the month.
+                       {"alerts", json::array()},
+                       {"borrowingCapacity", borrowingCapacity(ledger)},
+                       {"expenseBreakdown", expenseBreakdown(ledger)},
+                       {"financialHealth", financialHealth(ledger, language)}});
 }
 
 json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings,
-                   const std::vector<DemoBudgets::Budget> &budgets)
+                   const std::vector<DemoBudgets::Budget> &budgets, DemoLanguage language)
 {
     const auto figure = workOut(ledger, settings, budgets);
     return {{"safeToSpend",
@@ -514,7 +529,7 @@ json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings
               {"bufferConverted", true},
               {"includeBudgets", settings.includeBudgets}}},
             {"subscriptions", subscriptionRadar(ledger)},
-            {"moneyMoment", moneyMoment(ledger, figure)}};
+            {"moneyMoment", moneyMoment(ledger, figure, language)}};
 }
 
 json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings,

@@ -29,9 +29,10 @@ struct SafeToSpendSettings
 nlohmann::json cashflowForecast(const DemoLedger &ledger,
                                 DemoLanguage language = DemoLanguage::english);
 // With the safe-to-spend figures of the settings given, which set aside what the budgets have
-// left to spend until payday.
+// left to spend until payday; their words in the language asked for.
 nlohmann::json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings,
-                             const std::vector<DemoBudgets::Budget> &budgets);
+                             const std::vector<DemoBudgets::Budget> &budgets,
+                             DemoLanguage language = DemoLanguage::english);
 nlohmann::json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings,
                            const std::vector<DemoBudgets::Budget> &budgets);
 nlohmann::json netWorthHistory(const DemoLedger &ledger);

@@ -24,7 +24,19 @@ constexpr std::array namingKeys {std::string_view("label"),
                                  std::string_view("challengeDescription"),
                                  std::string_view("note"),
                                  std::string_view("disclaimer"),
-                                 std::string_view("text")};
+                                 std::string_view("text"),
+                                 std::string_view("title"),
+                                 std::string_view("subtitle"),
+                                 std::string_view("body"),
+                                 std::string_view("question"),
+                                 std::string_view("options"),
+                                 std::string_view("points"),
+                                 std::string_view("checkbox"),
+                                 std::string_view("decline"),
+                                 std::string_view("categoryLabel"),
+                                 std::string_view("basisLabel"),
+                                 std::string_view("repaymentDesc"),
+                                 std::string_view("detail")};
 
 struct Naming
 {
@@ -53,7 +65,6 @@ constexpr std::array spanishNames {
         // Levels.
         Naming {"Starter", "Principiante"},
         Naming {"Saver", "Ahorrador"},
-        Naming {"Tracker", "Seguidor"},
         Naming {"Planner", "Planificador"},
         Naming {"Strategist", "Estratega"},
         Naming {"Investor", "Inversor"},
@@ -61,8 +72,8 @@ constexpr std::array spanishNames {
         // Badges.
         Naming {"First budget", "Primer presupuesto"},
         Naming {"Set up your first budget.", "Crea tu primer presupuesto."},
-        Naming {"First Goal", "Primera meta"},
-        Naming {"Reach your first savings goal.", "Alcanza tu primera meta de ahorro."},
+        Naming {"First Goal", "Primer objetivo"},
+        Naming {"Reach your first savings goal.", "Alcanza tu primer objetivo de ahorro."},
         Naming {"Month of habits", "Un mes de hábitos"},
         Naming {"Check in 30 days in a row.", "Registra tu visita 30 días seguidos."},
         // Challenges.
@@ -79,8 +90,8 @@ constexpr std::array spanishNames {
                 "Revisa las compras de ayer y corrige una categoría."},
         Naming {"Read today's insight", "Lee el consejo de hoy"},
         Naming {"Have a look at your money moment.", "Echa un vistazo a tu momento financiero."},
-        Naming {"Look at your goals", "Mira tus metas"},
-        Naming {"See how your savings goals are going.", "Mira cómo van tus metas de ahorro."},
+        Naming {"Look at your goals", "Mira tus objetivos"},
+        Naming {"See how your savings goals are going.", "Mira cómo van tus objetivos de ahorro."},
         Naming {"Stay synced", "Sigue sincronizado"},
         Naming {"Completes by itself while your banks stay connected.",
                 "Se completa solo mientras tus bancos sigan conectados."},
@@ -94,7 +105,7 @@ constexpr std::array spanishNames {
         Naming {"Look over last week's purchases and fix any categories.",
                 "Revisa las compras de la semana pasada y corrige las categorías."},
         // The quest.
-        Naming {"Put $1,000 towards your new laptop", "Aparta $1,000 para tu nuevo portátil"},
+        Naming {"Put $1,000 towards your new laptop", "Aparta $1,000 para tu nueva laptop"},
         // Perks.
         Naming {"AI Budget Suggestions", "Presupuestos sugeridos con IA"},
         Naming {"Budgets suggested from your own spending.",
@@ -132,6 +143,76 @@ constexpr std::array spanishNames {
         Naming {"An account not connected", "Una cuenta no conectada"},
         Naming {"Paid in cash", "Pagado en efectivo"},
         Naming {"It wasn't paid", "No se pagó"},
+        // The bills, and what the pay and the savings bring in.
+        Naming {"Rent", "Alquiler"},
+        Naming {"Electricity and gas", "Luz y gas"},
+        Naming {"Mobile plan", "Plan de celular"},
+        Naming {"Music", "Música"},
+        Naming {"Gym membership", "Membresía del gimnasio"},
+        Naming {"Investment plan", "Plan de inversión"},
+        Naming {"Cloud storage", "Almacenamiento en la nube"},
+        Naming {"Salary", "Sueldo"},
+        Naming {"Interest", "Intereses"},
+        Naming {"Average monthly pay", "Cobro mensual promedio"},
+        Naming {"Four fortnightly repayments from your pay",
+                "Cuatro pagos de deudas quincenales descontados de tu cobro"},
+        // The daily trivia.
+        Naming {"What is a sinking fund?", "¿Qué es un fondo de amortización?"},
+        Naming {"Money set aside bit by bit for a known future cost",
+                "Dinero que apartas poco a poco para un gasto futuro conocido"},
+        Naming {"A fund whose value is falling", "Un fondo cuyo valor está bajando"},
+        Naming {"A loan you pay back early", "Un préstamo que pagas antes de tiempo"},
+        Naming {"An account that earns no interest", "Una cuenta que no genera intereses"},
+        // The consent to compare progress with friends.
+        Naming {"Compare progress with friends", "Compara tu progreso con tus amigos"},
+        Naming {"Members of your friend groups see your display name and the XP you earn.",
+                "Los miembros de tus grupos de amigos ven tu nombre visible y la XP que ganas."},
+        Naming {"Only your display name, rank and XP are shared.",
+                "Solo se comparten tu nombre visible, tu posición y tu XP."},
+        Naming {"No amounts, accounts or transactions are shared.",
+                "No se comparten importes, cuentas ni movimientos."},
+        Naming {"You can leave a group or withdraw consent at any time.",
+                "Puedes salir de un grupo o retirar tu consentimiento cuando quieras."},
+        Naming {"I agree to share my progress with my friend groups",
+                "Acepto compartir mi progreso con mis grupos de amigos"},
+        Naming {"Not now", "Ahora no"},
+        // The notifications that come with the demo, and the newcomer's welcome.
+        Naming {"Sam added a purchase to Household groceries",
+                "Sam agregó una compra a Household groceries"},
+        Naming {"A purchase at Harbour Grocer now counts in your shared budget.",
+                "Una compra en Harbour Grocer ahora cuenta en tu presupuesto compartido."},
+        Naming {"Badge earned: First Goal", "Insignia obtenida: Primer objetivo"},
+        Naming {"You reached your first savings goal.", "Alcanzaste tu primer objetivo de ahorro."},
+        Naming {"Badge earned: First budget", "Insignia obtenida: Primer presupuesto"},
+        Naming {"You set up your first budget.", "Creaste tu primer presupuesto."},
+        Naming {"Lena joined Dinners out", "Lena se unió a Dinners out"},
+        Naming {"Lena Fischer is now sharing Dinners out with you.",
+                "Lena Fischer ahora comparte Dinners out contigo."},
+        Naming {"Welcome to Orvanta", "Te damos la bienvenida a Orvanta"},
+        Naming {"Connect your bank to see all your money in one place.",
+                "Conecta tu banco para ver todo tu dinero en un solo lugar."},
+        // The game's refusals.
+        Naming {"Not enough coins.", "No tienes suficientes monedas."},
+        Naming {"No such perk.", "Esa ventaja no existe."},
+        Naming {"You already have this perk.", "Ya tienes esta ventaja."},
+        Naming {"No such charity.", "Esa organización benéfica no existe."},
+        Naming {"No such challenge.", "Ese reto no existe."},
+        Naming {"You have already joined this challenge.", "Ya te uniste a este reto."},
+        Naming {"You have not joined this challenge.", "No te has unido a este reto."},
+        Naming {"Trivia is unavailable right now.", "La trivia no está disponible en este momento."},
+        // The setup checklist.
+        Naming {"Connect your bank", "Conecta tu banco"},
+        Naming {"See every account and balance in one place.",
+                "Mira todas tus cuentas y saldos en un solo lugar."},
+        Naming {"Set your first budget", "Crea tu primer presupuesto"},
+        Naming {"Pick a limit for the category you spend most on.",
+                "Elige un límite para la categoría en la que más gastas."},
+        Naming {"Start a savings goal", "Crea un objetivo de ahorro"},
+        Naming {"Choose what you are saving for and we will plan the steps.",
+                "Elige para qué ahorras y planearemos los pasos."},
+        Naming {"Share a budget", "Comparte un presupuesto"},
+        Naming {"Split a budget with the people you live with.",
+                "Divide un presupuesto con las personas con quienes vives."},
 };
 
 // A name that counts something: the English text is `before`, a whole number, then `after`.
@@ -161,6 +242,16 @@ std::optional<std::string> numberedInSpanish(std::string_view english)
     return std::nullopt;
 }
 
+void nameStringInSpanish(json &item)
+{
+    const auto english = item.get<std::string>();
+    const auto found = std::ranges::find(spanishNames, english, &Naming::english);
+    if (found != spanishNames.end())
+        item = std::string(found->spanish);
+    else if (auto numbered = numberedInSpanish(english))
+        item = std::move(*numbered);
+}
+
 void nameInSpanish(json &value)
 {
     if (value.is_array()) {
@@ -171,16 +262,15 @@ void nameInSpanish(json &value)
     if (!value.is_object())
         return;
     for (auto &[key, item] : value.items()) {
-        if (!item.is_string() || std::ranges::find(namingKeys, key) == namingKeys.end()) {
+        const bool naming = std::ranges::find(namingKeys, key) != namingKeys.end();
+        if (naming && item.is_string()) {
+            nameStringInSpanish(item);
+        } else if (naming && item.is_array() && std::ranges::all_of(item, &json::is_string)) {
+            for (auto &each : item)
+                nameStringInSpanish(each);
+        } else {
             nameInSpanish(item);
-            continue;
         }
-        const auto english = item.get<std::string>();
-        const auto found = std::ranges::find(spanishNames, english, &Naming::english);
-        if (found != spanishNames.end())
-            item = std::string(found->spanish);
-        else if (auto numbered = numberedInSpanish(english))
-            item = std::move(*numbered);
     }
 }
 
@@ -197,6 +287,14 @@ DemoLanguage demoLanguageOf(const RecordedRequest &request)
 const char *inLanguage(DemoLanguage language, const char *english, const char *spanish)
 {
     return language == DemoLanguage::spanish ? spanish : english;
+}
+
+std::string nameInLanguage(DemoLanguage language, const std::string &english)
+{
+    json name = english;
+    if (language == DemoLanguage::spanish)
+        nameStringInSpanish(name);
+    return name.get<std::string>();
 }
 
 } // namespace Fake

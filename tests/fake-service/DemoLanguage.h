@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <span>
+#include <string>
 #include <utility>
 
 namespace Fake {
@@ -20,11 +21,15 @@ DemoLanguage demoLanguageOf(const RecordedRequest &request);
 // The English or the Spanish text, by the language.
 const char *inLanguage(DemoLanguage language, const char *english, const char *spanish);
 
+// The name the service gives one of its own things (a category, a bill, a badge) in the language;
+// a name it does not know stays as it is.
+std::string nameInLanguage(DemoLanguage language, const std::string &english);
+
 // The document with the names the service gives its own things (spending categories, levels and
 // badges, challenges, the quest, perks) in the language; texts it does not know stay as they are.
 nlohmann::json inLanguage(DemoLanguage language, nlohmann::json document);
 
-// Makes each route, by its method and a path without parameters, answer with the names it gives
+// Makes each route, by its method and pattern ("user/challenges/{slug}/enroll/"), answer with the names it gives
 // its own things in the request's language.
 void nameThingsInRequestLanguage(RouteTable &routes,
                                  std::span<const std::pair<const char *, const char *>> routed);

@@ -18,6 +18,24 @@ constexpr int digestWeeks = 3;
 constexpr int reminderDays = 21;
 constexpr int unreadDays = 3;
 
+// The English or the Spanish words, as a text to build on.
+struct Words
+{
+    DemoLanguage language;
+
+    std::string operator()(const char *english, const char *spanish) const
+    {
+        return inLanguage(language, english, spanish);
+    }
+    // "1 day", "3 days".
+    std::string days(int count) const
+    {
+        return std::to_string(count)
+                + (count == 1 ? (*this)(" day", " día") : (*this)(" days", " días"));
+    }
+    std::string named(const std::string &english) const { return nameInLanguage(language, english); }
+};
+
 Cents centsOf(const json &amount)
 {
     const auto text = amount.get<std::string>();
@@ -41,7 +59,7 @@ json notification(std::string id, std::string title, std::string body, const cha
 
 // The budget most at risk that has passed one of its alert points, with the highest point passed.
 // Told at a quarter to eight in the morning: today's, or yesterday's before today's has come.
-std::optional<json> spendingAlert(const json &budgets, const DemoLedger &ledger)
+std::optional<json> spendingAlert(const json &budgets, const DemoLedger &ledger, const Words &in)
 {
     const auto morning = [&ledger](sys_days day) {
         return ledger.zone().momentOf(day, hours(7) + minutes(45));
@@ -63,34 +81,44 @@ std::optional<json> spendingAlert(const json &budgets, const DemoLedger &ledger)
     }
     if (!alerted)
         return std::nullopt;
-    const auto category = alerted->at("category").get<std::string>();
+    const auto category = in.named(alerted->at("category").get<std::string>());
     const Cents remaining = centsOf(alerted->at("remaining"));
-    const int daysLeft = alerted->at("daysLeft").get<int>();
-    const auto days = std::to_string(daysLeft) + (daysLeft == 1 ? " day" : " days");
+    const auto days = in.days(alerted->at("daysLeft").get<int>());
     const bool over = remaining < 0;
+    const auto money = DemoWire::spokenMoney(remaining);
     return notification("ntf_alert_" + alerted->at("id").get<std::string>(),
-                        over ? category + " is over budget"
-                             : category + " is at " + std::to_string(alertPoint) + "%",
-                        over ? "You are " + DemoWire::spokenMoney(remaining) + " over your "
-                                        + category + " budget with " + days + " to go."
-                             : "You have " + DemoWire::spokenMoney(remaining) + " left in "
-                                        + category + " for the next " + days + ".",
+                        over ? category + in(" is over budget", " superó su presupuesto")
+                             : category + in(" is at ", " va en ") + std::to_string(alertPoint)
+                                        + "%",
+                        over ? in("You are ", "Te pasaste ") + money
+                                        + in(" over your ", " de tu presupuesto de ") + category
+                                        + in(" budget with ", ", con ") + days
+                                        + in(" to go.", " por delante.")
+                             : in("You have ", "Te quedan ") + money + in(" left in ", " en ")
+                                        + category + in(" for the next ", ", con ") + days
+                                        + in(".", " por delante."),
                         "spending_alert", toldAt,
                         {{"route", "budgets"}, {"budgetId", alerted->at("id")}});
 }
 
-// "13 December", as the service words a day in its sentences.
-std::string spokenDay(sys_days day)
+// "13 December", "13 de diciembre", as the service words a day in its sentences.
+std::string spokenDay(sys_days day, const Words &in)
 {
     constexpr std::array months {"January",   "February", "March",    "April",
                                  "May",       "June",     "July",     "August",
                                  "September", "October",  "November", "December"};
+    constexpr std::array spanishMonths {"enero",      "febrero", "marzo",     "abril",
+                                        "mayo",       "junio",   "julio",     "agosto",
+                                        "septiembre", "octubre", "noviembre", "diciembre"};
     const year_month_day date(day);
-    return std::to_string(unsigned(date.day())) + " " + months.at(unsigned(date.month()) - 1);
+    const auto month = unsigned(date.month()) - 1;
+    return std::to_string(unsigned(date.day())) + in(" ", " de ")
+            + in(months.at(month), spanishMonths.at(month));
 }
 
 // The newest closed budget period that went over, told the day after it ended.
-std::optional<json> overBudget(const json &history, const json &budgets, const DemoZone &zone)
+std::optional<json> overBudget(const json &history, const json &budgets, const DemoZone &zone,
+                               const Words &in)
 {
     const json *newest = nullptr;
     for (const auto &period : history.at("results")) {
@@ -102,14 +130,17 @@ std::optional<json> overBudget(const json &history, const json &budgets, const D
         return std::nullopt;
     const auto budget = std::ranges::find_if(
             budgets, [&](const json &each) { return each.at("id") == newest->at("budgetId"); });
-    const auto category = budget == budgets.end() ? std::string("A")
-                                                  : budget->at("category").get<std::string>();
+    const auto category = budget == budgets.end() ? in("A", "Un presupuesto")
+                                                  : in.named(budget->at("category").get<std::string>());
     const Cents over = centsOf(newest->at("actualSpend")) - centsOf(newest->at("budgetAmount"));
     const auto ended = DemoWire::dayOf(newest->at("periodEnd").get<std::string>()).value();
     return notification("ntf_over_" + newest->at("id").get<std::string>(),
-                        category + " went over budget",
-                        "You went " + DemoWire::spokenMoney(over) + " over your " + category
-                                + " budget in the period that ended on " + spokenDay(ended) + ".",
+                        category + in(" went over budget", " se pasó del presupuesto"),
+                        in("You went ", "Te pasaste ") + DemoWire::spokenMoney(over)
+                                + in(" over your ", " de tu presupuesto de ") + category
+                                + in(" budget in the period that ended on ",
+                                     " en el periodo que terminó el ")
+                                + spokenDay(ended, in) + ".",
                         "spending_alert", zone.momentOf(ended + days(1), hours(9) + minutes(30)),
                         {{"route", "budgets"}, {"budgetId", newest->at("budgetId")}});
 }
@@ -128,7 +159,7 @@ Cents spentBetween(const DemoLedger &ledger, sys_days first, sys_days last)
 }
 
 // Each week from Monday to Sunday, told on its Sunday evening.
-json digests(const DemoLedger &ledger)
+json digests(const DemoLedger &ledger, const Words &in)
 {
     json told = json::array();
     const auto today = ledger.lastDay();
@@ -140,16 +171,18 @@ json digests(const DemoLedger &ledger)
         const Cents before = spentBetween(ledger, sunday - days(13), sunday - days(7));
         const Cents change = spent - before;
         told.push_back(notification(
-                "ntf_digest_" + DemoWire::dayText(sunday), "Your weekly digest is ready",
-                "You spent " + DemoWire::spokenMoney(spent) + " this week, "
-                        + DemoWire::spokenMoney(change) + (change < 0 ? " less" : " more")
-                        + " than last week.",
+                "ntf_digest_" + DemoWire::dayText(sunday),
+                in("Your weekly digest is ready", "Tu resumen semanal está listo"),
+                in("You spent ", "Gastaste ") + DemoWire::spokenMoney(spent)
+                        + in(" this week, ", " esta semana, ") + DemoWire::spokenMoney(change)
+                        + (change < 0 ? in(" less", " menos") : in(" more", " más"))
+                        + in(" than last week.", " que la semana pasada."),
                 "weekly_digest", ledger.zone().momentOf(sunday, hours(21)), nullptr));
     }
     return told;
 }
 
-json reminders(const DemoLedger &ledger)
+json reminders(const DemoLedger &ledger, const Words &in)
 {
     json told = json::array();
     const auto today = ledger.lastDay();
@@ -163,10 +196,11 @@ json reminders(const DemoLedger &ledger)
                 continue;
             told.push_back(notification(
                     "ntf_remind_" + bill.id.substr(0, 8) + "_" + DemoWire::dayText(due),
-                    bill.label + " is due in " + std::to_string(before) + " days",
-                    bill.merchant + " will take about "
+                    in.named(bill.label) + in(" is due in ", " vence en ") + in.days(before),
+                    bill.merchant + in(" will take about ", " cobrará unos ")
                             + DemoWire::spokenMoney(ledger.history(bill).averageCharge())
-                            + " from your " + ledger.account(bill.account).name + ".",
+                            + in(" from your ", " de tu cuenta ")
+                            + ledger.account(bill.account).name + ".",
                     "recurring_expense_reminder", ledger.zone().momentOf(remindedOn, hours(8)),
                     {{"route", "recurring"}}));
         }
@@ -176,15 +210,18 @@ json reminders(const DemoLedger &ledger)
 
 } // namespace
 
-json inbox(const DemoLedger &ledger, const json &budgets, const json &history, const json &events)
+json inbox(const DemoLedger &ledger, const json &budgets, const json &history, const json &events,
+           DemoLanguage language)
 {
-    std::vector<json> all(events.begin(), events.end());
-    for (const auto &made :
-         {spendingAlert(budgets, ledger), overBudget(history, budgets, ledger.zone())}) {
+    const Words in {language};
+    const auto worded = inLanguage(language, events);
+    std::vector<json> all(worded.begin(), worded.end());
+    for (const auto &made : {spendingAlert(budgets, ledger, in),
+                             overBudget(history, budgets, ledger.zone(), in)}) {
         if (made)
             all.push_back(*made);
     }
-    for (const auto &list : {digests(ledger), reminders(ledger)})
+    for (const auto &list : {digests(ledger, in), reminders(ledger, in)})
         all.insert(all.end(), list.begin(), list.end());
     // What falls later on the last day than the moment the year was drawn up to is not told yet.
     if (ledger.until() != sys_seconds::max()) {

@@ -354,7 +354,7 @@ json recurringExpenses(const DemoLedger &ledger, const std::vector<DemoLedger::B
 }
 
 json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bill> &bills,
-                      const json &handedOver)
+                      const json &handedOver, DemoLanguage language)
 {
     const auto today = ledger.lastDay();
     const year_month_day date(today);
@@ -378,9 +378,14 @@ json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bi
     return {{"totalConfirmedThisMonth", moneyText(thisMonth)},
             {"nextConfirmed", next ? recurringExpense(ledger, *next) : json(nullptr)},
             {"unconfirmedCount", unconfirmed},
+            // Nothing to confirm is not a message to show.
             {"unconfirmedMessage",
-             std::to_string(unconfirmed) + " new recurring charge" + (unconfirmed == 1 ? "" : "s")
-                     + " to confirm."}};
+             unconfirmed == 0 ? json(nullptr) : json(std::to_string(unconfirmed)
+                     + (unconfirmed == 1
+                                ? inLanguage(language, " new recurring charge to confirm.",
+                                             " cargo recurrente nuevo por confirmar.")
+                                : inLanguage(language, " new recurring charges to confirm.",
+                                             " cargos recurrentes nuevos por confirmar.")))}};
 }
 
 json incomeInsights(const DemoLedger &ledger)

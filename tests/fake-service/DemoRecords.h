@@ -3,6 +3,7 @@
 // written anew from the ledger, which never changes, so they may be asked for from any thread.
 #pragma once
 
+#include "DemoLanguage.h"
 #include "DemoLedger.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -25,7 +26,8 @@ nlohmann::json recurringExpenses(const DemoLedger &ledger,
 // from elsewhere (as bank/recurring-expenses/ lists them), as the user's changes left them.
 nlohmann::json recurringSummary(const DemoLedger &ledger,
                                 const std::vector<DemoLedger::Bill> &bills,
-                                const nlohmann::json &handedOver);
+                                const nlohmann::json &handedOver,
+                                DemoLanguage language = DemoLanguage::english);
 // A list, not a page.
 nlohmann::json incomeInsights(const DemoLedger &ledger);
 

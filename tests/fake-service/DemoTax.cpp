@@ -297,7 +297,6 @@ json refundEstimate(const Jurisdiction &jurisdiction, const TaxYears &years, Tax
         json examples = json::array();
     };
     std::map<std::string, Group> groups;
-    Cents picked = 0;
     int pickedCount = 0;
     for (const auto &[row, home, day] : claimables(book, *ledger)) {
         if (day < years.currentStart || day > years.today)
@@ -312,10 +311,8 @@ json refundEstimate(const Jurisdiction &jurisdiction, const TaxYears &years, Tax
         if (group.examples.size() < 3
             && std::ranges::find(group.examples, row.at("name")) == group.examples.end())
             group.examples.push_back(row.at("name"));
-        if (!row.at("kind").is_null()) {
-            picked += spent;
+        if (!row.at("kind").is_null())
             ++pickedCount;
-        }
     }
     json listed = json::array();
     Cents candidates = 0;
@@ -339,8 +336,9 @@ json refundEstimate(const Jurisdiction &jurisdiction, const TaxYears &years, Tax
             {"monthsCovered", monthsCovered(years, *ledger)},
             {"grossIncomeSource", "entered"},
             {"marginalRatePct", marginalRateText(jurisdiction)},
+            // Of every expense the screen lists, as its headline says.
             {"refundBoostEstimate",
-             DemoWire::moneyText(picked * jurisdiction.marginalRateTenths / 1000)},
+             DemoWire::moneyText(candidates * jurisdiction.marginalRateTenths / 1000)},
             {"pickedCount", pickedCount},
             {"disclaimer", "An estimate from your transactions, not tax advice."}};
 }
@@ -441,12 +439,13 @@ json pays(const Jurisdiction &jurisdiction, const TaxYears &years, const DemoLed
                          {"status", "matched"},
                          {"reachedYourBank", money(transaction.amount)},
                          {"leftToExplain", "0.00"},
-                         // As the bank holds it.
+                         // As the bank holds it, in the bank's currency.
                          {"deposit",
                           {{"id", transaction.id},
                            {"date", payDay},
                            {"name", transaction.description},
-                           {"amount", DemoWire::moneyText(transaction.amount)}}},
+                           {"amount", DemoWire::moneyText(transaction.amount)},
+                           {"currency", DemoLedger::homeCurrency}}},
                          {"reasons", {"tax_withheld", "super"}}});
     }
     // Pays that never reached the bank are told apart only by a ledger to look in.
@@ -640,9 +639,13 @@ Answer refundEstimateAnswer(TaxBook &book, const RecordedRequest &request)
     const std::lock_guard lock(book.mutex);
     const auto years = book.yearsOf(*jurisdiction);
     auto estimate = refundEstimate(*jurisdiction, years, book);
-    // What the pays of the year under way add up to, as the user has left them.
-    estimate["grossIncomeEstimate"]
-            = DemoWire::moneyText(paysTotal(book.yearPays(*jurisdiction, years.current())));
+    // What the pays of the year under way add up to, as the user has left them; with no pay
+    // entered there is no income to base the estimate on.
+    const auto &pays = book.yearPays(*jurisdiction, years.current());
+    if (pays.empty())
+        estimate.erase("grossIncomeSource");
+    else
+        estimate["grossIncomeEstimate"] = DemoWire::moneyText(paysTotal(pays));
     return Answer::json(estimate);
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Fake {
 
@@ -18,6 +19,14 @@ DemoTime DemoTime::stoppedAt(sys_seconds moment, std::string_view zone)
     if (!named)
         throw std::invalid_argument("no time zone is named \"" + std::string(zone) + "\"");
     return {[moment] { return moment; }, *named};
+}
+
+DemoTime DemoTime::runningOnFrom(sys_seconds moment, DemoZone zone, const SteadyClock &steady)
+{
+    return {[moment, steady, started = steady()] {
+                return moment + floor<seconds>(steady() - started);
+            },
+            std::move(zone)};
 }
 
 } // namespace Fake

@@ -458,14 +458,15 @@ void furnish(World &world, Who who, const DemoData &demo)
                                        {"data", {{"route", "home"}}}}});
     world.inbox = std::make_shared<DemoInbox>(
             [newcomer, welcome, editedYear, budgets = world.budgets, today = world.today,
-             events = document("notifications-page.json").at("results")] {
+             events = document("notifications-page.json").at("results")](DemoLanguage language) {
                 const auto ledger = editedYear();
                 const auto day = ledger->lastDay();
                 const auto zone = today->zone();
-                return newcomer
-                        ? DemoData::placeDays(welcome, day, zone)
-                        : DemoNotifications::inbox(*ledger, budgets->list(), budgets->history(),
-                                                   DemoData::placeDays(events, day, zone));
+                return newcomer ? inLanguage(language, DemoData::placeDays(welcome, day, zone))
+                                : DemoNotifications::inbox(*ledger, budgets->list(),
+                                                           budgets->history(),
+                                                           DemoData::placeDays(events, day, zone),
+                                                           language);
             },
             [today = world.today] { return today->day(); });
     std::vector<json> boards;
@@ -489,19 +490,25 @@ Answer safeToSpendWithSettings(const World &world, const RecordedRequest &reques
 {
     const auto body = worldChanges(request);
     if (!body.is_object())
-        return worldRefusal("The settings must be a JSON object.");
+        return worldRefusal(inLanguage(demoLanguageOf(request), "The settings must be a JSON object.",
+                                       "La configuración debe ser un objeto JSON."));
     auto settings = world.safeToSpend->get();
     if (body.contains("bufferAmount")) {
         const auto &amount = body.at("bufferAmount");
         const auto cents
                 = amount.is_string() ? DemoWire::centsOf(amount.get<std::string>()) : std::nullopt;
         if (!cents)
-            return worldRefusal("bufferAmount must be an amount as decimal text, such as \"500\".");
+            return worldRefusal(inLanguage(
+                    demoLanguageOf(request),
+                    "bufferAmount must be an amount as decimal text, such as \"500\".",
+                    "bufferAmount debe ser un importe en texto decimal, como \"500\"."));
         settings.buffer = *cents;
     }
     if (body.contains("includeBudgets")) {
         if (!body.at("includeBudgets").is_boolean())
-            return worldRefusal("includeBudgets must be true or false.");
+            return worldRefusal(inLanguage(demoLanguageOf(request),
+                                           "includeBudgets must be true or false.",
+                                           "includeBudgets debe ser true o false."));
         settings.includeBudgets = body.at("includeBudgets").get<bool>();
     }
     world.safeToSpend->set(settings);
@@ -755,11 +762,12 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     });
     routes.add("POST", "connectors/handoff/redeem/",
                [world](const RecordedRequest &request) { return world->handoff->redeem(request); });
-    routes.add("GET", "bank/recurring-expenses/summary/", [world](const RecordedRequest &) {
+    routes.add("GET", "bank/recurring-expenses/summary/", [world](const RecordedRequest &request) {
         const auto ledger = world->year->current();
         return Answer::json(DemoRecords::recurringSummary(
                 *ledger, world->recurring->applied(ledger->bills()),
-                world->recurring->applied(world->handoff->redeemedExpenses())));
+                world->recurring->applied(world->handoff->redeemedExpenses()),
+                demoLanguageOf(request)));
     });
     // An action on a charge the list does not hold (any more) is answered 404.
     const auto onListed = [recurringExpenses](auto act) {
@@ -790,13 +798,15 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     routes.add("GET", "bank/cashflow/forecast/", [year](const RecordedRequest &request) {
         return Answer::json(DemoInsights::cashflowForecast(*year(), demoLanguageOf(request)));
     });
-    routes.add("GET", "bank/insights/daily/", [world](const RecordedRequest &) {
-        return Answer::json(DemoInsights::dailyInsights(
-                *world->year->current(), world->safeToSpend->get(), world->budgetList()));
+    routes.add("GET", "bank/insights/daily/", [world](const RecordedRequest &request) {
+        return Answer::json(DemoInsights::dailyInsights(*world->year->current(),
+                                                        world->safeToSpend->get(),
+                                                        world->budgetList(), demoLanguageOf(request)));
     });
     routes.add("GET", "bank/insights/safe-to-spend/", [world](const RecordedRequest &) {
-        return Answer::json(DemoInsights::safeToSpend(
-                *world->year->current(), world->safeToSpend->get(), world->budgetList()));
+        return Answer::json(DemoInsights::safeToSpend(*world->year->current(),
+                                                      world->safeToSpend->get(),
+                                                      world->budgetList()));
     });
     routes.add("PUT", "bank/insights/safe-to-spend/settings/",
                [world](const RecordedRequest &request) {
@@ -1024,7 +1034,7 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
                    });
     }
     // The service names its own things in the language the application asks for.
-    constexpr std::array<std::pair<const char *, const char *>, 14> named {{
+    constexpr std::pair<const char *, const char *> named[] {
             {"GET", "bank/categories/"},
             {"GET", "user/gamification/"},
             {"GET", "user/gamification/missions/"},
@@ -1039,7 +1049,24 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
             {"GET", "tax/refund-estimate/"},
             {"GET", "tax/worldwide-estimate/"},
             {"GET", "tax/pays/"},
-    }};
+            {"GET", "bank/transactions/"},
+            {"GET", "user/onboarding/"},
+            {"GET", "bank/recurring-expenses/"},
+            {"GET", "bank/recurring-expenses/summary/"},
+            {"GET", "bank/insights/daily/"},
+            {"GET", "bank/insights/safe-to-spend/"},
+            {"GET", "user/period-overview/"},
+            {"GET", "user/friend-groups/consent/"},
+            {"GET", "user/challenges/trivia/today/"},
+            {"POST", "user/challenges/trivia/answer/"},
+            {"POST", "user/challenges/{slug}/enroll/"},
+            {"POST", "user/challenges/{slug}/complete/"},
+            {"POST", "user/gamification/spend-coins/"},
+            {"POST", "user/gamification/save-streak/"},
+            {"POST", "user/gamification/xp-boost/"},
+            {"POST", "user/marketplace/purchase/"},
+            {"POST", "user/donations/"},
+    };
     nameThingsInRequestLanguage(routes, named);
     // The widgets present the widget token, which names the world.
     routes.add("GET", "bank/widgets/summary/", [demoWorld, newcomerWorld](const RecordedRequest &request) {

@@ -390,6 +390,8 @@ TEST_F(DemoUserTest, RecurringExpenseChangesAreKeptAndShowInTheListAndTheSummary
     expected.removeAt(rent - before.begin());
     EXPECT_EQ(listed(), expected);
     EXPECT_EQ(summary().unconfirmedCount, unconfirmedBefore - 1);
+    ASSERT_EQ(unconfirmedBefore, 1) << "the cloud storage alone waits";
+    EXPECT_EQ(summary().unconfirmedMessage, std::nullopt) << "nothing to confirm, nothing to show";
 
     EXPECT_EQ(send("PATCH", url(path(*cloud))).status, 204);
     const auto afterOff = listed();

@@ -28,6 +28,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -325,6 +326,8 @@ void taxPaysAreTheSalaryDeposits(const InvariantUser &user)
                 EXPECT_EQ(pay.at("employer"), Fake::DemoLedger::payer);
                 EXPECT_EQ(invariantCents(deposit.at("amount")),
                           invariantCents(found->second.at("amount")));
+                EXPECT_EQ(deposit.at("currency"), found->second.at("currency"))
+                        << "the deposit in the bank's own currency";
                 EXPECT_EQ(deposit.at("date"), user.dayOf(found->second.at("transactionDate")))
                         << "the deposit's day in the user's zone";
             }
@@ -333,9 +336,19 @@ void taxPaysAreTheSalaryDeposits(const InvariantUser &user)
         }
         const auto estimate = user.get(u"tax/refund-estimate/?"_s + jurisdiction);
         EXPECT_EQ(estimate.at("fyStart"), current.at("fyStart"));
-        EXPECT_EQ(invariantCents(estimate.at("grossIncomeEstimate")),
-                  invariantCents(current.at("total")))
-                << "the estimate is based on the pays";
+        if (current.at("pays").empty()) {
+            EXPECT_FALSE(estimate.contains("grossIncomeEstimate")) << "no pays, no income basis";
+            EXPECT_FALSE(estimate.contains("grossIncomeSource"));
+        } else {
+            EXPECT_EQ(invariantCents(estimate.at("grossIncomeEstimate")),
+                      invariantCents(current.at("total")))
+                    << "the estimate is based on the pays";
+        }
+        // The headline's boost is of every expense the screen lists, at the marginal rate.
+        const auto boost = invariantCents(estimate.at("refundBoostEstimate"));
+        const auto listedBoost = double(invariantCents(estimate.at("totalCandidates")))
+                * std::stod(estimate.at("marginalRatePct").get<std::string>()) / 100;
+        EXPECT_LE(std::abs(double(boost) - listedBoost), 1.0) << boost << " of " << listedBoost;
         if (option.value("worldwide", false) != true)
             continue;
         const auto worldwide

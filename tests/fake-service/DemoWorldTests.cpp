@@ -719,6 +719,67 @@ TEST_F(DemoWorldTest, TheServiceNamesItsOwnThingsInTheLanguageAskedFor)
     EXPECT_EQ(milestone->at("description"), "Has alcanzado el nivel 5.");
 }
 
+// Every sentence the service writes for the user comes in the language asked for: its refusals,
+// its summaries and the words of its notifications, trivia and consents, in the application's
+// own Spanish terms.
+TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
+{
+    struct Case
+    {
+        const char *method;
+        const char *path;
+        std::string sent;
+        std::vector<std::string> english;
+        std::vector<std::string> spanish;
+    };
+    const std::vector<Case> cases {
+            {"GET", "bank/recurring-expenses/summary/", {}, {"recurring charge to confirm."},
+             {" cargo recurrente nuevo por confirmar."}},
+            {"GET", "bank/recurring-expenses/", {}, {"\"Rent\""}, {"\"Alquiler\"", "\"Vivienda\""}},
+            {"GET", "bank/transactions/", {}, {"\"categoryLabel\":\"Groceries\""},
+             {"\"categoryLabel\":\"Supermercado\""}},
+            // The window's label is a key the application words itself.
+            {"GET", "bank/insights/daily/", {}, {}, {"\"windowLabel\":\"until payday\""}},
+            {"GET", "bank/insights/safe-to-spend/", {}, {}, {"\"windowLabel\":\"until payday\""}},
+            {"GET", "bank/cashflow/forecast/", {}, {"Average monthly pay", "\"Groceries\""},
+             {"Cobro mensual promedio", "pagos de deudas quincenales", "\"Supermercado\""}},
+            {"GET", "user/period-overview/", {}, {"\"Salary\""}, {"\"Sueldo\"", "\"Intereses\""}},
+            {"GET", "user/friend-groups/consent/", {}, {"Compare progress with friends", "Not now"},
+             {"Compara tu progreso con tus amigos", "Ahora no",
+              "No se comparten importes, cuentas ni movimientos."}},
+            {"GET", "user/challenges/trivia/today/", {}, {"What is a sinking fund?"},
+             {"¿Qué es un fondo de amortización?", "Un préstamo que pagas antes de tiempo"}},
+            {"GET", "notifications/", {}, {"Your weekly digest is ready", "Badge earned: First Goal"},
+             {"Tu resumen semanal está listo", "Insignia obtenida: Primer objetivo",
+              "que la semana pasada."}},
+            {"GET", "user/onboarding/", {}, {"Connect your bank"}, {"Conecta tu banco"}},
+            {"POST", "user/challenges/takeaway_cap/enroll/", {},
+             {"You have already joined this challenge."}, {"Ya te uniste a este reto."}},
+            {"POST", "user/budgets/", R"({"category": "Dining", "amount": "0", "periodType": "monthly"})",
+             {"Enter an amount above zero"}, {"Ingresa un importe mayor que cero, como"}},
+            {"PUT", "bank/insights/safe-to-spend/settings/", R"({"bufferAmount": "lots"})",
+             {"bufferAmount must be an amount"}, {"bufferAmount debe ser un importe"}},
+    };
+    const auto answer = [&](const Case &testCase, const char *language) {
+        return service
+                .routeAnswer(testCase.method, testCase.path, testCase.sent,
+                             {{"Accept-Language", language}})
+                .value()
+                .body;
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(std::string(testCase.method) + " " + testCase.path);
+        const auto english = answer(testCase, "en-AU");
+        const auto spanish = answer(testCase, "es-419,es;q=0.9");
+        for (const auto &text : testCase.english) {
+            EXPECT_NE(english.find(text), std::string::npos) << text << " in " << english.substr(0, 400);
+            EXPECT_EQ(spanish.find(text), std::string::npos) << text;
+        }
+        for (const auto &text : testCase.spanish)
+            EXPECT_NE(spanish.find(text), std::string::npos) << text << " in " << spanish.substr(0, 400);
+    }
+}
+
 // The plan is worked out from the figures sent and the ledger: what the user keeps each month
 // decides whether a deadline is realistic, and a goal without a day gets the suggested one.
 TEST_F(DemoWorldTest, AGoalPlanPreviewFollowsTheFiguresSent)

@@ -1,3 +1,5 @@
+#include "DemoTime.h"
+#include "FakeOptions.h"
 #include "FakeService.h"
 #include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/RunTask.h"
@@ -15,11 +17,13 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <chrono>
 #include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -448,6 +452,89 @@ TEST(FakeServiceDemoData, BrokenDemoDataIsReportedWhenTheServiceIsMade)
         } catch (const std::exception &error) {
             EXPECT_NE(std::string(error.what()).find(testCase.expectedMention), std::string::npos)
                     << error.what();
+        }
+    }
+}
+
+// A walk across the user's midnight starts the fake at a moment and in a zone of its own, and its
+// clock runs on from there as the machine's does.
+TEST(FakeServiceOptions, AStartingMomentAndAZoneSetTheClock)
+{
+    using namespace std::chrono;
+    struct Case
+    {
+        std::vector<std::string_view> arguments;
+        sys_seconds moment;
+        const char *zone;
+        sys_days day;
+    };
+    const std::vector<Case> cases {
+            {{"--at", "2026-12-31 23:58:00", "--zone", "Pacific/Auckland"},
+             sys_days(2026y / December / 31) + 10h + 58min, "Pacific/Auckland",
+             2026y / December / 31},
+            {{"--zone", "Pacific/Auckland", "--at", "2027-01-01 00:00:30"},
+             sys_days(2026y / December / 31) + 11h + 30s, "Pacific/Auckland", 2027y / January / 1},
+            // 02:30 does not happen on the day the clocks go forward: it is read as 03:30.
+            {{"--at", "2026-03-08 02:30:00", "--zone", "America/Los_Angeles"},
+             sys_days(2026y / March / 8) + 10h + 30min, "America/Los_Angeles", 2026y / March / 8},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(std::string(testCase.arguments.front()) + " "
+                     + std::string(testCase.arguments[1]));
+        const auto options = Fake::FakeOptions::parse(testCase.arguments, std::nullopt);
+        const auto read = options.time.clock();
+        EXPECT_GE(read, testCase.moment);
+        EXPECT_LT(read, testCase.moment + 1min) << "it starts at the moment given";
+        EXPECT_EQ(options.time.zone.id(), testCase.zone);
+        EXPECT_EQ(options.time.zone.dayOf(testCase.moment), testCase.day);
+    }
+
+    const auto zoneOnly = Fake::FakeOptions::parse(
+            std::vector<std::string_view> {"--zone", "Pacific/Auckland"}, std::nullopt);
+    EXPECT_EQ(zoneOnly.time.zone.id(), "Pacific/Auckland");
+    EXPECT_LT(abs(zoneOnly.time.clock() - floor<seconds>(system_clock::now())), 1min)
+            << "without --at the clock is the machine's";
+
+    // The chosen moment runs on with the steady clock.
+    auto steady = std::make_shared<steady_clock::time_point>();
+    const auto moment = sys_days(2026y / December / 31) + 10h + 58min;
+    const auto running = Fake::DemoTime::runningOnFrom(moment, *Fake::DemoZone::named("UTC"),
+                                                       [steady] { return *steady; });
+    EXPECT_EQ(running.clock(), moment);
+    *steady += 150s + 400ms;
+    EXPECT_EQ(running.clock(), moment + 150s);
+}
+
+// A value the fake cannot honour stops it with a message naming the option and the value.
+TEST(FakeServiceOptions, ABadValueIsRefusedByName)
+{
+    struct Case
+    {
+        std::vector<std::string_view> arguments;
+        std::optional<std::string_view> fromEnvironment;
+        std::vector<std::string> mentions;
+    };
+    const std::vector<Case> cases {
+            {{"--at", "2026-02-30 10:00:00"}, {}, {"--at", "2026-02-30 10:00:00"}},
+            {{"--at", "2026-12-31"}, {}, {"--at", "\"2026-12-31\""}},
+            {{"--at", "2026-12-31 24:00:00"}, {}, {"--at", "24:00:00"}},
+            {{"--at", "2026-12-31T23:58:00"}, {}, {"--at", "2026-12-31T23:58:00"}},
+            {{"--zone", "Nowhere/Else"}, {}, {"--zone", "Nowhere/Else"}},
+            {{"--zone"}, {}, {"--zone needs a value"}},
+            {{"--port", "70000"}, {}, {"--port", "70000"}},
+            {{"--access-token-seconds", "0"}, {}, {"--access-token-seconds", "\"0\""}},
+            {{"--when", "now"}, {}, {"unknown option", "--when"}},
+            {{}, "12", {"PELFIN_FAKE_TRANSACTIONS", "\"12\""}},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.mentions.back());
+        try {
+            Fake::FakeOptions::parse(testCase.arguments, testCase.fromEnvironment);
+            ADD_FAILURE() << "the options were taken";
+        } catch (const std::invalid_argument &error) {
+            for (const auto &mention : testCase.mentions)
+                EXPECT_NE(std::string(error.what()).find(mention), std::string::npos)
+                        << error.what();
         }
     }
 }

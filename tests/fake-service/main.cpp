@@ -1,112 +1,32 @@
 // pelfin-fake-service: the fake of the web service for local runs of the application.
 
+#include "FakeOptions.h"
 #include "FakeService.h"
 
-#include <charconv>
-#include <chrono>
 #include <csignal>
-#include <cstddef>
 #include <cstdlib>
-#include <filesystem>
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
-#include <string>
 #include <string_view>
-
-namespace {
-
-constexpr auto usage
-        = "usage: pelfin-fake-service [--port N] [--data DIRECTORY] [--transactions N]\n"
-          "                           [--delay MS] [--access-token-seconds N]\n"
-          "Serves the fake of the web service on 127.0.0.1 until interrupted.\n"
-          "  --port N          port to listen on, 0 for any free port (default 8000)\n"
-          "  --data DIRECTORY  directory of the demo data (default: the source tree's)\n"
-          "  --transactions N  about N transactions of history for the users, from 1000 to\n"
-          "                    1000000, instead of a year's (for measuring at scale); the\n"
-          "                    environment's PELFIN_FAKE_TRANSACTIONS when not given\n"
-          "  --delay MS        holds every answer back MS milliseconds, up to 60000\n"
-          "  --access-token-seconds N\n"
-          "                    the access token of a sign-in lasts N seconds, from 1 to\n"
-          "                    86400, then is refused until auth/refresh/ renews it\n"
-          "                    (default: it never expires)\n";
-
-constexpr auto transactionsVariable = "PELFIN_FAKE_TRANSACTIONS";
-
-struct Options
-{
-    int port = 8000;
-    std::filesystem::path dataDirectory = FakeService::sourceDataDirectory();
-    std::size_t transactions = 0;
-    std::chrono::milliseconds delay {0};
-    std::optional<std::chrono::seconds> accessTokenLifetime;
-    bool help = false;
-};
-
-// A whole number from `lowest` to `highest`, or the message naming the option.
-long long parseNumber(std::string_view option, std::string_view text, long long lowest,
-                      long long highest)
-{
-    long long number = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < lowest
-        || number > highest)
-        throw std::invalid_argument(std::string(option) + " needs a number from "
-                                    + std::to_string(lowest) + " to " + std::to_string(highest)
-                                    + ", not \"" + std::string(text) + "\"");
-    return number;
-}
-
-std::size_t parseTransactions(std::string_view option, std::string_view text)
-{
-    return std::size_t(parseNumber(option, text, 1'000, 1'000'000));
-}
-
-Options parseOptions(int argc, char **argv)
-{
-    Options options;
-    if (const char *fromEnvironment = std::getenv(transactionsVariable))
-        options.transactions = parseTransactions(transactionsVariable, fromEnvironment);
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view option = argv[index];
-        if (option == "--help") {
-            options.help = true;
-            continue;
-        }
-        if (option != "--port" && option != "--data" && option != "--transactions"
-            && option != "--delay" && option != "--access-token-seconds")
-            throw std::invalid_argument("unknown option \"" + std::string(option) + "\"");
-        if (index + 1 == argc)
-            throw std::invalid_argument(std::string(option) + " needs a value");
-        const std::string_view value = argv[++index];
-        if (option == "--port")
-            options.port = int(parseNumber(option, value, 0, 65535));
-        else if (option == "--transactions")
-            options.transactions = parseTransactions(option, value);
-        else if (option == "--delay")
-            options.delay = std::chrono::milliseconds(parseNumber(option, value, 0, 60'000));
-        else if (option == "--access-token-seconds")
-            options.accessTokenLifetime
-                    = std::chrono::seconds(parseNumber(option, value, 1, 86'400));
-        else
-            options.dataDirectory = value;
-    }
-    return options;
-}
-
-} // namespace
+#include <vector>
 
 int main(int argc, char **argv)
 {
-    Options options;
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    std::optional<std::string_view> transactions;
+    if (const char *fromEnvironment = std::getenv(Fake::FakeOptions::transactionsVariable))
+        transactions = fromEnvironment;
+    Fake::FakeOptions options;
     try {
-        options = parseOptions(argc, argv);
+        options = Fake::FakeOptions::parse(arguments, transactions);
     } catch (const std::invalid_argument &error) {
-        std::cerr << "pelfin-fake-service: " << error.what() << '\n' << usage;
+        std::cerr << "pelfin-fake-service: " << error.what() << '\n' << Fake::FakeOptions::usage;
         return EXIT_FAILURE;
     }
     if (options.help) {
-        std::cout << usage;
+        std::cout << Fake::FakeOptions::usage;
         return EXIT_SUCCESS;
     }
 
@@ -119,8 +39,9 @@ int main(int argc, char **argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
-        // The application beside it reads the machine's clock and zone: the worlds follow them.
-        FakeService service(Fake::DemoTime::ofThisMachine(), options.dataDirectory,
+        // The application beside it reads the machine's clock and zone, which the worlds follow
+        // unless the options chose a moment or a zone for them.
+        FakeService service(options.time, options.dataDirectory,
                             options.transactions);
         service.delayEveryAnswer(options.delay);
         if (options.accessTokenLifetime)
