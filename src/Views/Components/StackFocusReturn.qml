@@ -15,6 +15,8 @@ QtObject {
     // ring; the screen at depth d + 1 came from openers[d - 1].
     property var openers: []
     property Item shown: null
+    // The way back due once the stack is still again.
+    property var pending: null
 
     readonly property Connections watch: Connections {
         target: keeper.stackView
@@ -43,9 +45,6 @@ QtObject {
                 keeper.handBack()
         }
     }
-
-    // The way back due once the stack is still again.
-    property var pending: null
 
     function handBack() {
         const back = keeper.pending
