@@ -131,6 +131,28 @@ TEST_F(TagTilesSectionTest, AFailedReloadKeepsTheTiles)
     EXPECT_TRUE(m_view.isShown(u"tag-tile-tag-2"_s));
 }
 
+// A tile's figures as they stand, the hidden ones left out.
+QList<QQuickItem *> shownFiguresOf(QQuickItem *card)
+{
+    QList<QQuickItem *> figures;
+    QList<QQuickItem *> pending {card};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == u"tag-tile-figure"_s && item->isVisible())
+            figures.append(item);
+        pending.append(item->childItems());
+    }
+    return figures;
+}
+
+QStringList textsOf(const QList<QQuickItem *> &figures)
+{
+    QStringList texts;
+    for (const QQuickItem *figure : figures)
+        texts.append(figure->property("text").toString());
+    return texts;
+}
+
 // A reload makes a tile's figures anew: each still stands on its own line, none drawn over
 // another, whether a line comes, goes or only changes its figure.
 TEST_F(TagTilesSectionTest, AReloadKeepsEachOfATilesFiguresOnItsOwnLine)
@@ -143,12 +165,18 @@ TEST_F(TagTilesSectionTest, AReloadKeepsEachOfATilesFiguresOnItsOwnLine)
     changed["tags"][1]["unconvertedCount"] = 1;
     changed["tags"][2]["totalIn"] = "12.00";
     changed["tags"][2]["unconvertedCount"] = 0;
+    const auto firstTileTexts = [&] {
+        QQuickItem *card = m_view.find(u"tag-tile-tag-1"_s);
+        return card ? textsOf(shownFiguresOf(card)) : QStringList();
+    };
     for (const nlohmann::json &answer : {changed, tilesSummaryOf(2)}) {
         m_server.fake.script("GET", tilesSummaryPath, Fake::Answer::json(answer));
-        const int asked = summaryRequests();
+        const QStringList before = firstTileTexts();
         m_appState->setActive(false);
         m_appState->setActive(true);
-        ASSERT_TRUE(runUntil([&] { return summaryRequests() == asked + 1; }));
+        // The request reaching the service is not yet its answer on screen: wait for the
+        // figures themselves, or the check below could run between the answer and its layout.
+        ASSERT_TRUE(runUntil([&] { return firstTileTexts() != before; }));
         // The figures the reload replaced go, as the window's event loop would have them go.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_view.settle();
@@ -156,14 +184,7 @@ TEST_F(TagTilesSectionTest, AReloadKeepsEachOfATilesFiguresOnItsOwnLine)
             SCOPED_TRACE(tile.toStdString());
             QQuickItem *card = m_view.find(tile);
             ASSERT_TRUE(card);
-            QList<QQuickItem *> figures;
-            QList<QQuickItem *> pending {card};
-            while (!pending.isEmpty()) {
-                QQuickItem *item = pending.takeFirst();
-                if (item->objectName() == u"tag-tile-figure"_s && item->isVisible())
-                    figures.append(item);
-                pending.append(item->childItems());
-            }
+            const QList<QQuickItem *> figures = shownFiguresOf(card);
             ASSERT_GE(figures.size(), 2);
             for (qsizetype at = 0; at < figures.size(); ++at) {
                 const QRectF rect = figures.at(at)->mapRectToItem(
