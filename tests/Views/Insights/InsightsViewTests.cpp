@@ -363,9 +363,10 @@ TEST_F(InsightsViewTest, PerksUnlockTheForecastAndSpendingCardsInPlace)
     profile["entitlements"] = nlohmann::json::array();
     m_server.fake.script("GET", "user/gamification/", Fake::Answer::json(profile));
     ASSERT_TRUE(show());
-    ASSERT_TRUE(
-            runUntil([&] { return m_server.fake.requestCount("GET", "user/gamification/") == 1; }));
+    // The locked cards stand for the answer, not for the request reaching the service.
+    ASSERT_TRUE(m_view.waitFor(u"locked-forecast-card"_s));
     m_view.settle();
+    EXPECT_EQ(m_server.fake.requestCount("GET", "user/gamification/"), 1);
     EXPECT_TRUE(m_view.isShown(u"financial-health-card"_s));
     EXPECT_TRUE(m_view.isShown(u"health-gauge"_s));
     EXPECT_TRUE(m_view.isShown(u"cash-position-card"_s));

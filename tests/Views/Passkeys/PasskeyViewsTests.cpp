@@ -370,8 +370,8 @@ TEST_F(PasskeysViewTest, ARenameStartsFromTheNameAndSendsItTrimmed)
             TestSupport::runUntil([&] { return m_fake.fake.requestCount("PATCH", onePath) == 1; }));
     EXPECT_EQ(m_fake.lastRequest("PATCH", onePath).jsonBody(),
               (nlohmann::json {{"name", "Work key"}}));
-    m_view.settle();
-    EXPECT_FALSE(m_view.isShown(u"passkey-rename-save"_s));
+    // The sheet goes with the answer, which comes after the request has reached the service.
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !m_view.isShown(u"passkey-rename-save"_s); }));
 
     openMenu(u"pk_2a91c7"_s, u"Rename"_s);
     EXPECT_EQ(m_view.find(u"passkey-rename-field"_s)->property("text").toString(), u"YubiKey 5C"_s);
