@@ -417,12 +417,49 @@ for the last %n days.</numerusform>
     </message>
 </context>
 <context>
+    <name>AssistantView</name>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n coin</numerusform>
+            <numerusform>%n coins</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BudgetFormSheet</name>
     <message numerus="yes">
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
             <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeCard</name>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n coin</numerusform>
+            <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeDetailView</name>
+    <message numerus="yes">
+        <source>%n days to finish</source>
+        <translation>
+            <numerusform>%n day to finish</numerusform>
+            <numerusform>%n days to finish</numerusform>
         </translation>
     </message>
 </context>
@@ -447,12 +484,49 @@ for the last %n days.</numerusform>
     </message>
 </context>
 <context>
+    <name>DailyChallengeSheet</name>
+    <message numerus="yes">
+        <source>Claim %n coins</source>
+        <translation>
+            <numerusform>Claim %n coin</numerusform>
+            <numerusform>Claim %n coins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n coin</numerusform>
+            <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DailyTriviaContent</name>
+    <message numerus="yes">
+        <source>+%n coins earned</source>
+        <translation>
+            <numerusform>+%n coin earned</numerusform>
+            <numerusform>+%n coins earned</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DashboardChallengeCard</name>
     <message numerus="yes">
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
             <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DonateView</name>
+    <message numerus="yes">
+        <source>Balance: %n coins</source>
+        <translation>
+            <numerusform>Balance: %n coin</numerusform>
+            <numerusform>Balance: %n coins</numerusform>
         </translation>
     </message>
 </context>
@@ -477,6 +551,16 @@ for the last %n days.</numerusform>
     </message>
 </context>
 <context>
+    <name>LevelUpOverlay</name>
+    <message numerus="yes">
+        <source>+%n coins bonus</source>
+        <translation>
+            <numerusform>+%n coin bonus</numerusform>
+            <numerusform>+%n coins bonus</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MarketplaceView</name>
     <message numerus="yes">
         <source>%n coins available</source>
@@ -493,6 +577,16 @@ for the last %n days.</numerusform>
         <translation>
             <numerusform>+%n coin</numerusform>
             <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceButton</name>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n coin</numerusform>
+            <numerusform>%n coins</numerusform>
         </translation>
     </message>
 </context>
@@ -514,106 +608,12 @@ for the last %n days.</numerusform>
     </message>
 </context>
 <context>
-    <name>ChallengeDetailView</name>
-    <message numerus="yes">
-        <source>%n days to finish</source>
-        <translation>
-            <numerusform>%n day to finish</numerusform>
-            <numerusform>%n days to finish</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DailyChallengeSheet</name>
-    <message numerus="yes">
-        <source>Claim %n coins</source>
-        <translation>
-            <numerusform>Claim %n coin</numerusform>
-            <numerusform>Claim %n coins</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>+%n coins</source>
-        <translation>
-            <numerusform>+%n coin</numerusform>
-            <numerusform>+%n coins</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>LevelUpOverlay</name>
-    <message numerus="yes">
-        <source>+%n coins bonus</source>
-        <translation>
-            <numerusform>+%n coin bonus</numerusform>
-            <numerusform>+%n coins bonus</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>AssistantView</name>
-    <message numerus="yes">
-        <source>%n coins</source>
-        <translation>
-            <numerusform>%n coin</numerusform>
-            <numerusform>%n coins</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>PriceButton</name>
-    <message numerus="yes">
-        <source>%n coins</source>
-        <translation>
-            <numerusform>%n coin</numerusform>
-            <numerusform>%n coins</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>SpendConfirmationSheet</name>
     <message numerus="yes">
         <source>%n coins</source>
         <translation>
             <numerusform>%n coin</numerusform>
             <numerusform>%n coins</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ChallengeCard</name>
-    <message numerus="yes">
-        <source>+%n coins</source>
-        <translation>
-            <numerusform>+%n coin</numerusform>
-            <numerusform>+%n coins</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n day</numerusform>
-            <numerusform>%n days</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DailyTriviaContent</name>
-    <message numerus="yes">
-        <source>+%n coins earned</source>
-        <translation>
-            <numerusform>+%n coin earned</numerusform>
-            <numerusform>+%n coins earned</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DonateView</name>
-    <message numerus="yes">
-        <source>Balance: %n coins</source>
-        <translation>
-            <numerusform>Balance: %n coin</numerusform>
-            <numerusform>Balance: %n coins</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,178 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AccountActions</name>
+    <message>
+        <source>Delete Account?</source>
+        <translation>¿Eliminar la cuenta?</translation>
+    </message>
+    <message>
+        <source>This permanently deletes your account, bank connections, and all financial data. Bank consents are revoked with your data providers. This cannot be undone.</source>
+        <translation>Esto elimina para siempre tu cuenta, tus conexiones bancarias y todos tus datos financieros. Los consentimientos bancarios se revocan con tus proveedores de datos. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete Everything</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need to sign in again to access your account.</source>
+        <translation>Tendrás que volver a iniciar sesión para acceder a tu cuenta.</translation>
+    </message>
+    <message>
+        <source>Account Deletion</source>
+        <translation>Eliminación de la cuenta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>AccountCard</name>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDetailView</name>
+    <message>
+        <source>Account</source>
+        <translation type="vanished">Cuenta</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 disponible</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Divisa</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Spending</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Actividad reciente</translation>
+    </message>
+    <message>
+        <source>Nothing here yet. Transactions appear once this account syncs.</source>
+        <translation>Todavía no hay nada. Los movimientos aparecen cuando se sincroniza esta cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettings</name>
+    <message>
+        <source>Edit Name…</source>
+        <translation>Editar nombre…</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Change Password…</source>
+        <translation>Cambiar contraseña…</translation>
+    </message>
+    <message>
+        <source>Passkeys</source>
+        <translation>Llaves de acceso</translation>
+    </message>
+    <message>
+        <source>Manage Passkeys…</source>
+        <translation>Gestionar llaves de acceso…</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer</source>
+        <translation>Sesión iniciada en esta computadora</translation>
+    </message>
+    <message>
+        <source>Sign Out…</source>
+        <translation>Cerrar sesión…</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Eliminar la cuenta</translation>
+    </message>
+    <message>
+        <source>Removes your account, bank connections and all your data.</source>
+        <translation>Elimina tu cuenta, tus conexiones bancarias y todos tus datos.</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Eliminando</translation>
+    </message>
+    <message>
+        <source>Delete Account…</source>
+        <translation>Eliminar cuenta…</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveChallengeCard</name>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ActiveChallengesSection</name>
+    <message>
+        <source>Active Challenges</source>
+        <translation>Retos activos</translation>
+    </message>
+</context>
+<context>
+    <name>AddBudgetButton</name>
+    <message>
+        <source>Add a budget</source>
+        <translation>Agregar un presupuesto</translation>
+    </message>
+</context>
+<context>
     <name>AlertRow</name>
     <message>
         <source>Shortfall %1</source>
@@ -1255,7 +1427,7 @@ el rumbo?</translation>
         <translation>No se pudo cargar esta factura. %1</translation>
     </message>
     <message>
-        <source>Could not load this charge's transactions. %1</source>
+        <source>Could not load this charge&apos;s transactions. %1</source>
         <translation>No se pudieron cargar los movimientos de este cargo. %1</translation>
     </message>
     <message>
@@ -2700,7 +2872,7 @@ en los últimos %n días.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Couldn't load transactions. Try again.</source>
+        <source>Couldn&apos;t load transactions. Try again.</source>
         <translation>No se pudieron cargar los movimientos. Vuelve a intentarlo.</translation>
     </message>
     <message>
@@ -3242,10 +3414,66 @@ en los últimos %n días.</numerusform>
     </message>
 </context>
 <context>
+    <name>AssistantView</name>
+    <message>
+        <source>Ask Orvanta</source>
+        <translation>Pregunta a Orvanta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ask about your money</source>
+        <translation>Pregunta sobre tu dinero</translation>
+    </message>
+    <message>
+        <source>Orvanta answers using your own accounts, spending, and goals. It shares general information, not financial advice.</source>
+        <translation>Orvanta responde con tus propias cuentas, gastos y objetivos. Ofrece información general, no asesoramiento financiero.</translation>
+    </message>
+    <message>
+        <source>Orvanta is typing</source>
+        <translation>Orvanta está escribiendo</translation>
+    </message>
+    <message>
+        <source>Ask Orvanta…</source>
+        <translation>Pregunta a Orvanta…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>BadgeDetailSheet</name>
+    <message>
+        <source>Not yet earned</source>
+        <translation>Aún no obtenida</translation>
+    </message>
+</context>
+<context>
+    <name>BankSettings</name>
+    <message>
+        <source>Connected Banks</source>
+        <translation>Bancos conectados</translation>
+    </message>
+    <message>
+        <source>No connected banks</source>
+        <translation>No hay bancos conectados</translation>
+    </message>
+    <message>
+        <source>Add Bank Account…</source>
+        <translation>Agregar cuenta bancaria…</translation>
     </message>
 </context>
 <context>
@@ -3287,6 +3515,13 @@ en los últimos %n días.</numerusform>
     </message>
 </context>
 <context>
+    <name>BillRow</name>
+    <message>
+        <source>Opens the recurring expense</source>
+        <translation>Abre el gasto recurrente</translation>
+    </message>
+</context>
+<context>
     <name>BoostActivePill</name>
     <message>
         <source>2× XP · %1</source>
@@ -3295,6 +3530,13 @@ en los últimos %n días.</numerusform>
     <message>
         <source>2× XP Active</source>
         <translation>2× XP activo</translation>
+    </message>
+</context>
+<context>
+    <name>BreakdownLineHeader</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -3523,69 +3765,17 @@ y te sugeriremos presupuestos.</translation>
     </message>
 </context>
 <context>
-    <name>ChallengesView</name>
+    <name>BudgetSuggestionRow</name>
     <message>
-        <source>Challenges</source>
-        <translation>Retos</translation>
+        <source>Add</source>
+        <translation>Agregar</translation>
     </message>
+</context>
+<context>
+    <name>BudgetSuggestionTile</name>
     <message>
-        <source>Today&apos;s Missions</source>
-        <translation>Misiones de hoy</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Disponibles</translation>
-    </message>
-    <message>
-        <source>Active</source>
-        <translation>Activos</translation>
-    </message>
-    <message>
-        <source>No new challenges available.</source>
-        <translation>No hay retos nuevos disponibles.</translation>
-    </message>
-    <message>
-        <source>No active challenges</source>
-        <translation>No hay retos activos</translation>
-    </message>
-    <message>
-        <source>Pick a challenge from the Available tab.</source>
-        <translation>Elige un reto en la pestaña Disponibles.</translation>
-    </message>
-    <message>
-        <source>%1d</source>
-        <translation>%1 d</translation>
-    </message>
-    <message>
-        <source>+%1 coins</source>
-        <translation>+%1 monedas</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>+%1 XP</source>
-        <translation>+%1 XP</translation>
-    </message>
-    <message>
-        <source>+%1</source>
-        <translation>+%1</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>%1 progress</source>
-        <translation>Progreso de %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>+%n coins</source>
-        <translation>
-            <numerusform>+%n moneda</numerusform>
-            <numerusform>+%n monedas</numerusform>
-        </translation>
+        <source>Add</source>
+        <translation>Agregar</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3808,306 @@ y te sugeriremos presupuestos.</translation>
     </message>
 </context>
 <context>
+    <name>BulkLinkSheet</name>
+    <message>
+        <source>Add to Shared Budget</source>
+        <translation type="vanished">Agregar a un presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>Add to shared budget</source>
+        <translation>Agregar a un presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>Adds the money you spent that the current filters show to a shared budget. Only transactions in the budget&apos;s category are added. You will see how many first.</source>
+        <translation>Agrega a un presupuesto compartido el dinero que gastaste y que muestran los filtros actuales. Solo se agregan los movimientos de la categoría del presupuesto. Primero verás cuántos.</translation>
+    </message>
+    <message>
+        <source>You have no shared budget you can add to right now.</source>
+        <translation>Ahora mismo no tienes ningún presupuesto compartido al que puedas agregar.</translation>
+    </message>
+</context>
+<context>
+    <name>BulkTagSheet</name>
+    <message>
+        <source>Tag these</source>
+        <translation>Etiquetar estos</translation>
+    </message>
+    <message>
+        <source>Tags every transaction the current filters show. You will see how many first.</source>
+        <translation>Etiqueta todos los movimientos que muestran los filtros actuales. Primero verás cuántos son.</translation>
+    </message>
+    <message>
+        <source>New tag</source>
+        <translation>Nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>New tag name</source>
+        <translation>Nombre de la nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Tag Transactions</source>
+        <translation type="vanished">Etiquetar movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>BusySpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>CDRDisclosureConsentView</name>
+    <message>
+        <source>Email Summaries</source>
+        <translation>Resúmenes por correo</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDay</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Pay day</source>
+        <translation>Día de cobro</translation>
+    </message>
+    <message>
+        <source>Confirmed charge</source>
+        <translation>Cargo confirmado</translation>
+    </message>
+    <message>
+        <source>Charge to confirm</source>
+        <translation>Cargo por confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>CashPositionContent</name>
+    <message>
+        <source>Balance Now</source>
+        <translation>Saldo actual</translation>
+    </message>
+    <message>
+        <source>Balance unavailable</source>
+        <translation>Saldo no disponible</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeCard</name>
+    <message>
+        <source>%1d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeDetailView</name>
+    <message>
+        <source>Challenge</source>
+        <translation>Reto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days to finish</source>
+        <translation>
+            <numerusform>%n día para terminar</numerusform>
+            <numerusform>%n días para terminar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>What you get</source>
+        <translation>Lo que obtienes</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>Cómo funciona</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Iniciando…</translation>
+    </message>
+    <message>
+        <source>Start this challenge</source>
+        <translation>Iniciar este reto</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeStartedBanner</name>
+    <message>
+        <source>Challenge Started</source>
+        <translation type="vanished">Reto iniciado</translation>
+    </message>
+    <message>
+        <source>Challenge started!</source>
+        <translation>¡Reto iniciado!</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengesView</name>
+    <message>
+        <source>Challenges</source>
+        <translation>Retos</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Missions</source>
+        <translation>Misiones de hoy</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponibles</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <extracomment>The tab of the challenges under way (plural, of the challenges).</extracomment>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>No new challenges available.</source>
+        <translation>No hay retos nuevos disponibles.</translation>
+    </message>
+    <message>
+        <source>No active challenges</source>
+        <translation>No hay retos activos</translation>
+    </message>
+    <message>
+        <source>Pick a challenge from the Available tab.</source>
+        <translation>Elige un reto en la pestaña Disponibles.</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation type="vanished">%1 d</translation>
+    </message>
+    <message>
+        <source>+%1 coins</source>
+        <translation type="vanished">+%1 monedas</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="vanished">Empezar</translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation type="vanished">+%1 XP</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation type="vanished">+%1</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>%1 progress</source>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChangeCategorySheet</name>
+    <message>
+        <source>Change Category</source>
+        <translation type="vanished">Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>Use my bank&apos;s category</source>
+        <translation>Usar la categoría de mi banco</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordView</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Update Password</source>
+        <translation>Actualizar contraseña</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>Enter current password</source>
+        <translation>Ingresa la contraseña actual</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>At least %1 characters</source>
+        <translation>Al menos %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Confirmar nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Repite la nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Password Updated</source>
+        <translation>Contraseña actualizada</translation>
+    </message>
+    <message>
+        <source>Your password has been changed successfully.</source>
+        <translation>Tu contraseña se ha cambiado correctamente.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CompactTransactionRow</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
     <name>ConfettiOverlay</name>
     <message>
         <source>+%1 XP</source>
@@ -3640,6 +4130,17 @@ y te sugeriremos presupuestos.</translation>
     <message>
         <source>Confidence</source>
         <translation>Confianza</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmButton</name>
+    <message>
+        <source>Confirm %1</source>
+        <translation>Confirmar %1</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
@@ -3690,6 +4191,75 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>ConnectionDetailView</name>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Last Synced</source>
+        <translation>Última sincronización</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>Disconnect Bank</source>
+        <translation>Desconectar banco</translation>
+    </message>
+    <message>
+        <source>Your accounts and transactions from this bank will be removed from Orvanta.</source>
+        <translation>Tus cuentas y movimientos de este banco se eliminarán de Orvanta.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentDisclosureSheet</name>
+    <message>
+        <source>Share with others</source>
+        <translation type="vanished">Compartir con otros</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="vanished">Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>CreateFriendGroupSheet</name>
+    <message>
+        <source>What is this group called?</source>
+        <translation>¿Cómo se llama este grupo?</translation>
+    </message>
+    <message>
+        <source>Everyone you invite sees this name.</source>
+        <translation>Todos los que invites verán este nombre.</translation>
+    </message>
+    <message>
+        <source>Uni crew</source>
+        <translation>Gente de la uni</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Create group</source>
+        <translation>Crear grupo</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyNotChangedAlert</name>
     <message>
         <source>Currency not changed</source>
@@ -3704,7 +4274,7 @@ banco.</translation>
     <name>CurrentQuestCard</name>
     <message>
         <source>Current Quest</source>
-        <translation>Misión actual</translation>
+        <translation type="vanished">Misión actual</translation>
     </message>
     <message>
         <source>Current Goal</source>
@@ -3712,9 +4282,131 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>DailyChallengeSheet</name>
+    <message>
+        <source>Daily Challenge</source>
+        <translation type="vanished">Reto diario</translation>
+    </message>
+    <message numerus="yes">
+        <source>Claim %n coins</source>
+        <translation>
+            <numerusform>Reclamar %n moneda</numerusform>
+            <numerusform>Reclamar %n monedas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This one completes on its own as you use the app.</source>
+        <translation>Este se completa solo mientras usas la app.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Your top spending categories</source>
+        <translation>Tus categorías con más gasto</translation>
+    </message>
+    <message>
+        <source>No recent spending data</source>
+        <translation>No hay datos de gasto recientes</translation>
+    </message>
+    <message>
+        <source>Was this worth it?</source>
+        <translation>¿Valió la pena?</translation>
+    </message>
+    <message>
+        <source>Worth It 👍</source>
+        <translation>Valió la pena 👍</translation>
+    </message>
+    <message>
+        <source>Regret 👎</source>
+        <translation>Me arrepiento 👎</translation>
+    </message>
+    <message>
+        <source>No recent purchases found.</source>
+        <translation>No se encontraron compras recientes.</translation>
+    </message>
+    <message>
+        <source>Done anyway</source>
+        <translation>Terminar igualmente</translation>
+    </message>
+    <message>
+        <source>Review yesterday&apos;s purchases</source>
+        <translation type="vanished">Revisar las compras de ayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DailyPromptContent</name>
+    <message>
+        <source>Your daily challenges are ready</source>
+        <translation>Tus retos diarios están listos</translation>
+    </message>
+    <message>
+        <source>Let&apos;s go</source>
+        <translation>¡Vamos!</translation>
+    </message>
+</context>
+<context>
+    <name>DailyReviewContent</name>
+    <message>
+        <source>Check yesterday&apos;s purchases, and change a category that is wrong</source>
+        <translation>Revisa las compras de ayer y cambia la categoría que esté mal</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Nothing to review from yesterday</source>
+        <translation>No hay nada que revisar de ayer</translation>
+    </message>
+    <message>
+        <source>Done reviewing</source>
+        <translation>Revisión terminada</translation>
+    </message>
+</context>
+<context>
+    <name>DailyTriviaContent</name>
+    <message>
+        <source>No trivia available today.</source>
+        <translation>Hoy no hay trivia disponible.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Awesome!</source>
+        <translation>¡Genial!</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Not quite. Try again tomorrow</source>
+        <translation>Casi. Vuelve a intentarlo mañana</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins earned</source>
+        <translation>
+            <numerusform>+%n moneda ganada</numerusform>
+            <numerusform>+%n monedas ganadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DashboardChallengeCard</name>
     <message>
         <source>Completed</source>
+        <extracomment>Said of the daily challenge, once it is done.</extracomment>
         <translation>Completado</translation>
     </message>
     <message numerus="yes">
@@ -3788,6 +4480,115 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>DetectedChip</name>
+    <message>
+        <source>Detected, not confirmed</source>
+        <translation>Detectado, sin confirmar</translation>
+    </message>
+    <message>
+        <source>Detected</source>
+        <translation>Detectado</translation>
+    </message>
+</context>
+<context>
+    <name>DismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCurrencyView</name>
+    <message>
+        <source>Currency</source>
+        <translation>Divisa</translation>
+    </message>
+    <message>
+        <source>Show my totals in</source>
+        <translation>Mostrar mis totales en</translation>
+    </message>
+</context>
+<context>
+    <name>DonateView</name>
+    <message>
+        <source>Donate</source>
+        <translation>Donar</translation>
+    </message>
+    <message>
+        <source>Total donated</source>
+        <translation>Total donado</translation>
+    </message>
+    <message>
+        <source>Orvanta makes these dollar contributions on your behalf. Nothing is taken from your bank account. Your coins simply choose where our donations go.</source>
+        <translation>Orvanta hace estas contribuciones en dólares en tu nombre. No se toma nada de tu cuenta bancaria. Tus monedas solo eligen adónde van nuestras donaciones.</translation>
+    </message>
+    <message>
+        <source>Choose a cause</source>
+        <translation>Elige una causa</translation>
+    </message>
+    <message>
+        <source>Coins to donate</source>
+        <translation>Monedas para donar</translation>
+    </message>
+    <message>
+        <source>You can donate the %1-coin minimum.</source>
+        <translation>Puedes donar el mínimo de %1 monedas.</translation>
+    </message>
+    <message>
+        <source>= %1 donated</source>
+        <translation>= %1 donados</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance: %n coins</source>
+        <translation>
+            <numerusform>Saldo: %n moneda</numerusform>
+            <numerusform>Saldo: %n monedas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You need at least %1 coins to donate. Earn more by keeping up your streak and completing challenges.</source>
+        <translation>Necesitas al menos %1 monedas para donar. Gana más manteniendo tu racha y completando retos.</translation>
+    </message>
+</context>
+<context>
+    <name>EditNameView</name>
+    <message>
+        <source>Edit Name</source>
+        <translation>Editar nombre</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Apellido</translation>
+    </message>
+</context>
+<context>
+    <name>ExpandableHeader</name>
+    <message>
+        <source>Hides the details</source>
+        <translation>Oculta los detalles</translation>
+    </message>
+    <message>
+        <source>Shows the details</source>
+        <translation>Muestra los detalles</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackFormView</name>
     <message>
         <source>Feedback</source>
@@ -3827,6 +4628,117 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>FilledButton</name>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialHealthContent</name>
+    <message>
+        <source>Health score appears after your
+first bank sync.</source>
+        <translation>La puntuación de salud aparece tras tu
+primera sincronización bancaria.</translation>
+    </message>
+</context>
+<context>
+    <name>FriendGroupBoardRow</name>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+</context>
+<context>
+    <name>FriendGroupConsentSheet</name>
+    <message>
+        <source>Turn on friend groups</source>
+        <translation>Activar los grupos de amigos</translation>
+    </message>
+</context>
+<context>
+    <name>FriendGroupsSection</name>
+    <message>
+        <source>Compete with friends</source>
+        <translation>Compite con tus amigos</translation>
+    </message>
+    <message>
+        <source>Start a private board with the people you know. We will ask what you are happy to share first.</source>
+        <translation>Crea una clasificación privada con la gente que conoces. Antes te preguntaremos qué quieres compartir.</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>No groups yet</source>
+        <translation>Aún no tienes grupos</translation>
+    </message>
+    <message>
+        <source>Start one and share the link, or enter a code somebody sent you.</source>
+        <translation>Crea uno y comparte el enlace, o ingresa un código que te hayan enviado.</translation>
+    </message>
+    <message>
+        <source>Start a group</source>
+        <translation>Crear un grupo</translation>
+    </message>
+    <message>
+        <source>Enter a code</source>
+        <translation>Ingresar un código</translation>
+    </message>
+    <message>
+        <source>%1 of %2 people</source>
+        <translation>%1 de %2 personas</translation>
+    </message>
+    <message>
+        <source>Moves since yesterday</source>
+        <translation>Cambios desde ayer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>take out, not delete</comment>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Invite a friend</source>
+        <translation>Invitar a un amigo</translation>
+    </message>
+    <message>
+        <source>Start another</source>
+        <translation>Crear otro</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Leave %1?</source>
+        <translation>¿Salir de %1?</translation>
+    </message>
+    <message>
+        <source>You will come off their board straight away.</source>
+        <translation>Saldrás de su clasificación de inmediato.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <comment>take out, not delete</comment>
+        <translation>¿Quitar a %1?</translation>
+    </message>
+    <message>
+        <source>They come off this board straight away.</source>
+        <translation>Saldrá de esta clasificación de inmediato.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Appearance</source>
@@ -3846,10 +4758,132 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>GoalDetailView</name>
+    <message>
+        <source>Delete this goal?</source>
+        <translation>¿Eliminar este objetivo?</translation>
+    </message>
+    <message>
+        <source>This removes the goal and its progress. You can&apos;t undo this.</source>
+        <translation>Se eliminarán el objetivo y su progreso. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete Goal</source>
+        <translation>Eliminar objetivo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Edit Goal</source>
+        <translation>Editar objetivo</translation>
+    </message>
+    <message>
+        <source>Edit goal</source>
+        <translation>Editar objetivo</translation>
+    </message>
+    <message>
+        <source>Delete goal</source>
+        <translation>Eliminar objetivo</translation>
+    </message>
+</context>
+<context>
+    <name>GoalFormSheet</name>
+    <message>
+        <source>Edit Goal</source>
+        <translation>Editar objetivo</translation>
+    </message>
+    <message>
+        <source>New Goal</source>
+        <translation>Nuevo objetivo</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Add Goal</source>
+        <translation>Agregar objetivo</translation>
+    </message>
+    <message>
+        <source>Goal Name</source>
+        <translation>Nombre del objetivo</translation>
+    </message>
+    <message>
+        <source>e.g. Holiday Fund</source>
+        <translation>p. ej., Fondo para vacaciones</translation>
+    </message>
+    <message>
+        <source>Target Amount</source>
+        <translation>Importe objetivo</translation>
+    </message>
+    <message>
+        <source>Linked Account</source>
+        <translation>Cuenta vinculada</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Fecha límite</translation>
+    </message>
+    <message>
+        <source>Set a deadline</source>
+        <translation>Fijar una fecha límite</translation>
+    </message>
+    <message>
+        <source>Suggest a date from what I can spare</source>
+        <translation>Sugerir una fecha según lo que puedo ahorrar</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Enter a target amount to see a plan.</source>
+        <translation>Ingresa un importe objetivo para ver un plan.</translation>
+    </message>
+</context>
+<context>
+    <name>GoalPlanCard</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Link account</source>
+        <translation>Vincular cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>GoalRow</name>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSuggestionRow</name>
+    <message>
+        <source>suggested</source>
+        <translation>sugerido</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSuggestionTile</name>
+    <message>
+        <source>%1 suggested</source>
+        <translation>%1 sugeridos</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+</context>
+<context>
     <name>GoalSuggestionsSheet</name>
     <message>
         <source>Goal Suggestions</source>
-        <translation>Sugerencias de objetivos</translation>
+        <translation type="vanished">Sugerencias de objetivos</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -3862,6 +4896,33 @@ banco.</translation>
     <message>
         <source>Pick a goal to start. You can customise the target and link an account.</source>
         <translation>Elige un objetivo para empezar. Puedes ajustar el importe y vincular una cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>GoalTransactionsSection</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Money in</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Opens this transaction</source>
+        <translation>Abre este movimiento</translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation>Mostrar más</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +4992,95 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>HomeCelebrations</name>
+    <message>
+        <source>Checked in!</source>
+        <translation>¡Visita registrada!</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsIncomeContent</name>
+    <message>
+        <source>Connect your bank and sync transactions
+to see income insights.</source>
+        <translation>Conecta tu banco y sincroniza los movimientos
+para ver el análisis de tus ingresos.</translation>
+    </message>
+    <message>
+        <source>Est. Total Net Pay</source>
+        <translation>Sueldo neto total est.</translation>
+    </message>
+    <message>
+        <source>Next Pay</source>
+        <translation>Próximo cobro</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsView</name>
+    <message>
+        <source>Recurring Expenses</source>
+        <translation>Gastos recurrentes</translation>
+    </message>
+    <message>
+        <source>Ask Orvanta</source>
+        <translation>Pregunta a Orvanta</translation>
+    </message>
+    <message>
+        <source>Financial Health</source>
+        <translation>Salud financiera</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Cash Flow Forecast</source>
+        <translation>Previsión de flujo de caja</translation>
+    </message>
+    <message>
+        <source>Cash flow forecast will appear
+after a few weeks of transaction data.</source>
+        <translation>La previsión de flujo de caja aparecerá
+tras unas semanas de datos de movimientos.</translation>
+    </message>
+    <message>
+        <source>Cash Position</source>
+        <translation>Posición de caja</translation>
+    </message>
+    <message>
+        <source>See what&apos;s coming in and going out over the next 30 days, plus cash-flow alerts.</source>
+        <translation>Mira lo que entra y sale en los próximos 30 días, además de alertas de flujo de caja.</translation>
+    </message>
+    <message>
+        <source>Next 30 Days</source>
+        <translation>Próximos 30 días</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Unlock detailed spending breakdowns and tappable category trends.</source>
+        <translation>Desbloquea desgloses detallados del gasto y tendencias por categoría que puedes abrir.</translation>
+    </message>
+    <message>
+        <source>Spending Breakdown</source>
+        <translation>Desglose del gasto</translation>
+    </message>
+    <message>
+        <source>Subscriptions, bills &amp; scheduled charges</source>
+        <translation>Suscripciones, facturas y cargos programados</translation>
+    </message>
+    <message>
+        <source>Tax time</source>
+        <translation>Temporada de impuestos</translation>
+    </message>
+    <message>
+        <source>Spot possible deductions &amp; estimate your refund boost</source>
+        <translation>Detecta posibles deducciones y estima cuánto sube tu devolución</translation>
+    </message>
+</context>
+<context>
     <name>IntroView</name>
     <message>
         <source>Introduction</source>
@@ -3939,6 +5089,41 @@ banco.</translation>
     <message>
         <source>Skip</source>
         <translation>Omitir</translation>
+    </message>
+</context>
+<context>
+    <name>InviteShareSheet</name>
+    <message>
+        <source>Copies the code</source>
+        <translation>Copia el código</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Compartir enlace</translation>
+    </message>
+    <message>
+        <source>Code copied</source>
+        <translation>Código copiado</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copiar código</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>No mail application opened the invite. Copy it to share it another way.</source>
+        <translation>Ninguna aplicación de correo abrió la invitación. Cópiala para compartirla de otra forma.</translation>
+    </message>
+    <message>
+        <source>Invite copied</source>
+        <translation>Invitación copiada</translation>
+    </message>
+    <message>
+        <source>Copy invite</source>
+        <translation>Copiar invitación</translation>
     </message>
 </context>
 <context>
@@ -3953,6 +5138,51 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>JoinFriendGroupSheet</name>
+    <message>
+        <source>Enter the code</source>
+        <translation>Ingresa el código</translation>
+    </message>
+    <message>
+        <source>Eight characters, from the link or message a friend sent you.</source>
+        <translation>Ocho caracteres, del enlace o el mensaje que te envió un amigo.</translation>
+    </message>
+    <message>
+        <source>ABC12345</source>
+        <translation>ABC12345</translation>
+    </message>
+    <message>
+        <source>%1 of %2 people</source>
+        <translation>%1 de %2 personas</translation>
+    </message>
+    <message>
+        <source>Join group</source>
+        <translation>Unirse al grupo</translation>
+    </message>
+</context>
+<context>
+    <name>JoinableChallengeCard</name>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>%1d challenge</source>
+        <translation>Reto de %1 d</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+</context>
+<context>
     <name>LandingView</name>
     <message>
         <source>Build wealth,
@@ -3962,26 +5192,32 @@ un día a la vez.</translation>
     </message>
     <message>
         <source>$0</source>
+        <extracomment>A claim&apos;s large value over &quot;Fees&quot;: no fees at all, not an amount.</extracomment>
         <translation>Sin</translation>
     </message>
     <message>
         <source>Fees</source>
+        <extracomment>A claim&apos;s small label under &quot;$0&quot; (together: no fees).</extracomment>
         <translation>comisiones</translation>
     </message>
     <message>
         <source>Open</source>
+        <extracomment>A claim&apos;s large value over &quot;Banking&quot; (together: open banking).</extracomment>
         <translation>Banca</translation>
     </message>
     <message>
         <source>Banking</source>
+        <extracomment>A claim&apos;s small label under &quot;Open&quot; (together: open banking).</extracomment>
         <translation>abierta</translation>
     </message>
     <message>
         <source>Read-only</source>
+        <extracomment>A claim&apos;s large value over &quot;Access&quot; (together: read-only access).</extracomment>
         <translation>Acceso</translation>
     </message>
     <message>
         <source>Access</source>
+        <extracomment>A claim&apos;s small label under &quot;Read-only&quot; (together: read-only access).</extracomment>
         <translation>de solo lectura</translation>
     </message>
     <message>
@@ -3998,6 +5234,13 @@ un día a la vez.</translation>
     </message>
 </context>
 <context>
+    <name>LanguageListView</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
     <name>LanguagePicker</name>
     <message>
         <source>Language</source>
@@ -4005,10 +5248,18 @@ un día a la vez.</translation>
     </message>
 </context>
 <context>
-    <name>LoadFailure</name>
+    <name>LeaderboardRow</name>
     <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
+        <source>Rank %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
     </message>
 </context>
 <context>
@@ -4019,7 +5270,7 @@ un día a la vez.</translation>
     </message>
     <message>
         <source>Join a Group</source>
-        <translation>Unirse a un grupo</translation>
+        <translation type="vanished">Unirse a un grupo</translation>
     </message>
     <message>
         <source>This Week</source>
@@ -4060,6 +5311,47 @@ un día a la vez.</translation>
     <message>
         <source>Board</source>
         <translation>Clasificación</translation>
+    </message>
+</context>
+<context>
+    <name>LevelUpOverlay</name>
+    <message>
+        <source>LEVEL UP</source>
+        <translation>SUBISTE DE NIVEL</translation>
+    </message>
+    <message>
+        <source>Level %1 reached</source>
+        <translation>Nivel %1 alcanzado</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins bonus</source>
+        <translation>
+            <numerusform>+%n moneda de bonificación</numerusform>
+            <numerusform>+%n monedas de bonificación</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Badge unlocked</source>
+        <translation>Insignia desbloqueada</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Level Up</source>
+        <translation type="vanished">Subiste de nivel</translation>
+    </message>
+    <message>
+        <source>Level up</source>
+        <translation>Subiste de nivel</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailure</name>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +5570,38 @@ más.</translation>
     </message>
 </context>
 <context>
+    <name>MissionCard</name>
+    <message>
+        <source>Current Mission</source>
+        <translation>Misión actual</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MissionsSection</name>
+    <message>
+        <source>Missions</source>
+        <translation>Misiones</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Ver todo</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyMomentCard</name>
+    <message>
+        <source>Money Moment</source>
+        <translation type="vanished">Momento financiero</translation>
+    </message>
+</context>
+<context>
     <name>NetWorthCard</name>
     <message>
         <source>Net Worth</source>
@@ -4349,7 +5673,7 @@ contraseña.</translation>
     <name>NextRecurringCard</name>
     <message>
         <source>Next bill</source>
-        <translation>Próxima factura</translation>
+        <translation type="vanished">Próxima factura</translation>
     </message>
     <message>
         <source>Next: %1</source>
@@ -4362,6 +5686,98 @@ contraseña.</translation>
     <message>
         <source>Pending</source>
         <translation>Pendiente</translation>
+    </message>
+</context>
+<context>
+    <name>NextThirtyDaysContent</name>
+    <message>
+        <source>Coming In</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Going Out</source>
+        <translation>Salidas</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationPrefsStatus</name>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Loading your settings</source>
+        <translation>Cargando tus ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationPrefsView</name>
+    <message>
+        <source>Saving</source>
+        <translation>Guardando</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Push notifications</source>
+        <translation>Notificaciones push</translation>
+    </message>
+    <message>
+        <source>These take effect on the server, so they apply wherever you&apos;re signed in.</source>
+        <translation>Se aplican en el servidor, así que valen en todos los sitios donde hayas iniciado sesión.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Email my money summary</source>
+        <translation>Enviarme mi resumen financiero por correo</translation>
+    </message>
+    <message>
+        <source>Sends it to your account&apos;s email address. Once it arrives, the copy in your mailbox is covered by your email provider rather than by us.</source>
+        <translation>Se envía a la dirección de correo de tu cuenta. Una vez que llega, la copia de tu buzón queda a cargo de tu proveedor de correo y no de nosotros.</translation>
+    </message>
+    <message>
+        <source>Off unless you turn it on. Your summary is always in the app under Insights.</source>
+        <translation>Desactivado a menos que lo actives. Tu resumen siempre está en la app, en Análisis.</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSettings</name>
+    <message>
+        <source>Push notifications</source>
+        <translation>Notificaciones push</translation>
+    </message>
+    <message>
+        <source>These take effect on the server, so they apply wherever you&apos;re signed in.</source>
+        <translation>Se aplican en el servidor, así que valen en todos los sitios donde hayas iniciado sesión.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Email my money summary</source>
+        <translation>Enviarme mi resumen financiero por correo</translation>
+    </message>
+    <message>
+        <source>Sends it to your account&apos;s email address. Once it arrives, the copy in your mailbox is covered by your email provider rather than by us.</source>
+        <translation>Se envía a la dirección de correo de tu cuenta. Una vez que llega, la copia de tu buzón queda a cargo de tu proveedor de correo y no de nosotros.</translation>
+    </message>
+    <message>
+        <source>Off unless you turn it on. Your summary is always in the app under Insights.</source>
+        <translation>Desactivado a menos que lo actives. Tu resumen siempre está en la app, en Análisis.</translation>
     </message>
 </context>
 <context>
@@ -4435,1555 +5851,29 @@ que te ayudemos?</translation>
     </message>
 </context>
 <context>
+    <name>OtherSpendingTransactionsView</name>
+    <message>
+        <source>Spent</source>
+        <translation>Gastado</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Not in a budget, so it is not tracked against a limit.</source>
+        <translation>No está en un presupuesto, así que no se controla con un límite.</translation>
+    </message>
+    <message>
+        <source>Set a budget</source>
+        <translation>Fijar un presupuesto</translation>
+    </message>
+</context>
+<context>
     <name>PageDots</name>
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
-    </message>
-</context>
-<context>
-    <name>PasskeySignInControl</name>
-    <message>
-        <source>Sign in with a passkey</source>
-        <translation>Iniciar sesión con una llave de acceso</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordResetView</name>
-    <message>
-        <source>Reset your
-password.</source>
-        <translation>Restablece tu
-contraseña.</translation>
-    </message>
-    <message>
-        <source>We&apos;ll send a reset link to your email.</source>
-        <translation>Te enviaremos un enlace para restablecerla a tu correo.</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Correo electrónico</translation>
-    </message>
-    <message>
-        <source>Send Reset Link</source>
-        <translation>Enviar enlace</translation>
-    </message>
-    <message>
-        <source>Link sent.</source>
-        <translation>Enlace enviado.</translation>
-    </message>
-    <message>
-        <source>Back to Sign In</source>
-        <translation>Volver a iniciar sesión</translation>
-    </message>
-    <message>
-        <source>We&apos;ve sent a reset link to %1. Check your inbox and follow the link to set a new password.</source>
-        <translation>Enviamos un enlace para restablecer tu contraseña a %1. Revisa tu bandeja de entrada y sigue el enlace para elegir una contraseña nueva.</translation>
-    </message>
-</context>
-<context>
-    <name>PeriodTransactionsSection</name>
-    <message>
-        <source>Transactions</source>
-        <translation>Movimientos</translation>
-    </message>
-</context>
-<context>
-    <name>PrimaryActionButton</name>
-    <message>
-        <source>In progress</source>
-        <translation>En curso</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressStrip</name>
-    <message>
-        <source>Progress</source>
-        <translation>Progreso</translation>
-    </message>
-    <message>
-        <source>Rewards</source>
-        <translation>Recompensas</translation>
-    </message>
-    <message>
-        <source>Max level</source>
-        <translation>Nivel máximo</translation>
-    </message>
-    <message>
-        <source>streak</source>
-        <translation>racha</translation>
-    </message>
-</context>
-<context>
-    <name>PushedBar</name>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-</context>
-<context>
-    <name>RecurringExpenseDetailView</name>
-    <message>
-        <source>Opens this transaction</source>
-        <translation>Abre este movimiento</translation>
-    </message>
-    <message>
-        <source>Recurring Expense</source>
-        <translation>Gasto recurrente</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Más</translation>
-    </message>
-    <message>
-        <source>avg per charge</source>
-        <translation>media por cargo</translation>
-    </message>
-    <message>
-        <source>Confirming…</source>
-        <translation>Confirmando…</translation>
-    </message>
-    <message>
-        <source>Confirm recurring expense</source>
-        <translation>Confirmar gasto recurrente</translation>
-    </message>
-    <message>
-        <source>Confirmed</source>
-        <translation>Confirmado</translation>
-    </message>
-    <message>
-        <source>Remind me</source>
-        <translation>Recordarme</translation>
-    </message>
-    <message>
-        <source>Turn off</source>
-        <translation>Desactivar</translation>
-    </message>
-    <message>
-        <source>Transactions</source>
-        <translation>Movimientos</translation>
-    </message>
-    <message>
-        <source>No transactions found</source>
-        <translation>No se encontraron movimientos</translation>
-    </message>
-</context>
-<context>
-    <name>ReviewPromptSheet</name>
-    <message>
-        <source>Enjoying Orvanta?</source>
-        <translation>¿Te gusta Orvanta?</translation>
-    </message>
-    <message>
-        <source>Your answer helps us decide what to work on next.</source>
-        <translation>Tu respuesta nos ayuda a decidir en qué trabajar a continuación.</translation>
-    </message>
-    <message>
-        <source>Love it</source>
-        <translation>Me encanta</translation>
-    </message>
-    <message>
-        <source>Not really</source>
-        <translation>No mucho</translation>
-    </message>
-</context>
-<context>
-    <name>RewardsView</name>
-    <message>
-        <source>Rewards</source>
-        <translation>Recompensas</translation>
-    </message>
-    <message>
-        <source>Donate</source>
-        <translation>Donar</translation>
-    </message>
-    <message>
-        <source>Spend Coins</source>
-        <translation>Gastar monedas</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Tienda</translation>
-    </message>
-    <message>
-        <source>Unlock insights &amp; boosts</source>
-        <translation>Desbloquea análisis e impulsos</translation>
-    </message>
-    <message>
-        <source>Turn coins into real dollars</source>
-        <translation>Convierte monedas en dinero real</translation>
-    </message>
-    <message>
-        <source>Challenges</source>
-        <translation>Retos</translation>
-    </message>
-    <message>
-        <source>Earn XP &amp; coins on missions</source>
-        <translation>Gana XP y monedas con misiones</translation>
-    </message>
-    <message>
-        <source>Leaderboard</source>
-        <translation>Clasificación</translation>
-    </message>
-    <message>
-        <source>See how you rank this week</source>
-        <translation>Mira tu puesto de esta semana</translation>
-    </message>
-    <message>
-        <source>Badges</source>
-        <translation>Insignias</translation>
-    </message>
-    <message>
-        <source>XP</source>
-        <translation>XP</translation>
-    </message>
-    <message>
-        <source>%1 XP</source>
-        <translation>%1 XP</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n coins</source>
-        <translation>
-            <numerusform>%n moneda</numerusform>
-            <numerusform>%n monedas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Max level</source>
-        <translation>Nivel máximo</translation>
-    </message>
-    <message>
-        <source>Current Streak</source>
-        <translation>Racha actual</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Mejor</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n día</numerusform>
-            <numerusform>%n días</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>RootView</name>
-    <message>
-        <source>Update available</source>
-        <translation>Actualización disponible</translation>
-    </message>
-    <message>
-        <source>A newer version of Orvanta is ready, with the latest fixes and improvements.</source>
-        <translation>Hay una versión más reciente de Orvanta lista, con las últimas correcciones y mejoras.</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Ahora no</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualizar</translation>
-    </message>
-</context>
-<context>
-    <name>ScoreGauge</name>
-    <message>
-        <source>/ 100</source>
-        <translation>/ 100</translation>
-    </message>
-    <message>
-        <source>%1 out of 100</source>
-        <translation>%1 de 100</translation>
-    </message>
-</context>
-<context>
-    <name>SecurityKeyDialog</name>
-    <message>
-        <source>Insert your security key.</source>
-        <translation>Conecta tu llave de seguridad.</translation>
-    </message>
-    <message>
-        <source>Enter your security key&apos;s PIN.</source>
-        <translation>Ingresa el PIN de tu llave de seguridad.</translation>
-    </message>
-    <message>
-        <source>Touch your security key.</source>
-        <translation>Toca tu llave de seguridad.</translation>
-    </message>
-    <message>
-        <source>PIN</source>
-        <translation>PIN</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsWindow</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Passkeys</source>
-        <translation>Llaves de acceso</translation>
-    </message>
-</context>
-<context>
-    <name>SignUpView</name>
-    <message>
-        <source>Create your
-account.</source>
-        <translation>Crea tu
-cuenta.</translation>
-    </message>
-    <message>
-        <source>Start your financial journey today.</source>
-        <translation>Empieza hoy tu camino financiero.</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Apellido</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Correo electrónico</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
-        <source>At least 8 characters</source>
-        <translation>Al menos 8 caracteres</translation>
-    </message>
-    <message>
-        <source>Agree and Create Account</source>
-        <translation>Aceptar y crear cuenta</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>¿Ya tienes una cuenta?</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>Inicia sesión</translation>
-    </message>
-</context>
-<context>
-    <name>SpendBar</name>
-    <message>
-        <source>%1 percent spent</source>
-        <translation>%1 por ciento gastado</translation>
-    </message>
-</context>
-<context>
-    <name>SplashView</name>
-    <message>
-        <source>Orvanta</source>
-        <translation>Orvanta</translation>
-    </message>
-</context>
-<context>
-    <name>TagTilesSection</name>
-    <message>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <source>Tags this month</source>
-        <translation>Etiquetas de este mes</translation>
-    </message>
-    <message>
-        <source>Opens the transactions with this tag</source>
-        <translation>Abre los movimientos con esta etiqueta</translation>
-    </message>
-</context>
-<context>
-    <name>TodaysMissionsSection</name>
-    <message>
-        <source>Today&apos;s Missions</source>
-        <translation>Misiones de hoy</translation>
-    </message>
-    <message>
-        <source>All done for today!</source>
-        <translation>¡Todo listo por hoy!</translation>
-    </message>
-    <message>
-        <source>Come back tomorrow for new challenges.</source>
-        <translation>Vuelve mañana para nuevos retos.</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionRow</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionsView</name>
-    <message>
-        <source>Transactions</source>
-        <translation>Movimientos</translation>
-    </message>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-    <message>
-        <source>Charts</source>
-        <translation>Gráficos</translation>
-    </message>
-    <message>
-        <source>Hide charts</source>
-        <translation>Ocultar gráficos</translation>
-    </message>
-    <message>
-        <source>Show charts</source>
-        <translation>Mostrar gráficos</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionMonthList</name>
-    <message>
-        <source>Group transactions by</source>
-        <translation>Agrupar movimientos por</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionChartsView</name>
-    <message>
-        <source>Daily Spend</source>
-        <translation>Gasto diario</translation>
-    </message>
-    <message>
-        <source>By Category</source>
-        <translation>Por categoría</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>No spending data this month</source>
-        <translation>No hay datos de gastos este mes</translation>
-    </message>
-    <message>
-        <source>Expenses</source>
-        <translation>Gastos</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Ingresos</translation>
-    </message>
-    <message>
-        <source>No expense data this month</source>
-        <translation>No hay datos de gastos por categoría este mes</translation>
-    </message>
-    <message>
-        <source>total</source>
-        <translation>total</translation>
-    </message>
-    <message>
-        <source>%1 total</source>
-        <translation>%1 en total</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateRequiredView</name>
-    <message>
-        <source>Update required</source>
-        <translation>Actualización necesaria</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualizar</translation>
-    </message>
-</context>
-<context>
-    <name>VerifyEmailView</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Check your
-email.</source>
-        <translation>Revisa tu
-correo.</translation>
-    </message>
-    <message>
-        <source>Open the email and verify your address. If it opens in a browser, come back to the app afterwards and sign in.</source>
-        <translation>Abre el correo y verifica tu dirección. Si se abre en un navegador, vuelve después a la aplicación e inicia sesión.</translation>
-    </message>
-    <message>
-        <source>Verifying…</source>
-        <translation>Verificando…</translation>
-    </message>
-    <message>
-        <source>Open Mail</source>
-        <translation>Abrir Correo</translation>
-    </message>
-    <message>
-        <source>Didn&apos;t receive it?</source>
-        <translation>¿No te llegó?</translation>
-    </message>
-    <message>
-        <source>Resend link</source>
-        <translation>Reenviar enlace</translation>
-    </message>
-    <message>
-        <source>Resend in %1s</source>
-        <translation>Reenviar en %1 s</translation>
-    </message>
-    <message>
-        <source>We sent a verification link to %1</source>
-        <translation>Enviamos un enlace de verificación a %1</translation>
-    </message>
-</context>
-<context>
-    <name>WebAppleSignInControl</name>
-    <message>
-        <source>Sign in with Apple</source>
-        <translation>Iniciar sesión con Apple</translation>
-    </message>
-    <message>
-        <source>Continue in the browser window.</source>
-        <translation>Continúa en la ventana del navegador.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Address copied</source>
-        <translation>Dirección copiada</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Copiar dirección</translation>
-    </message>
-</context>
-<context>
-    <name>WhatsNewDetailView</name>
-    <message>
-        <source>What&apos;s New</source>
-        <translation>Novedades</translation>
-    </message>
-</context>
-<context>
-    <name>WhatsNewListView</name>
-    <message>
-        <source>What&apos;s New</source>
-        <translation>Novedades</translation>
-    </message>
-    <message>
-        <source>Check your connection and try again.</source>
-        <translation>Revisa tu conexión y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Nothing new yet</source>
-        <translation>Aún no hay novedades</translation>
-    </message>
-    <message>
-        <source>New features and tips will show up here.</source>
-        <translation>Aquí aparecerán las nuevas funciones y consejos.</translation>
-    </message>
-</context>
-<context>
-    <name>WhatsNewMessage</name>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-</context>
-<context>
-    <name>WhatsNewSheetView</name>
-    <message>
-        <source>What&apos;s New</source>
-        <translation>Novedades</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-</context>
-<context>
-    <name>XPBadge</name>
-    <message>
-        <source>+%1 XP</source>
-        <translation>+%1 XP</translation>
-    </message>
-</context>
-<context>
-    <name>AccountCard</name>
-    <message>
-        <source>Bank</source>
-        <translation>Banco</translation>
-    </message>
-</context>
-<context>
-    <name>AccountDetailView</name>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>%1 available</source>
-        <translation>%1 disponible</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Number</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>Divisa</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>Cerrada</translation>
-    </message>
-    <message>
-        <source>Spending</source>
-        <translation>Gastos</translation>
-    </message>
-    <message>
-        <source>Recent activity</source>
-        <translation>Actividad reciente</translation>
-    </message>
-    <message>
-        <source>Nothing here yet. Transactions appear once this account syncs.</source>
-        <translation>Todavía no hay nada. Los movimientos aparecen cuando se sincroniza esta cuenta.</translation>
-    </message>
-</context>
-<context>
-    <name>ActiveChallengesSection</name>
-    <message>
-        <source>Active Challenges</source>
-        <translation>Retos activos</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionsFilterBar</name>
-    <message>
-        <source>Search merchants and people</source>
-        <translation>Buscar comercios y personas</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Filters on</source>
-        <translation>Filtros activos</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Tag these</source>
-        <translation>Etiquetar estos</translation>
-    </message>
-    <message>
-        <source>Share these</source>
-        <translation>Compartir estos</translation>
-    </message>
-    <message>
-        <source>Add these to a shared budget</source>
-        <translation>Agregar estos a un presupuesto compartido</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionFiltersSheet</name>
-    <message>
-        <source>Any</source>
-        <translation>Cualquiera</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>Sentido</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Etiqueta</translation>
-    </message>
-    <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Desde</translation>
-    </message>
-    <message>
-        <source>Clear from date</source>
-        <translation>Borrar la fecha de inicio</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Hasta</translation>
-    </message>
-    <message>
-        <source>Clear to date</source>
-        <translation>Borrar la fecha final</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Importe</translation>
-    </message>
-    <message>
-        <source>Minimum amount</source>
-        <translation>Importe mínimo</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Maximum amount</source>
-        <translation>Importe máximo</translation>
-    </message>
-    <message>
-        <source>In each account&apos;s own currency, as the bank reports it.</source>
-        <translation>En la divisa de cada cuenta, tal como la indica el banco.</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionExportPreview</name>
-    <message>
-        <source>Open with default application</source>
-        <translation>Abrir con la aplicación predeterminada</translation>
-    </message>
-    <message>
-        <source>Save…</source>
-        <translation>Guardar…</translation>
-    </message>
-    <message>
-        <source>Save Transactions</source>
-        <translation>Guardar movimientos</translation>
-    </message>
-    <message>
-        <source>No application opened the file. Save it to open it another way.</source>
-        <translation>Ninguna aplicación abrió el archivo. Guárdalo para abrirlo de otra forma.</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionRowActions</name>
-    <message>
-        <source>Change category</source>
-        <translation>Cambiar la categoría</translation>
-    </message>
-    <message>
-        <source>Change category for %1</source>
-        <translation>Cambiar la categoría de %1</translation>
-    </message>
-    <message>
-        <source>Same merchant</source>
-        <translation>Mismo comercio</translation>
-    </message>
-</context>
-<context>
-    <name>CompactTransactionRow</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionLine</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionTable</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Merchant</source>
-        <translation>Comercio</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Importe</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>Transactions</source>
-        <translation>Movimientos</translation>
-    </message>
-</context>
-<context>
-    <name>SummaryPill</name>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>SummaryPills</name>
-    <message>
-        <source>Income</source>
-        <translation>Ingresos</translation>
-    </message>
-    <message>
-        <source>Expenses</source>
-        <translation>Gastos</translation>
-    </message>
-</context>
-<context>
-    <name>TagChipsRow</name>
-    <message>
-        <source>Tag %1</source>
-        <translation>Etiqueta %1</translation>
-    </message>
-    <message>
-        <source>Shows all transactions again</source>
-        <translation>Vuelve a mostrar todos los movimientos</translation>
-    </message>
-    <message>
-        <source>Shows only transactions with this tag</source>
-        <translation>Muestra solo los movimientos con esta etiqueta</translation>
-    </message>
-</context>
-<context>
-    <name>ChangeCategorySheet</name>
-    <message>
-        <source>Change Category</source>
-        <translation>Cambiar categoría</translation>
-    </message>
-    <message>
-        <source>Change category</source>
-        <translation>Cambiar la categoría</translation>
-    </message>
-    <message>
-        <source>Use my bank&apos;s category</source>
-        <translation>Usar la categoría de mi banco</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-</context>
-<context>
-    <name>BulkTagSheet</name>
-    <message>
-        <source>Tag these</source>
-        <translation>Etiquetar estos</translation>
-    </message>
-    <message>
-        <source>Tags every transaction the current filters show. You will see how many first.</source>
-        <translation>Etiqueta todos los movimientos que muestran los filtros actuales. Primero verás cuántos son.</translation>
-    </message>
-    <message>
-        <source>New tag</source>
-        <translation>Nueva etiqueta</translation>
-    </message>
-    <message>
-        <source>New tag name</source>
-        <translation>Nombre de la nueva etiqueta</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Agregar</translation>
-    </message>
-    <message>
-        <source>Tag Transactions</source>
-        <translation>Etiquetar movimientos</translation>
-    </message>
-</context>
-<context>
-    <name>BulkLinkSheet</name>
-    <message>
-        <source>Add to Shared Budget</source>
-        <translation>Agregar a un presupuesto compartido</translation>
-    </message>
-    <message>
-        <source>Add to shared budget</source>
-        <translation>Agregar a un presupuesto compartido</translation>
-    </message>
-    <message>
-        <source>Adds the money you spent that the current filters show to a shared budget. Only transactions in the budget&apos;s category are added. You will see how many first.</source>
-        <translation>Agrega a un presupuesto compartido el dinero que gastaste y que muestran los filtros actuales. Solo se agregan los movimientos de la categoría del presupuesto. Primero verás cuántos.</translation>
-    </message>
-    <message>
-        <source>You have no shared budget you can add to right now.</source>
-        <translation>Ahora mismo no tienes ningún presupuesto compartido al que puedas agregar.</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionDetailView</name>
-    <message>
-        <source>Change Category</source>
-        <translation>Cambiar categoría</translation>
-    </message>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-    <message>
-        <source>Change category</source>
-        <translation>Cambiar la categoría</translation>
-    </message>
-    <message>
-        <source>%1%2</source>
-        <translation>%1%2</translation>
-    </message>
-    <message>
-        <source>%1 at the time of purchase</source>
-        <translation>%1 en el momento de la compra</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Your bank has updated this transaction. Go back to your list to see it.</source>
-        <translation>Tu banco actualizó este movimiento. Vuelve a tu lista para verlo.</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
-</context>
-<context>
-    <name>CDRDisclosureConsentView</name>
-    <message>
-        <source>Email Summaries</source>
-        <translation>Resúmenes por correo</translation>
-    </message>
-</context>
-<context>
-    <name>ChallengeDetailView</name>
-    <message>
-        <source>Challenge</source>
-        <translation>Reto</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days to finish</source>
-        <translation>
-            <numerusform>%n día para terminar</numerusform>
-            <numerusform>%n días para terminar</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Progreso</translation>
-    </message>
-    <message>
-        <source>What you get</source>
-        <translation>Lo que obtienes</translation>
-    </message>
-    <message>
-        <source>How it works</source>
-        <translation>Cómo funciona</translation>
-    </message>
-    <message>
-        <source>Starting…</source>
-        <translation>Iniciando…</translation>
-    </message>
-    <message>
-        <source>Start this challenge</source>
-        <translation>Iniciar este reto</translation>
-    </message>
-</context>
-<context>
-    <name>ChallengeStartedBanner</name>
-    <message>
-        <source>Challenge Started</source>
-        <translation>Reto iniciado</translation>
-    </message>
-    <message>
-        <source>Challenge started!</source>
-        <translation>¡Reto iniciado!</translation>
-    </message>
-</context>
-<context>
-    <name>DailyChallengeSheet</name>
-    <message>
-        <source>Daily Challenge</source>
-        <translation>Reto diario</translation>
-    </message>
-    <message numerus="yes">
-        <source>Claim %n coins</source>
-        <translation>
-            <numerusform>Reclamar %n moneda</numerusform>
-            <numerusform>Reclamar %n monedas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>This one completes on its own as you use the app.</source>
-        <translation>Este se completa solo mientras usas la app.</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Your top spending categories</source>
-        <translation>Tus categorías con más gasto</translation>
-    </message>
-    <message>
-        <source>No recent spending data</source>
-        <translation>No hay datos de gasto recientes</translation>
-    </message>
-    <message>
-        <source>Was this worth it?</source>
-        <translation>¿Valió la pena?</translation>
-    </message>
-    <message>
-        <source>Worth It 👍</source>
-        <translation>Valió la pena 👍</translation>
-    </message>
-    <message>
-        <source>Regret 👎</source>
-        <translation>Me arrepiento 👎</translation>
-    </message>
-    <message>
-        <source>No recent purchases found.</source>
-        <translation>No se encontraron compras recientes.</translation>
-    </message>
-    <message>
-        <source>Done anyway</source>
-        <translation>Terminar igualmente</translation>
-    </message>
-    <message>
-        <source>Review yesterday&apos;s purchases</source>
-        <translation>Revisar las compras de ayer</translation>
-    </message>
-    <message numerus="yes">
-        <source>+%n coins</source>
-        <translation>
-            <numerusform>+%n moneda</numerusform>
-            <numerusform>+%n monedas</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DailyPromptContent</name>
-    <message>
-        <source>Your daily challenges are ready</source>
-        <translation>Tus retos diarios están listos</translation>
-    </message>
-    <message>
-        <source>Let&apos;s go</source>
-        <translation>¡Vamos!</translation>
-    </message>
-</context>
-<context>
-    <name>HomeCelebrations</name>
-    <message>
-        <source>Checked in!</source>
-        <translation>¡Visita registrada!</translation>
-    </message>
-</context>
-<context>
-    <name>JoinableChallengeCard</name>
-    <message>
-        <source>Join</source>
-        <translation>Unirse</translation>
-    </message>
-    <message>
-        <source>%1d challenge</source>
-        <translation>Reto de %1 d</translation>
-    </message>
-    <message numerus="yes">
-        <source>+%n coins</source>
-        <translation>
-            <numerusform>+%n moneda</numerusform>
-            <numerusform>+%n monedas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>+%1 XP</source>
-        <translation>+%1 XP</translation>
-    </message>
-</context>
-<context>
-    <name>LevelUpOverlay</name>
-    <message>
-        <source>LEVEL UP</source>
-        <translation>SUBISTE DE NIVEL</translation>
-    </message>
-    <message>
-        <source>Level %1 reached</source>
-        <translation>Nivel %1 alcanzado</translation>
-    </message>
-    <message numerus="yes">
-        <source>+%n coins bonus</source>
-        <translation>
-            <numerusform>+%n moneda de bonificación</numerusform>
-            <numerusform>+%n monedas de bonificación</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Badge unlocked</source>
-        <translation>Insignia desbloqueada</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Level Up</source>
-        <translation>Subiste de nivel</translation>
-    </message>
-    <message>
-        <source>Level up</source>
-        <translation>Subiste de nivel</translation>
-    </message>
-</context>
-<context>
-    <name>MissionCard</name>
-    <message>
-        <source>Current Mission</source>
-        <translation>Misión actual</translation>
-    </message>
-    <message numerus="yes">
-        <source>+%n coins</source>
-        <translation>
-            <numerusform>+%n moneda</numerusform>
-            <numerusform>+%n monedas</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>MissionsSection</name>
-    <message>
-        <source>Missions</source>
-        <translation>Misiones</translation>
-    </message>
-    <message>
-        <source>See all</source>
-        <translation>Ver todo</translation>
-    </message>
-</context>
-<context>
-    <name>StreakMilestoneBanner</name>
-    <message>
-        <source>%1-Day Streak!</source>
-        <translation>¡Racha de %1 días!</translation>
-    </message>
-    <message>
-        <source>You&apos;re on fire. Keep it going.</source>
-        <translation>Estás que ardes. ¡Sigue así!</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetConfiguration</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Listo</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetGallery</name>
-    <message>
-        <source>Orvanta Widgets</source>
-        <translation>Widgets de Orvanta</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Agregar</translation>
-    </message>
-    <message>
-        <source>No more widgets can be placed. Remove one to add another.</source>
-        <translation>No se pueden colocar más widgets. Quita uno para agregar otro.</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>Pequeño</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mediano</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Grande</translation>
-    </message>
-    <message>
-        <source>On the desktop</source>
-        <translation>En el escritorio</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetSystemTexts</name>
-    <message>
-        <source>What you can spend each day until your next pay.</source>
-        <translation>Lo que puedes gastar cada día hasta tu próximo cobro.</translation>
-    </message>
-    <message>
-        <source>How your budgets are going this period.</source>
-        <translation>Cómo van tus presupuestos en este periodo.</translation>
-    </message>
-    <message>
-        <source>The bills you have confirmed, soonest first.</source>
-        <translation>Las facturas que has confirmado, las más próximas primero.</translation>
-    </message>
-    <message>
-        <source>Choose a budget</source>
-        <translation>Elige un presupuesto</translation>
-    </message>
-    <message>
-        <source>Budget</source>
-        <translation>Presupuesto</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetWindow</name>
-    <message>
-        <source>Configure…</source>
-        <translation>Configurar…</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <comment>take out, not delete</comment>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Add Widgets…</source>
-        <translation>Agregar widgets…</translation>
-    </message>
-</context>
-<context>
-    <name>GoalDetailView</name>
-    <message>
-        <source>Delete this goal?</source>
-        <translation>¿Eliminar este objetivo?</translation>
-    </message>
-    <message>
-        <source>This removes the goal and its progress. You can&apos;t undo this.</source>
-        <translation>Se eliminarán el objetivo y su progreso. No se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Delete Goal</source>
-        <translation>Eliminar objetivo</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Edit Goal</source>
-        <translation>Editar objetivo</translation>
-    </message>
-    <message>
-        <source>Edit goal</source>
-        <translation>Editar objetivo</translation>
-    </message>
-    <message>
-        <source>Delete goal</source>
-        <translation>Eliminar objetivo</translation>
-    </message>
-</context>
-<context>
-    <name>GoalFormSheet</name>
-    <message>
-        <source>Edit Goal</source>
-        <translation>Editar objetivo</translation>
-    </message>
-    <message>
-        <source>New Goal</source>
-        <translation>Nuevo objetivo</translation>
-    </message>
-    <message>
-        <source>Save Changes</source>
-        <translation>Guardar cambios</translation>
-    </message>
-    <message>
-        <source>Add Goal</source>
-        <translation>Agregar objetivo</translation>
-    </message>
-    <message>
-        <source>Goal Name</source>
-        <translation>Nombre del objetivo</translation>
-    </message>
-    <message>
-        <source>e.g. Holiday Fund</source>
-        <translation>p. ej., Fondo para vacaciones</translation>
-    </message>
-    <message>
-        <source>Target Amount</source>
-        <translation>Importe objetivo</translation>
-    </message>
-    <message>
-        <source>Linked Account</source>
-        <translation>Cuenta vinculada</translation>
-    </message>
-    <message>
-        <source>Deadline</source>
-        <translation>Fecha límite</translation>
-    </message>
-    <message>
-        <source>Set a deadline</source>
-        <translation>Fijar una fecha límite</translation>
-    </message>
-    <message>
-        <source>Suggest a date from what I can spare</source>
-        <translation>Sugerir una fecha según lo que puedo ahorrar</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Enter a target amount to see a plan.</source>
-        <translation>Ingresa un importe objetivo para ver un plan.</translation>
-    </message>
-</context>
-<context>
-    <name>GoalPlanCard</name>
-    <message>
-        <source>Plan</source>
-        <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Link account</source>
-        <translation>Vincular cuenta</translation>
-    </message>
-</context>
-<context>
-    <name>GoalSuggestionRow</name>
-    <message>
-        <source>suggested</source>
-        <translation>sugerido</translation>
-    </message>
-</context>
-<context>
-    <name>GoalTransactionsSection</name>
-    <message>
-        <source>Transactions</source>
-        <translation>Movimientos</translation>
-    </message>
-    <message>
-        <source>Money in</source>
-        <translation>Entradas</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todas</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Opens this transaction</source>
-        <translation>Abre este movimiento</translation>
-    </message>
-    <message>
-        <source>Show more</source>
-        <translation>Mostrar más</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarDay</name>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>Pay day</source>
-        <translation>Día de cobro</translation>
-    </message>
-    <message>
-        <source>Confirmed charge</source>
-        <translation>Cargo confirmado</translation>
-    </message>
-    <message>
-        <source>Charge to confirm</source>
-        <translation>Cargo por confirmar</translation>
-    </message>
-</context>
-<context>
-    <name>ConfirmButton</name>
-    <message>
-        <source>Confirm %1</source>
-        <translation>Confirmar %1</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-</context>
-<context>
-    <name>RecurringExpenseRow</name>
-    <message>
-        <source>Reminder set</source>
-        <translation>Recordatorio activado</translation>
-    </message>
-    <message>
-        <source>Next %1</source>
-        <translation>Próximo: %1</translation>
-    </message>
-    <message>
-        <source>%1×</source>
-        <translation>%1×</translation>
-    </message>
-</context>
-<context>
-    <name>RecurringExpensesView</name>
-    <message>
-        <source>Recurring Expenses</source>
-        <translation>Gastos recurrentes</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>It stops appearing in your recurring payments.</source>
-        <translation>Dejará de aparecer en tus pagos recurrentes.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>RecurringExpensesPage</name>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Next month</source>
-        <translation>Mes siguiente</translation>
-    </message>
-    <message>
-        <source>Previous month</source>
-        <translation>Mes anterior</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>Mostrar todos</translation>
-    </message>
-</context>
-<context>
-    <name>RecurringTransactionRow</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-    <message>
-        <source>-%1</source>
-        <translation>-%1</translation>
-    </message>
-</context>
-<context>
-    <name>SummaryHeader</name>
-    <message>
-        <source>Confirmed this month</source>
-        <translation>Confirmado este mes</translation>
-    </message>
-    <message>
-        <source>Next confirmed</source>
-        <translation>Próximo confirmado</translation>
     </message>
 </context>
 <context>
@@ -6089,6 +5979,13 @@ correo.</translation>
     </message>
 </context>
 <context>
+    <name>PasskeySignInControl</name>
+    <message>
+        <source>Sign in with a passkey</source>
+        <translation>Iniciar sesión con una llave de acceso</translation>
+    </message>
+</context>
+<context>
     <name>PasskeysView</name>
     <message>
         <source>Passkeys</source>
@@ -6140,10 +6037,713 @@ correo.</translation>
     </message>
 </context>
 <context>
-    <name>AssistantView</name>
+    <name>PasswordResetView</name>
     <message>
-        <source>Ask Orvanta</source>
-        <translation>Pregunta a Orvanta</translation>
+        <source>Reset your
+password.</source>
+        <translation>Restablece tu
+contraseña.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll send a reset link to your email.</source>
+        <translation>Te enviaremos un enlace para restablecerla a tu correo.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Send Reset Link</source>
+        <translation>Enviar enlace</translation>
+    </message>
+    <message>
+        <source>Link sent.</source>
+        <translation>Enlace enviado.</translation>
+    </message>
+    <message>
+        <source>Back to Sign In</source>
+        <translation>Volver a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>We&apos;ve sent a reset link to %1. Check your inbox and follow the link to set a new password.</source>
+        <translation>Enviamos un enlace para restablecer tu contraseña a %1. Revisa tu bandeja de entrada y sigue el enlace para elegir una contraseña nueva.</translation>
+    </message>
+</context>
+<context>
+    <name>PendingDeletionRow</name>
+    <message>
+        <source>Your account is being deleted</source>
+        <translation>Tu cuenta se está eliminando</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Contactar con soporte</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelando</translation>
+    </message>
+    <message>
+        <source>Cancel deletion</source>
+        <translation>Cancelar la eliminación</translation>
+    </message>
+    <message>
+        <source>No browser opened the support page. Visit %1 in a browser.</source>
+        <translation>Ningún navegador abrió la página de soporte. Visita %1 en un navegador.</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodPlannerView</name>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Fortnightly</source>
+        <translation>Quincenal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Previous period</source>
+        <translation>Periodo anterior</translation>
+    </message>
+    <message>
+        <source>Next period</source>
+        <translation>Periodo siguiente</translation>
+    </message>
+    <message>
+        <source>Upcoming · projection</source>
+        <translation>Próximo · proyección</translation>
+    </message>
+    <message>
+        <source>No period data yet</source>
+        <translation>Aún no hay datos del periodo</translation>
+    </message>
+    <message>
+        <source>Create a budget to start tracking your spending periods.</source>
+        <translation>Crea un presupuesto para empezar a seguir tus periodos de gasto.</translation>
+    </message>
+    <message>
+        <source>Shared Budget</source>
+        <translation type="vanished">Presupuesto compartido</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodTransactionsSection</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>PerkCard</name>
+    <message>
+        <source>Owned</source>
+        <translation>Adquirida</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSharedStandIn</name>
+    <message>
+        <source>Shared</source>
+        <translation type="vanished">Compartidos</translation>
+    </message>
+</context>
+<context>
+    <name>PlanView</name>
+    <message>
+        <source>Plan section</source>
+        <translation>Sección del plan</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Objetivos</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Compartidos</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>Recompensas</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>Show as List</source>
+        <translation>Mostrar como lista</translation>
+    </message>
+    <message>
+        <source>Show as Tiles</source>
+        <translation>Mostrar como mosaicos</translation>
+    </message>
+    <message>
+        <source>Show as a list</source>
+        <translation>Mostrar como lista</translation>
+    </message>
+    <message>
+        <source>Show as tiles</source>
+        <translation>Mostrar como mosaicos</translation>
+    </message>
+    <message>
+        <source>Add Budget</source>
+        <translation>Agregar presupuesto</translation>
+    </message>
+    <message>
+        <source>Add Goal</source>
+        <translation>Agregar objetivo</translation>
+    </message>
+    <message>
+        <source>Add a budget</source>
+        <translation>Agregar un presupuesto</translation>
+    </message>
+    <message>
+        <source>Add a goal</source>
+        <translation>Agregar un objetivo</translation>
+    </message>
+    <message>
+        <source>No goals yet</source>
+        <translation>Aún no hay objetivos</translation>
+    </message>
+    <message>
+        <source>No budgets yet</source>
+        <translation>Aún no hay presupuestos</translation>
+    </message>
+    <message>
+        <source>Start a savings goal and link it to an account to earn XP as your balance grows.</source>
+        <translation>Crea un objetivo de ahorro y vincúlalo a una cuenta para ganar XP a medida que crece tu saldo.</translation>
+    </message>
+    <message>
+        <source>Add a budget to track your spending and earn XP.</source>
+        <translation>Agrega un presupuesto para controlar tus gastos y ganar XP.</translation>
+    </message>
+    <message>
+        <source>Add Your First Goal</source>
+        <translation>Agrega tu primer objetivo</translation>
+    </message>
+    <message>
+        <source>Set Budgets</source>
+        <translation>Fijar presupuestos</translation>
+    </message>
+    <message>
+        <source>Goal achieved!</source>
+        <translation>¡Objetivo conseguido!</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Suggested from your spending</source>
+        <translation>Sugeridos según tus gastos</translation>
+    </message>
+    <message>
+        <source>Suggested goals</source>
+        <translation>Objetivos sugeridos</translation>
+    </message>
+    <message>
+        <source>Delete this budget?</source>
+        <translation>¿Eliminar este presupuesto?</translation>
+    </message>
+    <message>
+        <source>This removes the budget and its history. You can&apos;t undo this.</source>
+        <translation>Se eliminarán el presupuesto y su historial. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete this goal?</source>
+        <translation>¿Eliminar este objetivo?</translation>
+    </message>
+    <message>
+        <source>This removes the goal and its progress. You can&apos;t undo this.</source>
+        <translation>Se eliminarán el objetivo y su progreso. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete Goal</source>
+        <translation>Eliminar objetivo</translation>
+    </message>
+    <message>
+        <source>%1 XP, rewards</source>
+        <translation>%1 XP, recompensas</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerBillDetailView</name>
+    <message>
+        <source>This bill is no longer available.</source>
+        <translation>Esta factura ya no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerCards</name>
+    <message>
+        <source>Budgets</source>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>No active budgets for this period</source>
+        <translation>No hay presupuestos activos en este periodo</translation>
+    </message>
+    <message>
+        <source>Other spending</source>
+        <translation>Otros gastos</translation>
+    </message>
+    <message>
+        <source>Set a Budget</source>
+        <translation>Fijar un presupuesto</translation>
+    </message>
+    <message>
+        <source>Set a budget to track spending against your income.</source>
+        <translation>Fija un presupuesto para comparar tus gastos con tus ingresos.</translation>
+    </message>
+    <message>
+        <source>Upcoming bills not in a budget</source>
+        <translation>Próximas facturas sin presupuesto</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerSummaryCard</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>% Income Spent</source>
+        <translation>% de ingresos gastado</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerTableCard</name>
+    <message>
+        <source>Proj.</source>
+        <translation>Prev.</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Excess</source>
+        <translation>Exceso</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>PodiumView</name>
+    <message>
+        <source>Rank %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+</context>
+<context>
+    <name>PriceButton</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrimaryActionButton</name>
+    <message>
+        <source>In progress</source>
+        <translation type="vanished">En curso</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileView</name>
+    <message>
+        <source>Your Progress</source>
+        <translation>Tu progreso</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>Recompensas</translation>
+    </message>
+    <message>
+        <source>Connected Banks</source>
+        <translation>Bancos conectados</translation>
+    </message>
+    <message>
+        <source>No connected banks</source>
+        <translation>No hay bancos conectados</translation>
+    </message>
+    <message>
+        <source>Add Bank Account</source>
+        <translation>Agregar cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Passkeys</source>
+        <translation>Llaves de acceso</translation>
+    </message>
+    <message>
+        <source>Show amounts in widgets</source>
+        <translation>Mostrar importes en los widgets</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Divisa</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Feature Ideas</source>
+        <translation>Ideas de funciones</translation>
+    </message>
+    <message>
+        <source>Help &amp; Support</source>
+        <translation>Ayuda y soporte</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Eliminando</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Eliminar la cuenta</translation>
+    </message>
+    <message>
+        <source>Idea Board</source>
+        <translation>Tablero de ideas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressStrip</name>
+    <message>
+        <source>Progress</source>
+        <translation type="vanished">Progreso</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>Recompensas</translation>
+    </message>
+    <message>
+        <source>Max level</source>
+        <translation>Nivel máximo</translation>
+    </message>
+    <message>
+        <source>streak</source>
+        <translation>racha</translation>
+    </message>
+</context>
+<context>
+    <name>PushedBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>RankDeltaBadge</name>
+    <message>
+        <source>new</source>
+        <translation>nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>RatePurchaseSheet</name>
+    <message>
+        <source>Worth It?</source>
+        <translation>¿Valió la pena?</translation>
+    </message>
+    <message>
+        <source>No recent purchases found.</source>
+        <translation>No se encontraron compras recientes.</translation>
+    </message>
+    <message>
+        <source>Was this worth it?</source>
+        <translation>¿Valió la pena?</translation>
+    </message>
+    <message>
+        <source>Worth It</source>
+        <translation>Valió la pena</translation>
+    </message>
+    <message>
+        <source>Regret</source>
+        <translation>Me arrepiento</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringExpenseDetailView</name>
+    <message>
+        <source>Opens this transaction</source>
+        <translation>Abre este movimiento</translation>
+    </message>
+    <message>
+        <source>Recurring Expense</source>
+        <translation type="vanished">Gasto recurrente</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>avg per charge</source>
+        <translation>media por cargo</translation>
+    </message>
+    <message>
+        <source>Confirming…</source>
+        <translation>Confirmando…</translation>
+    </message>
+    <message>
+        <source>Confirm recurring expense</source>
+        <translation>Confirmar gasto recurrente</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Confirmado</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>No se encontraron movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringExpenseRow</name>
+    <message>
+        <source>Reminder set</source>
+        <translation>Recordatorio activado</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Próximo: %1</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringExpensesPage</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todos</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringExpensesView</name>
+    <message>
+        <source>Recurring Expenses</source>
+        <translation>Gastos recurrentes</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>It stops appearing in your recurring payments.</source>
+        <translation>Dejará de aparecer en tus pagos recurrentes.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringTransactionRow</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>-%1</source>
+        <translation>-%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPromptSheet</name>
+    <message>
+        <source>Enjoying Orvanta?</source>
+        <translation>¿Te gusta Orvanta?</translation>
+    </message>
+    <message>
+        <source>Your answer helps us decide what to work on next.</source>
+        <translation>Tu respuesta nos ayuda a decidir en qué trabajar a continuación.</translation>
+    </message>
+    <message>
+        <source>Love it</source>
+        <translation>Me encanta</translation>
+    </message>
+    <message>
+        <source>Not really</source>
+        <translation>No mucho</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewTransactionsSheet</name>
+    <message>
+        <source>Review Yesterday</source>
+        <translation>Revisar ayer</translation>
+    </message>
+    <message>
+        <source>Swipe through your recent transactions</source>
+        <translation>Repasa tus movimientos recientes</translation>
+    </message>
+    <message>
+        <source>Done Reviewing</source>
+        <translation>Revisión terminada</translation>
+    </message>
+</context>
+<context>
+    <name>RewardsView</name>
+    <message>
+        <source>Rewards</source>
+        <translation>Recompensas</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Donar</translation>
+    </message>
+    <message>
+        <source>Spend Coins</source>
+        <translation>Gastar monedas</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Tienda</translation>
+    </message>
+    <message>
+        <source>Unlock insights &amp; boosts</source>
+        <translation>Desbloquea análisis e impulsos</translation>
+    </message>
+    <message>
+        <source>Turn coins into real dollars</source>
+        <translation>Convierte monedas en dinero real</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Retos</translation>
+    </message>
+    <message>
+        <source>Earn XP &amp; coins on missions</source>
+        <translation>Gana XP y monedas con misiones</translation>
+    </message>
+    <message>
+        <source>Leaderboard</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>See how you rank this week</source>
+        <translation>Mira tu puesto de esta semana</translation>
+    </message>
+    <message>
+        <source>Badges</source>
+        <translation>Insignias</translation>
+    </message>
+    <message>
+        <source>XP</source>
+        <translation>XP</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
     </message>
     <message numerus="yes">
         <source>%n coins</source>
@@ -6153,155 +6753,42 @@ correo.</translation>
         </translation>
     </message>
     <message>
-        <source>Ask about your money</source>
-        <translation>Pregunta sobre tu dinero</translation>
+        <source>Max level</source>
+        <translation>Nivel máximo</translation>
     </message>
     <message>
-        <source>Orvanta answers using your own accounts, spending, and goals. It shares general information, not financial advice.</source>
-        <translation>Orvanta responde con tus propias cuentas, gastos y objetivos. Ofrece información general, no asesoramiento financiero.</translation>
+        <source>Current Streak</source>
+        <translation>Racha actual</translation>
     </message>
     <message>
-        <source>Orvanta is typing</source>
-        <translation>Orvanta está escribiendo</translation>
+        <source>Best</source>
+        <translation>Mejor</translation>
     </message>
-    <message>
-        <source>Ask Orvanta…</source>
-        <translation>Pregunta a Orvanta…</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-</context>
-<context>
-    <name>CashPositionContent</name>
-    <message>
-        <source>Balance Now</source>
-        <translation>Saldo actual</translation>
-    </message>
-    <message>
-        <source>Balance unavailable</source>
-        <translation>Saldo no disponible</translation>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name>FinancialHealthContent</name>
+    <name>RootView</name>
     <message>
-        <source>Health score appears after your
-first bank sync.</source>
-        <translation>La puntuación de salud aparece tras tu
-primera sincronización bancaria.</translation>
-    </message>
-</context>
-<context>
-    <name>InsightsIncomeContent</name>
-    <message>
-        <source>Connect your bank and sync transactions
-to see income insights.</source>
-        <translation>Conecta tu banco y sincroniza los movimientos
-para ver el análisis de tus ingresos.</translation>
+        <source>Update available</source>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
-        <source>Est. Total Net Pay</source>
-        <translation>Sueldo neto total est.</translation>
+        <source>A newer version of Orvanta is ready, with the latest fixes and improvements.</source>
+        <translation>Hay una versión más reciente de Orvanta lista, con las últimas correcciones y mejoras.</translation>
     </message>
     <message>
-        <source>Next Pay</source>
-        <translation>Próximo cobro</translation>
-    </message>
-</context>
-<context>
-    <name>InsightsView</name>
-    <message>
-        <source>Recurring Expenses</source>
-        <translation>Gastos recurrentes</translation>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
     </message>
     <message>
-        <source>Ask Orvanta</source>
-        <translation>Pregunta a Orvanta</translation>
-    </message>
-    <message>
-        <source>Financial Health</source>
-        <translation>Salud financiera</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Ingresos</translation>
-    </message>
-    <message>
-        <source>Cash Flow Forecast</source>
-        <translation>Previsión de flujo de caja</translation>
-    </message>
-    <message>
-        <source>Cash flow forecast will appear
-after a few weeks of transaction data.</source>
-        <translation>La previsión de flujo de caja aparecerá
-tras unas semanas de datos de movimientos.</translation>
-    </message>
-    <message>
-        <source>Cash Position</source>
-        <translation>Posición de caja</translation>
-    </message>
-    <message>
-        <source>See what&apos;s coming in and going out over the next 30 days, plus cash-flow alerts.</source>
-        <translation>Mira lo que entra y sale en los próximos 30 días, además de alertas de flujo de caja.</translation>
-    </message>
-    <message>
-        <source>Next 30 Days</source>
-        <translation>Próximos 30 días</translation>
-    </message>
-    <message>
-        <source>Alerts</source>
-        <translation>Alertas</translation>
-    </message>
-    <message>
-        <source>Unlock detailed spending breakdowns and tappable category trends.</source>
-        <translation>Desbloquea desgloses detallados del gasto y tendencias por categoría que puedes abrir.</translation>
-    </message>
-    <message>
-        <source>Spending Breakdown</source>
-        <translation>Desglose del gasto</translation>
-    </message>
-    <message>
-        <source>Subscriptions, bills &amp; scheduled charges</source>
-        <translation>Suscripciones, facturas y cargos programados</translation>
-    </message>
-    <message>
-        <source>Tax time</source>
-        <translation>Temporada de impuestos</translation>
-    </message>
-    <message>
-        <source>Spot possible deductions &amp; estimate your refund boost</source>
-        <translation>Detecta posibles deducciones y estima cuánto sube tu devolución</translation>
-    </message>
-</context>
-<context>
-    <name>NextThirtyDaysContent</name>
-    <message>
-        <source>Coming In</source>
-        <translation>Entradas</translation>
-    </message>
-    <message>
-        <source>Going Out</source>
-        <translation>Salidas</translation>
-    </message>
-</context>
-<context>
-    <name>BreakdownLineHeader</name>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>ExpandableHeader</name>
-    <message>
-        <source>Hides the details</source>
-        <translation>Oculta los detalles</translation>
-    </message>
-    <message>
-        <source>Shows the details</source>
-        <translation>Muestra los detalles</translation>
+        <source>Update</source>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -6388,7 +6875,7 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
         <source>Safe to Spend</source>
-        <translation>Disponible para gastar</translation>
+        <translation type="vanished">Disponible para gastar</translation>
     </message>
     <message>
         <source>Open budget</source>
@@ -6397,6 +6884,13 @@ tras unas semanas de datos de movimientos.</translation>
     <message>
         <source>Change your buffer</source>
         <translation>Cambia tu colchón</translation>
+    </message>
+</context>
+<context>
+    <name>SafeToSpendBudgetDetailView</name>
+    <message>
+        <source>This budget is no longer available.</source>
+        <translation>Este presupuesto ya no está disponible.</translation>
     </message>
 </context>
 <context>
@@ -6415,386 +6909,11 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
         <source>Safe to Spend</source>
-        <translation>Disponible para gastar</translation>
+        <translation type="vanished">Disponible para gastar</translation>
     </message>
     <message>
         <source>Safe to spend settings</source>
         <translation>Ajustes de disponible para gastar</translation>
-    </message>
-</context>
-<context>
-    <name>SpendingBreakdownContent</name>
-    <message>
-        <source>Last %1 Days</source>
-        <translation>Últimos %1 días</translation>
-    </message>
-</context>
-<context>
-    <name>SubscriptionRadarCard</name>
-    <message>
-        <source>Subscription spend</source>
-        <translation>Gasto en suscripciones</translation>
-    </message>
-    <message>
-        <source>Subscription Radar</source>
-        <translation>Radar de suscripciones</translation>
-    </message>
-</context>
-<context>
-    <name>TagsInsightsCard</name>
-    <message>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
-        <source>Spending by Tag</source>
-        <translation>Gasto por etiqueta</translation>
-    </message>
-</context>
-<context>
-    <name>TaxTimeView</name>
-    <message>
-        <source>Tax time</source>
-        <translation>Temporada de impuestos</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Not available where you are yet</source>
-        <translation>Aún no disponible donde estás</translation>
-    </message>
-    <message>
-        <source>The tax estimate is built for one country&apos;s tax system, and yours isn&apos;t supported yet.</source>
-        <translation>La estimación de impuestos está hecha para el sistema fiscal de un país, y el tuyo aún no es compatible.</translation>
-    </message>
-    <message>
-        <source>What do you do for work?</source>
-        <translation>¿A qué te dedicas?</translation>
-    </message>
-    <message>
-        <source>We&apos;ll use your occupation to spot transactions that are commonly claimable for your line of work.</source>
-        <translation>Usaremos tu ocupación para detectar movimientos que suelen ser deducibles en tu profesión.</translation>
-    </message>
-    <message>
-        <source>Recalculating</source>
-        <translation>Recalculando</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-</context>
-<context>
-    <name>AddBudgetButton</name>
-    <message>
-        <source>Add a budget</source>
-        <translation>Agregar un presupuesto</translation>
-    </message>
-</context>
-<context>
-    <name>DetectedChip</name>
-    <message>
-        <source>Detected, not confirmed</source>
-        <translation>Detectado, sin confirmar</translation>
-    </message>
-    <message>
-        <source>Detected</source>
-        <translation>Detectado</translation>
-    </message>
-</context>
-<context>
-    <name>PeriodPlannerView</name>
-    <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Fortnightly</source>
-        <translation>Quincenal</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
-        <source>Previous period</source>
-        <translation>Periodo anterior</translation>
-    </message>
-    <message>
-        <source>Next period</source>
-        <translation>Periodo siguiente</translation>
-    </message>
-    <message>
-        <source>Upcoming · projection</source>
-        <translation>Próximo · proyección</translation>
-    </message>
-    <message>
-        <source>No period data yet</source>
-        <translation>Aún no hay datos del periodo</translation>
-    </message>
-    <message>
-        <source>Create a budget to start tracking your spending periods.</source>
-        <translation>Crea un presupuesto para empezar a seguir tus periodos de gasto.</translation>
-    </message>
-    <message>
-        <source>Shared Budget</source>
-        <translation>Presupuesto compartido</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerCards</name>
-    <message>
-        <source>Budgets</source>
-        <translation>Presupuestos</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Ingresos</translation>
-    </message>
-    <message>
-        <source>No active budgets for this period</source>
-        <translation>No hay presupuestos activos en este periodo</translation>
-    </message>
-    <message>
-        <source>Other spending</source>
-        <translation>Otros gastos</translation>
-    </message>
-    <message>
-        <source>Set a Budget</source>
-        <translation>Fijar un presupuesto</translation>
-    </message>
-    <message>
-        <source>Set a budget to track spending against your income.</source>
-        <translation>Fija un presupuesto para comparar tus gastos con tus ingresos.</translation>
-    </message>
-    <message>
-        <source>Upcoming bills not in a budget</source>
-        <translation>Próximas facturas sin presupuesto</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerSummaryCard</name>
-    <message>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <source>% Income Spent</source>
-        <translation>% de ingresos gastado</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerTableCard</name>
-    <message>
-        <source>Proj.</source>
-        <translation>Prev.</translation>
-    </message>
-    <message>
-        <source>Actual</source>
-        <translation>Real</translation>
-    </message>
-    <message>
-        <source>Excess</source>
-        <translation>Exceso</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>UpcomingBillRow</name>
-    <message>
-        <source>Opens this bill&apos;s details</source>
-        <translation>Abre los detalles de esta factura</translation>
-    </message>
-</context>
-<context>
-    <name>PerkCard</name>
-    <message>
-        <source>Owned</source>
-        <translation>Adquirida</translation>
-    </message>
-</context>
-<context>
-    <name>PriceButton</name>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n coins</source>
-        <translation>
-            <numerusform>%n moneda</numerusform>
-            <numerusform>%n monedas</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>SpendConfirmationSheet</name>
-    <message numerus="yes">
-        <source>%n coins</source>
-        <translation>
-            <numerusform>%n moneda</numerusform>
-            <numerusform>%n monedas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Your balance</source>
-        <translation>Tu saldo</translation>
-    </message>
-    <message>
-        <source>Not enough coins</source>
-        <translation>No tienes suficientes monedas</translation>
-    </message>
-    <message>
-        <source>Processing…</source>
-        <translation>Procesando…</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>MoneyMomentCard</name>
-    <message>
-        <source>Money Moment</source>
-        <translation>Momento financiero</translation>
-    </message>
-</context>
-<context>
-    <name>LeaderboardRow</name>
-    <message>
-        <source>Rank %1</source>
-        <translation>Puesto %1</translation>
-    </message>
-    <message>
-        <source>You</source>
-        <translation>Tú</translation>
-    </message>
-    <message>
-        <source>%1 XP</source>
-        <translation>%1 XP</translation>
-    </message>
-</context>
-<context>
-    <name>PodiumView</name>
-    <message>
-        <source>Rank %1</source>
-        <translation>Puesto %1</translation>
-    </message>
-    <message>
-        <source>%1 XP</source>
-        <translation>%1 XP</translation>
-    </message>
-</context>
-<context>
-    <name>BadgeDetailSheet</name>
-    <message>
-        <source>Not yet earned</source>
-        <translation>Aún no obtenida</translation>
-    </message>
-</context>
-<context>
-    <name>TagDetailView</name>
-    <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
-        <source>Out</source>
-        <translation>Salidas</translation>
-    </message>
-    <message>
-        <source>In</source>
-        <translation>Entradas</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Neto</translation>
-    </message>
-    <message>
-        <source>Transactions</source>
-        <translation>Movimientos</translation>
-    </message>
-    <message>
-        <source>Load More</source>
-        <translation>Cargar más</translation>
-    </message>
-</context>
-<context>
-    <name>TagPickerSheet</name>
-    <message>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <source>New tag</source>
-        <translation>Nueva etiqueta</translation>
-    </message>
-    <message>
-        <source>New tag name</source>
-        <translation>Nombre de la nueva etiqueta</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Agregar</translation>
-    </message>
-    <message>
-        <source>Make your first tag above, such as a trip or a project.</source>
-        <translation>Crea arriba tu primera etiqueta, por ejemplo un viaje o un proyecto.</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionTagsSection</name>
-    <message>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <source>Add tag</source>
-        <translation>Agregar etiqueta</translation>
-    </message>
-    <message>
-        <source>No tags yet</source>
-        <translation>Aún no hay etiquetas</translation>
-    </message>
-</context>
-<context>
-    <name>BillRow</name>
-    <message>
-        <source>Opens the recurring expense</source>
-        <translation>Abre el gasto recurrente</translation>
-    </message>
-</context>
-<context>
-    <name>SafeToSpendBudgetDetailView</name>
-    <message>
-        <source>This budget is no longer available.</source>
-        <translation>Este presupuesto ya no está disponible.</translation>
     </message>
 </context>
 <context>
@@ -6820,8 +6939,87 @@ tras unas semanas de datos de movimientos.</translation>
         <translation>Tener en cuenta los presupuestos</translation>
     </message>
     <message>
-        <source>Sets aside what's left of your budgets for the days until payday, so safe to spend is truly yours to spend.</source>
+        <source>Sets aside what&apos;s left of your budgets for the days until payday, so safe to spend is truly yours to spend.</source>
         <translation>Reserva lo que queda de tus presupuestos para los días hasta el cobro, para que lo disponible para gastar sea de verdad tuyo.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGauge</name>
+    <message>
+        <source>/ 100</source>
+        <translation>/ 100</translation>
+    </message>
+    <message>
+        <source>%1 out of 100</source>
+        <translation>%1 de 100</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityKeyDialog</name>
+    <message>
+        <source>Insert your security key.</source>
+        <translation>Conecta tu llave de seguridad.</translation>
+    </message>
+    <message>
+        <source>Enter your security key&apos;s PIN.</source>
+        <translation>Ingresa el PIN de tu llave de seguridad.</translation>
+    </message>
+    <message>
+        <source>Touch your security key.</source>
+        <translation>Toca tu llave de seguridad.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>SellAndDeleteView</name>
+    <message>
+        <source>Sell your investments?</source>
+        <translation>¿Vender tus inversiones?</translation>
+    </message>
+    <message>
+        <source>Your account still has money invested. To delete it, we&apos;ll sell your investments and return the money to your bank. Selling can have tax consequences. This takes about a week, and your account is deleted once the money arrives.</source>
+        <translation>Tu cuenta todavía tiene dinero invertido. Para eliminarla, venderemos tus inversiones y devolveremos el dinero a tu banco. Vender puede tener consecuencias fiscales. Tarda alrededor de una semana, y tu cuenta se elimina cuando llega el dinero.</translation>
+    </message>
+    <message>
+        <source>Sell and delete</source>
+        <translation>Vender y eliminar</translation>
+    </message>
+    <message>
+        <source>Keep my account</source>
+        <translation>Conservar mi cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSwitchRow</name>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Passkeys</source>
+        <translation type="vanished">Llaves de acceso</translation>
     </message>
 </context>
 <context>
@@ -6898,7 +7096,7 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Reintentar</translation>
+        <translation type="vanished">Reintentar</translation>
     </message>
     <message>
         <source>People</source>
@@ -6973,6 +7171,33 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
 </context>
 <context>
+    <name>SharedBudgetJoinSheet</name>
+    <message>
+        <source>Turn on shared budgets</source>
+        <translation>Activar presupuestos compartidos</translation>
+    </message>
+    <message>
+        <source>Enter the code</source>
+        <translation>Ingresa el código</translation>
+    </message>
+    <message>
+        <source>Eight characters, from the link or message you were sent. You can also paste the whole link.</source>
+        <translation>Ocho caracteres, del enlace o el mensaje que te enviaron. También puedes pegar el enlace completo.</translation>
+    </message>
+    <message>
+        <source>ABC12345</source>
+        <translation>ABC12345</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Código de invitación</translation>
+    </message>
+    <message>
+        <source>Join budget</source>
+        <translation>Unirse al presupuesto</translation>
+    </message>
+</context>
+<context>
     <name>SharedBudgetMemberRow</name>
     <message>
         <source>Make owner</source>
@@ -6994,6 +7219,21 @@ tras unas semanas de datos de movimientos.</translation>
     <message>
         <source>Actions for %1</source>
         <translation>Acciones para %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharedBudgetPurchaseDetailView</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Added by</source>
+        <translation>Agregado por</translation>
     </message>
 </context>
 <context>
@@ -7046,165 +7286,74 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
 </context>
 <context>
-    <name>AccountActions</name>
+    <name>SharedBudgetsSection</name>
     <message>
-        <source>Delete Account?</source>
-        <translation>¿Eliminar la cuenta?</translation>
+        <source>Join with Code</source>
+        <translation>Unirse con código</translation>
     </message>
     <message>
-        <source>This permanently deletes your account, bank connections, and all financial data. Bank consents are revoked with your data providers. This cannot be undone.</source>
-        <translation>Esto elimina para siempre tu cuenta, tus conexiones bancarias y todos tus datos financieros. Los consentimientos bancarios se revocan con tus proveedores de datos. No se puede deshacer.</translation>
+        <source>Join a shared budget with a code</source>
+        <translation>Unirse a un presupuesto compartido con un código</translation>
     </message>
     <message>
-        <source>Delete Everything</source>
-        <translation>Eliminar todo</translation>
+        <source>New Shared Budget</source>
+        <translation>Nuevo presupuesto compartido</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>New shared budget</source>
+        <translation>Nuevo presupuesto compartido</translation>
     </message>
     <message>
-        <source>Sign Out</source>
-        <translation>Cerrar sesión</translation>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Algo salió mal. Vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>You&apos;ll need to sign in again to access your account.</source>
-        <translation>Tendrás que volver a iniciar sesión para acceder a tu cuenta.</translation>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
     <message>
-        <source>Account Deletion</source>
-        <translation>Eliminación de la cuenta</translation>
+        <source>Budget together</source>
+        <translation>Presupuestos en común</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>AccountSettings</name>
-    <message>
-        <source>Edit Name…</source>
-        <translation>Editar nombre…</translation>
+        <source>Share a budget for one category, such as groceries, with the people you live with. Members see the total and the purchases each person adds to it, and nothing else. We will ask what you are happy to share first.</source>
+        <translation>Comparte el presupuesto de una categoría, como la compra, con las personas con las que vives. Los miembros ven el total y las compras que cada uno agrega, y nada más. Antes te preguntaremos qué quieres compartir.</translation>
     </message>
     <message>
-        <source>Sign-in</source>
-        <translation>Inicio de sesión</translation>
+        <source>Get started</source>
+        <translation>Empezar</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
+        <source>No shared budgets yet</source>
+        <translation>Aún no hay presupuestos compartidos</translation>
     </message>
     <message>
-        <source>Change Password…</source>
-        <translation>Cambiar contraseña…</translation>
+        <source>Start one for a category you split, then invite the others. Or enter a code somebody sent you.</source>
+        <translation>Crea uno para una categoría que compartan y después invita a los demás. O ingresa un código que te hayan enviado.</translation>
     </message>
     <message>
-        <source>Passkeys</source>
-        <translation>Llaves de acceso</translation>
+        <source>Enter a code</source>
+        <translation>Ingresar un código</translation>
     </message>
     <message>
-        <source>Manage Passkeys…</source>
-        <translation>Gestionar llaves de acceso…</translation>
-    </message>
-    <message>
-        <source>Signed in on this computer</source>
-        <translation>Sesión iniciada en esta computadora</translation>
-    </message>
-    <message>
-        <source>Sign Out…</source>
-        <translation>Cerrar sesión…</translation>
-    </message>
-    <message>
-        <source>Delete account</source>
-        <translation>Eliminar la cuenta</translation>
-    </message>
-    <message>
-        <source>Removes your account, bank connections and all your data.</source>
-        <translation>Elimina tu cuenta, tus conexiones bancarias y todos tus datos.</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>Eliminando</translation>
-    </message>
-    <message>
-        <source>Delete Account…</source>
-        <translation>Eliminar cuenta…</translation>
+        <source>Turn on shared budgets</source>
+        <translation>Activar presupuestos compartidos</translation>
     </message>
 </context>
 <context>
-    <name>ChangePasswordView</name>
+    <name>SignUpView</name>
     <message>
-        <source>Change Password</source>
-        <translation>Cambiar contraseña</translation>
+        <source>Create your
+account.</source>
+        <translation>Crea tu
+cuenta.</translation>
     </message>
     <message>
-        <source>Update Password</source>
-        <translation>Actualizar contraseña</translation>
-    </message>
-    <message>
-        <source>Current Password</source>
-        <translation>Contraseña actual</translation>
-    </message>
-    <message>
-        <source>Enter current password</source>
-        <translation>Ingresa la contraseña actual</translation>
-    </message>
-    <message>
-        <source>New Password</source>
-        <translation>Nueva contraseña</translation>
-    </message>
-    <message>
-        <source>At least %1 characters</source>
-        <translation>Al menos %1 caracteres</translation>
-    </message>
-    <message>
-        <source>Confirm New Password</source>
-        <translation>Confirmar nueva contraseña</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Repite la nueva contraseña</translation>
-    </message>
-    <message>
-        <source>Password Updated</source>
-        <translation>Contraseña actualizada</translation>
-    </message>
-    <message>
-        <source>Your password has been changed successfully.</source>
-        <translation>Tu contraseña se ha cambiado correctamente.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>DisplayCurrencyView</name>
-    <message>
-        <source>Currency</source>
-        <translation>Divisa</translation>
-    </message>
-    <message>
-        <source>Show my totals in</source>
-        <translation>Mostrar mis totales en</translation>
-    </message>
-</context>
-<context>
-    <name>EditNameView</name>
-    <message>
-        <source>Edit Name</source>
-        <translation>Editar nombre</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
+        <source>Start your financial journey today.</source>
+        <translation>Empieza hoy tu camino financiero.</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>First name</source>
         <translation>Nombre</translation>
     </message>
     <message>
@@ -7212,72 +7361,225 @@ tras unas semanas de datos de movimientos.</translation>
         <translation>Apellido</translation>
     </message>
     <message>
-        <source>Last name</source>
-        <translation>Apellido</translation>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>At least 8 characters</source>
+        <translation>Al menos 8 caracteres</translation>
+    </message>
+    <message>
+        <source>Agree and Create Account</source>
+        <translation>Aceptar y crear cuenta</translation>
+    </message>
+    <message>
+        <source>Already have an account?</source>
+        <translation>¿Ya tienes una cuenta?</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Inicia sesión</translation>
     </message>
 </context>
 <context>
-    <name>PendingDeletionRow</name>
+    <name>SpendBar</name>
     <message>
-        <source>Your account is being deleted</source>
-        <translation>Tu cuenta se está eliminando</translation>
-    </message>
-    <message>
-        <source>Contact support</source>
-        <translation>Contactar con soporte</translation>
-    </message>
-    <message>
-        <source>Cancelling</source>
-        <translation>Cancelando</translation>
-    </message>
-    <message>
-        <source>Cancel deletion</source>
-        <translation>Cancelar la eliminación</translation>
+        <source>%1 percent spent</source>
+        <translation>%1 por ciento gastado</translation>
     </message>
 </context>
 <context>
-    <name>SellAndDeleteView</name>
-    <message>
-        <source>Sell your investments?</source>
-        <translation>¿Vender tus inversiones?</translation>
+    <name>SpendConfirmationSheet</name>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Your account still has money invested. To delete it, we&apos;ll sell your investments and return the money to your bank. Selling can have tax consequences. This takes about a week, and your account is deleted once the money arrives.</source>
-        <translation>Tu cuenta todavía tiene dinero invertido. Para eliminarla, venderemos tus inversiones y devolveremos el dinero a tu banco. Vender puede tener consecuencias fiscales. Tarda alrededor de una semana, y tu cuenta se elimina cuando llega el dinero.</translation>
+        <source>Your balance</source>
+        <translation>Tu saldo</translation>
     </message>
     <message>
-        <source>Sell and delete</source>
-        <translation>Vender y eliminar</translation>
+        <source>Not enough coins</source>
+        <translation>No tienes suficientes monedas</translation>
     </message>
     <message>
-        <source>Keep my account</source>
-        <translation>Conservar mi cuenta</translation>
-    </message>
-</context>
-<context>
-    <name>OtherSpendingTransactionsView</name>
-    <message>
-        <source>Spent</source>
-        <translation>Gastado</translation>
+        <source>Processing…</source>
+        <translation>Procesando…</translation>
     </message>
     <message>
-        <source>Projected</source>
-        <translation>Previsto</translation>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
     </message>
     <message>
-        <source>Not in a budget, so it is not tracked against a limit.</source>
-        <translation>No está en un presupuesto, así que no se controla con un límite.</translation>
-    </message>
-    <message>
-        <source>Set a budget</source>
-        <translation>Fijar un presupuesto</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
-    <name>PlannerBillDetailView</name>
+    <name>SpendingBreakdownContent</name>
     <message>
-        <source>This bill is no longer available.</source>
-        <translation>Esta factura ya no está disponible.</translation>
+        <source>Last %1 Days</source>
+        <translation>Últimos %1 días</translation>
+    </message>
+</context>
+<context>
+    <name>SplashView</name>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+</context>
+<context>
+    <name>StreakMilestoneBanner</name>
+    <message>
+        <source>%1-Day Streak!</source>
+        <translation>¡Racha de %1 días!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on fire. Keep it going.</source>
+        <translation>Estás que ardes. ¡Sigue así!</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionRadarCard</name>
+    <message>
+        <source>Subscription spend</source>
+        <translation>Gasto en suscripciones</translation>
+    </message>
+    <message>
+        <source>Subscription Radar</source>
+        <translation type="vanished">Radar de suscripciones</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryHeader</name>
+    <message>
+        <source>Confirmed this month</source>
+        <translation>Confirmado este mes</translation>
+    </message>
+    <message>
+        <source>Next confirmed</source>
+        <translation>Próximo confirmado</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPill</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPills</name>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Gastos</translation>
+    </message>
+</context>
+<context>
+    <name>TagChipsRow</name>
+    <message>
+        <source>Tag %1</source>
+        <translation>Etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Shows all transactions again</source>
+        <translation>Vuelve a mostrar todos los movimientos</translation>
+    </message>
+    <message>
+        <source>Shows only transactions with this tag</source>
+        <translation>Muestra solo los movimientos con esta etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>TagDetailView</name>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Load More</source>
+        <translation>Cargar más</translation>
+    </message>
+</context>
+<context>
+    <name>TagPickerSheet</name>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>New tag</source>
+        <translation>Nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>New tag name</source>
+        <translation>Nombre de la nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Make your first tag above, such as a trip or a project.</source>
+        <translation>Crea arriba tu primera etiqueta, por ejemplo un viaje o un proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>TagTilesSection</name>
+    <message>
+        <source>Tags</source>
+        <translation type="vanished">Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tags this month</source>
+        <translation>Etiquetas de este mes</translation>
+    </message>
+    <message>
+        <source>Opens the transactions with this tag</source>
+        <translation>Abre los movimientos con esta etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>TagsInsightsCard</name>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Spending by Tag</source>
+        <translation type="vanished">Gasto por etiqueta</translation>
     </message>
 </context>
 <context>
@@ -7467,6 +7769,45 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
 </context>
 <context>
+    <name>TaxTimeView</name>
+    <message>
+        <source>Tax time</source>
+        <translation>Temporada de impuestos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Not available where you are yet</source>
+        <translation>Aún no disponible donde estás</translation>
+    </message>
+    <message>
+        <source>The tax estimate is built for one country&apos;s tax system, and yours isn&apos;t supported yet.</source>
+        <translation>La estimación de impuestos está hecha para el sistema fiscal de un país, y el tuyo aún no es compatible.</translation>
+    </message>
+    <message>
+        <source>What do you do for work?</source>
+        <translation>¿A qué te dedicas?</translation>
+    </message>
+    <message>
+        <source>We&apos;ll use your occupation to spot transactions that are commonly claimable for your line of work.</source>
+        <translation>Usaremos tu ocupación para detectar movimientos que suelen ser deducibles en tu profesión.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Recalculando</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>TaxWorldwideView</name>
     <message>
         <source>US tax on all income</source>
@@ -7502,6 +7843,237 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
 </context>
 <context>
+    <name>TodaysMissionsSection</name>
+    <message>
+        <source>Today&apos;s Missions</source>
+        <translation>Misiones de hoy</translation>
+    </message>
+    <message>
+        <source>All done for today!</source>
+        <translation>¡Todo listo por hoy!</translation>
+    </message>
+    <message>
+        <source>Come back tomorrow for new challenges.</source>
+        <translation>Vuelve mañana para nuevos retos.</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionChartsView</name>
+    <message>
+        <source>Daily Spend</source>
+        <translation>Gasto diario</translation>
+    </message>
+    <message>
+        <source>By Category</source>
+        <translation>Por categoría</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>No spending data this month</source>
+        <translation>No hay datos de gastos este mes</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>No expense data this month</source>
+        <translation>No hay datos de gastos por categoría este mes</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>%1 total</source>
+        <translation>%1 en total</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDetailView</name>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1 at the time of purchase</source>
+        <translation>%1 en el momento de la compra</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Your bank has updated this transaction. Go back to your list to see it.</source>
+        <translation>Tu banco actualizó este movimiento. Vuelve a tu lista para verlo.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionExportPreview</name>
+    <message>
+        <source>Open with default application</source>
+        <translation>Abrir con la aplicación predeterminada</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Save Transactions</source>
+        <translation>Guardar movimientos</translation>
+    </message>
+    <message>
+        <source>No application opened the file. Save it to open it another way.</source>
+        <translation>Ninguna aplicación abrió el archivo. Guárdalo para abrirlo de otra forma.</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionFiltersSheet</name>
+    <message>
+        <source>Any</source>
+        <translation>Cualquiera</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Clear from date</source>
+        <translation>Borrar la fecha de inicio</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Clear to date</source>
+        <translation>Borrar la fecha final</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Minimum amount</source>
+        <translation>Importe mínimo</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Maximum amount</source>
+        <translation>Importe máximo</translation>
+    </message>
+    <message>
+        <source>In each account&apos;s own currency, as the bank reports it.</source>
+        <translation>En la divisa de cada cuenta, tal como la indica el banco.</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionLine</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionMonthList</name>
+    <message>
+        <source>Group transactions by</source>
+        <translation>Agrupar movimientos por</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionRow</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionRowActions</name>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>Change category for %1</source>
+        <translation>Cambiar la categoría de %1</translation>
+    </message>
+    <message>
+        <source>Same merchant</source>
+        <translation>Mismo comercio</translation>
+    </message>
+</context>
+<context>
     <name>TransactionSharedBudgetSection</name>
     <message>
         <source>Shared budget</source>
@@ -7518,655 +8090,321 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
 </context>
 <context>
-    <name>BankSettings</name>
+    <name>TransactionTable</name>
     <message>
-        <source>Connected Banks</source>
-        <translation>Bancos conectados</translation>
+        <source>Transaction</source>
+        <translation type="vanished">Movimiento</translation>
     </message>
-    <message>
-        <source>No connected banks</source>
-        <translation>No hay bancos conectados</translation>
-    </message>
-    <message>
-        <source>Add Bank Account…</source>
-        <translation>Agregar cuenta bancaria…</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionDetailView</name>
-    <message>
-        <source>Details</source>
-        <translation>Detalles</translation>
-    </message>
-    <message>
-        <source>Last Synced</source>
-        <translation>Última sincronización</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Acciones</translation>
-    </message>
-    <message>
-        <source>Sync Now</source>
-        <translation>Sincronizar ahora</translation>
-    </message>
-    <message>
-        <source>Disconnect Bank</source>
-        <translation>Desconectar banco</translation>
-    </message>
-    <message>
-        <source>Your accounts and transactions from this bank will be removed from Orvanta.</source>
-        <translation>Tus cuentas y movimientos de este banco se eliminarán de Orvanta.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Desconectar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationPrefsStatus</name>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Loading your settings</source>
-        <translation>Cargando tus ajustes</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationSettings</name>
-    <message>
-        <source>Push notifications</source>
-        <translation>Notificaciones push</translation>
-    </message>
-    <message>
-        <source>These take effect on the server, so they apply wherever you&apos;re signed in.</source>
-        <translation>Se aplican en el servidor, así que valen en todos los sitios donde hayas iniciado sesión.</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Correo electrónico</translation>
-    </message>
-    <message>
-        <source>Email my money summary</source>
-        <translation>Enviarme mi resumen financiero por correo</translation>
-    </message>
-    <message>
-        <source>Sends it to your account&apos;s email address. Once it arrives, the copy in your mailbox is covered by your email provider rather than by us.</source>
-        <translation>Se envía a la dirección de correo de tu cuenta. Una vez que llega, la copia de tu buzón queda a cargo de tu proveedor de correo y no de nosotros.</translation>
-    </message>
-    <message>
-        <source>Off unless you turn it on. Your summary is always in the app under Insights.</source>
-        <translation>Desactivado a menos que lo actives. Tu resumen siempre está en la app, en Análisis.</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsSwitchRow</name>
-    <message>
-        <source>On</source>
-        <translation>Activado</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desactivado</translation>
-    </message>
-</context>
-<context>
-    <name>GoalRow</name>
-    <message>
-        <source>+%1 XP</source>
-        <translation>+%1 XP</translation>
-    </message>
-</context>
-<context>
-    <name>PlanSharedStandIn</name>
-    <message>
-        <source>Shared</source>
-        <translation>Compartidos</translation>
-    </message>
-</context>
-<context>
-    <name>PlanView</name>
-    <message>
-        <source>Plan section</source>
-        <translation>Sección del plan</translation>
-    </message>
-    <message>
-        <source>Budgets</source>
-        <translation>Presupuestos</translation>
-    </message>
-    <message>
-        <source>Goals</source>
-        <translation>Objetivos</translation>
-    </message>
-    <message>
-        <source>Shared</source>
-        <translation>Compartidos</translation>
-    </message>
-    <message>
-        <source>Rewards</source>
-        <translation>Recompensas</translation>
-    </message>
-    <message>
-        <source>%1 XP</source>
-        <translation>%1 XP</translation>
-    </message>
-    <message>
-        <source>Show as List</source>
-        <translation>Mostrar como lista</translation>
-    </message>
-    <message>
-        <source>Show as Tiles</source>
-        <translation>Mostrar como mosaicos</translation>
-    </message>
-    <message>
-        <source>Show as a list</source>
-        <translation>Mostrar como lista</translation>
-    </message>
-    <message>
-        <source>Show as tiles</source>
-        <translation>Mostrar como mosaicos</translation>
-    </message>
-    <message>
-        <source>Add Budget</source>
-        <translation>Agregar presupuesto</translation>
-    </message>
-    <message>
-        <source>Add Goal</source>
-        <translation>Agregar objetivo</translation>
-    </message>
-    <message>
-        <source>Add a budget</source>
-        <translation>Agregar un presupuesto</translation>
-    </message>
-    <message>
-        <source>Add a goal</source>
-        <translation>Agregar un objetivo</translation>
-    </message>
-    <message>
-        <source>No goals yet</source>
-        <translation>Aún no hay objetivos</translation>
-    </message>
-    <message>
-        <source>No budgets yet</source>
-        <translation>Aún no hay presupuestos</translation>
-    </message>
-    <message>
-        <source>Start a savings goal and link it to an account to earn XP as your balance grows.</source>
-        <translation>Crea un objetivo de ahorro y vincúlalo a una cuenta para ganar XP a medida que crece tu saldo.</translation>
-    </message>
-    <message>
-        <source>Add a budget to track your spending and earn XP.</source>
-        <translation>Agrega un presupuesto para controlar tus gastos y ganar XP.</translation>
-    </message>
-    <message>
-        <source>Add Your First Goal</source>
-        <translation>Agrega tu primer objetivo</translation>
-    </message>
-    <message>
-        <source>Set Budgets</source>
-        <translation>Fijar presupuestos</translation>
-    </message>
-    <message>
-        <source>Goal achieved!</source>
-        <translation>¡Objetivo conseguido!</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Suggested from your spending</source>
-        <translation>Sugeridos según tus gastos</translation>
-    </message>
-    <message>
-        <source>Suggested goals</source>
-        <translation>Objetivos sugeridos</translation>
-    </message>
-    <message>
-        <source>Delete this budget?</source>
-        <translation>¿Eliminar este presupuesto?</translation>
-    </message>
-    <message>
-        <source>This removes the budget and its history. You can&apos;t undo this.</source>
-        <translation>Se eliminarán el presupuesto y su historial. No se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Delete this goal?</source>
-        <translation>¿Eliminar este objetivo?</translation>
-    </message>
-    <message>
-        <source>This removes the goal and its progress. You can&apos;t undo this.</source>
-        <translation>Se eliminarán el objetivo y su progreso. No se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Delete Goal</source>
-        <translation>Eliminar objetivo</translation>
-    </message>
-    <message>
-        <source>%1 XP, rewards</source>
-        <translation>%1 XP, recompensas</translation>
-    </message>
-</context>
-<context>
-    <name>CreateFriendGroupSheet</name>
-    <message>
-        <source>What is this group called?</source>
-        <translation>¿Cómo se llama este grupo?</translation>
-    </message>
-    <message>
-        <source>Everyone you invite sees this name.</source>
-        <translation>Todos los que invites verán este nombre.</translation>
-    </message>
-    <message>
-        <source>Uni crew</source>
-        <translation>Gente de la uni</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Create group</source>
-        <translation>Crear grupo</translation>
-    </message>
-</context>
-<context>
-    <name>InviteShareSheet</name>
-    <message>
-        <source>Copies the code</source>
-        <translation>Copia el código</translation>
-    </message>
-    <message>
-        <source>Share link</source>
-        <translation>Compartir enlace</translation>
-    </message>
-    <message>
-        <source>Code copied</source>
-        <translation>Código copiado</translation>
-    </message>
-    <message>
-        <source>Copy code</source>
-        <translation>Copiar código</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Copiado</translation>
-    </message>
-    <message>
-        <source>No mail application opened the invite. Copy it to share it another way.</source>
-        <translation>Ninguna aplicación de correo abrió la invitación. Cópiala para compartirla de otra forma.</translation>
-    </message>
-    <message>
-        <source>Invite copied</source>
-        <translation>Invitación copiada</translation>
-    </message>
-    <message>
-        <source>Copy invite</source>
-        <translation>Copiar invitación</translation>
-    </message>
-</context>
-<context>
-    <name>JoinFriendGroupSheet</name>
-    <message>
-        <source>Enter the code</source>
-        <translation>Ingresa el código</translation>
-    </message>
-    <message>
-        <source>Eight characters, from the link or message a friend sent you.</source>
-        <translation>Ocho caracteres, del enlace o el mensaje que te envió un amigo.</translation>
-    </message>
-    <message>
-        <source>ABC12345</source>
-        <translation>ABC12345</translation>
-    </message>
-    <message>
-        <source>%1 of %2 people</source>
-        <translation>%1 de %2 personas</translation>
-    </message>
-    <message>
-        <source>Join group</source>
-        <translation>Unirse al grupo</translation>
-    </message>
-</context>
-<context>
-    <name>RankDeltaBadge</name>
-    <message>
-        <source>new</source>
-        <translation>nuevo</translation>
-    </message>
-</context>
-<context>
-    <name>SharedBudgetsSection</name>
-    <message>
-        <source>Join with Code</source>
-        <translation>Unirse con código</translation>
-    </message>
-    <message>
-        <source>Join a shared budget with a code</source>
-        <translation>Unirse a un presupuesto compartido con un código</translation>
-    </message>
-    <message>
-        <source>New Shared Budget</source>
-        <translation>Nuevo presupuesto compartido</translation>
-    </message>
-    <message>
-        <source>New shared budget</source>
-        <translation>Nuevo presupuesto compartido</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Algo salió mal. Vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Budget together</source>
-        <translation>Presupuestos en común</translation>
-    </message>
-    <message>
-        <source>Share a budget for one category, such as groceries, with the people you live with. Members see the total and the purchases each person adds to it, and nothing else. We will ask what you are happy to share first.</source>
-        <translation>Comparte el presupuesto de una categoría, como la compra, con las personas con las que vives. Los miembros ven el total y las compras que cada uno agrega, y nada más. Antes te preguntaremos qué quieres compartir.</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>No shared budgets yet</source>
-        <translation>Aún no hay presupuestos compartidos</translation>
-    </message>
-    <message>
-        <source>Start one for a category you split, then invite the others. Or enter a code somebody sent you.</source>
-        <translation>Crea uno para una categoría que compartan y después invita a los demás. O ingresa un código que te hayan enviado.</translation>
-    </message>
-    <message>
-        <source>Enter a code</source>
-        <translation>Ingresar un código</translation>
-    </message>
-    <message>
-        <source>Turn on shared budgets</source>
-        <translation>Activar presupuestos compartidos</translation>
-    </message>
-</context>
-<context>
-    <name>SharedBudgetJoinSheet</name>
-    <message>
-        <source>Turn on shared budgets</source>
-        <translation>Activar presupuestos compartidos</translation>
-    </message>
-    <message>
-        <source>Enter the code</source>
-        <translation>Ingresa el código</translation>
-    </message>
-    <message>
-        <source>Eight characters, from the link or message you were sent. You can also paste the whole link.</source>
-        <translation>Ocho caracteres, del enlace o el mensaje que te enviaron. También puedes pegar el enlace completo.</translation>
-    </message>
-    <message>
-        <source>ABC12345</source>
-        <translation>ABC12345</translation>
-    </message>
-    <message>
-        <source>Invite code</source>
-        <translation>Código de invitación</translation>
-    </message>
-    <message>
-        <source>Join budget</source>
-        <translation>Unirse al presupuesto</translation>
-    </message>
-</context>
-<context>
-    <name>ConsentDisclosureSheet</name>
-    <message>
-        <source>Share with others</source>
-        <translation>Compartir con otros</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Ahora no</translation>
-    </message>
-</context>
-<context>
-    <name>SharedBudgetPurchaseDetailView</name>
     <message>
         <source>Date</source>
         <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Merchant</source>
+        <translation>Comercio</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <source>Added by</source>
-        <translation>Agregado por</translation>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
     </message>
 </context>
 <context>
-    <name>ProfileView</name>
+    <name>TransactionTagsSection</name>
     <message>
-        <source>Your Progress</source>
-        <translation>Tu progreso</translation>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
     </message>
     <message>
-        <source>Rewards</source>
-        <translation>Recompensas</translation>
+        <source>Add tag</source>
+        <translation>Agregar etiqueta</translation>
     </message>
     <message>
-        <source>Connected Banks</source>
-        <translation>Bancos conectados</translation>
+        <source>No tags yet</source>
+        <translation>Aún no hay etiquetas</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsFilterBar</name>
+    <message>
+        <source>Search merchants and people</source>
+        <translation>Buscar comercios y personas</translation>
     </message>
     <message>
-        <source>No connected banks</source>
-        <translation>No hay bancos conectados</translation>
+        <source>Clear search</source>
+        <translation>Borrar la búsqueda</translation>
     </message>
     <message>
-        <source>Add Bank Account</source>
-        <translation>Agregar cuenta bancaria</translation>
+        <source>Filters on</source>
+        <translation>Filtros activos</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
     </message>
     <message>
-        <source>Appearance</source>
-        <translation>Apariencia</translation>
+        <source>Tag these</source>
+        <translation>Etiquetar estos</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>Share these</source>
+        <translation>Compartir estos</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Cambiar contraseña</translation>
+        <source>Add these to a shared budget</source>
+        <translation>Agregar estos a un presupuesto compartido</translation>
     </message>
     <message>
-        <source>Passkeys</source>
-        <translation>Llaves de acceso</translation>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsView</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
     </message>
     <message>
-        <source>Show amounts in widgets</source>
-        <translation>Mostrar importes en los widgets</translation>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
     </message>
     <message>
-        <source>Notifications</source>
-        <translation>Notificaciones</translation>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
     </message>
     <message>
-        <source>Currency</source>
-        <translation>Divisa</translation>
+        <source>Hide charts</source>
+        <translation>Ocultar gráficos</translation>
     </message>
+    <message>
+        <source>Show charts</source>
+        <translation>Mostrar gráficos</translation>
+    </message>
+</context>
+<context>
+    <name>UpcomingBillRow</name>
+    <message>
+        <source>Opens this bill&apos;s details</source>
+        <translation>Abre los detalles de esta factura</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRequiredView</name>
+    <message>
+        <source>Update required</source>
+        <translation>Actualización necesaria</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyEmailView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Check your
+email.</source>
+        <translation>Revisa tu
+correo.</translation>
+    </message>
+    <message>
+        <source>Open the email and verify your address. If it opens in a browser, come back to the app afterwards and sign in.</source>
+        <translation>Abre el correo y verifica tu dirección. Si se abre en un navegador, vuelve después a la aplicación e inicia sesión.</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Open Mail</source>
+        <translation>Abrir Correo</translation>
+    </message>
+    <message>
+        <source>Didn&apos;t receive it?</source>
+        <translation>¿No te llegó?</translation>
+    </message>
+    <message>
+        <source>Resend link</source>
+        <translation>Reenviar enlace</translation>
+    </message>
+    <message>
+        <source>Resend in %1s</source>
+        <translation>Reenviar en %1 s</translation>
+    </message>
+    <message>
+        <source>We sent a verification link to %1</source>
+        <translation>Enviamos un enlace de verificación a %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebAppleSignInControl</name>
+    <message>
+        <source>Sign in with Apple</source>
+        <translation>Iniciar sesión con Apple</translation>
+    </message>
+    <message>
+        <source>Continue in the browser window.</source>
+        <translation>Continúa en la ventana del navegador.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Address copied</source>
+        <translation>Dirección copiada</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDetailView</name>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novedades</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewListView</name>
     <message>
         <source>What&apos;s New</source>
         <translation>Novedades</translation>
     </message>
     <message>
-        <source>Send Feedback</source>
-        <translation>Enviar comentarios</translation>
+        <source>Check your connection and try again.</source>
+        <translation>Revisa tu conexión y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>Feature Ideas</source>
-        <translation>Ideas de funciones</translation>
+        <source>Nothing new yet</source>
+        <translation>Aún no hay novedades</translation>
     </message>
     <message>
-        <source>Help &amp; Support</source>
-        <translation>Ayuda y soporte</translation>
-    </message>
-    <message>
-        <source>Sign Out</source>
-        <translation>Cerrar sesión</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>Eliminando</translation>
-    </message>
-    <message>
-        <source>Delete account</source>
-        <translation>Eliminar la cuenta</translation>
-    </message>
-    <message>
-        <source>Idea Board</source>
-        <translation>Tablero de ideas</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>New features and tips will show up here.</source>
+        <translation>Aquí aparecerán las nuevas funciones y consejos.</translation>
     </message>
 </context>
 <context>
-    <name>LanguageListView</name>
+    <name>WhatsNewMessage</name>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
-    <name>NotificationPrefsView</name>
+    <name>WhatsNewSheetView</name>
     <message>
-        <source>Saving</source>
-        <translation>Guardando</translation>
+        <source>What&apos;s New</source>
+        <translation>Novedades</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Activado</translation>
+        <source>Next</source>
+        <translation>Siguiente</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Desactivado</translation>
+        <source>Done</source>
+        <translation>Listo</translation>
     </message>
     <message>
-        <source>Notifications</source>
-        <translation>Notificaciones</translation>
-    </message>
-    <message>
-        <source>Push notifications</source>
-        <translation>Notificaciones push</translation>
-    </message>
-    <message>
-        <source>These take effect on the server, so they apply wherever you&apos;re signed in.</source>
-        <translation>Se aplican en el servidor, así que valen en todos los sitios donde hayas iniciado sesión.</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Correo electrónico</translation>
-    </message>
-    <message>
-        <source>Email my money summary</source>
-        <translation>Enviarme mi resumen financiero por correo</translation>
-    </message>
-    <message>
-        <source>Sends it to your account&apos;s email address. Once it arrives, the copy in your mailbox is covered by your email provider rather than by us.</source>
-        <translation>Se envía a la dirección de correo de tu cuenta. Una vez que llega, la copia de tu buzón queda a cargo de tu proveedor de correo y no de nosotros.</translation>
-    </message>
-    <message>
-        <source>Off unless you turn it on. Your summary is always in the app under Insights.</source>
-        <translation>Desactivado a menos que lo actives. Tu resumen siempre está en la app, en Análisis.</translation>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
-    <name>BudgetSuggestionRow</name>
+    <name>WidgetConfiguration</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetGallery</name>
+    <message>
+        <source>Orvanta Widgets</source>
+        <translation>Widgets de Orvanta</translation>
+    </message>
     <message>
         <source>Add</source>
         <translation>Agregar</translation>
     </message>
-</context>
-<context>
-    <name>BudgetSuggestionTile</name>
     <message>
-        <source>Add</source>
-        <translation>Agregar</translation>
+        <source>No more widgets can be placed. Remove one to add another.</source>
+        <translation>No se pueden colocar más widgets. Quita uno para agregar otro.</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>On the desktop</source>
+        <translation>En el escritorio</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>
-    <name>GoalSuggestionTile</name>
+    <name>WidgetSystemTexts</name>
     <message>
-        <source>%1 suggested</source>
-        <translation>%1 sugeridos</translation>
+        <source>What you can spend each day until your next pay.</source>
+        <translation type="vanished">Lo que puedes gastar cada día hasta tu próximo cobro.</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
+        <source>How your budgets are going this period.</source>
+        <translation type="vanished">Cómo van tus presupuestos en este periodo.</translation>
+    </message>
+    <message>
+        <source>The bills you have confirmed, soonest first.</source>
+        <translation type="vanished">Las facturas que has confirmado, las más próximas primero.</translation>
+    </message>
+    <message>
+        <source>Choose a budget</source>
+        <translation type="vanished">Elige un presupuesto</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation type="vanished">Presupuesto</translation>
     </message>
 </context>
 <context>
-    <name>FriendGroupConsentSheet</name>
+    <name>WidgetWindow</name>
     <message>
-        <source>Turn on friend groups</source>
-        <translation>Activar los grupos de amigos</translation>
-    </message>
-</context>
-<context>
-    <name>FriendGroupsSection</name>
-    <message>
-        <source>Compete with friends</source>
-        <translation>Compite con tus amigos</translation>
-    </message>
-    <message>
-        <source>Start a private board with the people you know. We will ask what you are happy to share first.</source>
-        <translation>Crea una clasificación privada con la gente que conoces. Antes te preguntaremos qué quieres compartir.</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>No groups yet</source>
-        <translation>Aún no tienes grupos</translation>
-    </message>
-    <message>
-        <source>Start one and share the link, or enter a code somebody sent you.</source>
-        <translation>Crea uno y comparte el enlace, o ingresa un código que te hayan enviado.</translation>
-    </message>
-    <message>
-        <source>Start a group</source>
-        <translation>Crear un grupo</translation>
-    </message>
-    <message>
-        <source>Enter a code</source>
-        <translation>Ingresar un código</translation>
-    </message>
-    <message>
-        <source>%1 of %2 people</source>
-        <translation>%1 de %2 personas</translation>
-    </message>
-    <message>
-        <source>Moves since yesterday</source>
-        <translation>Cambios desde ayer</translation>
+        <source>Configure…</source>
+        <translation>Configurar…</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -8174,241 +8412,15 @@ tras unas semanas de datos de movimientos.</translation>
         <translation>Quitar</translation>
     </message>
     <message>
-        <source>Invite a friend</source>
-        <translation>Invitar a un amigo</translation>
-    </message>
-    <message>
-        <source>Start another</source>
-        <translation>Crear otro</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Leave %1?</source>
-        <translation>¿Salir de %1?</translation>
-    </message>
-    <message>
-        <source>You will come off their board straight away.</source>
-        <translation>Saldrás de su clasificación de inmediato.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Remove %1?</source>
-        <comment>take out, not delete</comment>
-        <translation>¿Quitar a %1?</translation>
-    </message>
-    <message>
-        <source>They come off this board straight away.</source>
-        <translation>Saldrá de esta clasificación de inmediato.</translation>
+        <source>Add Widgets…</source>
+        <translation>Agregar widgets…</translation>
     </message>
 </context>
 <context>
-    <name>FriendGroupBoardRow</name>
-    <message>
-        <source>You</source>
-        <translation>Tú</translation>
-    </message>
-    <message>
-        <source>%1 XP</source>
-        <translation>%1 XP</translation>
-    </message>
-</context>
-<context>
-    <name>ActiveChallengeCard</name>
+    <name>XPBadge</name>
     <message>
         <source>+%1 XP</source>
         <translation>+%1 XP</translation>
-    </message>
-    <message>
-        <source>+%1</source>
-        <translation>+%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>+%n coins</source>
-        <translation>
-            <numerusform>+%n moneda</numerusform>
-            <numerusform>+%n monedas</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ChallengeCard</name>
-    <message>
-        <source>%1d</source>
-        <translation>%1 d</translation>
-    </message>
-    <message numerus="yes">
-        <source>+%n coins</source>
-        <translation>
-            <numerusform>+%n moneda</numerusform>
-            <numerusform>+%n monedas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n día</numerusform>
-            <numerusform>%n días</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DailyTriviaContent</name>
-    <message>
-        <source>No trivia available today.</source>
-        <translation>Hoy no hay trivia disponible.</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Omitir</translation>
-    </message>
-    <message>
-        <source>Awesome!</source>
-        <translation>¡Genial!</translation>
-    </message>
-    <message>
-        <source>Correct!</source>
-        <translation>¡Correcto!</translation>
-    </message>
-    <message>
-        <source>Not quite. Try again tomorrow</source>
-        <translation>Casi. Vuelve a intentarlo mañana</translation>
-    </message>
-    <message numerus="yes">
-        <source>+%n coins earned</source>
-        <translation>
-            <numerusform>+%n moneda ganada</numerusform>
-            <numerusform>+%n monedas ganadas</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DonateView</name>
-    <message>
-        <source>Donate</source>
-        <translation>Donar</translation>
-    </message>
-    <message>
-        <source>Total donated</source>
-        <translation>Total donado</translation>
-    </message>
-    <message>
-        <source>Orvanta makes these dollar contributions on your behalf. Nothing is taken from your bank account. Your coins simply choose where our donations go.</source>
-        <translation>Orvanta hace estas contribuciones en dólares en tu nombre. No se toma nada de tu cuenta bancaria. Tus monedas solo eligen adónde van nuestras donaciones.</translation>
-    </message>
-    <message>
-        <source>Choose a cause</source>
-        <translation>Elige una causa</translation>
-    </message>
-    <message>
-        <source>Coins to donate</source>
-        <translation>Monedas para donar</translation>
-    </message>
-    <message>
-        <source>You can donate the %1-coin minimum.</source>
-        <translation>Puedes donar el mínimo de %1 monedas.</translation>
-    </message>
-    <message>
-        <source>= %1 donated</source>
-        <translation>= %1 donados</translation>
-    </message>
-    <message numerus="yes">
-        <source>Balance: %n coins</source>
-        <translation>
-            <numerusform>Saldo: %n moneda</numerusform>
-            <numerusform>Saldo: %n monedas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>You need at least %1 coins to donate. Earn more by keeping up your streak and completing challenges.</source>
-        <translation>Necesitas al menos %1 monedas para donar. Gana más manteniendo tu racha y completando retos.</translation>
-    </message>
-</context>
-<context>
-    <name>RatePurchaseSheet</name>
-    <message>
-        <source>Worth It?</source>
-        <translation>¿Valió la pena?</translation>
-    </message>
-    <message>
-        <source>No recent purchases found.</source>
-        <translation>No se encontraron compras recientes.</translation>
-    </message>
-    <message>
-        <source>Was this worth it?</source>
-        <translation>¿Valió la pena?</translation>
-    </message>
-    <message>
-        <source>Worth It</source>
-        <translation>Valió la pena</translation>
-    </message>
-    <message>
-        <source>Regret</source>
-        <translation>Me arrepiento</translation>
-    </message>
-</context>
-<context>
-    <name>ReviewTransactionsSheet</name>
-    <message>
-        <source>Review Yesterday</source>
-        <translation>Revisar ayer</translation>
-    </message>
-    <message>
-        <source>Swipe through your recent transactions</source>
-        <translation>Repasa tus movimientos recientes</translation>
-    </message>
-    <message>
-        <source>Done Reviewing</source>
-        <translation>Revisión terminada</translation>
-    </message>
-</context>
-<context>
-    <name>DailyReviewContent</name>
-    <message>
-        <source>Check yesterday&apos;s purchases, and change a category that is wrong</source>
-        <translation>Revisa las compras de ayer y cambia la categoría que esté mal</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Cambiar</translation>
-    </message>
-    <message>
-        <source>Nothing to review from yesterday</source>
-        <translation>No hay nada que revisar de ayer</translation>
-    </message>
-    <message>
-        <source>Done reviewing</source>
-        <translation>Revisión terminada</translation>
-    </message>
-</context>
-<context>
-    <name>BusySpinner</name>
-    <message>
-        <source>Loading</source>
-        <translation>Cargando</translation>
-    </message>
-</context>
-<context>
-    <name>FilledButton</name>
-    <message>
-        <source>In progress</source>
-        <translation>En curso</translation>
-    </message>
-</context>
-<context>
-    <name>DismissButton</name>
-    <message>
-        <source>Dismiss</source>
-        <translation>Descartar</translation>
     </message>
 </context>
 </TS>

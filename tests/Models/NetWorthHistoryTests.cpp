@@ -82,6 +82,15 @@ TEST(NetWorthHistory, DecodesAsTheRulesOfEachMemberSay)
             {"a point of the liabilities without its date",
              R"([{"op": "remove", "path": "/liabilitiesData/0/date"}])",
              Failure {Kind::keyNotFound, u"liabilitiesData.[0].date"_s}},
+            {"a point on a day the calendar lacks",
+             R"([{"op": "replace", "path": "/data/0/date", "value": "2023-02-29"}])",
+             Failure {Kind::dataCorrupted, u"data.[0].date"_s}},
+            {"a point whose date is written the local way",
+             R"([{"op": "replace", "path": "/assetsData/0/date", "value": "02/05/2024"}])",
+             Failure {Kind::dataCorrupted, u"assetsData.[0].date"_s}},
+            {"a point with an empty date",
+             R"([{"op": "replace", "path": "/data/1/date", "value": ""}])",
+             Failure {Kind::dataCorrupted, u"data.[1].date"_s}},
             {"a period with a fraction",
              R"([{"op": "replace", "path": "/periodDays", "value": 30.5}])",
              Failure {Kind::dataCorrupted, u"periodDays"_s}},
@@ -123,18 +132,6 @@ TEST_F(NetWorthPointDateTest, StartsItsDayAtLocalMidnight)
         const QDateTime parsed = NetWorthPoint {QString::fromLatin1(date), 0}.parsedDate();
         EXPECT_EQ(parsed.timeSpec(), Qt::LocalTime);
         EXPECT_EQ(parsed.toUTC().toString(Qt::ISODate), utc);
-    }
-}
-
-TEST_F(NetWorthPointDateTest, TakesTheCurrentMomentForADateThatIsNotADay)
-{
-    for (const QString &date : {u"29/02/2024"_s, u""_s, u"2023-02-29"_s}) {
-        SCOPED_TRACE(date.toStdString());
-        const QDateTime before = QDateTime::currentDateTime();
-        const QDateTime parsed = NetWorthPoint {date, 0}.parsedDate();
-        const QDateTime after = QDateTime::currentDateTime();
-        EXPECT_LE(before, parsed);
-        EXPECT_LE(parsed, after);
     }
 }
 

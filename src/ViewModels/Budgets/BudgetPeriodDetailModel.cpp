@@ -1,5 +1,6 @@
 #include "ViewModels/Budgets/BudgetPeriodDetailModel.h"
 
+#include "Platform/WireDate.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
@@ -12,15 +13,11 @@
 #include "ViewModels/CppOwnership.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QDate periodDay(const QString &text)
-{
-    return QDate::fromString(text, u"yyyy-MM-dd"_s);
-}
 
 double amountOf(const QString &text)
 {
@@ -60,15 +57,15 @@ BudgetPeriodDetailModel::~BudgetPeriodDetailModel() = default;
 
 QString BudgetPeriodDetailModel::dayLabel(const QString &day)
 {
-    const QDate date = periodDay(day);
-    return date.isValid() ? DateLabels::dayMonthLabel(date, AppLanguage::currentLocale()) : day;
+    const std::optional<QDate> date = WireDate::parseDate(day);
+    return date ? DateLabels::dayMonthLabel(*date, AppLanguage::currentLocale()) : day;
 }
 
 QString BudgetPeriodDetailModel::titleFor(const QString &periodStart)
 {
-    const QDate date = periodDay(periodStart);
-    return date.isValid() ? DateLabels::fullMonthYearLabel(date, AppLanguage::currentLocale())
-                          : AppLanguage::localized("Period");
+    const std::optional<QDate> date = WireDate::parseDate(periodStart);
+    return date ? DateLabels::fullMonthYearLabel(*date, AppLanguage::currentLocale())
+                : AppLanguage::localized("Period");
 }
 
 QString BudgetPeriodDetailModel::title() const

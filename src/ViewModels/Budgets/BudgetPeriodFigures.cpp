@@ -1,5 +1,6 @@
 #include "ViewModels/Budgets/BudgetPeriodFigures.h"
 
+#include "Platform/WireDate.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
@@ -56,10 +57,10 @@ QString BudgetPeriodFigures::monthLabel() const
 {
     if (!m_period)
         return {};
-    const QDate start = QDate::fromString(m_period->periodStart, u"yyyy-MM-dd"_s);
-    if (!start.isValid())
+    const std::optional<QDate> start = WireDate::parseDate(m_period->periodStart);
+    if (!start)
         return m_period->periodStart;
-    return AppLanguage::currentLocale().toString(start, u"MMMM yyyy"_s);
+    return AppLanguage::currentLocale().toString(*start, u"MMMM yyyy"_s);
 }
 
 QString BudgetPeriodFigures::statusLabel() const

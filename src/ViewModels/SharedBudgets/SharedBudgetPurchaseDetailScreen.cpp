@@ -1,5 +1,6 @@
 #include "ViewModels/SharedBudgets/SharedBudgetPurchaseDetailScreen.h"
 
+#include "Platform/WireDate.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CategoryName.h"
@@ -27,9 +28,9 @@ SharedBudgetPurchaseTexts::from(const SharedBudgetPurchaseDetail &purchase)
                                      .arg(sharedBudgetMoneyText(purchase.originalAmount->abs(),
                                                                 *purchase.originalCurrency));
     }
-    const QDate day = QDate::fromString(purchase.date, u"yyyy-MM-dd"_s);
-    texts.dayText = day.isValid() ? DateLabels::fullDateLabel(day, AppLanguage::currentLocale())
-                                  : purchase.date;
+    const std::optional<QDate> day = WireDate::parseDate(purchase.date);
+    texts.dayText = day ? DateLabels::fullDateLabel(*day, AppLanguage::currentLocale())
+                        : purchase.date;
     const QString category = purchase.category ? CategoryName::ListedNames::shared()
                                                          ->name(*purchase.category)
                                                          .value_or(*purchase.category)

@@ -3,6 +3,7 @@
 #include "Models/SharedBudgetMessage.h"
 #include "Models/TransactionChanges.h"
 #include "Networking/CodedRefusal.h"
+#include "Platform/WireDate.h"
 #include "Services/FilteredTransactionsServicing.h"
 #include "Services/SharedBudgetServicing.h"
 #include "Shared/AppLanguage.h"
@@ -95,10 +96,7 @@ QString SharedBudgetTransactionsViewModel::memberLabel(const SharedBudgetTransac
 
 std::optional<QDate> SharedBudgetTransactionsViewModel::dayDate(const QString &text)
 {
-    const QDate day = QDate::fromString(text, u"yyyy-MM-dd"_s);
-    if (!day.isValid())
-        return std::nullopt;
-    return day;
+    return WireDate::parseDate(text);
 }
 
 QCoro::Task<SharedBudgetTransactionPage> SharedBudgetTransactionsViewModel::fetchPage(int offset)

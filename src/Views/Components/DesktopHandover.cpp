@@ -25,6 +25,11 @@ void DesktopHandover::setOpener(std::shared_ptr<BrowserOpening> opener)
     replacedOpener() = std::move(opener);
 }
 
+void DesktopHandover::openPage(const QUrl &page)
+{
+    setFailed(!opener()->openInBrowser(page));
+}
+
 void DesktopHandover::composeMail(const QString &message)
 {
     setFailed(!opener()->openInMailApplication(QUrl(message)));

@@ -1,5 +1,5 @@
-// Hands something the user asked for to the desktop (a message to write in the mail application,
-// a file to open in the application of its type) and keeps whether the desktop took it: a view
+// Hands something the user asked for to the desktop (a page to show in the browser, a message to
+// write in the mail application, a file to open in the application of its type) and keeps whether the desktop took it: a view
 // then says that nothing opened and offers another way (to copy what the hand-over carried, to
 // save the file), instead of a press that ends in nothing.
 #pragma once
@@ -30,6 +30,8 @@ public:
 
     bool failed() const { return m_failed; }
 
+    // Hands a web page to the user's browser.
+    Q_INVOKABLE void openPage(const QUrl &page);
     // Hands a mailto: address to the mail application.
     Q_INVOKABLE void composeMail(const QString &message);
     // Hands a local file to the application the desktop opens its type with.

@@ -47,7 +47,27 @@ ColumnLayout {
         visible: row.presenter.isCashOutStalled
         text: qsTr("Contact support")
         font.weight: Font.DemiBold
-        onClicked: Qt.openUrlExternally(row.presenter.supportPage)
+        onClicked: handover.openPage(row.presenter.supportPage)
+
+        DesktopHandover {
+            id: handover
+        }
+    }
+    Text {
+        id: supportFailed
+        objectName: "pending-deletion-support-failed"
+        Layout.fillWidth: true
+        visible: handover.failed
+        text: qsTr("No browser opened the support page. Visit %1 in a browser.")
+                .arg(row.presenter.supportPage.toString())
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 11
+        color: Theme.palette.danger
+
+        Announcer {
+            text: supportFailed.visible ? supportFailed.text : ""
+        }
     }
     TextLink {
         objectName: "pending-deletion-cancel"

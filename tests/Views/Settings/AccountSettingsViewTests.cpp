@@ -1,12 +1,16 @@
 #include "Services/AccountDeletionStore.h"
 #include "Services/FakeDeletionService.h"
 #include "Services/UserStore.h"
+#include "Shared/MakerPages.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Settings/SignOutFlow.h"
+#include "Views/Components/DesktopHandover.h"
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,19 @@ TEST_F(AccountSettingsViewTest, ARefusalThatNeedsACashOutAsksAndAPendingAnswerSh
     EXPECT_FALSE(m_view.isShown(u"account-delete-row"_s));
     EXPECT_TRUE(m_view.isShown(u"pending-deletion-support"_s));
     screenshotAll(u"AccountSettings-pending-deletion"_s);
+
+    // Support opens in the user's browser; when none takes the page, the row says where it is.
+    const auto desktop = std::make_shared<TestSupport::RecordingBrowser>();
+    DesktopHandover::setOpener(desktop);
+    const auto restore = qScopeGuard([] { DesktopHandover::setOpener(nullptr); });
+    m_view.click(u"pending-deletion-support"_s);
+    EXPECT_EQ(desktop->pages, QList {MakerPages::supportPageURL()});
+    EXPECT_FALSE(m_view.isShown(u"pending-deletion-support-failed"_s));
+    desktop->opens = false;
+    m_view.click(u"pending-deletion-support"_s);
+    ASSERT_TRUE(shows(u"pending-deletion-support-failed"_s));
+    EXPECT_TRUE(m_view.text(u"pending-deletion-support-failed"_s)
+                        .endsWith(MakerPages::supportPageURL().toString() + u" in a browser."_s));
 }
 
 TEST_F(AccountSettingsViewTest, KeepMyAccountClosesTheCashOutSheetAndSendsNothing)
