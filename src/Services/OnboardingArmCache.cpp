@@ -1,12 +1,6 @@
 #include "Services/OnboardingArmCache.h"
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-const auto armKey = u"onboardingArm"_s;
-
-} // namespace
+#include "Services/OnboardingKeys.h"
 
 OnboardingArmCache::OnboardingArmCache(UserDefaults *defaults)
     : m_defaults(defaults)
@@ -14,7 +8,7 @@ OnboardingArmCache::OnboardingArmCache(UserDefaults *defaults)
 
 std::optional<OnboardingArm> OnboardingArmCache::read() const
 {
-    const auto stored = m_defaults->string(armKey);
+    const auto stored = m_defaults->string(OnboardingKeys::onboardingArm);
     if (!stored)
         return std::nullopt;
     return OnboardingArm::fromRawValue(*stored).value_or(OnboardingArm::control);
@@ -22,10 +16,10 @@ std::optional<OnboardingArm> OnboardingArmCache::read() const
 
 void OnboardingArmCache::write(OnboardingArm arm) const
 {
-    m_defaults->set(armKey, arm.rawValue());
+    m_defaults->set(OnboardingKeys::onboardingArm, arm.rawValue());
 }
 
 void OnboardingArmCache::clear() const
 {
-    m_defaults->remove(armKey);
+    m_defaults->remove(OnboardingKeys::onboardingArm);
 }

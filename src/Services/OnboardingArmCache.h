@@ -1,4 +1,4 @@
-// The arm remembered between launches under "onboardingArm", so the next launch knows it at once
+// The arm remembered between launches (under OnboardingKeys::onboardingArm), so the next launch knows it at once
 // and onboarding events can say which arm they come from.
 #pragma once
 

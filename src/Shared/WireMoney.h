@@ -2,9 +2,9 @@
 // wherever a figure is read, whatever the user's locale is.
 //
 // An amount that does not read is unreadable, never zero: read() gives none, and a screen shows
-// that it could not read the figure. Some screens are specified to count such an amount as
-// nothing; they say so at the call with readCountingUnreadableAsZero(), so that the choice is
-// visible where it is made.
+// that it could not read the figure. A few totals add up what they can read and leave the rest
+// out (a sum that one bad row would otherwise blank); they say so at the call with
+// readCountingUnreadableAsZero(), so that the choice is visible where it is made.
 #pragma once
 
 #include "Platform/Decimal.h"

@@ -14,6 +14,7 @@
 #include "Services/CategoryStore.h"
 #include "Services/FeatureFlagStore.h"
 #include "Services/HandoffRedeemer.h"
+#include "Services/OnboardingKeys.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/PendingAuthStore.h"
 #include "Services/PushRegistration.h"
@@ -184,9 +185,9 @@ AppRouter::AppRouter(Dependencies dependencies, QObject *parent)
     run(m_dependencies.finishPendingSignOut);
     resetSessionForInterfaceTests(m_dependencies.testSwitches, *m_dependencies.defaults);
     const auto &defaults = *m_dependencies.defaults;
-    m_needsBudgetSetup = !defaults.boolValue(u"didSetupBudgets"_s).value_or(false);
-    m_needsIntro = !defaults.boolValue(u"didSeeIntro"_s).value_or(false);
-    m_bankStepOwed = defaults.boolValue(u"bankStepOwed"_s).value_or(false);
+    m_needsBudgetSetup = !defaults.boolValue(OnboardingKeys::didSetupBudgets).value_or(false);
+    m_needsIntro = !defaults.boolValue(OnboardingKeys::didSeeIntro).value_or(false);
+    m_bankStepOwed = defaults.boolValue(OnboardingKeys::bankStepOwed).value_or(false);
     if (m_dependencies.tokens->isLoaded())
         adoptStoredSession();
     observeBankStepInputs();

@@ -2,21 +2,13 @@
 
 #include "Platform/Async.h"
 #include "Platform/UserDefaults.h"
+#include "Services/OnboardingKeys.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const auto didSeeIntroKey = u"didSeeIntro"_s;
-const auto bankStepOwedKey = u"bankStepOwed"_s;
-const auto didSetupBudgetsKey = u"didSetupBudgets"_s;
-const auto onboardingArmKey = u"onboardingArm"_s;
-
-} // namespace
-
 bool AppRouter::needsBankStep() const
 {
-    const auto arm = m_dependencies.defaults->string(onboardingArmKey);
+    const auto arm = m_dependencies.defaults->string(OnboardingKeys::onboardingArm);
     return arm == OnboardingArm(OnboardingArm::bankFirst).rawValue() && m_bankStepOwed
             && !m_needsIntro && !m_hasBankConnection;
 }
@@ -29,7 +21,7 @@ void AppRouter::observeBankStepInputs()
         connect(this, changed, this, &AppRouter::noteNeedsBankStep);
     }
     connect(m_dependencies.defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
-        if (key == onboardingArmKey)
+        if (key == OnboardingKeys::onboardingArm)
             noteNeedsBankStep();
     });
 }
@@ -45,19 +37,19 @@ void AppRouter::noteNeedsBankStep()
 
 void AppRouter::markIntroSeen()
 {
-    m_dependencies.defaults->set(didSeeIntroKey, true);
+    m_dependencies.defaults->set(OnboardingKeys::didSeeIntro, true);
     setNeedsIntro(false);
 }
 
 void AppRouter::markBudgetsSetUp()
 {
-    m_dependencies.defaults->set(didSetupBudgetsKey, true);
+    m_dependencies.defaults->set(OnboardingKeys::didSetupBudgets, true);
     setNeedsBudgetSetup(false);
 }
 
 void AppRouter::setBankStepOwed(bool owed)
 {
-    m_dependencies.defaults->set(bankStepOwedKey, owed);
+    m_dependencies.defaults->set(OnboardingKeys::bankStepOwed, owed);
     if (m_bankStepOwed != owed) {
         m_bankStepOwed = owed;
         Q_EMIT bankStepOwedChanged();
@@ -93,7 +85,7 @@ void AppRouter::resolveOnboardingArm()
 {
     if (m_needsIntro)
         return;
-    if (!m_dependencies.defaults->string(onboardingArmKey))
+    if (!m_dependencies.defaults->string(OnboardingKeys::onboardingArm))
         setResolvingArm(true);
     settleArm(false);
 }
@@ -129,15 +121,15 @@ void AppRouter::didConnectBank()
 void AppRouter::resetOnboardingFlags()
 {
     auto &defaults = *m_dependencies.defaults;
-    defaults.remove(didSeeIntroKey);
-    defaults.remove(bankStepOwedKey);
+    defaults.remove(OnboardingKeys::didSeeIntro);
+    defaults.remove(OnboardingKeys::bankStepOwed);
     if (m_bankStepOwed) {
         m_bankStepOwed = false;
         Q_EMIT bankStepOwedChanged();
     }
-    for (const auto &key :
-         {didSetupBudgetsKey, u"onboardingChecklistSnoozedUntil"_s, u"lastAutoCheckInDate"_s,
-          u"budgetSuggestionsShown"_s, u"goalSuggestionsShown"_s, u"planSegment"_s})
+    for (const auto &key : {OnboardingKeys::didSetupBudgets, u"onboardingChecklistSnoozedUntil"_s,
+                            u"lastAutoCheckInDate"_s, u"budgetSuggestionsShown"_s,
+                            u"goalSuggestionsShown"_s, u"planSegment"_s})
         defaults.remove(key);
     setNeedsIntro(true);
     setNeedsBudgetSetup(true);

@@ -16,6 +16,7 @@
 #include "Services/LanguageSync.h"
 #include "Services/NotificationPreferenceCache.h"
 #include "Services/OffboardedStore.h"
+#include "Services/OnboardingKeys.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/PendingAuthStore.h"
 #include "Services/PlannerPeriodStore.h"
@@ -177,6 +178,7 @@ void resetSessionForInterfaceTests(const InterfaceTestSwitches &switches, UserDe
     if (!switches.resetSession)
         return;
     clearSignOutRegistry();
-    for (const auto &key : {u"didSeeIntro"_s, u"didSetupBudgets"_s, u"budgetTiles"_s})
+    for (const auto &key :
+         {OnboardingKeys::didSeeIntro, OnboardingKeys::didSetupBudgets, u"budgetTiles"_s})
         defaults.remove(key);
 }
