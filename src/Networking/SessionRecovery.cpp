@@ -80,7 +80,9 @@ SessionRecovery::failureAnswering(quint64 refreshesEndedWhenSent) const
         return std::nullopt;
     // Sent before the failure ended: of the same burst as the requests that waited for it.
     const bool sentBefore = m_lastFailure->ending > refreshesEndedWhenSent;
-    const bool backingOff = m_clock->now() - m_lastFailure->endedAt < failedRefreshBackOff;
+    // A new sign-in brings a refresh token that was never refused.
+    const bool backingOff = m_clock->now() - m_lastFailure->endedAt < failedRefreshBackOff
+            && m_tokens->refreshToken() == m_lastFailure->refreshToken;
     if (sentBefore || backingOff)
         return m_lastFailure->outcome;
     return std::nullopt;
@@ -105,17 +107,17 @@ SessionRecovery::performRefresh(std::shared_ptr<SessionRecovery> self)
 
     const auto result = co_await self->m_exchange(*refreshToken);
     const RefreshOutcome outcome = self->outcomeOf(result, *refreshToken);
-    self->noteEnded(outcome);
+    self->noteEnded(outcome, *refreshToken);
     co_return outcome;
 }
 
-void SessionRecovery::noteEnded(const RefreshOutcome &outcome)
+void SessionRecovery::noteEnded(const RefreshOutcome &outcome, const QString &sentRefreshToken)
 {
     ++m_refreshesEnded;
     const bool failed = outcome.kind == RefreshOutcome::Kind::unavailable
             || outcome.kind == RefreshOutcome::Kind::updateRequired;
     if (failed)
-        m_lastFailure = EndedFailure {outcome, m_refreshesEnded, m_clock->now()};
+        m_lastFailure = EndedFailure {outcome, m_refreshesEnded, m_clock->now(), sentRefreshToken};
     else
         m_lastFailure.reset();
 }

@@ -97,26 +97,28 @@ private:
         std::optional<AppVersionVerdict> verdict;
     };
 
-    // A refresh that failed without ending the session, the count of refreshes it ended, and
-    // when it ended.
+    // A refresh that failed without ending the session, the count of refreshes it ended, when it
+    // ended and the refresh token it sent.
     struct EndedFailure
     {
         RefreshOutcome outcome;
         quint64 ending;
         std::chrono::nanoseconds endedAt;
+        QString refreshToken;
     };
 
     SessionRecovery(std::shared_ptr<SessionTokenStoring> tokens, Exchange exchange,
                     SessionEnded onSessionEnded, std::shared_ptr<MonotonicClock> clock);
 
     // The failed refresh that answers for a request sent when refreshesEnded() was
-    // refreshesEndedWhenSent: one that ended after it was sent, or within the back-off.
+    // refreshesEndedWhenSent: one that ended after it was sent, or within the back-off while its
+    // refresh token is still the stored one.
     std::optional<RefreshOutcome> failureAnswering(quint64 refreshesEndedWhenSent) const;
 
     QCoro::Task<RefreshOutcome> refresh();
     static QCoro::Task<RefreshOutcome> performRefresh(std::shared_ptr<SessionRecovery> self);
     RefreshOutcome outcomeOf(const RefreshExchangeResult &result, const QString &sentRefreshToken);
-    void noteEnded(const RefreshOutcome &outcome);
+    void noteEnded(const RefreshOutcome &outcome, const QString &sentRefreshToken);
     QCoro::Task<> endSession(std::optional<QString> failedToken);
 
     std::shared_ptr<SessionTokenStoring> m_tokens;

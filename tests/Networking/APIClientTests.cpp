@@ -213,12 +213,20 @@ TEST_F(APIClientTest, AFailedRefreshAnswersTheRequestsThatFollowItUntilItsBackOf
               APIError::Kind::noResponse);
     EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 2u);
 
+    // A new sign-in's refresh token is asked at once, within the back-off of the old one.
+    m_tokens->signIn(u"other-access"_s, u"other-refresh"_s);
+    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})),
+              APIError::Kind::noResponse);
+    const auto refreshes = m_fake.requestsTo("POST", "auth/refresh/");
+    ASSERT_EQ(refreshes.size(), 3u);
+    EXPECT_EQ(refreshes[2].jsonBody(), (nlohmann::json {{"refreshToken", "other-refresh"}}));
+
     // A refresh that works ends the back-off with its failure: the session goes on at once.
     m_clock->advance(SessionRecovery::failedRefreshBackOff);
     m_fake.forgetScripts();
     m_fake.script("POST", "auth/refresh/", {.body = R"({"accessToken":"fresh-access"})"});
     EXPECT_EQ(runTask(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})).id, 1);
-    EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 3u);
+    EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 4u);
     EXPECT_EQ(m_tokens->accessToken(), freshToken);
     EXPECT_EQ(m_signOuts, 0);
 }
