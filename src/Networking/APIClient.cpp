@@ -48,7 +48,8 @@ APIClient::APIClient(Dependencies dependencies)
                                                     std::make_shared<AcceptLanguageAdapter>()))
 {
     auto interceptor = std::make_shared<TokenInterceptor>(dependencies.tokens, m_baseURL,
-                                                          std::move(dependencies.onSessionEnded));
+                                                          std::move(dependencies.onSessionEnded),
+                                                          std::move(dependencies.clock));
     m_authenticatedSession
             = std::make_unique<HTTPSession>(sessionConfiguration(), interceptor, interceptor);
 }

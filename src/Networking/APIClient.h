@@ -28,6 +28,7 @@
 #include "Networking/Routable.h"
 #include "Platform/Decoder.h"
 #include "Platform/Logging.h"
+#include "Platform/MonotonicClock.h"
 #include "Platform/WorkerPool.h"
 #include "Shared/AnswerLimits.h"
 #include "Shared/AppVersionVerdict.h"
@@ -62,6 +63,8 @@ public:
         QUrl baseURL;
         // How large an answer each family reads.
         AnswerLimits answerLimits = {};
+        // Times session recovery's back-off after a failed refresh.
+        std::shared_ptr<MonotonicClock> clock = MonotonicClock::bootTime();
     };
 
     explicit APIClient(Dependencies dependencies);

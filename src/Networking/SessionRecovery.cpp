@@ -1,23 +1,26 @@
 #include "Networking/SessionRecovery.h"
 
 #include "Networking/SessionTokenStoring.h"
+#include "Platform/MonotonicClock.h"
 #include "Platform/Overloaded.h"
 
 #include <utility>
 
 std::shared_ptr<SessionRecovery> SessionRecovery::make(std::shared_ptr<SessionTokenStoring> tokens,
                                                        Exchange exchange,
-                                                       SessionEnded onSessionEnded)
+                                                       SessionEnded onSessionEnded,
+                                                       std::shared_ptr<MonotonicClock> clock)
 {
-    return std::shared_ptr<SessionRecovery>(
-            new SessionRecovery(std::move(tokens), std::move(exchange), std::move(onSessionEnded)));
+    return std::shared_ptr<SessionRecovery>(new SessionRecovery(
+            std::move(tokens), std::move(exchange), std::move(onSessionEnded), std::move(clock)));
 }
 
 SessionRecovery::SessionRecovery(std::shared_ptr<SessionTokenStoring> tokens, Exchange exchange,
-                                 SessionEnded onSessionEnded)
+                                 SessionEnded onSessionEnded, std::shared_ptr<MonotonicClock> clock)
     : m_tokens(std::move(tokens))
     , m_exchange(std::move(exchange))
     , m_onSessionEnded(std::move(onSessionEnded))
+    , m_clock(std::move(clock))
 { }
 
 bool SessionRecovery::hasNewerToken(const std::optional<QString> &failedToken) const
@@ -48,11 +51,8 @@ QCoro::Task<RecoveryDecision> SessionRecovery::decide(std::optional<QString> fai
         co_return RecoveryDecision {RecoveryDecision::DoNotRetry {}};
     }
 
-    std::optional<RefreshOutcome> ended;
-    if (m_lastFailure && m_lastFailure->ending > refreshesEndedWhenSent) {
-        // Of the same burst as the requests that saw the refresh fail.
-        ended = m_lastFailure->outcome;
-    } else {
+    std::optional<RefreshOutcome> ended = failureAnswering(refreshesEndedWhenSent);
+    if (!ended) {
         auto refreshing = refresh();
         ended = co_await refreshing;
     }
@@ -71,6 +71,21 @@ QCoro::Task<RecoveryDecision> SessionRecovery::decide(std::optional<QString> fai
         break;
     }
     co_return RecoveryDecision {RecoveryDecision::Retry {}};
+}
+
+std::optional<SessionRecovery::RefreshOutcome>
+SessionRecovery::failureAnswering(quint64 refreshesEndedWhenSent) const
+{
+    if (!m_lastFailure)
+        return std::nullopt;
+    // Sent before the failure ended: of the same burst as the requests that waited for it.
+    const bool sentBefore = m_lastFailure->ending > refreshesEndedWhenSent;
+    // A new sign-in brings a refresh token that was never refused.
+    const bool backingOff = m_clock->now() - m_lastFailure->endedAt < failedRefreshBackOff
+            && m_tokens->refreshToken() == m_lastFailure->refreshToken;
+    if (sentBefore || backingOff)
+        return m_lastFailure->outcome;
+    return std::nullopt;
 }
 
 QCoro::Task<SessionRecovery::RefreshOutcome> SessionRecovery::refresh()
@@ -92,17 +107,17 @@ SessionRecovery::performRefresh(std::shared_ptr<SessionRecovery> self)
 
     const auto result = co_await self->m_exchange(*refreshToken);
     const RefreshOutcome outcome = self->outcomeOf(result, *refreshToken);
-    self->noteEnded(outcome);
+    self->noteEnded(outcome, *refreshToken);
     co_return outcome;
 }
 
-void SessionRecovery::noteEnded(const RefreshOutcome &outcome)
+void SessionRecovery::noteEnded(const RefreshOutcome &outcome, const QString &sentRefreshToken)
 {
     ++m_refreshesEnded;
     const bool failed = outcome.kind == RefreshOutcome::Kind::unavailable
             || outcome.kind == RefreshOutcome::Kind::updateRequired;
     if (failed)
-        m_lastFailure = EndedFailure {outcome, m_refreshesEnded};
+        m_lastFailure = EndedFailure {outcome, m_refreshesEnded, m_clock->now(), sentRefreshToken};
     else
         m_lastFailure.reset();
 }

@@ -10,11 +10,13 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
 
+class MonotonicClock;
 class SessionTokenStoring;
 
 // What one refresh request gave.
@@ -64,9 +66,16 @@ public:
     using Exchange = std::function<QCoro::Task<RefreshExchangeResult>(QString refreshToken)>;
     using SessionEnded = std::function<QCoro::Task<>()>;
 
-    // Always held by a shared_ptr: a refresh in flight keeps its recovery alive.
+    // How long a refresh that failed answers for the 401s that follow it. A failing refresh route
+    // answers at once, so without it every request of a burst that comes back after the failure
+    // would ask again.
+    static constexpr std::chrono::seconds failedRefreshBackOff {3};
+
+    // Always held by a shared_ptr: a refresh in flight keeps its recovery alive. The clock times
+    // the back-off after a failed refresh.
     static std::shared_ptr<SessionRecovery> make(std::shared_ptr<SessionTokenStoring> tokens,
-                                                 Exchange exchange, SessionEnded onSessionEnded);
+                                                 Exchange exchange, SessionEnded onSessionEnded,
+                                                 std::shared_ptr<MonotonicClock> clock);
 
     // How many refreshes have ended so far. A request notes it when it is sent: a refresh that
     // fails after it went out answers for it too, so one burst of 401s asks only once.
@@ -88,25 +97,34 @@ private:
         std::optional<AppVersionVerdict> verdict;
     };
 
-    // A refresh that failed without ending the session, and the count of refreshes it ended.
+    // A refresh that failed without ending the session, the count of refreshes it ended, when it
+    // ended and the refresh token it sent.
     struct EndedFailure
     {
         RefreshOutcome outcome;
         quint64 ending;
+        std::chrono::nanoseconds endedAt;
+        QString refreshToken;
     };
 
     SessionRecovery(std::shared_ptr<SessionTokenStoring> tokens, Exchange exchange,
-                    SessionEnded onSessionEnded);
+                    SessionEnded onSessionEnded, std::shared_ptr<MonotonicClock> clock);
+
+    // The failed refresh that answers for a request sent when refreshesEnded() was
+    // refreshesEndedWhenSent: one that ended after it was sent, or within the back-off while its
+    // refresh token is still the stored one.
+    std::optional<RefreshOutcome> failureAnswering(quint64 refreshesEndedWhenSent) const;
 
     QCoro::Task<RefreshOutcome> refresh();
     static QCoro::Task<RefreshOutcome> performRefresh(std::shared_ptr<SessionRecovery> self);
     RefreshOutcome outcomeOf(const RefreshExchangeResult &result, const QString &sentRefreshToken);
-    void noteEnded(const RefreshOutcome &outcome);
+    void noteEnded(const RefreshOutcome &outcome, const QString &sentRefreshToken);
     QCoro::Task<> endSession(std::optional<QString> failedToken);
 
     std::shared_ptr<SessionTokenStoring> m_tokens;
     Exchange m_exchange;
     SessionEnded m_onSessionEnded;
+    std::shared_ptr<MonotonicClock> m_clock;
     Async::SingleFlight<RefreshOutcome> m_refreshInFlight;
     quint64 m_refreshesEnded = 0;
     std::optional<EndedFailure> m_lastFailure;

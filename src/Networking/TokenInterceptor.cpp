@@ -18,7 +18,8 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 TokenInterceptor::TokenInterceptor(std::shared_ptr<SessionTokenStoring> tokens, const QUrl &baseURL,
-                                   SessionRecovery::SessionEnded onSessionEnded)
+                                   SessionRecovery::SessionEnded onSessionEnded,
+                                   std::shared_ptr<MonotonicClock> clock)
     : m_tokens(tokens)
 {
     // Its own session: the exchange never carries a bearer token, and its own 401 never starts
@@ -32,7 +33,7 @@ TokenInterceptor::TokenInterceptor(std::shared_ptr<SessionTokenStoring> tokens, 
             [refreshSession, baseURL](QString refreshToken) {
                 return exchange(std::move(refreshToken), refreshSession, baseURL);
             },
-            std::move(onSessionEnded));
+            std::move(onSessionEnded), std::move(clock));
 }
 
 void TokenInterceptor::adapt(HTTPRequest &request)

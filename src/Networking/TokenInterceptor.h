@@ -11,6 +11,7 @@
 #include <memory>
 
 class HTTPSession;
+class MonotonicClock;
 class SessionTokenStoring;
 
 class TokenInterceptor
@@ -19,7 +20,8 @@ class TokenInterceptor
 {
 public:
     TokenInterceptor(std::shared_ptr<SessionTokenStoring> tokens, const QUrl &baseURL,
-                     SessionRecovery::SessionEnded onSessionEnded);
+                     SessionRecovery::SessionEnded onSessionEnded,
+                     std::shared_ptr<MonotonicClock> clock);
 
     void adapt(HTTPRequest &request) override;
     QCoro::Task<RetryDecision> retry(const HTTPResponse &failed, int retryCount) override;

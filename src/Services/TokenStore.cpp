@@ -8,6 +8,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/WorkerPool.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -73,13 +74,29 @@ bool writeToKeychain(Keychain &keychain, Key key, const std::optional<QString> &
     return false;
 }
 
+bool holdsControlCharacter(const QString &text)
+{
+    return std::ranges::any_of(text, [](QChar character) {
+        return character.unicode() < 0x20 || character.unicode() == 0x7f;
+    });
+}
+
 std::optional<QString> readFromKeychain(Keychain &keychain, Key key)
 {
     const KeychainReadResult result = keychain.read(itemOf(key));
     if (result.outcome() == KeychainReadResult::Outcome::Failed)
         qCWarning(lcAuth) << "The keychain could not read the session item" << accountOf(key)
                           << "- it counts as absent";
-    return result.text();
+    std::optional<QString> text = result.text();
+    // The access token goes out in the Authorization header line of every request: a line break
+    // or another control character in it would end that header and start one of its own. Any
+    // program of the user's may have left such an item, and the service never issues one.
+    if (text && key == Key::accessToken && holdsControlCharacter(*text)) {
+        qCWarning(lcAuth) << "The session item" << accountOf(key)
+                          << "holds a control character - it counts as absent";
+        return std::nullopt;
+    }
+    return text;
 }
 
 SharedInstance<TokenStore> &sharedTokenStore()

@@ -1,5 +1,6 @@
 #include "Shared/KeychainWidgetCredentials.h"
 
+#include "Platform/BuildInfo.h"
 #include "Platform/Decoder.h"
 #include "Platform/DecodingError.h"
 #include "Platform/Logging.h"
@@ -52,8 +53,10 @@ void KeychainWidgetCredentials::save(const WidgetCredential &credential)
         return;
     const std::optional<QByteArray> json = credential.toJson();
     if (!json) {
-        qCWarning(lcWidgets) << "The widget credential was not saved: its expiry or base URL is"
-                                " invalid";
+        const auto refusal
+                = WidgetCredential::baseURLRefusal(credential.baseURL, BuildInfo::isReleaseBuild);
+        qCWarning(lcWidgets).noquote() << "The widget credential was not saved:"
+                                       << refusal.value_or(u"its expiry is not a valid moment."_s);
         return;
     }
     // The keychain layer logs its own failures; either way the widget sync asks again later.

@@ -1,30 +1,16 @@
 #include "Shared/WidgetCredential.h"
 
-#include "Platform/WireDate.h"
-
+#include "Platform/BuildInfo.h"
 #include "Platform/Decoder.h"
 #include "Platform/JsonBody.h"
-
-#include <cmath>
+#include "Platform/SecureTransport.h"
+#include "Platform/WireDate.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A base URL is kept as its fully encoded text, so only one that reads back from that text as
-// itself is one: a '#' inside a fragment, for one, comes back encoded, as another URL. The
-// service's base URL never has a fragment.
-bool isStorableBaseURL(const QUrl &url)
-{
-    return url.isValid() && !url.isRelative() && !url.hasFragment()
-            && QUrl(url.toString(QUrl::FullyEncoded), QUrl::StrictMode) == url;
-}
-
-} // namespace
-
 std::optional<QByteArray> WidgetCredential::toJson() const
 {
-    if (!expiresAt.isValid() || !isStorableBaseURL(baseURL))
+    if (!expiresAt.isValid() || baseURLRefusal(baseURL, BuildInfo::isReleaseBuild))
         return std::nullopt;
     JsonBody body;
     body.set("token", token)
@@ -42,8 +28,25 @@ WidgetCredential WidgetCredential::decode(const Decoder &decoder)
         throw decoder.nested("expiresAt").dataCorruptedError(u"The date is out of range."_s);
 
     const QUrl baseURL(decoder.decode<QString>("baseURL"), QUrl::StrictMode);
-    if (!isStorableBaseURL(baseURL))
-        throw decoder.nested("baseURL").dataCorruptedError(u"Invalid absolute URL string."_s);
+    if (const auto refusal = baseURLRefusal(baseURL, BuildInfo::isReleaseBuild))
+        throw decoder.nested("baseURL").dataCorruptedError(*refusal);
 
     return {token, *expiresAt, baseURL};
+}
+
+std::optional<QString> WidgetCredential::baseURLRefusal(const QUrl &url, bool isReleaseBuild)
+{
+    if (!url.isValid() || url.isRelative())
+        return u"Invalid absolute URL string."_s;
+    // A file URL, or "https:/x", names no host for the token to go to.
+    if (url.host().isEmpty() || !SecureTransport::allows(url, isReleaseBuild)) {
+        return isReleaseBuild ? u"Not an https URL with a host."_s
+                              : u"Not an https URL with a host, nor http to this computer."_s;
+    }
+    // Kept as its fully encoded text, a URL must read back from that text as itself: a '#' inside
+    // a fragment, for one, comes back encoded, as another URL. The service's base URL never has a
+    // fragment.
+    if (url.hasFragment() || QUrl(url.toString(QUrl::FullyEncoded), QUrl::StrictMode) != url)
+        return u"The URL does not read back from its encoded text as itself."_s;
+    return std::nullopt;
 }

@@ -1,9 +1,11 @@
 #include "Networking/APIClient.h"
+#include "Networking/SessionRecovery.h"
 
 #include "FakeService.h"
 #include "Platform/MainThread.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/SharedIdentifiers.h"
+#include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/OrdinaryTime.h"
 #include "TestSupport/RecordingErrorReporter.h"
@@ -65,12 +67,14 @@ protected:
     void SetUp() override
     {
         m_fake.start();
-        m_client = std::make_unique<APIClient>(APIClient::Dependencies {m_tokens,
-                                                                        [this]() -> QCoro::Task<> {
-                                                                            ++m_signOuts;
-                                                                            co_return;
-                                                                        },
-                                                                        base()});
+        m_client = std::make_unique<APIClient>(
+                APIClient::Dependencies {.tokens = m_tokens,
+                                         .onSessionEnded = [this]() -> QCoro::Task<> {
+                                             ++m_signOuts;
+                                             co_return;
+                                         },
+                                         .baseURL = base(),
+                                         .clock = m_clock});
         m_client->onUpdateRequired = [this](const AppVersionVerdict &) {
             ++m_updateHooks;
         };
@@ -122,6 +126,8 @@ protected:
     FakeService m_fake {TestSupport::ordinaryServiceTime()};
     std::shared_ptr<MemorySessionTokens> m_tokens
             = std::make_shared<MemorySessionTokens>(expiredToken, refreshToken);
+    std::shared_ptr<TestSupport::FakeMonotonicClock> m_clock
+            = std::make_shared<TestSupport::FakeMonotonicClock>();
     TestSupport::RecordingErrorReporter::Installation m_reporting;
     TestSupport::RecordingErrorReporter &m_reporter = m_reporting.reporter();
     std::unique_ptr<APIClient> m_client;
@@ -171,11 +177,58 @@ TEST_F(APIClientTest, RefreshAnsweredWithAServerErrorFailsEveryWaiterAsNoRespons
     EXPECT_EQ(m_reporter.breadcrumbs[0].category, u"auth.refresh"_s);
     EXPECT_EQ(m_reporter.breadcrumbs[0].data.value(u"status"_s).toInt(), 500);
 
-    // A 401 that comes after the failed refresh has ended is a first 401 again: it starts the
-    // next refresh rather than taking the old failure.
+    // A 401 that comes once the back-off after the failed refresh is over is a first 401 again:
+    // it starts the next refresh rather than taking the old failure.
     m_fake.script("POST", "auth/refresh/", {.body = R"({"accessToken":"fresh-access"})"});
+    m_clock->advance(SessionRecovery::failedRefreshBackOff);
     EXPECT_EQ(runTask(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})).id, 1);
     EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 2u);
+}
+
+TEST_F(APIClientTest, AFailedRefreshAnswersTheRequestsThatFollowItUntilItsBackOffIsOver)
+{
+    // Every refresh fails at once, so each request below comes back with its 401 only after the
+    // one before saw the refresh fail: none of them waits for a refresh in flight.
+    acceptOnlyFreshToken("items/");
+    m_fake.script("POST", "auth/refresh/", {.status = 500, .body = R"({"detail":"down"})"},
+                  FakeService::Repeat::Always);
+    const auto step = 5ms;
+    const int staggered = 20;
+    for (int i = 0; i < staggered; ++i) {
+        EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})),
+                  APIError::Kind::noResponse)
+                << "request " << i;
+        m_clock->advance(step);
+    }
+    EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 1u);
+    EXPECT_EQ(m_fake.requestCount("GET", "items/"), std::size_t(staggered));
+
+    // The last moment of the back-off still takes the failure; the next one asks again.
+    m_clock->advance(SessionRecovery::failedRefreshBackOff - staggered * step - 1ns);
+    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})),
+              APIError::Kind::noResponse);
+    EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 1u);
+    m_clock->advance(1ns);
+    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})),
+              APIError::Kind::noResponse);
+    EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 2u);
+
+    // A new sign-in's refresh token is asked at once, within the back-off of the old one.
+    m_tokens->signIn(u"other-access"_s, u"other-refresh"_s);
+    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})),
+              APIError::Kind::noResponse);
+    const auto refreshes = m_fake.requestsTo("POST", "auth/refresh/");
+    ASSERT_EQ(refreshes.size(), 3u);
+    EXPECT_EQ(refreshes[2].jsonBody(), (nlohmann::json {{"refreshToken", "other-refresh"}}));
+
+    // A refresh that works ends the back-off with its failure: the session goes on at once.
+    m_clock->advance(SessionRecovery::failedRefreshBackOff);
+    m_fake.forgetScripts();
+    m_fake.script("POST", "auth/refresh/", {.body = R"({"accessToken":"fresh-access"})"});
+    EXPECT_EQ(runTask(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})).id, 1);
+    EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 4u);
+    EXPECT_EQ(m_tokens->accessToken(), freshToken);
+    EXPECT_EQ(m_signOuts, 0);
 }
 
 TEST_F(APIClientTest, RefreshWithoutAnAnswerFailsAsNoResponseWithoutABreadcrumb)

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -120,6 +121,47 @@ TEST_F(TokenStoreTest, AnItemThatCannotBeReadCountsAsAbsent)
     EXPECT_FALSE(store->hasStoredAccessToken());
     EXPECT_EQ(store->accessToken(), std::nullopt);
     EXPECT_EQ(store->refreshToken(), std::nullopt) << "bytes that are not UTF-8";
+}
+
+// The access token goes out in a header line; the other two go out inside JSON bodies.
+TEST_F(TokenStoreTest, AnAccessTokenThatWouldBreakItsHeaderLineCountsAsAbsent)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray stored;
+        bool kept;
+    } cases[] = {
+            {"a token of the service", "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.c2lnbmF0dXJl", true},
+            {"letters past ASCII", "caf\xc3\xa9-token", true},
+            {"a header of its own after it", "access-1\r\nX-Forwarded-For: 10.0.0.1", false},
+            {"a line feed", "access-1\n", false},
+            {"a carriage return", "\raccess-1", false},
+            {"a NUL", QByteArray("access\0-1", 9), false},
+            {"a tab", "access\t1", false},
+            {"a DEL", "access\x7f", false},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        startOver();
+        storeInKeychain(u"accessToken"_s, testCase.stored);
+        storeInKeychain(u"refreshToken"_s, testCase.stored);
+        storeInKeychain(u"mfaDeviceToken"_s, testCase.stored);
+        TestSupport::WarningCapture warnings;
+
+        const std::shared_ptr<TokenStore> store = launch();
+
+        const std::optional<QString> text = QString::fromUtf8(testCase.stored);
+        EXPECT_EQ(store->accessToken(), testCase.kept ? text : std::nullopt);
+        EXPECT_EQ(store->hasStoredAccessToken(), testCase.kept);
+        EXPECT_EQ(store->refreshToken(), text);
+        EXPECT_EQ(store->mfaDeviceToken(), text);
+        const std::string logged = warnings.all();
+        EXPECT_EQ(logged.find("holds a control character") != std::string::npos, !testCase.kept)
+                << logged;
+        EXPECT_EQ(logged.find("access-1"), std::string::npos) << "the value is never logged";
+        EXPECT_EQ(stored(u"accessToken"_s), text) << "the item is left for a sign-in to replace";
+    }
 }
 
 TEST_F(TokenStoreTest, SignOutRemovesTheSessionAndKeepsTheRememberedDevice)

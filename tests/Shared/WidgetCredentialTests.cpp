@@ -3,6 +3,7 @@
 #include "Shared/WidgetCredential.h"
 #include "Shared/WidgetSettings.h"
 
+#include "Platform/BuildInfo.h"
 #include "Platform/Decoder.h"
 #include "Platform/DecodingError.h"
 #include "Platform/Keychain.h"
@@ -178,6 +179,60 @@ TEST(WidgetCredential, IsNotWrittenWhenItCouldNotBeReadBack)
     EXPECT_EQ(noExpiry.toJson(), std::nullopt);
     EXPECT_EQ(relativeURL.toJson(), std::nullopt);
     EXPECT_EQ(withFragment.toJson(), std::nullopt);
+}
+
+// The widget host sends the token wherever the base URL points: only a URL it may go to is kept.
+TEST(WidgetCredential, KeepsOnlyABaseURLTheTokenMayGoTo)
+{
+    const auto https = u"Not an https URL with a host."_s;
+    const auto httpsOrHere = u"Not an https URL with a host, nor http to this computer."_s;
+    const struct
+    {
+        const char *url;
+        // What a release build and a development build say; none where they keep the URL.
+        std::optional<QString> inRelease;
+        std::optional<QString> inDevelopment;
+    } cases[] = {
+            {"https://api.orvanta.example/v1/", {}, {}},
+            {"https://127.0.0.1:8443/", {}, {}},
+            {"http://127.0.0.1:8000/", https, {}},
+            {"http://127.1.2.3/", https, {}},
+            {"http://[::1]:8000/", https, {}},
+            {"http://LocalHost:8000/", https, {}},
+            {"http://other-host/", https, httpsOrHere},
+            {"http://api.orvanta.example/", https, httpsOrHere},
+            {"http://192.168.1.5/", https, httpsOrHere},
+            {"file:///etc/passwd", https, httpsOrHere},
+            {"file://localhost/etc/passwd", https, httpsOrHere},
+            {"https:/x", https, httpsOrHere},
+            {"https:x", https, httpsOrHere},
+            {"ftp://api.orvanta.example/", https, httpsOrHere},
+            {"javascript:alert(1)", https, httpsOrHere},
+            {"/api/", u"Invalid absolute URL string."_s, u"Invalid absolute URL string."_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.url);
+        const QUrl url(QString::fromUtf8(testCase.url), QUrl::StrictMode);
+        EXPECT_EQ(WidgetCredential::baseURLRefusal(url, true), testCase.inRelease);
+        EXPECT_EQ(WidgetCredential::baseURLRefusal(url, false), testCase.inDevelopment);
+
+        // This build's record: a refused URL is neither written nor read back, and says why.
+        const std::optional<QString> refusal
+                = BuildInfo::isReleaseBuild ? testCase.inRelease : testCase.inDevelopment;
+        WidgetCredential withURL = credential;
+        withURL.baseURL = url;
+        EXPECT_EQ(withURL.toJson().has_value(), !refusal);
+        const QByteArray record
+                = R"({"token":"t","expiresAt":1,"baseURL":")" + QByteArray(testCase.url) + R"("})";
+        try {
+            EXPECT_EQ(decodedCredential(record).baseURL, url);
+            EXPECT_FALSE(refusal) << "kept";
+        } catch (const DecodingError &error) {
+            EXPECT_EQ(error.kind(), DecodingError::Kind::dataCorrupted);
+            EXPECT_EQ(error.pathText(), u"baseURL"_s);
+            EXPECT_EQ(std::optional(error.debugDescription()), refusal);
+        }
+    }
 }
 
 class KeychainWidgetCredentialsTest : public testing::Test

@@ -209,6 +209,7 @@ QCoro::Task<bool> FriendGroupsViewModel::join(QString code)
 QCoro::Task<bool> FriendGroupsViewModel::enter(QCoro::Task<FriendGroupBoard> entering)
 {
     const Async::CancellationToken token = m_work.token();
+    setError(std::nullopt);
     QString groupId;
     try {
         const FriendGroupBoard board = co_await entering;
@@ -229,6 +230,7 @@ QCoro::Task<bool> FriendGroupsViewModel::enter(QCoro::Task<FriendGroupBoard> ent
 QCoro::Task<> FriendGroupsViewModel::leave(QString groupId)
 {
     const Async::CancellationToken token = m_work.token();
+    setError(std::nullopt);
     try {
         auto leaving = m_service->leaveFriendGroup(groupId, token);
         co_await leaving;
@@ -249,6 +251,7 @@ QCoro::Task<> FriendGroupsViewModel::removeMember(QString memberId)
     if (!m_selectedGroupId)
         co_return;
     const Async::CancellationToken token = m_work.token();
+    setError(std::nullopt);
     try {
         auto removing = m_service->removeFriendGroupMember(*m_selectedGroupId, memberId, token);
         co_await removing;
@@ -268,6 +271,7 @@ QCoro::Task<std::optional<FriendGroupInvite>> FriendGroupsViewModel::createInvit
     if (!m_selectedGroupId)
         co_return std::nullopt;
     const Async::CancellationToken token = m_work.token();
+    setError(std::nullopt);
     try {
         auto inviting = m_service->createFriendGroupInvite(*m_selectedGroupId, token);
         co_return co_await inviting;
@@ -281,6 +285,7 @@ QCoro::Task<std::optional<FriendGroupInvite>> FriendGroupsViewModel::createInvit
 QCoro::Task<> FriendGroupsViewModel::setConsent(bool granted)
 {
     const Async::CancellationToken token = m_work.token();
+    setError(std::nullopt);
     try {
         auto answering = m_service->setFriendGroupConsent(granted, token);
         co_await answering;

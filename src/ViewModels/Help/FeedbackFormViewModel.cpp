@@ -65,6 +65,7 @@ QCoro::Task<> FeedbackFormViewModel::send()
     if (!canSend())
         co_return;
     setSending(true);
+    setError(std::nullopt);
     try {
         // The message goes out even when the form closes meanwhile: the user sent it. Only the
         // wait for its outcome ends with the form.

@@ -61,6 +61,7 @@ QCoro::Task<> IdeaBoardViewModel::openBoard(Async::CancellationToken token)
     if (!m_isAvailable || m_isOpening)
         co_return;
     setOpening(true);
+    setError(std::nullopt);
     try {
         auto fetching = m_service->fetchLink(token);
         const IdeaBoardLink board = co_await fetching;

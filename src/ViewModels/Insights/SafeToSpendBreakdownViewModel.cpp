@@ -110,6 +110,7 @@ QCoro::Task<> SafeToSpendBreakdownViewModel::change(Change kind, QString id, boo
         co_return;
     pending(kind).insert(id, value);
     notifyPending(kind);
+    setError(std::nullopt);
 
     const Async::CancellationToken token = m_work.token();
     bool changed = false;

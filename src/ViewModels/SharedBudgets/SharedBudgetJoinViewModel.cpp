@@ -166,6 +166,7 @@ QCoro::Task<> SharedBudgetJoinViewModel::loadConsent()
 QCoro::Task<> SharedBudgetJoinViewModel::setConsent(bool granted)
 {
     const Async::CancellationToken token = m_work.token();
+    setError(std::nullopt);
     try {
         auto recording = m_service->setConsent(granted, token);
         co_await recording;

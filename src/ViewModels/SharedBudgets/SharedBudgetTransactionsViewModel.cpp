@@ -212,6 +212,7 @@ SharedBudgetTransactionsViewModel::ownTransaction(SharedBudgetTransaction row)
     if (!row.isMine)
         co_return std::nullopt;
     const Async::CancellationToken token = m_work.token();
+    setError(std::nullopt);
     TransactionFilters filters;
     if (const std::optional<QDate> day = dayDate(row.date)) {
         filters.fromDate = day->addDays(-1).startOfDay(m_timeZone);

@@ -36,6 +36,15 @@ std::optional<QDateTime> monthToShow(const QList<QDateTime> &offered,
     return offered.first();
 }
 
+// One text for every failed export, so that the next export knows the message as its own.
+const LocalizedText &exportFailure()
+{
+    static const LocalizedText text([] {
+        return AppLanguage::localized("Could not export transactions. Please try again.");
+    });
+    return text;
+}
+
 } // namespace
 
 TransactionsViewModel::Month TransactionsViewModel::Month::build(const QList<Transaction> &history,
@@ -217,6 +226,10 @@ QCoro::Task<std::optional<QUrl>> TransactionsViewModel::exportTransactions()
         co_return std::nullopt;
     const Async::CancellationToken token = m_work.token();
     setExporting(true);
+    // A new export takes back the failure of the one before, and only that: a failed refresh's
+    // words stay over the list it could not renew.
+    if (m_error.cause() == exportFailure())
+        setError(std::nullopt);
     std::optional<QUrl> file;
     try {
         auto exporting = m_service->exportTransactions(m_filters, token);
@@ -224,9 +237,7 @@ QCoro::Task<std::optional<QUrl>> TransactionsViewModel::exportTransactions()
     } catch (...) {
         if (token.isCancelled())
             co_return std::nullopt;
-        setError(LocalizedText([] {
-            return AppLanguage::localized("Could not export transactions. Please try again.");
-        }));
+        setError(exportFailure());
     }
     setExporting(false);
     co_return file;

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
 
@@ -146,6 +148,46 @@ TEST_F(FriendGroupsViewModelTest, ActionsOnASelectedGroupSendNothingWithoutOne)
                       .target,
               "/user/friend-groups/group-flat/members/member%20sam/");
     EXPECT_TRUE(runTask(m_model.createInvite()));
+}
+
+// The group's one message line speaks of the last attempt: a failure goes with the next one.
+TEST_F(FriendGroupsViewModelTest, EachActionTakesBackTheFailureOfTheOneBefore)
+{
+    const struct
+    {
+        const char *name;
+        const char *method;
+        const char *path;
+        std::function<void(FriendGroupsViewModel &)> act;
+    } cases[] = {
+            {"an invite", "POST", "user/friend-groups/{id}/invites/",
+             [](FriendGroupsViewModel &model) {
+                 runTask(model.createInvite());
+             }},
+            {"a member's removal", "DELETE", "user/friend-groups/{id}/members/{m}/",
+             [](FriendGroupsViewModel &model) {
+                 runTask(model.removeMember(u"member-sam"_s));
+             }},
+            {"leaving", "POST", "user/friend-groups/{id}/leave/",
+             [](FriendGroupsViewModel &model) {
+                 runTask(model.leave(u"group-flat"_s));
+             }},
+            {"the consent", "POST", consentPath,
+             [](FriendGroupsViewModel &model) {
+                 runTask(model.setConsent(true));
+             }},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        FriendGroupsViewModel model(m_game.service);
+        runTask(model.load());
+        m_game.fail(testCase.method, testCase.path);
+        testCase.act(model);
+        EXPECT_FALSE(model.errorText().isEmpty());
+
+        testCase.act(model);
+        EXPECT_EQ(model.error(), std::nullopt);
+    }
 }
 
 TEST_F(FriendGroupsViewModelTest, AnsweringTheConsentLoadsAgain)

@@ -85,6 +85,21 @@ TEST_F(FeedbackFormViewModelTest, AFailureKeepsTheTextAndTypingClearsTheError)
     EXPECT_EQ(errors.count(), 1);
 }
 
+TEST_F(FeedbackFormViewModelTest, SendingAgainTakesBackTheFailureBeforeIt)
+{
+    model.setMessage(u"Crashes on start"_s);
+    model.submit();
+    service->answers.fail(0);
+    ASSERT_FALSE(model.errorText().isEmpty());
+
+    model.submit();
+    EXPECT_TRUE(model.isSending());
+    EXPECT_EQ(model.errorText(), QString()) << "not over the message on its way";
+    service->answers.answer(1, true);
+    EXPECT_TRUE(model.didSend());
+    EXPECT_EQ(model.errorText(), QString());
+}
+
 TEST_F(FeedbackFormViewModelTest, NothingIsSentThatMayNotBe)
 {
     model.setMessage(u"   "_s);

@@ -245,7 +245,7 @@ TEST_F(IdeaBoardViewModelTest, OpensOnlyWhenAvailableAndIdle)
     EXPECT_EQ(links.count(), 0) << "the same address again is no change";
 }
 
-TEST_F(IdeaBoardViewModelTest, AFailedOpenShowsTheServiceWordsOrAFixedSentence)
+TEST_F(IdeaBoardViewModelTest, AFailedOpenShowsTheServiceWordsOrAFixedSentenceUntilTheNextOpen)
 {
     const QString fixed = u"Couldn't open the idea board. Please try again."_s;
     const struct
@@ -269,6 +269,14 @@ TEST_F(IdeaBoardViewModelTest, AFailedOpenShowsTheServiceWordsOrAFixedSentence)
         EXPECT_FALSE(m_model.isOpening());
         EXPECT_EQ(m_model.link(), std::nullopt);
     }
+
+    // The next open takes the failure back.
+    m_board->linkFailure.reset();
+    auto opening = m_model.openBoard({});
+    EXPECT_EQ(m_model.error(), std::nullopt);
+    m_board->links.answer(0, {boardPage});
+    EXPECT_EQ(m_model.link(), boardPage);
+    EXPECT_EQ(m_model.error(), std::nullopt);
 }
 
 TEST_F(IdeaBoardViewModelTest, AvailabilityFailsClosedAndIgnoresCancelledChecks)

@@ -115,7 +115,7 @@ TEST_F(SafeToSpendBreakdownModelTest, AChangeShowsAtOnceAndSettlesOnTheReloadedV
     EXPECT_EQ(m_widgets.reloads, 1);
 }
 
-TEST_F(SafeToSpendBreakdownModelTest, AFailedChangeKeepsItsMessageAfterTheReload)
+TEST_F(SafeToSpendBreakdownModelTest, AFailedChangeKeepsItsMessageAfterTheReloadUntilTheNextChange)
 {
     loadWith(breakdownWithAccount(u"340.00"_s, true));
     const struct
@@ -140,13 +140,14 @@ TEST_F(SafeToSpendBreakdownModelTest, AFailedChangeKeepsItsMessageAfterTheReload
     }
     EXPECT_EQ(m_widgets.reloads, 0);
 
-    // A message standing before a successful change stays after its reload.
+    // The next change takes the failed one's message back: none stands after it succeeds.
     auto change = m_model.setBillCommitted(u"rent"_s, false);
+    EXPECT_FALSE(m_model.error());
     m_service->changes.answer(m_service->changes.count() - 1, true);
     m_service->fetches.answer(m_service->fetches.count() - 1,
                               breakdownWithAccount(u"340.00"_s, true));
     runTask(std::move(change));
-    EXPECT_EQ(m_model.errorText(), u"Could not change that payment. Please try again."_s);
+    EXPECT_FALSE(m_model.error());
 }
 
 TEST_F(SafeToSpendBreakdownModelTest, TheLatestStartedLoadWinsOverAnOlderOneThatEndsLater)

@@ -153,4 +153,20 @@ TEST_F(SharedBudgetJoinViewModelTest, AJoinAskingForConsentJoinsAgainOnlyAfterAY
     }
 }
 
+TEST_F(SharedBudgetJoinViewModelTest, AnsweringTheConsentAgainTakesBackItsFailure)
+{
+    const auto model = makeModel(u"ABCD1234"_s);
+    auto failing = model->setConsent(true);
+    m_service->consentSaves.fail(0);
+    runTask(std::move(failing));
+    ASSERT_TRUE(model->error());
+
+    auto answering = model->setConsent(true);
+    EXPECT_FALSE(model->error());
+    m_service->consentSaves.answer(1, {});
+    runTask(std::move(answering));
+    EXPECT_FALSE(model->error());
+    EXPECT_FALSE(model->needsConsent());
+}
+
 } // namespace SharedBudgetJoinViewModelTests

@@ -208,6 +208,13 @@ TEST_F(SharedBudgetTransactionsTest, TheUsersOwnTransactionIsFoundByAmountThenBy
     EXPECT_EQ(m_model.error(), sharedBudgetTransactionGoneText());
     EXPECT_EQ(runTask(m_model.ownTransaction(purchase(u"o"_s, false))), std::nullopt);
     EXPECT_EQ(m_own->asked.size(), 3);
+
+    // The next look-up takes that message back, and one that finds leaves none.
+    auto reopening = m_model.ownTransaction(purchase(u"p"_s));
+    EXPECT_EQ(m_model.error(), std::nullopt);
+    m_own->answers.answer(3, {.count = 1, .next = {}, .previous = {}, .results = {own}});
+    EXPECT_EQ(runTask(std::move(reopening)), own);
+    EXPECT_EQ(m_model.error(), std::nullopt);
 }
 
 class SharedBudgetTransactionTexts : public LanguageTest

@@ -471,7 +471,7 @@ TEST_F(TransactionsViewModelTest, FiltersChangeNothingShownAndGoOnlyWithTheExpor
         EXPECT_EQ(request.target.find("category"), std::string::npos);
 }
 
-TEST_F(TransactionsViewModelTest, ExportsRunOneAtATimeAndAFailureReplacesTheLastError)
+TEST_F(TransactionsViewModelTest, ExportsRunOneAtATimeAndEachTakesBackOnlyTheFailureOfTheOneBefore)
 {
     m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json({}, 500));
     runTask(m_model.load());
@@ -496,6 +496,17 @@ TEST_F(TransactionsViewModelTest, ExportsRunOneAtATimeAndAFailureReplacesTheLast
     EXPECT_EQ(runTask(m_model.exportTransactions()), std::nullopt);
     EXPECT_EQ(m_model.error(), u"Could not export transactions. Please try again."_s);
     EXPECT_FALSE(m_model.isExporting());
+
+    // The next export takes that failure back as it starts, and its success leaves none.
+    m_client.fake.script("GET", "bank/transactions/export/",
+                         Fake::Answer {.body = "id\n", .contentType = "text/csv", .held = true});
+    auto again = m_model.exportTransactions();
+    const auto retried = m_client.heldRequest();
+    ASSERT_TRUE(retried);
+    EXPECT_EQ(m_model.error(), std::nullopt);
+    m_client.fake.release(*retried);
+    EXPECT_TRUE(runTask(std::move(again)));
+    EXPECT_EQ(m_model.error(), std::nullopt);
 }
 
 TEST_F(TransactionsViewModelTest, AModelGoneDuringItsLoadIsNeverResumedInto)
