@@ -22,6 +22,7 @@
 #pragma once
 
 #include "Platform/CancellationToken.h"
+#include "Platform/Outcome.h"
 #include "Platform/SharedTask.h"
 
 #include <QCoroTask>
@@ -115,48 +116,25 @@ whenAll(std::vector<QCoro::Task<T>> tasks)
         co_return values;
 }
 
-namespace Detail {
-
-template<typename T> struct WaitedFor
-{
-    std::optional<StoredValue<T>> value;
-    std::exception_ptr failure;
-    bool finished = false;
-};
-
-template<typename T>
-QCoro::Task<> collectInto(QCoro::Task<T> task, WaitedFor<T> *outcome, QEventLoop *loop)
-{
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await task;
-            outcome->value.emplace();
-        } else {
-            outcome->value.emplace(co_await task);
-        }
-    } catch (...) {
-        outcome->failure = std::current_exception();
-    }
-    outcome->finished = true;
-    loop->quit();
-}
-
-} // namespace Detail
-
 // Runs a nested event loop until the task has finished, then gives its value or rethrows its
 // failure: for a process's own start, where no coroutine awaits. QCoro's waitFor never returns
 // from a task that fails.
 template<typename T> T waitFor(QCoro::Task<T> task)
 {
     QEventLoop loop;
-    Detail::WaitedFor<T> outcome;
-    auto collecting = Detail::collectInto(std::move(task), &outcome, &loop);
-    if (!outcome.finished)
+    std::optional<Outcome<T>> outcome;
+    auto collecting = [](QCoro::Task<T> waited, std::optional<Outcome<T>> *into,
+                         QEventLoop *finished) -> QCoro::Task<> {
+        auto reading = outcomeOf(std::move(waited));
+        into->emplace(co_await reading);
+        finished->quit();
+    }(std::move(task), &outcome, &loop);
+    if (!outcome)
         loop.exec();
-    if (outcome.failure)
-        std::rethrow_exception(outcome.failure);
+    if (const std::exception_ptr failure = outcome->failure())
+        std::rethrow_exception(failure);
     if constexpr (!std::is_void_v<T>)
-        return std::move(*outcome.value);
+        return std::move(**outcome);
 }
 
 } // namespace Async

@@ -1,5 +1,7 @@
 #include "Platform/SerialQueue.h"
 
+#include "Platform/Outcome.h"
+
 #include <utility>
 
 namespace Async {
@@ -9,11 +11,9 @@ namespace {
 QCoro::Task<> afterPrevious(SharedTask<void> previous, std::function<QCoro::Task<>()> work)
 {
     if (previous.isValid()) {
-        // An earlier run's failure belongs to its own caller.
-        try {
-            auto waiting = previous.wait();
-            co_await waiting;
-        } catch (...) { }
+        // An earlier run's failure belongs to its own caller, who awaits it too.
+        auto waiting = outcomeOf(previous.wait());
+        co_await waiting;
     }
     auto running = work();
     co_await running;

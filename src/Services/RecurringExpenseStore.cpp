@@ -106,19 +106,14 @@ RecurringExpenseStore::fetch(Async::CancellationToken token)
     const qint64 generation = m_signOutGeneration;
     auto listing = m_service->fetchRecurringExpenses(token);
     auto summarising = m_service->fetchRecurringSummary(std::move(token));
-    std::optional<PaginatedResponse<RecurringExpense>> page;
-    std::exception_ptr listFailure;
-    try {
-        page = co_await listing;
-    } catch (...) {
-        listFailure = std::current_exception();
-    }
-    if (listFailure) {
-        // The summary is awaited all the same, so no request outlives the fetch unobserved.
-        try {
-            co_await summarising;
-        } catch (...) { }
-        std::rethrow_exception(listFailure);
+    auto listed = Async::outcomeOf(std::move(listing));
+    auto page = co_await listed;
+    if (!page) {
+        // The summary is awaited all the same, so no request outlives the fetch unobserved; the
+        // list's failure is the one the caller gets.
+        auto settling = Async::outcomeOf(std::move(summarising));
+        co_await settling;
+        std::rethrow_exception(page.failure());
     }
     RecurringExpenseSummary summary = co_await summarising;
     co_return Loaded {std::move(page->results), std::move(summary), generation};

@@ -23,7 +23,9 @@ QCoro::Task<> droppingFailures(QCoro::Task<> reporting)
 {
     try {
         co_await reporting;
-    } catch (...) { }
+    } catch (...) {
+        // Nothing the user did is lost: the report only counts that a tag was opened.
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Networking/APIClient.h"
 #include "Networking/Routers/BankingRouter.h"
 #include "Networking/Routers/SystemRouter.h"
+#include "Platform/Outcome.h"
 #include "Services/BankingService.h"
 #include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
@@ -20,30 +21,9 @@
 
 namespace {
 
-// The task's value, or none when it failed; so that a failure of one request of a load stays its
-// own and the others still land.
-template<typename T> QCoro::Task<std::optional<T>> valueOrNone(QCoro::Task<T> task)
-{
-    try {
-        co_return co_await task;
-    } catch (const std::exception &) {
-        co_return std::nullopt;
-    }
-}
-
 QString connectionsFailedText()
 {
     return AppLanguage::localized("Could not load your banks. %1").arg(retryHint());
-}
-
-QCoro::Task<bool> succeeded(QCoro::Task<> task)
-{
-    try {
-        co_await task;
-        co_return true;
-    } catch (const std::exception &) {
-        co_return false;
-    }
 }
 
 // The services keep nothing but the client, so each request may make its own. Plain functions,
@@ -189,10 +169,10 @@ QCoro::Task<> ProfileViewModel::load()
     setError(std::nullopt);
     m_state.setAsking();
     // All four leave before any answer is awaited.
-    auto user = succeeded(m_dependencies.fetchUserProfile(token));
-    auto connections = valueOrNone(m_dependencies.listConnections(token));
-    auto game = valueOrNone(m_dependencies.fetchGamification(token));
-    auto version = valueOrNone(m_dependencies.fetchVersion(token));
+    auto user = Async::outcomeOf(m_dependencies.fetchUserProfile(token));
+    auto connections = Async::outcomeOf(m_dependencies.listConnections(token));
+    auto game = Async::outcomeOf(m_dependencies.fetchGamification(token));
+    auto version = Async::outcomeOf(m_dependencies.fetchVersion(token));
 
     // The profile is published by its service; here only its end matters.
     co_await user;
@@ -206,14 +186,14 @@ QCoro::Task<> ProfileViewModel::load()
     else
         m_state.setFailed(LocalizedText(&connectionsFailedText));
     if (auto fetched = co_await game; fetched && !token.isCancelled()) {
-        m_gamification = std::move(fetched);
+        m_gamification = std::move(*fetched);
         Q_EMIT gamificationChanged();
     }
     if (token.isCancelled())
         co_return;
     if (auto fetched = co_await version;
-        fetched && !token.isCancelled() && fetched != m_serverVersion) {
-        m_serverVersion = std::move(fetched);
+        fetched && !token.isCancelled() && *fetched != m_serverVersion) {
+        m_serverVersion = std::move(*fetched);
         Q_EMIT serverVersionChanged();
     }
 }
@@ -223,14 +203,14 @@ QCoro::Task<> ProfileViewModel::sync(QString connectionID)
     const Async::CancellationToken token = m_lifetime.token();
     m_syncingConnectionIds.insert(connectionID);
     Q_EMIT syncingConnectionIdsChanged();
-    auto syncing = succeeded(m_dependencies.syncConnection(connectionID, token));
-    const bool synced = co_await syncing;
+    auto syncing = Async::outcomeOf(m_dependencies.syncConnection(connectionID, token));
+    const auto synced = co_await syncing;
     if (token.isCancelled())
         co_return;
     if (!synced) {
         setError(LocalizedText(&syncFailedText));
     } else {
-        auto listing = valueOrNone(m_dependencies.listConnections(token));
+        auto listing = Async::outcomeOf(m_dependencies.listConnections(token));
         const auto listed = co_await listing;
         if (token.isCancelled())
             co_return;
@@ -246,8 +226,8 @@ QCoro::Task<> ProfileViewModel::disconnect(QString connectionID)
     const Async::CancellationToken token = m_lifetime.token();
     m_deletingConnectionIds.insert(connectionID);
     Q_EMIT deletingConnectionIdsChanged();
-    auto removing = succeeded(m_dependencies.deleteConnection(connectionID, token));
-    const bool removed = co_await removing;
+    auto removing = Async::outcomeOf(m_dependencies.deleteConnection(connectionID, token));
+    const auto removed = co_await removing;
     if (token.isCancelled())
         co_return;
     if (!removed) {

@@ -1,7 +1,9 @@
 #include "ViewModels/Budgets/BudgetForm.h"
 
 #include "Models/PeriodKeys.h"
+#include "Networking/FailureDescription.h"
 #include "Platform/Decimal.h"
+#include "Platform/Outcome.h"
 #include "Services/CategoryStore.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
@@ -35,19 +37,19 @@ QCoro::Task<> runBudgetFormSave(QPointer<BudgetForm> form, QPointer<Gamification
                                 QString category, QString amount, QString periodType,
                                 BudgetAlertChanges alerts)
 {
-    bool created = false;
-    try {
-        auto creating = vm->createBudget(category, amount, periodType, alerts);
-        co_await creating;
-        created = true;
-    } catch (...) { }
+    auto creating = Async::outcomeOf(vm->createBudget(category, amount, periodType, alerts));
+    const auto created = co_await creating;
     if (!form)
         co_return;
     if (created) {
         Q_EMIT form->saved();
     } else {
-        form->setError(LocalizedText(
-                [] { return AppLanguage::localized("Could not save budget. Please try again."); }));
+        // What the service refused says more than any sentence of ours; the general one stands
+        // for every failure that came without its words.
+        form->setError(LocalizedText([failure = created.failure()] {
+            return refusalText(failure).value_or(
+                    AppLanguage::localized("Could not save budget. Please try again."));
+        }));
     }
     form->setSaving(false);
 }

@@ -2,6 +2,7 @@
 
 #include "Models/BudgetAlertSettings.h"
 #include "Models/PeriodKeys.h"
+#include "Platform/Outcome.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
@@ -21,12 +22,8 @@ using namespace Qt::StringLiterals;
 QCoro::Task<> runBudgetDelete(QPointer<BudgetHistoryModel> model,
                               QPointer<GamificationViewModel> vm, QString budgetId)
 {
-    bool deleted = false;
-    try {
-        auto deleting = vm->deleteBudget(budgetId);
-        co_await deleting;
-        deleted = true;
-    } catch (...) { }
+    auto deleting = Async::outcomeOf(vm->deleteBudget(budgetId));
+    const auto deleted = co_await deleting;
     if (!model || !vm)
         co_return;
     if (!deleted) {

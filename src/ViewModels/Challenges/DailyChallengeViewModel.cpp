@@ -2,6 +2,7 @@
 
 #include "Models/ChallengeCardPresentation.h"
 #include "Networking/APIError.h"
+#include "Platform/Outcome.h"
 #include "Services/BankingService.h"
 #include "Services/CurrencyStore.h"
 #include "Services/GamificationService.h"
@@ -9,7 +10,6 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/CppOwnership.h"
-#include "ViewModels/Gamification/Settled.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <utility>
@@ -143,14 +143,14 @@ QCoro::Task<> DailyChallengeViewModel::load()
     switch (m_content) {
     case SpendingCheck:
     case RatePurchase: {
-        auto fetching
-                = settled(m_dependencies.banking->fetchTransactions(transactionLimit, 0, {}, token));
+        auto fetching = Async::outcomeOf(
+                m_dependencies.banking->fetchTransactions(transactionLimit, 0, {}, token));
         auto page = co_await fetching;
         if (token.isCancelled())
             co_return;
         if (page)
             setTransactions(std::move(page->results));
-        answered = page.has_value();
+        answered = page.hasValue();
         break;
     }
     case Trivia: {
@@ -206,9 +206,9 @@ QCoro::Task<std::optional<TriviaResult>> DailyChallengeViewModel::answerTrivia(Q
 {
     setSubmitting(true);
     const Async::CancellationToken token = m_work.token();
-    auto answering
-            = settled(m_dependencies.gamification->answerTrivia(questionId, answerIndex, token));
-    auto result = co_await answering;
+    auto answering = Async::outcomeOf(
+            m_dependencies.gamification->answerTrivia(questionId, answerIndex, token));
+    auto result = (co_await answering).valueOrNone();
     if (token.isCancelled())
         co_return result;
     m_triviaResult = result;

@@ -1,6 +1,7 @@
 #include "ViewModels/Challenges/DonateScreen.h"
 
 #include "Networking/APIError.h"
+#include "Networking/FailureDescription.h"
 #include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
@@ -9,7 +10,6 @@
 #include "Shared/WireMoney.h"
 #include "ViewModels/Challenges/DonationAmount.h"
 #include "ViewModels/CppOwnership.h"
-#include "ViewModels/Gamification/FailureDescription.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>

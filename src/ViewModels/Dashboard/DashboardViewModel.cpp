@@ -45,16 +45,6 @@ Installed &installed()
     return instance;
 }
 
-// The answer of a request that is already on its way, or none when it failed.
-template<typename T> QCoro::Task<std::optional<T>> contained(QCoro::Task<T> &request)
-{
-    try {
-        co_return co_await request;
-    } catch (const std::exception &) {
-        co_return std::nullopt;
-    }
-}
-
 bool isDaily(const UserChallenge &challenge)
 {
     return countsAsDailyChallenge(challenge.isDaily, challenge.challengeType);
@@ -196,14 +186,14 @@ QCoro::Task<> DashboardViewModel::missionPass()
     const qint64 generation = signOutGeneration();
     auto missionRequest = m_client.request<GamificationRouter, std::optional<Mission>>(
             GamificationRouter::getMission(), Async::CancellationToken::never());
-    auto missionAnswer = contained(missionRequest);
+    auto missionAnswer = Async::outcomeOf(std::move(missionRequest));
     const auto mission = co_await missionAnswer;
     if (mission && *mission && isSessionOf(generation))
         setMission(*mission);
 
     auto missionsRequest = m_client.request<GamificationRouter, QList<Mission>>(
             GamificationRouter::getMissions(), Async::CancellationToken::never());
-    auto missionsAnswer = contained(missionsRequest);
+    auto missionsAnswer = Async::outcomeOf(std::move(missionsRequest));
     const auto missions = co_await missionsAnswer;
     if (missions && isSessionOf(generation)) {
         setReadFailures(false, m_challengesFailed);
@@ -272,53 +262,53 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     auto connectionsRequest = m_client.request<BankingRouter, PaginatedResponse<BankConnection>>(
             BankingRouter::listConnections(), Async::CancellationToken::never());
 
-    auto accountsAnswer = contained(accountsRequest);
+    auto accountsAnswer = Async::outcomeOf(std::move(accountsRequest));
     const auto accounts = co_await accountsAnswer;
     if (accounts)
         snapshot.accounts = accounts->results;
 
-    auto transactionsAnswer = contained(transactionsRequest);
+    auto transactionsAnswer = Async::outcomeOf(std::move(transactionsRequest));
     if (const auto page = co_await transactionsAnswer)
         snapshot.transactions
                 = page->results.first(std::min(page->results.size(), newestTransactionsKept));
 
     // The user service publishes the profile itself; the home screen takes nothing from it.
-    auto userAnswer = contained(userRequest);
+    auto userAnswer = Async::outcomeOf(std::move(userRequest));
     co_await userAnswer;
 
-    auto profileAnswer = contained(profileRequest);
-    snapshot.profile = co_await profileAnswer;
+    auto profileAnswer = Async::outcomeOf(std::move(profileRequest));
+    snapshot.profile = (co_await profileAnswer).valueOrNone();
 
     // No mission or quest is an answer too; the list of missions is empty after a failure.
-    auto missionAnswer = contained(missionRequest);
+    auto missionAnswer = Async::outcomeOf(std::move(missionRequest));
     const auto mission = co_await missionAnswer;
-    snapshot.mission = mission.value_or(std::nullopt);
+    snapshot.mission = mission.valueOr(std::nullopt);
 
-    auto missionsAnswer = contained(missionsRequest);
+    auto missionsAnswer = Async::outcomeOf(std::move(missionsRequest));
     const auto missions = co_await missionsAnswer;
-    snapshot.activeMissions = missions.value_or(QList<Mission>());
+    snapshot.activeMissions = missions.valueOr({});
     snapshot.missionsFailed = !missions;
 
-    auto questAnswer = contained(questRequest);
-    snapshot.currentQuest = co_await questAnswer;
+    auto questAnswer = Async::outcomeOf(std::move(questRequest));
+    snapshot.currentQuest = (co_await questAnswer).valueOrNone();
 
-    auto recurringAnswer = contained(recurringRequest);
-    snapshot.recurring = co_await recurringAnswer;
+    auto recurringAnswer = Async::outcomeOf(std::move(recurringRequest));
+    snapshot.recurring = (co_await recurringAnswer).valueOrNone();
 
-    auto historyAnswer = contained(historyRequest);
-    snapshot.netWorthHistory = co_await historyAnswer;
+    auto historyAnswer = Async::outcomeOf(std::move(historyRequest));
+    snapshot.netWorthHistory = (co_await historyAnswer).valueOrNone();
 
-    auto onboardingAnswer = contained(onboardingRequest);
-    snapshot.onboarding = co_await onboardingAnswer;
+    auto onboardingAnswer = Async::outcomeOf(std::move(onboardingRequest));
+    snapshot.onboarding = (co_await onboardingAnswer).valueOrNone();
 
-    auto connectionsAnswer = contained(connectionsRequest);
+    auto connectionsAnswer = Async::outcomeOf(std::move(connectionsRequest));
     if (const auto page = co_await connectionsAnswer)
         snapshot.connections = page->results;
     // Only once the connections are known may the disconnection notice be judged.
     auto evaluating = OffboardedStore::shared()->evaluate(snapshot.connections);
     co_await evaluating;
 
-    auto joinableAnswer = contained(joinableRequest);
+    auto joinableAnswer = Async::outcomeOf(std::move(joinableRequest));
     if (const auto joinable = co_await joinableAnswer)
         snapshot.joinableChallenges = kept(*joinable, isJoinable);
     if (!accounts) {
@@ -327,9 +317,9 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
 
     // The check-in writes to the service, so it waits until every read has come back, and it is
     // never sent for a user who signed out meanwhile.
-    auto activeAnswer = contained(activeRequest);
+    auto activeAnswer = Async::outcomeOf(std::move(activeRequest));
     const auto answeredActive = co_await activeAnswer;
-    const QList<UserChallenge> active = answeredActive.value_or(QList<UserChallenge>());
+    const QList<UserChallenge> active = answeredActive.valueOr({});
     snapshot.challengesFailed = !answeredActive;
     if (isSessionOf(snapshot.signOutGeneration)) {
         auto checkingIn = m_checkIn.runIfDue(active);
@@ -341,9 +331,9 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
         snapshot.coinTicket = CoinStore::shared()->ticket();
         auto rereading = m_client.request<GamificationRouter, GamificationProfile>(
                 GamificationRouter::getProfile(), Async::CancellationToken::never());
-        auto reread = contained(rereading);
+        auto reread = Async::outcomeOf(std::move(rereading));
         if (auto profile = co_await reread)
-            snapshot.profile = std::move(profile);
+            snapshot.profile = std::move(*profile);
     }
     snapshot.activeDailyChallenges = kept(active, [](const UserChallenge &challenge) {
         return isDaily(challenge) && challenge.challengeSlug != DailyCheckIn::challengeSlug;
@@ -446,7 +436,7 @@ QCoro::Task<> DashboardViewModel::completeDailyChallenge(QString slug)
     const qint64 generation = signOutGeneration();
     auto completing = m_client.request<GamificationRouter, UserChallenge>(
             GamificationRouter::completeChallenge(slug), Async::CancellationToken::never());
-    auto answering = contained(completing);
+    auto answering = Async::outcomeOf(std::move(completing));
     const auto answer = co_await answering;
     if (answer && isSessionOf(generation))
         takeCompletedDailyChallenge(*answer);
@@ -492,7 +482,7 @@ QCoro::Task<> DashboardViewModel::enrollInChallenge(QString slug)
 
     auto enrolling = m_client.request<GamificationRouter, UserChallenge>(
             GamificationRouter::enrollChallenge(slug), Async::CancellationToken::never());
-    auto answering = contained(enrolling);
+    auto answering = Async::outcomeOf(std::move(enrolling));
     const auto enrolment = co_await answering;
     // Another enrolment may have started meanwhile: its button stays busy until it ends.
     if (m_enrollingSlug == slug)

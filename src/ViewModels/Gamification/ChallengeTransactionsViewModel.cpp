@@ -1,7 +1,7 @@
 #include "ViewModels/Gamification/ChallengeTransactionsViewModel.h"
 
+#include "Platform/Outcome.h"
 #include "Services/TransactionsServicing.h"
-#include "ViewModels/Gamification/Settled.h"
 
 #include <algorithm>
 #include <utility>
@@ -34,7 +34,7 @@ std::optional<Transaction> ChallengeTransactionsViewModel::purchaseToRate() cons
 QCoro::Task<bool> ChallengeTransactionsViewModel::load()
 {
     const Async::CancellationToken token = m_work.token();
-    auto fetching = settled(m_service->fetchTransactions(m_limit, 0, {}, token));
+    auto fetching = Async::outcomeOf(m_service->fetchTransactions(m_limit, 0, {}, token));
     auto page = co_await fetching;
     if (token.isCancelled())
         co_return false;
@@ -46,5 +46,5 @@ QCoro::Task<bool> ChallengeTransactionsViewModel::load()
         m_isLoading = false;
         Q_EMIT isLoadingChanged();
     }
-    co_return page.has_value();
+    co_return page.hasValue();
 }

@@ -1,10 +1,10 @@
 #include "ViewModels/Gamification/ChallengesViewModel.h"
 
 #include "Models/DailyChallengeRule.h"
+#include "Platform/Outcome.h"
 #include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
-#include "ViewModels/Gamification/Settled.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>
@@ -83,8 +83,8 @@ QCoro::Task<> ChallengesViewModel::load()
     const Async::CancellationToken token = m_work.token();
     setLoading(true);
     setError(std::nullopt);
-    auto availableFetch = settled(m_service->fetchAvailableChallenges(token));
-    auto activeFetch = settled(m_service->fetchActiveChallenges(token));
+    auto availableFetch = Async::outcomeOf(m_service->fetchAvailableChallenges(token));
+    auto activeFetch = Async::outcomeOf(m_service->fetchActiveChallenges(token));
     m_availableState.setAsking();
     m_activeState.setAsking();
     auto available = co_await availableFetch;
@@ -113,7 +113,7 @@ QCoro::Task<> ChallengesViewModel::enroll(QString slug)
             [&](const ChallengeDefinition &challenge) { return challenge.id == slug; });
     const std::optional<ChallengeDefinition> definition
             = offered == m_available.cend() ? std::nullopt : std::optional(*offered);
-    auto joining = settled(m_service->enrollChallenge(slug, token));
+    auto joining = Async::outcomeOf(m_service->enrollChallenge(slug, token));
     auto joined = co_await joining;
     if (token.isCancelled())
         co_return;
@@ -140,7 +140,7 @@ QCoro::Task<> ChallengesViewModel::complete(QString slug)
     m_completing.insert(slug);
     const Async::CancellationToken token = m_work.token();
     setError(std::nullopt);
-    auto completing = settled(m_service->completeChallenge(slug, token));
+    auto completing = Async::outcomeOf(m_service->completeChallenge(slug, token));
     auto completed = co_await completing;
     if (token.isCancelled())
         co_return;

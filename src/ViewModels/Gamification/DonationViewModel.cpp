@@ -1,7 +1,7 @@
 #include "ViewModels/Gamification/DonationViewModel.h"
 
+#include "Platform/Outcome.h"
 #include "Services/GamificationService.h"
-#include "ViewModels/Gamification/Settled.h"
 
 #include <utility>
 
@@ -20,8 +20,8 @@ QCoro::Task<bool> DonationViewModel::load()
     const Async::CancellationToken token = m_work.token();
     setLoading(true);
     setError(std::nullopt);
-    auto charitiesFetch = settled(m_service->fetchCharities(token));
-    auto historyFetch = settled(m_service->fetchDonationHistory(token));
+    auto charitiesFetch = Async::outcomeOf(m_service->fetchCharities(token));
+    auto historyFetch = Async::outcomeOf(m_service->fetchDonationHistory(token));
     auto charities = co_await charitiesFetch;
     if (charities && !token.isCancelled()) {
         m_charities = std::move(*charities);
@@ -36,7 +36,7 @@ QCoro::Task<bool> DonationViewModel::load()
         setTotalDonated(history->totalDonated);
     }
     setLoading(false);
-    co_return charities.has_value() && history.has_value();
+    co_return charities.hasValue() && history.hasValue();
 }
 
 QCoro::Task<> DonationViewModel::donate(QString charityId, qint64 coins)
@@ -48,7 +48,7 @@ QCoro::Task<> DonationViewModel::donate(QString charityId, qint64 coins)
         co_return;
     m_history.prepend(std::move(donation));
     Q_EMIT historyChanged();
-    auto reading = settled(m_service->fetchDonationHistory(token));
+    auto reading = Async::outcomeOf(m_service->fetchDonationHistory(token));
     auto history = co_await reading;
     if (history && !token.isCancelled())
         setTotalDonated(history->totalDonated);

@@ -1,9 +1,9 @@
 #include "ViewModels/Gamification/FriendGroupsViewModel.h"
 
 #include "Models/FriendGroupList.h"
+#include "Networking/FailureDescription.h"
+#include "Platform/Outcome.h"
 #include "Services/GamificationService.h"
-#include "ViewModels/Gamification/FailureDescription.h"
-#include "ViewModels/Gamification/Settled.h"
 
 #include <algorithm>
 #include <utility>
@@ -184,7 +184,7 @@ QCoro::Task<> FriendGroupsViewModel::loadBoard()
 QCoro::Task<> FriendGroupsViewModel::refreshGroups()
 {
     const Async::CancellationToken token = m_work.token();
-    auto listing = settled(m_service->fetchFriendGroups(token));
+    auto listing = Async::outcomeOf(m_service->fetchFriendGroups(token));
     auto list = co_await listing;
     if (token.isCancelled())
         co_return;

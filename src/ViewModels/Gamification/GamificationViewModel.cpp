@@ -2,6 +2,7 @@
 
 #include "Models/BudgetAlertSettings.h"
 #include "Networking/APIError.h"
+#include "Platform/Outcome.h"
 #include "Platform/SharedTask.h"
 #include "Platform/WidgetCenter.h"
 #include "Services/AnalyticsTracking.h"
@@ -9,7 +10,6 @@
 #include "Services/GamificationService.h"
 #include "Services/ReviewPromptStore.h"
 #include "Shared/AppLanguage.h"
-#include "ViewModels/Gamification/Settled.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>
@@ -190,12 +190,12 @@ QCoro::Task<> GamificationViewModel::runLoad()
     for (AnswerState *state : {&m_budgetsState, &m_goalsState})
         setListState(*state, afterAsking(*state));
 
-    auto profileFetch = settled(m_service->fetchProfile(token));
-    auto budgetsFetch = settled(m_service->fetchBudgets(token));
-    auto periodsFetch = settled(m_service->fetchBudgetHistory(token));
-    auto goalsFetch = settled(m_service->fetchGoals(token));
-    auto suggestionsFetch = settled(m_budgetService->fetchBudgetSuggestions(token));
-    auto goalSuggestionsFetch = settled(m_service->fetchGoalSuggestions(token));
+    auto profileFetch = Async::outcomeOf(m_service->fetchProfile(token));
+    auto budgetsFetch = Async::outcomeOf(m_service->fetchBudgets(token));
+    auto periodsFetch = Async::outcomeOf(m_service->fetchBudgetHistory(token));
+    auto goalsFetch = Async::outcomeOf(m_service->fetchGoals(token));
+    auto suggestionsFetch = Async::outcomeOf(m_budgetService->fetchBudgetSuggestions(token));
+    auto goalSuggestionsFetch = Async::outcomeOf(m_service->fetchGoalSuggestions(token));
 
     // Every fetch is awaited even once the model is going, so none is left running; only the
     // writes stop.
@@ -204,7 +204,7 @@ QCoro::Task<> GamificationViewModel::runLoad()
     if (!token.isCancelled()) {
         if (budgets)
             setBudgets(*budgets);
-        setListState(m_budgetsState, afterAttempt(m_budgetsState, budgets.has_value()));
+        setListState(m_budgetsState, afterAttempt(m_budgetsState, budgets.hasValue()));
     }
     auto periods = co_await periodsFetch;
     if (periods && !token.isCancelled())
@@ -213,7 +213,7 @@ QCoro::Task<> GamificationViewModel::runLoad()
     if (!token.isCancelled()) {
         if (goals)
             setGoals(std::move(goals->results));
-        setListState(m_goalsState, afterAttempt(m_goalsState, goals.has_value()));
+        setListState(m_goalsState, afterAttempt(m_goalsState, goals.hasValue()));
     }
     auto suggestions = co_await suggestionsFetch;
     if (token.isCancelled())
@@ -271,7 +271,7 @@ QCoro::Task<> GamificationViewModel::loadSuggestions()
     if (m_suggestionsLoaded)
         co_return;
     const Async::CancellationToken token = m_work.token();
-    auto fetching = settled(m_budgetService->fetchBudgetSuggestions(token));
+    auto fetching = Async::outcomeOf(m_budgetService->fetchBudgetSuggestions(token));
     auto suggestions = co_await fetching;
     if (token.isCancelled())
         co_return;
@@ -285,7 +285,7 @@ QCoro::Task<> GamificationViewModel::loadGoalSuggestions()
     if (!m_goalSuggestions.isEmpty())
         co_return;
     const Async::CancellationToken token = m_work.token();
-    auto fetching = settled(m_service->fetchGoalSuggestions(token));
+    auto fetching = Async::outcomeOf(m_service->fetchGoalSuggestions(token));
     auto goalSuggestions = co_await fetching;
     if (goalSuggestions && !token.isCancelled())
         setGoalSuggestions(std::move(*goalSuggestions));
@@ -295,7 +295,7 @@ QCoro::Task<> GamificationViewModel::refreshProfile()
 {
     const Async::CancellationToken token = m_work.token();
     const CoinStore::Ticket ticket = CoinStore::shared()->ticket();
-    auto fetching = settled(m_budgetService->fetchProfile(token));
+    auto fetching = Async::outcomeOf(m_budgetService->fetchProfile(token));
     auto profile = co_await fetching;
     if (!profile || token.isCancelled())
         co_return;

@@ -1,8 +1,8 @@
 #include "ViewModels/Gamification/LeaderboardViewModel.h"
 
+#include "Platform/Outcome.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
-#include "ViewModels/Gamification/Settled.h"
 
 #include <utility>
 
@@ -43,18 +43,18 @@ QCoro::Task<> LeaderboardViewModel::refresh()
 QCoro::Task<bool> LeaderboardViewModel::fetchBoards(Failed failed)
 {
     const Async::CancellationToken token = m_work.token();
-    auto weeklyFetch = settled(m_service->fetchWeeklyLeaderboard(token));
-    auto monthlyFetch = settled(m_service->fetchMonthlyLeaderboard(token));
+    auto weeklyFetch = Async::outcomeOf(m_service->fetchWeeklyLeaderboard(token));
+    auto monthlyFetch = Async::outcomeOf(m_service->fetchMonthlyLeaderboard(token));
     auto weekly = co_await weeklyFetch;
     if (!token.isCancelled() && (weekly || failed == Failed::clears)) {
-        m_weekly = std::move(weekly);
+        m_weekly = std::move(weekly).valueOrNone();
         Q_EMIT weeklyChanged();
     }
     auto monthly = co_await monthlyFetch;
     if (token.isCancelled())
         co_return false;
     if (monthly || failed == Failed::clears) {
-        m_monthly = std::move(monthly);
+        m_monthly = std::move(monthly).valueOrNone();
         Q_EMIT monthlyChanged();
     }
     co_return true;

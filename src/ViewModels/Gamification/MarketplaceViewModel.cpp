@@ -1,11 +1,11 @@
 #include "ViewModels/Gamification/MarketplaceViewModel.h"
 
+#include "Networking/FailureDescription.h"
 #include "Platform/Async.h"
+#include "Platform/Outcome.h"
 #include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
-#include "ViewModels/Gamification/FailureDescription.h"
-#include "ViewModels/Gamification/Settled.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ QCoro::Task<> MarketplaceViewModel::list(LocalizedText failure)
     const Async::CancellationToken token = m_work.token();
     setLoading(true);
     setError(std::nullopt);
-    auto fetching = settled(m_service->fetchPerks(token));
+    auto fetching = Async::outcomeOf(m_service->fetchPerks(token));
     auto perks = co_await fetching;
     if (token.isCancelled())
         co_return;

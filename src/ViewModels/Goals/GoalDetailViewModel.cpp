@@ -1,5 +1,6 @@
 #include "ViewModels/Goals/GoalDetailViewModel.h"
 
+#include "Platform/Outcome.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
@@ -173,11 +174,8 @@ QCoro::Task<> GoalDetailViewModel::removeGoal()
     const auto model = m_model;
     setError({});
     setDeleting(true);
-    bool deleted = false;
-    try {
-        co_await model->deleteGoal(m_goalId);
-        deleted = true;
-    } catch (...) { }
+    auto deleting = Async::outcomeOf(model->deleteGoal(m_goalId));
+    const auto deleted = co_await deleting;
     if (!screen)
         co_return;
     setDeleting(false);

@@ -62,7 +62,9 @@ QString GoalFormViewModel::saveErrorMessage(const std::exception_ptr &failure)
             std::sort(messages.begin(), messages.end());
             return messages.first();
         }
-    } catch (...) { }
+    } catch (...) {
+        // A failure without the service's words is the general sentence below.
+    }
     return AppLanguage::localized("Could not save goal. Please try again.");
 }
 

@@ -107,7 +107,9 @@ void GoalTransactionsViewModel::applyFailure(const std::exception_ptr &failure)
             setError(std::nullopt);
             return;
         }
-    } catch (...) { }
+    } catch (...) {
+        // Every other failure is a failed load, said below; the screen words none of them.
+    }
     setError(LocalizedText(
             [] { return AppLanguage::localized("Could not load this goal's transactions."); }));
 }

@@ -2,10 +2,10 @@
 
 #include "Networking/APIClient.h"
 #include "Networking/Routers/BankingRouter.h"
+#include "Platform/Outcome.h"
 #include "Services/AdvanceService.h"
 #include "Services/TaxService.h"
 #include "Shared/AppLanguage.h"
-#include "ViewModels/Gamification/Settled.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <utility>
@@ -55,41 +55,41 @@ QCoro::Task<bool> InsightsViewModel::fetchAll()
     setError(std::nullopt);
     setAnswer(afterAsking(m_answer));
     const Async::CancellationToken token = m_work.token();
-    auto offerFetch = settled(m_advance->fetchOffer(token));
-    auto incomesFetch = settled(m_client.request<BankingRouter, QList<IncomeInsights>>(
+    auto offerFetch = Async::outcomeOf(m_advance->fetchOffer(token));
+    auto incomesFetch = Async::outcomeOf(m_client.request<BankingRouter, QList<IncomeInsights>>(
             BankingRouter::getIncomeInsights(), token));
-    auto cashflowFetch = settled(m_client.request<BankingRouter, CashflowForecast>(
+    auto cashflowFetch = Async::outcomeOf(m_client.request<BankingRouter, CashflowForecast>(
             BankingRouter::getCashflowForecast(), token));
-    auto dailyFetch = settled(m_client.request<BankingRouter, DailyInsights>(
+    auto dailyFetch = Async::outcomeOf(m_client.request<BankingRouter, DailyInsights>(
             BankingRouter::getDailyInsights(), token));
-    auto statusFetch = settled(m_tax->fetchStatus(token));
+    auto statusFetch = Async::outcomeOf(m_tax->fetchStatus(token));
 
     // Every request is awaited even once the model is going, so none is left running; only the
     // writes stop. What failed keeps what was shown. Any of the four that came, even empty, is an
     // answer the cards can tell.
     bool answered = false;
     auto offer = co_await offerFetch;
-    answered |= offer.has_value();
+    answered |= offer.hasValue();
     if (offer && !token.isCancelled()) {
-        m_offer = std::move(offer);
+        m_offer = std::move(*offer);
         Q_EMIT offerChanged();
     }
     auto incomes = co_await incomesFetch;
-    answered |= incomes.has_value();
+    answered |= incomes.hasValue();
     if (incomes && !token.isCancelled()) {
         m_incomes = std::move(*incomes);
         Q_EMIT incomesChanged();
     }
     auto cashflow = co_await cashflowFetch;
-    answered |= cashflow.has_value();
+    answered |= cashflow.hasValue();
     if (cashflow && !token.isCancelled()) {
-        m_cashflow = std::move(cashflow);
+        m_cashflow = std::move(*cashflow);
         Q_EMIT cashflowChanged();
     }
     auto daily = co_await dailyFetch;
-    answered |= daily.has_value();
+    answered |= daily.hasValue();
     if (daily && !token.isCancelled()) {
-        m_daily = std::move(daily);
+        m_daily = std::move(*daily);
         Q_EMIT dailyChanged();
     }
     auto status = co_await statusFetch;
@@ -115,11 +115,11 @@ QCoro::Task<bool> InsightsViewModel::fetchAll()
 QCoro::Task<> InsightsViewModel::fetchDaily()
 {
     const Async::CancellationToken token = m_work.token();
-    auto fetching = settled(m_client.request<BankingRouter, DailyInsights>(
+    auto fetching = Async::outcomeOf(m_client.request<BankingRouter, DailyInsights>(
             BankingRouter::getDailyInsights(), token));
     auto daily = co_await fetching;
     if (daily && !token.isCancelled()) {
-        m_daily = std::move(daily);
+        m_daily = std::move(*daily);
         Q_EMIT dailyChanged();
         setAnswer(AnswerState::received);
     }

@@ -223,7 +223,9 @@ void SafeToSpendSettingsForm::applyFailure(const std::exception_ptr &failure)
                 setError(LocalizedText(&settingsRefusedText));
             return;
         }
-    } catch (...) { }
+    } catch (...) {
+        // Any other failure is a save that did not happen, said below.
+    }
     setError(LocalizedText(&settingsSaveFailedText));
 }
 

@@ -67,7 +67,9 @@ QCoro::Task<> SharedBudgetDetailViewModel::load()
             } catch (const CodedRefusal &refusal) {
                 if (refusal.statusCode() == 404)
                     markGone();
-            } catch (...) { }
+            } catch (...) {
+                // Only a refusal can say the budget is gone; the cause is shown below either way.
+            }
             setError(LocalizedText(
                     [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
         }

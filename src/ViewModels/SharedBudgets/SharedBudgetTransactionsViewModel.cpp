@@ -260,7 +260,9 @@ void SharedBudgetTransactionsViewModel::handleLoadFailure(const std::exception_p
         std::rethrow_exception(failure);
     } catch (const CodedRefusal &refusal) {
         unavailable = unavailable || refusal.statusCode() == 404;
-    } catch (...) { }
+    } catch (...) {
+        // Only a refusal can say the budget is gone; any other cause is shown below as it is.
+    }
     if (!unavailable) {
         const LocalizedText cause([failure] { return sharedBudgetMessage(failure); });
         setError(cause);

@@ -114,7 +114,9 @@ QString BulkTagViewModel::failureText(const std::exception_ptr &failure)
         if (refusal.code() == u"tag_not_found")
             return AppLanguage::localized(
                     "That tag no longer exists. Close this and open Tag these again.");
-    } catch (...) { }
+    } catch (...) {
+        // Every other failure is worded below from the same cause.
+    }
     return tagErrorMessage(failure);
 }
 

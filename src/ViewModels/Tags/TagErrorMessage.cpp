@@ -1,8 +1,8 @@
 #include "ViewModels/Tags/TagErrorMessage.h"
 
 #include "Networking/CodedRefusal.h"
+#include "Networking/FailureDescription.h"
 #include "Shared/AppLanguage.h"
-#include "ViewModels/Gamification/FailureDescription.h"
 
 using namespace Qt::StringLiterals;
 

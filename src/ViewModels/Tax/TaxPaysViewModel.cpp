@@ -3,6 +3,7 @@
 #include "Models/TaxPayErrorMessage.h"
 #include "Networking/APIError.h"
 #include "Networking/Requests/TransactionFilters.h"
+#include "Platform/Outcome.h"
 #include "Services/TaxEstimating.h"
 #include "Shared/AppLanguage.h"
 #include "ViewModels/Tax/ParsedAmount.h"
@@ -239,12 +240,8 @@ QCoro::Task<bool> TaxPaysViewModel::remove(TaxPay pay)
     putWrittenLedger(snapshot.removingPay(pay.id));
     const int placed = m_placedLedgers;
 
-    bool removed = false;
-    try {
-        auto removing = m_service->deletePay(pay.id, token);
-        co_await removing;
-        removed = true;
-    } catch (...) { }
+    auto removing = Async::outcomeOf(m_service->deletePay(pay.id, token));
+    const auto removed = co_await removing;
     if (token.isCancelled())
         co_return false;
     if (removed) {

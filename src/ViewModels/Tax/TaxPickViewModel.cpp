@@ -1,5 +1,6 @@
 #include "ViewModels/Tax/TaxPickViewModel.h"
 
+#include "Platform/Outcome.h"
 #include "Services/TaxEstimating.h"
 #include "Shared/AppLanguage.h"
 #include "ViewModels/Window/RetryHint.h"
@@ -135,12 +136,9 @@ QCoro::Task<> TaxPickViewModel::loadMoreIfNeeded(QString shownID)
     const Async::CancellationToken token = m_work.token();
     const quint64 generation = m_generation;
     setLoadingMore(true);
-    std::optional<TaxClaimablePage> page;
-    try {
-        auto asking = m_service->fetchClaimableTransactions(m_filters, pickedValue(), pageSize,
-                                                            int(m_rows.size()), token);
-        page = co_await asking;
-    } catch (...) { }
+    auto asking = Async::outcomeOf(m_service->fetchClaimableTransactions(
+            m_filters, pickedValue(), pageSize, int(m_rows.size()), token));
+    const auto page = co_await asking;
     if (token.isCancelled())
         co_return;
     if (generation == m_generation) {
@@ -172,12 +170,8 @@ QCoro::Task<bool> TaxPickViewModel::setPicks(std::optional<QString> kind)
     setError(std::nullopt);
     QStringList ids(m_selected.begin(), m_selected.end());
     std::ranges::sort(ids);
-    bool saved = false;
-    try {
-        auto sending = m_service->setPicks(ids, kind, token);
-        co_await sending;
-        saved = true;
-    } catch (...) { }
+    auto sending = Async::outcomeOf(m_service->setPicks(ids, kind, token));
+    const auto saved = co_await sending;
     if (token.isCancelled())
         co_return false;
     if (!saved) {

@@ -2,6 +2,7 @@
 
 #include "Models/TaxStatus.h"
 #include "Networking/Requests/TaxCountrySelection.h"
+#include "Platform/Outcome.h"
 #include "Services/TaxEstimating.h"
 #include "Shared/AppLanguage.h"
 #include "ViewModels/Window/RetryHint.h"
@@ -138,12 +139,8 @@ QCoro::Task<> TaxTimeViewModel::saveOccupation(QString key)
     const Async::CancellationToken token = m_work.token();
     setLoading(true);
     setError(std::nullopt);
-    bool saved = false;
-    try {
-        auto sending = m_service->setOccupation(key, token);
-        co_await sending;
-        saved = true;
-    } catch (...) { }
+    auto sending = Async::outcomeOf(m_service->setOccupation(key, token));
+    const auto saved = co_await sending;
     if (token.isCancelled())
         co_return;
     if (!saved) {
@@ -156,15 +153,12 @@ QCoro::Task<> TaxTimeViewModel::saveOccupation(QString key)
     setOccupation(key);
     setChangingOccupation(false);
     setEstimate(std::nullopt);
-    std::optional<TaxRefundEstimate> estimate;
-    try {
-        auto asking = m_service->fetchRefundEstimate(token);
-        estimate = co_await asking;
-    } catch (...) { }
+    auto asking = Async::outcomeOf(m_service->fetchRefundEstimate(token));
+    const auto estimate = co_await asking;
     if (token.isCancelled())
         co_return;
     if (estimate)
-        setEstimate(estimate);
+        setEstimate(*estimate);
     else
         setError(LocalizedText([] {
             return AppLanguage::localized(
@@ -184,15 +178,12 @@ QCoro::Task<> TaxTimeViewModel::recalculate()
     do {
         setNeedsRecalculation(false);
         setError(std::nullopt);
-        std::optional<TaxRefundEstimate> estimate;
-        try {
-            auto asking = m_service->fetchRefundEstimate(token);
-            estimate = co_await asking;
-        } catch (...) { }
+        auto asking = Async::outcomeOf(m_service->fetchRefundEstimate(token));
+        const auto estimate = co_await asking;
         if (token.isCancelled())
             co_return;
         if (estimate)
-            setEstimate(estimate);
+            setEstimate(*estimate);
         else if (m_estimate)
             setError(LocalizedText([] {
                 return AppLanguage::localized(

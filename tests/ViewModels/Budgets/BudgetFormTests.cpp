@@ -319,6 +319,36 @@ TEST_F(BudgetFormTest, AFailedSaveKeepsEverythingAndTheNextSaveClearsTheMessageF
     ASSERT_TRUE(runUntil([&] { return saved.count() == 1; }));
 }
 
+TEST_F(BudgetFormTest, ARefusalIsShownInTheServicesWordsAndAnyOtherFailureInTheForms)
+{
+    const QString general = u"Could not save budget. Please try again."_s;
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        QString shown;
+    } cases[] = {
+            {"a refusal",
+             Fake::Answer::json({{"detail", "You already have a Dining budget."}}, 409),
+             u"You already have a Dining budget."_s},
+            {"a refused field",
+             Fake::Answer::json({{"amount", {"Ensure this value is at most 99999."}}}, 400),
+             u"Ensure this value is at most 99999."_s},
+            {"a refusal without words", Fake::Answer::json(nlohmann::json::object(), 400), general},
+            {"the service's own trouble", Fake::Answer::json({{"detail", "down"}}, 503), general},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_game.over.fake.script("POST", budgetFormCreatePath, test.answer);
+        const auto form = makeForm();
+        form->setAmountText(u"80"_s);
+        form->save();
+        ASSERT_TRUE(runUntil([&] { return !form->isSaving(); }));
+        EXPECT_EQ(form->error(), test.shown);
+        EXPECT_EQ(form->amountText(), u"80"_s) << "nothing typed is lost";
+    }
+}
+
 TEST_F(BudgetFormTest, ASaveGoesOnWhenTheFormIsClosed)
 {
     answerCreation();

@@ -1,6 +1,7 @@
 #include "ViewModels/Tax/TaxTimeViewModel.h"
 
 #include "FakeTaxService.h"
+#include "Networking/APIError.h"
 #include "Networking/Requests/TaxCountrySelection.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/RunTask.h"
@@ -188,6 +189,55 @@ TEST_F(TaxTimeViewModelTest, AnOccupationIsSavedAsPickedAndItsEstimateAskedFor)
               u"Saved your occupation, but couldn't work out the estimate. Try Recalculate."_s);
     EXPECT_FALSE(m_model.isLoading());
     EXPECT_EQ(m_service->savedOccupations, (QStringList {u"chef"_s, u"chef"_s}));
+}
+
+// The screen words its own failures: whatever the cause of an estimate that did not come, the
+// failure reaches the screen as its sentence and the work ends.
+TEST_F(TaxTimeViewModelTest, AnEstimateThatDoesNotComeIsShownAsAFailureWhateverItsCause)
+{
+    const struct
+    {
+        const char *name;
+        std::exception_ptr cause;
+    } causes[] = {
+            {"a refusal with words",
+             std::make_exception_ptr(APIError::serverError(409, u"Pick again."_s))},
+            {"the service's own trouble",
+             std::make_exception_ptr(APIError::serverError(500, std::nullopt))},
+            {"no answer", std::make_exception_ptr(APIError::noResponse())},
+            {"an unreadable answer", std::make_exception_ptr(APIError::decodingFailed(nullptr))},
+            {"a failure of no standard type", std::make_exception_ptr(42)},
+    };
+    for (const auto &test : causes) {
+        SCOPED_TRACE(test.name);
+        const auto service = std::make_shared<FakeTaxService>();
+        TaxTimeViewModel model(service);
+
+        auto saving = model.chooseOccupation(u"chef"_s);
+        service->occupationSaves.answer(0, {u"chef"_s});
+        service->estimates.fail(0, test.cause);
+        EXPECT_TRUE(saving.isReady());
+        EXPECT_EQ(model.errorText(),
+                  u"Saved your occupation, but couldn't work out the estimate. Try Recalculate."_s);
+        EXPECT_FALSE(model.isLoading());
+
+        auto withoutEstimate = model.recalculate();
+        service->estimates.fail(1, test.cause);
+        EXPECT_TRUE(withoutEstimate.isReady());
+        EXPECT_EQ(model.errorText(),
+                  u"Couldn't work out the estimate. Press Ctrl-R to try again."_s);
+        EXPECT_FALSE(model.isRecalculating());
+
+        auto answered = model.recalculate();
+        service->estimates.answer(2, estimate(u"100"_s));
+        auto withEstimate = model.recalculate();
+        service->estimates.fail(3, test.cause);
+        EXPECT_TRUE(withEstimate.isReady());
+        EXPECT_EQ(model.errorText(), u"Couldn't recalculate. The estimate below is from before."_s);
+        EXPECT_EQ(model.estimate()->totalCandidates, u"100"_s);
+        EXPECT_FALSE(model.isRecalculating());
+        service->failUnanswered();
+    }
 }
 
 TEST_F(TaxTimeViewModelTest, ASwitchClearsTheOldJurisdictionsFiguresAndIsRefusedWhileBusy)
