@@ -91,6 +91,11 @@ WidgetLoad WidgetLoader::storedAfterFailure(const QDateTime &now) const
     return {WidgetContent {WidgetContent::Unavailable {}}, fallback};
 }
 
+bool WidgetLoader::isSignedOut() const
+{
+    return !m_credentials->load();
+}
+
 std::optional<WidgetContent> WidgetLoader::cachedContent() const
 {
     if (!m_credentials->load())

@@ -39,6 +39,9 @@ public:
     // The stored snapshot's content, whatever its age and never stale; none without a
     // credential or a snapshot. Sends nothing.
     std::optional<WidgetContent> cachedContent() const;
+    // Whether no credential is stored: the user signed out, or nobody has signed in. Sends
+    // nothing.
+    bool isSignedOut() const;
 
     // The summary fetch through SharedWidgetFetch::shared(), in this build's version, on the
     // process's network manager.

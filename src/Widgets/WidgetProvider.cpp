@@ -16,6 +16,14 @@ PelfinEntry WidgetProvider::snapshot(bool isPreview, const SelectBudgetIntent &i
     return PelfinEntry::snapshot(isPreview, selectionOf(intent), m_environment);
 }
 
+std::optional<PelfinEntry> WidgetProvider::signedOutEntry(const SelectBudgetIntent &intent) const
+{
+    if (!m_environment.makeLoader().isSignedOut())
+        return std::nullopt;
+    return PelfinEntry {m_environment.now(), WidgetContent {WidgetContent::SignedOut {}},
+                        m_environment.showsAmounts(), selectionOf(intent), false};
+}
+
 QCoro::Task<WidgetTimeline> WidgetProvider::timeline(SelectBudgetIntent intent) const
 {
     // Everything the timeline needs from the provider is taken before the wait: the host may

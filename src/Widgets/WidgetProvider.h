@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QList>
 
+#include <optional>
+
 struct WidgetTimeline
 {
     // In date order; the first is dated at the request.
@@ -27,6 +29,9 @@ public:
     // The sample summary, for the gallery and a widget not loaded yet.
     PelfinEntry placeholder() const;
     PelfinEntry snapshot(bool isPreview, const SelectBudgetIntent &intent) const;
+    // The signed-out entry while the stores hold no credential; none while they hold one. Comes
+    // at once from stored data, as a snapshot does.
+    std::optional<PelfinEntry> signedOutEntry(const SelectBudgetIntent &intent) const;
     // One load through a new loader; entries at now and at entryDatesAfter(now).
     QCoro::Task<WidgetTimeline> timeline(SelectBudgetIntent intent) const;
 

@@ -1,9 +1,10 @@
-// One computer, two people: the built application, against the fake service, walks every screen as
-// one user, signs out, and walks them again as another (SessionWalk). Nothing the second user's
-// screens and sheets read out to a screen reader may be the first user's (their names, e-mail,
-// merchants, account, budget and goal names, amounts), and no request of the second session may
-// name anything of the first user's or carry their token. What is the first user's is what the
-// fake service holds for them and not for the second user.
+// One computer, people in turn: the built application, against the fake service, walks every screen
+// as one user, signs out, and walks them again as the next (SessionWalk). Nothing a user's screens
+// and sheets read out to a screen reader may be an earlier user's (their names, e-mail, merchants,
+// account, budget and goal names, amounts), and no request of that user's session may name
+// anything of an earlier user's or carry their token. What is an earlier user's is what the fake
+// service holds for them and not for the user after them. One of the users may be an account
+// signed up just before, at the service, who then signs in as anyone does.
 
 #include "SessionPrograms.h"
 
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -37,8 +39,8 @@ using nlohmann::json;
 
 namespace {
 
-// Two whole walks, far beyond what they take in the sanitized build on two cores.
-constexpr auto twoWalksBound = 10min;
+// One whole walk, far beyond what it takes in the sanitized build on two cores.
+constexpr auto turnBound = 5min;
 
 const std::string demoPassword = "orvanta-demo";
 
@@ -115,6 +117,19 @@ void harvest(const json &document, UserMarks &marks)
             harvest(value, marks);
         }
     }
+}
+
+void signUp(const FakeService &service, const std::string &email)
+{
+    const auto made = service.routeAnswer("POST", "accounts/signup/",
+                                          json({{"email", email},
+                                                {"password", demoPassword},
+                                                {"first_name", "Noor"},
+                                                {"last_name", "Haddad"},
+                                                {"product", "lumbry"}})
+                                                  .dump());
+    if (!made || made->status != 201)
+        throw std::runtime_error("the fake refused the sign-up of " + email);
 }
 
 UserMarks marksOf(const FakeService &service, const std::string &email)
@@ -235,18 +250,26 @@ bool names(const Fake::RecordedRequest &request, const std::set<std::string> &id
     return holds(json::parse(request.body, nullptr, false));
 }
 
+// One who takes a turn at the computer.
+struct User
+{
+    std::string email;
+    // Signed up at the service just before the run, as a new account is.
+    bool signedUp = false;
+};
+
 struct UserChange
 {
     const char *name;
-    std::string first;
-    std::string second;
+    // In the order of their turns.
+    std::vector<User> users;
 };
 
 class UserChangeTest : public testing::TestWithParam<UserChange>
 {
 };
 
-TEST_P(UserChangeTest, NothingOfTheFirstUserReachesTheSecondsScreensOrRequests)
+TEST_P(UserChangeTest, NothingOfAnEarlierUserReachesTheNextOnesScreensOrRequests)
 {
     if (BuildInfo::isReleaseBuild)
         GTEST_SKIP() << "A release build ignores the walk's switch.";
@@ -255,55 +278,81 @@ TEST_P(UserChangeTest, NothingOfTheFirstUserReachesTheSecondsScreensOrRequests)
     ASSERT_TRUE(failedStart.isEmpty()) << failedStart.toStdString();
     FakeService service {TestSupport::ordinaryServiceTime()};
     service.start();
-    const UserChange &change = GetParam();
-    const UserMarks firstUser = marksOf(service, change.first);
-    const UserMarks firsts = onlyTheFirsts(firstUser, marksOf(service, change.second));
-    ASSERT_TRUE(firsts.texts.contains(firstUser.email));
+    const std::vector<User> &users = GetParam().users;
+    std::vector<UserMarks> marks;
+    QStringList signIns;
+    for (const User &user : users) {
+        if (user.signedUp)
+            signUp(service, user.email);
+        marks.push_back(marksOf(service, user.email));
+        signIns << QString::fromStdString(user.email + ":" + demoPassword);
+    }
 
-    const QString signIns = QString::fromStdString(change.first + ":" + demoPassword + ","
-                                                   + change.second + ":" + demoPassword);
     ProgramRun application(TestSupport::applicationProgram(),
                            {u"-apiBaseURL"_s, QString::fromStdString(service.baseUrl()),
-                            u"-uiTestSuppressPrompts"_s, u"-uiTestSessionWalk"_s, signIns},
+                            u"-uiTestSuppressPrompts"_s, u"-uiTestSessionWalk"_s,
+                            signIns.join(u',')},
                            withoutLeakCheck(desktop.environment()));
-    ASSERT_TRUE(ranCleanly(u"the application"_s, application, QDeadlineTimer(twoWalksBound)));
+    ASSERT_TRUE(ranCleanly(u"the application"_s, application,
+                           QDeadlineTimer(turnBound * qsizetype(users.size()))));
     ASSERT_TRUE(application.output().contains("session-walk: done"));
 
     const auto reads = readsByUser(application.output());
-    ASSERT_EQ(reads.size(), 2u);
+    ASSERT_EQ(reads.size(), users.size());
     // The first user's own screens show what the check looks for: it would find it.
-    EXPECT_FALSE(readsHolding(reads[0], {firstUser.email}).isEmpty())
+    EXPECT_FALSE(readsHolding(reads[0], {marks[0].email}).isEmpty())
             << "the first user's settings never read their e-mail";
-    EXPECT_FALSE(reads[1].empty());
-    const QStringList leaks = readsHolding(reads[1], firsts.texts);
-    EXPECT_TRUE(leaks.isEmpty()) << "the second user's screens read the first user's:\n"
-                                 << leaks.join(u'\n').toStdString();
 
+    // Where each turn's requests begin: at its sign-in.
     const auto requests = service.requests();
-    Fake::RequestId secondSignIn = 0;
-    int signInsSeen = 0;
+    std::vector<Fake::RequestId> turnStarts;
     for (const auto &request : requests) {
-        if (request.method == "POST" && request.path == "auth/login/" && ++signInsSeen == 2)
-            secondSignIn = request.id;
+        if (request.method == "POST" && request.path == "auth/login/")
+            turnStarts.push_back(request.id);
     }
-    ASSERT_EQ(signInsSeen, 2);
-    for (const auto &request : requests) {
-        if (request.id <= secondSignIn)
-            continue;
-        EXPECT_NE(request.header("Authorization"), "Bearer " + firstUser.token)
-                << request.method << " " << request.target << " went with the first user's token";
-        EXPECT_FALSE(names(request, firsts.ids))
-                << request.method << " " << request.target << " " << request.body
-                << " names something of the first user's";
+    ASSERT_EQ(turnStarts.size(), users.size());
+    const auto turnOf = [&turnStarts](Fake::RequestId id) {
+        return std::ranges::upper_bound(turnStarts, id) - turnStarts.begin() - 1;
+    };
+
+    for (std::size_t turn = 1; turn < users.size(); ++turn) {
+        EXPECT_FALSE(reads[turn].empty());
+        for (std::size_t earlier = 0; earlier < turn; ++earlier) {
+            if (users[earlier].email == users[turn].email)
+                continue;
+            SCOPED_TRACE("turn " + std::to_string(turn + 1) + ", " + users[turn].email + ", after "
+                         + users[earlier].email);
+            const UserMarks theirs = onlyTheFirsts(marks[earlier], marks[turn]);
+            ASSERT_TRUE(theirs.texts.contains(marks[earlier].email))
+                    << "the fake gives both users one world: nothing in it is the earlier's alone";
+            const QStringList leaks = readsHolding(reads[turn], theirs.texts);
+            EXPECT_TRUE(leaks.isEmpty()) << "the screens read the earlier user's:\n"
+                                         << leaks.join(u'\n').toStdString();
+            for (const auto &request : requests) {
+                if (turnOf(request.id) != std::ptrdiff_t(turn))
+                    continue;
+                EXPECT_NE(request.header("Authorization"), "Bearer " + theirs.token)
+                        << request.method << " " << request.target
+                        << " went with the earlier user's token";
+                EXPECT_FALSE(names(request, theirs.ids))
+                        << request.method << " " << request.target << " " << request.body
+                        << " names something of the earlier user's";
+            }
+        }
     }
 }
 
+const User demoUser {"quick@orvanta.example"};
+const User newcomer {"newcomer@orvanta.example"};
+const User signedUp {"noor.haddad@example.org", true};
+
+// The demo user meets a new account both ways in the run that also meets the newcomer after her,
+// so that the walks stay as few as the pairings need.
 INSTANTIATE_TEST_SUITE_P(
         OnOneComputer, UserChangeTest,
-        testing::Values(UserChange {"TheDemoUserThenTheNewcomer", "quick@orvanta.example",
-                                    "newcomer@orvanta.example"},
-                        UserChange {"TheNewcomerThenTheDemoUser", "newcomer@orvanta.example",
-                                    "quick@orvanta.example"}),
+        testing::Values(UserChange {"TheDemoUserThenTheNewcomer", {demoUser, newcomer}},
+                        UserChange {"TheNewcomerThenTheDemoUserThenASignUpThenTheDemoUser",
+                                    {newcomer, demoUser, signedUp, demoUser}}),
         [](const testing::TestParamInfo<UserChange> &change) { return change.param.name; });
 
 } // namespace

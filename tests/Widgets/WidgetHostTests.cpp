@@ -300,6 +300,94 @@ TEST_F(WidgetHostTests, ThePlacedSampleAndALockedSessionAreRedactedAndSaySo)
     EXPECT_FALSE(view->redacted());
 }
 
+// Every text a face shows, whatever the layout.
+QStringList faceTexts(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QVariantMap) {
+        QStringList texts;
+        for (const QVariant &each : value.toMap())
+            texts << faceTexts(each);
+        return texts;
+    }
+    if (value.typeId() == QMetaType::QVariantList) {
+        QStringList texts;
+        for (const QVariant &each : value.toList())
+            texts << faceTexts(each);
+        return texts;
+    }
+    return value.typeId() == QMetaType::QString ? QStringList {value.toString()} : QStringList {};
+}
+
+// What of the texts the placed widgets show, each with the widget showing it.
+QStringList shownOf(const WidgetHost &host, const QStringList &texts)
+{
+    QStringList shown;
+    for (PlacedWidgetView *view : host.placedViews()) {
+        const QString all = faceTexts(view->face()).join(u'|') + u'|' + view->status();
+        for (const QString &text : texts) {
+            if (all.contains(text))
+                shown << view->kind() + u": "_s + text;
+        }
+    }
+    return shown;
+}
+
+// The application's sign-out empties what the host reads (the credential, the snapshot) and asks
+// it to reload, maybe while a fetch of the user's is still out: from then on the placed widgets
+// show nothing of that user, not even when that fetch answers late, until the next user's figures
+// come.
+TEST_F(WidgetHostTests, AfterASignOutThePlacedWidgetsShowNothingOfThatUserUntilTheNextOnesCome)
+{
+    const auto summaryOf = [](const QString &budget, const QString &perDay, const QString &bill) {
+        WidgetSummary summary
+                = benchSummary({benchBudget(budget, u"31.07"_s)},
+                               {WidgetBill {u"bill-"_s + bill, bill, u"64.95"_s, u"2026-03-04"_s}});
+        summary.safeToSpend.perDay = perDay;
+        return summary;
+    };
+    const QStringList firstUsers {u"Groceries"_s, u"911.65"_s, u"Harbour Energy"_s};
+    const QStringList nextUsers {u"Pets"_s, u"27.40"_s, u"Swim School"_s};
+    answers = {{summaryOf(u"Groceries"_s, u"911.65"_s, u"Harbour Energy"_s)}};
+    const auto host = startHost();
+    for (const auto &[kind, family] : {std::pair {u"SafeToSpendWidget"_s, u"small"_s},
+                                       {u"BudgetsWidget"_s, u"medium"_s},
+                                       {u"BillsWidget"_s, u"medium"_s}})
+        ASSERT_FALSE(host->place(kind, family).isEmpty()) << kind.toStdString();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return allLoaded(*host); }));
+    ASSERT_EQ(shownOf(*host, firstUsers).size(), 3)
+            << shownOf(*host, firstUsers).join(u", "_s).toStdString();
+
+    // Past the snapshot's reuse, so that the reload asks the service.
+    clock = clock.addSecs(60);
+    TestSupport::Gate *held = holdFetches();
+    host->reloadAllTimelines();
+    ASSERT_EQ(fetches - fetchesAnswered, 3);
+    // The sign-out, as the application's does it.
+    credentials->stored.reset();
+    WidgetSnapshotStore().clear();
+    host->reloadAllTimelines();
+    EXPECT_EQ(shownOf(*host, firstUsers), QStringList {}) << "while the fetch is out";
+    release(held);
+    stopHolding();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return allLoaded(*host); }));
+    EXPECT_EQ(shownOf(*host, firstUsers), QStringList {}) << "once it answered";
+    EXPECT_FALSE(WidgetSnapshotStore().load()) << "the late answer was not kept";
+
+    // The next user signs in.
+    credentials->stored
+            = WidgetCredential {u"next-token"_s, QDateTime::fromSecsSinceEpoch(2'000'000'000),
+                                QUrl(u"http://127.0.0.1:8000/"_s)};
+    answers = {{summaryOf(u"Pets"_s, u"27.40"_s, u"Swim School"_s)}};
+    held = holdFetches();
+    host->reloadAllTimelines();
+    EXPECT_EQ(shownOf(*host, firstUsers), QStringList {}) << "while the next user's fetch is out";
+    release(held);
+    stopHolding();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return shownOf(*host, nextUsers).size() == 3; }))
+            << shownOf(*host, nextUsers).join(u", "_s).toStdString();
+    EXPECT_EQ(shownOf(*host, firstUsers), QStringList {});
+}
+
 // A file holding `count` widgets of a kind this bundle does not offer: read, they start no
 // timeline and stay in the file.
 QByteArray placedWidgetsFile(qsizetype count)

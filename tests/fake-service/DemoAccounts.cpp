@@ -1,11 +1,10 @@
 #include "DemoAccounts.h"
 
-#include "DemoNewcomer.h"
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +30,7 @@ constexpr auto deviceToken = "demo-device-5c7a2e91";
 constexpr auto invalidCode = "000000";
 constexpr auto alreadyVerifiedCode = "111111";
 
-enum class Account { code, quick, newcomer, locked };
+enum class Account { code, quick, locked };
 
 // A started session. Its user stands in for the demo user, whose profile DemoUser puts in its
 // place.
@@ -70,15 +69,12 @@ bool isBlank(const std::string &text)
 // Addresses are matched regardless of case, as the service does; passwords exactly.
 std::optional<Account> accountOf(const json &body)
 {
-    std::string email = textOf(body, "email").value_or(std::string());
-    std::ranges::transform(email, email.begin(),
-                           [](unsigned char character) { return char(std::tolower(character)); });
+    const std::string email
+            = DemoFreshAccounts::lowerCase(textOf(body, "email").value_or(std::string()));
     if (email == codeAccount)
         return Account::code;
     if (email == quickAccount)
         return Account::quick;
-    if (email == DemoNewcomer::email)
-        return Account::newcomer;
     if (email == lockedAccount)
         return Account::locked;
     return std::nullopt;
@@ -89,18 +85,29 @@ Answer refusal(int status, const char *detail)
     return Answer::json({{"detail", detail}}, status);
 }
 
-Answer login(const RecordedRequest &request)
+Answer wrongPassword()
+{
+    return refusal(400, "Incorrect e-mail or password.");
+}
+
+Answer login(const RecordedRequest &request, const DemoFreshAccounts &freshAccounts)
 {
     const auto body = bodyOf(request);
     const auto account = accountOf(body);
-    if (!account)
-        return Answer::json(session(false));
+    if (!account) {
+        const auto fresh = freshAccounts.withEmail(textOf(body, "email").value_or(std::string()));
+        if (!fresh)
+            return Answer::json(session(false));
+        if (textOf(body, "password") != fresh->password)
+            return wrongPassword();
+        return Answer::json({{"accessToken", fresh->accessToken},
+                             {"refreshToken", fresh->refreshToken},
+                             {"user", fresh->profile}});
+    }
     if (*account == Account::locked)
         return refusal(401, "This account is locked. Reset your password to sign in again.");
     if (textOf(body, "password") != accountPassword)
-        return refusal(400, "Incorrect e-mail or password.");
-    if (*account == Account::newcomer)
-        return Answer::json(DemoNewcomer::session());
+        return wrongPassword();
     const bool remembered = textOf(body, "deviceToken") == deviceToken;
     if (*account == Account::quick || remembered)
         return Answer::json(session(false));
@@ -120,7 +127,7 @@ Answer verifyLoginCode(const RecordedRequest &request)
     return Answer::json(session(remember));
 }
 
-Answer signup(const RecordedRequest &request)
+Answer signup(const RecordedRequest &request, DemoFreshAccounts &freshAccounts)
 {
     const auto body = bodyOf(request);
     json fieldErrors = json::object();
@@ -132,10 +139,16 @@ Answer signup(const RecordedRequest &request)
                  && (std::string_view(key) == "email" || std::string_view(key) == "password"))
             fieldErrors[key] = json::array({"This field may not be blank."});
     }
+    const auto text = [&body](const char *key) {
+        return textOf(body, key).value_or(std::string());
+    };
     if (!fieldErrors.contains("email") && accountOf(body))
         fieldErrors["email"] = json::array({"An account with this e-mail already exists."});
     if (!fieldErrors.empty())
         return Answer::json(fieldErrors, 400);
+    if (!freshAccounts.signUp(text("email"), text("password"), text("first_name"),
+                              text("last_name")))
+        return Answer::json({{"email", {"An account with this e-mail already exists."}}}, 400);
     return Answer::json({{"detail", "We sent you an e-mail to confirm your address."}}, 201);
 }
 
@@ -172,7 +185,7 @@ Answer changePassword(const RecordedRequest &request, const RouteTable::Handler 
 
 } // namespace
 
-void addRoutes(RouteTable &routes)
+void addRoutes(RouteTable &routes, const std::shared_ptr<DemoFreshAccounts> &freshAccounts)
 {
     if (auto change = routes.find("POST", "auth/password/change/")) {
         routes.add("POST", "auth/password/change/",
@@ -180,9 +193,13 @@ void addRoutes(RouteTable &routes)
                        return changePassword(request, accepted);
                    });
     }
-    routes.add("POST", "auth/login/", login);
+    routes.add("POST", "auth/login/", [freshAccounts](const RecordedRequest &request) {
+        return login(request, *freshAccounts);
+    });
     routes.add("POST", "auth/login/verify/", verifyLoginCode);
-    routes.add("POST", "accounts/signup/", signup);
+    routes.add("POST", "accounts/signup/", [freshAccounts](const RecordedRequest &request) {
+        return signup(request, *freshAccounts);
+    });
     routes.add("POST", "accounts/signup/verify/", verifyEmail);
     routes.add("POST", "accounts/password/reset/verified/", confirmPasswordReset);
 }

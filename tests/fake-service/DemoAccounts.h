@@ -8,13 +8,16 @@
 // - quick@orvanta.example with the same password signs in without a code.
 // - newcomer@orvanta.example with the same password signs in without a code, as a user of its own
 //   who has no bank connected yet (DemoNewcomer.h).
+// - An account signed up while the fake runs signs in with the password it signed up with,
+//   without a code, as a user of its own who, like the newcomer, starts without a bank
+//   (DemoFreshAccounts.h); a wrong password is refused as above.
 // - locked@orvanta.example is refused whatever the password (401), as is a wrong password for
 //   the accounts above (400); both with {"detail": <sentence>}.
 // - Any other e-mail signs in as the demo user straight away, so that a local run needs no
 //   account at all; a code for a challenge this fake did not issue is accepted.
 //
-// Sign-up refuses the e-mail of an account above and blank fields, as the service does, with
-// messages per field. The e-mail confirmation accepts every code but "000000" (refused as
+// Sign-up refuses the e-mail of an account above, one signed up already, and blank fields, as the
+// service does, with messages per field; any other makes the account. The e-mail confirmation accepts every code but "000000" (refused as
 // invalid) and "111111" (refused as "already_verified"); the password reset refuses the code
 // "000000" and a new password shorter than 8 characters. The password change refuses the current
 // password "wrong-password" ({"detail": <sentence>}) and the new password "password123" (a
@@ -23,12 +26,16 @@
 // Every other session carries the demo user (DemoUser.h wraps these routes).
 #pragma once
 
+#include "DemoFreshAccounts.h"
 #include "RouteTable.h"
+
+#include <memory>
 
 namespace Fake::DemoAccounts {
 
 // Adds the routes of auth/login/, auth/login/verify/, accounts/signup/, accounts/signup/verify/
 // accounts/password/reset/verified/ and auth/password/change/, which win over the routes already in the table.
-void addRoutes(RouteTable &routes);
+// The accounts signed up are added to `freshAccounts`.
+void addRoutes(RouteTable &routes, const std::shared_ptr<DemoFreshAccounts> &freshAccounts);
 
 } // namespace Fake::DemoAccounts

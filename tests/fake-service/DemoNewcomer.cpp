@@ -84,18 +84,13 @@ json profile()
             {"language", "en"}};
 }
 
-bool isNewcomer(const RecordedRequest &request)
-{
-    return request.header("Authorization") == "Bearer " + std::string(accessToken);
-}
-
 json session()
 {
     return {{"accessToken", accessToken}, {"refreshToken", refreshToken}, {"user", profile()}};
 }
 
 void addRoutes(RouteTable &routes, const RouteTable &withoutBank,
-               std::shared_ptr<std::atomic<bool>> connected)
+               std::shared_ptr<const DemoFreshAccounts> freshAccounts)
 {
     using Original = const RouteTable::Handler &;
     // A route the data directory does not have is left alone: there is nothing to answer for.
@@ -108,21 +103,22 @@ void addRoutes(RouteTable &routes, const RouteTable &withoutBank,
                            const RecordedRequest &request) { return answer(request, handler); });
     };
 
-    wrap({"GET", "features/experiments/"}, [](const RecordedRequest &request, Original original) {
-        if (!isNewcomer(request))
-            return original(request);
-        return changed(original(request),
-                       [](json &document) { document["onboardingArm"] = "bank_first"; });
-    });
+    wrap({"GET", "features/experiments/"},
+         [freshAccounts](const RecordedRequest &request, Original original) {
+             if (!freshAccounts->ofRequest(request))
+                 return original(request);
+             return changed(original(request),
+                            [](json &document) { document["onboardingArm"] = "bank_first"; });
+         });
     wrap({"POST", "bank/connections/auth-link/"},
-         [](const RecordedRequest &request, Original original) {
-             return isNewcomer(request) ? Answer::json({{"authLink", consentPage}})
-                                        : original(request);
+         [freshAccounts](const RecordedRequest &request, Original original) {
+             return freshAccounts->ofRequest(request) ? Answer::json({{"authLink", consentPage}})
+                                                      : original(request);
          });
     wrap({"POST", "bank/callback/"},
-         [connected](const RecordedRequest &request, Original original) {
-             return isNewcomer(request) ? consentCallback(request, *connected)
-                                        : original(request);
+         [freshAccounts](const RecordedRequest &request, Original original) {
+             const auto account = freshAccounts->ofRequest(request);
+             return account ? consentCallback(request, *account->bankConnected) : original(request);
          });
     for (const Route &route : bankRoutes) {
         auto without = withoutBank.find(route.method, route.pattern);
@@ -132,9 +128,10 @@ void addRoutes(RouteTable &routes, const RouteTable &withoutBank,
                       return Answer::json({{"detail", "Not found."}}, 404);
                   };
         wrap(route,
-             [connected, beforeConnecting](const RecordedRequest &request, Original original) {
-                 return isNewcomer(request) && !*connected ? beforeConnecting(request)
-                                                           : original(request);
+             [freshAccounts, beforeConnecting](const RecordedRequest &request, Original original) {
+                 const auto account = freshAccounts->ofRequest(request);
+                 return account && !*account->bankConnected ? beforeConnecting(request)
+                                                            : original(request);
              });
     }
 }

@@ -13,14 +13,15 @@
 // user's year, which the bank brought along. The connection lasts as long as the service.
 //
 // The newcomer's requests are told apart by the access token of its sessions; every other request
-// is the demo user's.
+// is the demo user's. Every account signed up while the fake runs (DemoFreshAccounts.h) is
+// answered as the newcomer is, each with a bank of its own to connect.
 #pragma once
 
+#include "DemoFreshAccounts.h"
 #include "RouteTable.h"
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <atomic>
 #include <memory>
 #include <string_view>
 
@@ -35,14 +36,13 @@ inline constexpr std::string_view returnLink = "lumbry://bank-connected?code=dem
 nlohmann::json session();
 // The newcomer's profile before any change.
 nlohmann::json profile();
-// Whether the request carries the newcomer's access token.
-bool isNewcomer(const RecordedRequest &request);
 
-// Wraps the routes of `routes` that answer for the signed-in user so that they answer the
-// newcomer as above: the experiments, the consent link and callback, and the bank's routes;
+// Wraps the routes of `routes` that answer for the signed-in user so that they answer each of
+// `freshAccounts` as above: the experiments, the consent link and callback, and the bank's routes;
 // routes the table lacks stay without. Must come after DemoUser::addRoutes. `withoutBank` holds
-// the routes of the data directory's tables. A consent sets `connected`.
+// the routes of the data directory's tables. A consent connects the bank of the account that
+// gave it.
 void addRoutes(RouteTable &routes, const RouteTable &withoutBank,
-               std::shared_ptr<std::atomic<bool>> connected);
+               std::shared_ptr<const DemoFreshAccounts> freshAccounts);
 
 } // namespace Fake::DemoNewcomer

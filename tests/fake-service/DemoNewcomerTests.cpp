@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -97,6 +99,11 @@ protected:
         });
     }
 
+    static nlohmann::json parsed(const Received &received)
+    {
+        return nlohmann::json::parse(received.body.toStdString(), nullptr, false);
+    }
+
     // What the application posts for a link the bank's page sent it back with.
     QByteArray callbackBody(const QString &link)
     {
@@ -134,6 +141,73 @@ TEST_F(DemoNewcomerTest, SignsInAsAUserOfItsOwnInTheBankFirstArm)
                               R"({"email": "newcomer@orvanta.example", "password": "secret-1",
                                   "first_name": "S", "last_name": "O"})");
     EXPECT_EQ(refused.status, 400) << "the address is taken";
+}
+
+// A sign-up is a user of their own, as the newcomer is, and not the demo user whose world an
+// address nobody signed up with still opens.
+TEST_F(DemoNewcomerTest, EachSignUpSignsInAsAUserOfItsOwnWithoutABank)
+{
+    const auto signUp = [this](const QByteArray &email, const QByteArray &firstName) {
+        return send("POST", u"accounts/signup/"_s,
+                    R"({"email": ")" + email + R"(", "password": "secret-12", "first_name": ")"
+                            + firstName + R"(", "last_name": "Quinn", "product": "lumbry"})")
+                .status;
+    };
+    ASSERT_EQ(signUp("ada@example.org", "Ada"), 201);
+    EXPECT_EQ(signUp("Ada@Example.org", "Ada"), 400) << "the address is taken";
+    ASSERT_EQ(signUp("ben@example.org", "Ben"), 201);
+    EXPECT_FALSE(signIn("ada@example.org", "orvanta-demo"));
+    const auto ada = signIn("ADA@example.org", "secret-12");
+    const auto ben = signIn("ben@example.org", "secret-12");
+    const auto newcomer = signIn("newcomer@orvanta.example", "orvanta-demo");
+    ASSERT_TRUE(ada && ben && newcomer);
+    EXPECT_EQ(ada->user.email, u"ada@example.org"_s);
+    EXPECT_EQ(ada->user.firstName, u"Ada"_s);
+    EXPECT_EQ(fetch<UserProfile>(u"auth/user/"_s, ada->accessToken), ada->user);
+    EXPECT_EQ(fetch<UserProfile>(u"auth/user/"_s, ben->accessToken).firstName, u"Ben"_s);
+    EXPECT_NE(ada->user.id, ben->user.id);
+    EXPECT_EQ(
+            fetch<ExperimentsResponse>(u"features/experiments/"_s, ada->accessToken).onboardingArm,
+            u"bank_first"_s);
+    EXPECT_FALSE(hasConnectedBank(ada->accessToken));
+    EXPECT_TRUE(fetch<PaginatedResponse<Transaction>>(u"bank/transactions/"_s, ada->accessToken)
+                        .results.isEmpty());
+
+    // What one does stays in their world.
+    ASSERT_EQ(send("POST", u"user/budgets/"_s,
+                   R"({"category": "Health", "amount": "80.00", "periodType": "monthly"})",
+                   ada->accessToken)
+                              .status
+                      / 100,
+              2);
+    for (const auto &[who, budgets] :
+         {std::pair {ada->accessToken, 1u}, {ben->accessToken, 0u}, {newcomer->accessToken, 0u}}) {
+        EXPECT_EQ(parsed(send("GET", u"user/budgets/"_s, {}, who)).size(), budgets)
+                << who.toStdString();
+    }
+    // So does a bank one of them connects.
+    ASSERT_EQ(send("POST", u"bank/callback/"_s,
+                   callbackBody(QString::fromUtf8(Fake::DemoNewcomer::returnLink)),
+                   ben->accessToken)
+                      .status,
+              200);
+    EXPECT_TRUE(hasConnectedBank(ben->accessToken));
+    EXPECT_FALSE(hasConnectedBank(ada->accessToken));
+    EXPECT_FALSE(hasConnectedBank(newcomer->accessToken));
+
+    // The widgets of a sign-up show that user's own figures.
+    const auto widgetToken = QString::fromStdString(
+            parsed(send("POST", u"auth/widget-token/"_s, {}, ada->accessToken))
+                    .at("widgetToken")
+                    .get<std::string>());
+    const auto summary = send("GET", u"bank/widgets/summary/"_s, {}, widgetToken);
+    ASSERT_EQ(summary.status, 200);
+    EXPECT_EQ(parsed(summary).at("hasBank"), false);
+
+    const auto anyone = signIn("someone@example.org", "anything");
+    ASSERT_TRUE(anyone);
+    EXPECT_EQ(anyone->user.email, fetch<UserProfile>(u"auth/user/"_s, std::nullopt).email)
+            << "an address nobody signed up with is the demo user's";
 }
 
 TEST_F(DemoNewcomerTest, TheBankConnectsOnlyWithTheLinkOfItsConsentPage)

@@ -1,6 +1,7 @@
 #include "DemoUser.h"
 
 #include "DemoBudgets.h"
+#include "DemoFreshAccounts.h"
 #include "DemoFriendGroups.h"
 #include "DemoGame.h"
 #include "DemoGoals.h"
@@ -8,7 +9,6 @@
 #include "DemoInbox.h"
 #include "DemoInsights.h"
 #include "DemoLanguage.h"
-#include "DemoNewcomer.h"
 #include "DemoNotifications.h"
 #include "DemoNotificationPreferences.h"
 #include "DemoPeriodOverview.h"
@@ -303,7 +303,7 @@ private:
 struct World
 {
     std::shared_ptr<const DemoToday> today;
-    // False for the newcomer until a bank is connected.
+    // False for one who starts afresh until a bank is connected.
     std::function<bool()> hasBank;
     std::shared_ptr<DemoTagChanges> tags;
     std::shared_ptr<DemoSharedBudgets> sharedBudgets;
@@ -337,9 +337,27 @@ struct World
     }
 };
 
-enum class Who { demo, newcomer };
+// Whose world it is: the demo user's, or that of a user who starts afresh.
+struct Who
+{
+    json profile;
+    bool afresh = false;
+    // What tells the widget token from the demo user's; none for hers.
+    std::string widgetTag;
 
-std::shared_ptr<World> bankingWorld(Who who, const std::shared_ptr<const DemoToday> &today,
+    static Who demo() { return {DemoRecords::profile()}; }
+    static Who freshAccount(const DemoFreshAccounts::Account &account)
+    {
+        return {account.profile, true, account.widgetTag};
+    }
+    std::string fullName() const
+    {
+        return profile.at("firstName").get<std::string>() + " "
+                + profile.at("lastName").get<std::string>();
+    }
+};
+
+std::shared_ptr<World> bankingWorld(const Who &who, const std::shared_ptr<const DemoToday> &today,
                                     std::size_t transactions, std::function<bool()> hasBank)
 {
     auto world = std::make_shared<World>();
@@ -354,11 +372,9 @@ std::shared_ptr<World> bankingWorld(Who who, const std::shared_ptr<const DemoTod
                                  DemoLedger::withoutBank(today->day(), today->zone()));
     };
     world->tags = std::make_shared<DemoTagChanges>(year, today);
-    world->sharedBudgets = who == Who::demo
-            ? std::make_shared<DemoSharedBudgets>(year, "Maya Lindqvist",
-                                                  DemoSharedBudgets::Start::demo)
-            : std::make_shared<DemoSharedBudgets>(year, "Sam Okafor",
-                                                  DemoSharedBudgets::Start::afresh);
+    world->sharedBudgets = std::make_shared<DemoSharedBudgets>(
+            year, who.fullName(),
+            who.afresh ? DemoSharedBudgets::Start::afresh : DemoSharedBudgets::Start::demo);
     world->year = std::make_shared<EditedYear>(year, world->tags, world->sharedBudgets,
                                                world->categories);
     world->handoff = std::make_shared<DemoHandoff>(today);
@@ -412,25 +428,24 @@ json householdBudgets(json budgets, int household)
 }
 
 // The documents keep the days they name: what is made from them answers them from the user's today.
-void furnish(World &world, Who who, const DemoData &demo)
+void furnish(World &world, const Who &who, const DemoData &demo)
 {
     const auto document = [&demo](const char *name) {
         return demo.document(name);
     };
     const auto editedYear = world.editedYear();
-    const bool newcomer = who == Who::newcomer;
+    const bool afresh = who.afresh;
     auto onboardingGoals = document("user-onboarding-goals.json");
-    if (newcomer)
+    if (afresh)
         onboardingGoals["selected"] = json::array();
-    world.profile = std::make_shared<DemoProfile>(
-            newcomer ? DemoNewcomer::profile() : DemoRecords::profile(), std::move(onboardingGoals),
-            document("notifications-cdr-disclosure.json"));
+    world.profile = std::make_shared<DemoProfile>(who.profile, std::move(onboardingGoals),
+                                                  document("notifications-cdr-disclosure.json"));
     world.budgets = std::make_shared<DemoBudgets>(
-            editedYear, newcomer ? json::array()
-                                 : householdBudgets(document("user-budgets.json"),
-                                                    world.year->current()->household()));
+            editedYear, afresh ? json::array()
+                               : householdBudgets(document("user-budgets.json"),
+                                                  world.year->current()->household()));
     world.goals = std::make_shared<DemoGoals>(
-            editedYear, newcomer ? json::array() : document("user-goals.json").at("results"));
+            editedYear, afresh ? json::array() : document("user-goals.json").at("results"));
     world.quest = document("user-gamification-current-quest.json");
     DemoGame::Start game {.profile = document("user-gamification-profile.json"),
                           .perks = document("user-marketplace-perks.json"),
@@ -439,7 +454,7 @@ void furnish(World &world, Who who, const DemoData &demo)
                           .charities = document("user-charities.json"),
                           .donations = document("user-donations-history.json"),
                           .trivia = document("user-trivia-today.json")};
-    if (newcomer) {
+    if (afresh) {
         game.profile = freshGameProfile(std::move(game.profile));
         game.perks = perksNotOwned(std::move(game.perks));
         game.active = dailyChallenges(game.active);
@@ -457,16 +472,16 @@ void furnish(World &world, Who who, const DemoData &demo)
                                        {"createdAt", "{{today}}T00:00:00Z"},
                                        {"data", {{"route", "home"}}}}});
     world.inbox = std::make_shared<DemoInbox>(
-            [newcomer, welcome, editedYear, budgets = world.budgets, today = world.today,
+            [afresh, welcome, editedYear, budgets = world.budgets, today = world.today,
              events = document("notifications-page.json").at("results")](DemoLanguage language) {
                 const auto ledger = editedYear();
                 const auto day = ledger->lastDay();
                 const auto zone = today->zone();
-                return newcomer ? inLanguage(language, DemoData::placeDays(welcome, day, zone))
-                                : DemoNotifications::inbox(*ledger, budgets->list(),
-                                                           budgets->history(),
-                                                           DemoData::placeDays(events, day, zone),
-                                                           language);
+                return afresh ? inLanguage(language, DemoData::placeDays(welcome, day, zone))
+                              : DemoNotifications::inbox(*ledger, budgets->list(),
+                                                         budgets->history(),
+                                                         DemoData::placeDays(events, day, zone),
+                                                         language);
             },
             [today = world.today] { return today->day(); });
     std::vector<json> boards;
@@ -475,15 +490,15 @@ void furnish(World &world, Who who, const DemoData &demo)
             boards.push_back(demo.document(name));
     }
     world.friendGroups = std::make_shared<DemoFriendGroups>(
-            newcomer ? json {{"groups", json::array()}, {"maxGroups", 5}}
-                     : document("user-friend-groups.json"),
+            afresh ? json {{"groups", json::array()}, {"maxGroups", 5}}
+                   : document("user-friend-groups.json"),
             std::move(boards), world.today, world.profile);
     world.notificationPreferences = std::make_shared<DemoNotificationPreferences>(
             document("notifications-preferences.json"));
     world.widgetToken = document("auth-widget-token.json");
-    if (newcomer)
+    if (!who.widgetTag.empty())
         world.widgetToken["widgetToken"] = world.widgetToken.at("widgetToken").get<std::string>()
-                + "-newcomer";
+                + "-" + who.widgetTag;
 }
 
 Answer safeToSpendWithSettings(const World &world, const RecordedRequest &request)
@@ -954,17 +969,102 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     });
 }
 
-// The routes added from `first` on answer in the newcomer's world for the newcomer's requests.
-void answerNewcomerApart(RouteTable &routes, std::size_t first,
-                         const std::shared_ptr<const RouteTable> &newcomerRoutes)
+// A world with the routes that answer in it.
+struct Lived
+{
+    std::shared_ptr<World> world;
+    RouteTable routes;
+};
+
+// Adds the routes that answer in the world; with the documents of `furnishing` the world is
+// furnished from them, else it has the banking routes only.
+void addWorldRoutes(RouteTable &routes, const std::shared_ptr<World> &world, const Who &who,
+                    const DemoData *furnishing)
+{
+    addBankingRoutes(routes, world);
+    if (furnishing) {
+        furnish(*world, who, *furnishing);
+        addPlanningRoutes(routes, world);
+    }
+}
+
+// The worlds of the users who start afresh, each made when the user first asks for it, since
+// accounts are signed up while the service runs. Safe to use from any thread.
+class FreshWorlds
+{
+public:
+    // `routes` are those every world starts from; `furnishing` the documents of the furnished
+    // worlds, none for worlds with the banking routes only.
+    FreshWorlds(std::shared_ptr<const DemoFreshAccounts> accounts, RouteTable routes,
+                std::shared_ptr<const DemoToday> today, std::size_t transactions,
+                std::shared_ptr<const DemoData> furnishing)
+        : m_accounts(std::move(accounts))
+        , m_routes(std::move(routes))
+        , m_today(std::move(today))
+        , m_transactions(transactions)
+        , m_furnishing(std::move(furnishing))
+    { }
+
+    // The world of the account whose access token the request carries; none for the demo user.
+    std::shared_ptr<const Lived> of(const RecordedRequest &request)
+    {
+        const auto account = m_accounts->ofRequest(request);
+        return account ? livedBy(*account) : nullptr;
+    }
+    std::shared_ptr<const Lived> withAccessToken(std::string_view accessToken)
+    {
+        const auto account = m_accounts->withAccessToken(accessToken);
+        return account ? livedBy(*account) : nullptr;
+    }
+    // The worlds made so far.
+    std::vector<std::shared_ptr<const Lived>> made() const
+    {
+        const std::lock_guard lock(m_mutex);
+        std::vector<std::shared_ptr<const Lived>> worlds;
+        for (const auto &[token, lived] : m_made)
+            worlds.push_back(lived);
+        return worlds;
+    }
+
+private:
+    std::shared_ptr<const Lived> livedBy(const DemoFreshAccounts::Account &account)
+    {
+        const std::lock_guard lock(m_mutex);
+        auto &lived = m_made[account.accessToken];
+        if (!lived) {
+            const Who who = Who::freshAccount(account);
+            auto made = std::make_shared<Lived>(Lived {
+                    bankingWorld(who, m_today, m_transactions,
+                                 [connected = account.bankConnected] { return connected->load(); }),
+                    m_routes});
+            addWorldRoutes(made->routes, made->world, who, m_furnishing.get());
+            lived = std::move(made);
+        }
+        return lived;
+    }
+
+    const std::shared_ptr<const DemoFreshAccounts> m_accounts;
+    const RouteTable m_routes;
+    const std::shared_ptr<const DemoToday> m_today;
+    const std::size_t m_transactions;
+    const std::shared_ptr<const DemoData> m_furnishing;
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::shared_ptr<const Lived>> m_made;
+};
+
+// The routes added from `first` on answer in the world of a user who starts afresh for that
+// user's requests.
+void answerFreshAccountsApart(RouteTable &routes, std::size_t first,
+                              const std::shared_ptr<FreshWorlds> &freshWorlds)
 {
     for (auto &route : routes.routesFrom(first)) {
         routes.add(route.method, route.pattern,
                    [method = route.method, demoHandler = std::move(route.handler),
-                    newcomerRoutes](const RecordedRequest &request) {
-                       if (!DemoNewcomer::isNewcomer(request))
+                    freshWorlds](const RecordedRequest &request) {
+                       const auto lived = freshWorlds->of(request);
+                       if (!lived)
                            return demoHandler(request);
-                       const auto found = newcomerRoutes->find(method, request.path);
+                       const auto found = lived->routes.find(method, request.path);
                        return found ? found->handler(request) : worldNotFound();
                    });
     }
@@ -973,28 +1073,21 @@ void answerNewcomerApart(RouteTable &routes, std::size_t first,
 } // namespace
 
 void addRoutes(RouteTable &routes, const DemoData &demo,
-               std::shared_ptr<const std::atomic<bool>> newcomerBank,
+               std::shared_ptr<const DemoFreshAccounts> freshAccounts,
                std::shared_ptr<DemoToday> today, std::size_t transactions)
 {
     const auto names = demo.documentNames();
     const bool furnished = std::ranges::all_of(worldDocuments, [&](const char *name) {
         return std::ranges::find(names, name) != names.end();
     });
-    const auto demoWorld = bankingWorld(Who::demo, today, transactions, [] { return true; });
-    const auto newcomerWorld = bankingWorld(Who::newcomer, today, transactions,
-                                            [newcomerBank] { return newcomerBank->load(); });
-    // The newcomer's routes live as long as the handlers that reach them.
-    const auto newcomerRoutes = std::make_shared<RouteTable>(routes);
+    // The fresh worlds live as long as the handlers that reach them.
+    const auto freshWorlds = std::make_shared<FreshWorlds>(
+            freshAccounts, routes, today, transactions,
+            furnished ? std::make_shared<const DemoData>(demo) : nullptr);
     const auto first = routes.size();
-    for (const auto &[world, table] :
-         {std::pair {demoWorld, &routes}, std::pair {newcomerWorld, newcomerRoutes.get()}}) {
-        addBankingRoutes(*table, world);
-        if (furnished) {
-            furnish(*world, world == demoWorld ? Who::demo : Who::newcomer, demo);
-            addPlanningRoutes(*table, world);
-        }
-    }
-    answerNewcomerApart(routes, first, newcomerRoutes);
+    const auto demoWorld = bankingWorld(Who::demo(), today, transactions, [] { return true; });
+    addWorldRoutes(routes, demoWorld, Who::demo(), furnished ? &demo : nullptr);
+    answerFreshAccountsApart(routes, first, freshWorlds);
     if (!furnished)
         return;
 
@@ -1003,15 +1096,15 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
         if (auto signIn = routes.find("POST", path)) {
             routes.add("POST", path,
                        [handler = std::move(signIn->handler), demoWorld,
-                        newcomerWorld](const RecordedRequest &request) {
+                        freshWorlds](const RecordedRequest &request) {
                            auto answer = handler(request);
                            auto document = json::parse(answer.body, nullptr, false);
                            if (!document.is_object() || !document.contains("user"))
                                return answer;
-                           const bool newcomer = document.value("accessToken", std::string())
-                                   == DemoNewcomer::accessToken;
-                           document["user"] = (newcomer ? newcomerWorld : demoWorld)
-                                                      ->profile->profile();
+                           const auto fresh = freshWorlds->withAccessToken(
+                                   document.value("accessToken", std::string()));
+                           document["user"]
+                                   = (fresh ? fresh->world : demoWorld)->profile->profile();
                            answer.body = document.dump();
                            return answer;
                        });
@@ -1069,8 +1162,11 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
     };
     nameThingsInRequestLanguage(routes, named);
     // The widgets present the widget token, which names the world.
-    routes.add("GET", "bank/widgets/summary/", [demoWorld, newcomerWorld](const RecordedRequest &request) {
-        for (const auto &world : {demoWorld, newcomerWorld}) {
+    routes.add("GET", "bank/widgets/summary/", [demoWorld, freshWorlds](const RecordedRequest &request) {
+        std::vector<std::shared_ptr<World>> worlds {demoWorld};
+        for (const auto &lived : freshWorlds->made())
+            worlds.push_back(lived->world);
+        for (const auto &world : worlds) {
             if (request.header("Authorization")
                 == "Bearer " + world->widgetToken.at("widgetToken").get<std::string>())
                 return Answer::json(widgetSummary(*world));

@@ -1,6 +1,7 @@
 // The users of the fake service and the world each of them lives in: the demo user, with a year of
 // banking that ends at the service's moment, on the user's day, so that the application always
-// shows recent data, and the newcomer, who starts afresh (DemoNewcomer.h). Two banks, an everyday
+// shows recent data, and each user who starts afresh (DemoFreshAccounts.h): the newcomer
+// (DemoNewcomer.h) and every account signed up while the service runs. Two banks, an everyday
 // account, a savings account, a credit card and a US-dollar account; a salary every second
 // Thursday, bills that also show as recurring expenses, transfers between the accounts, a trip paid
 // in US dollars, round-ups, tags, purchases the bank could not put in a category; and everything
@@ -9,10 +10,10 @@
 #pragma once
 
 #include "DemoData.h"
+#include "DemoFreshAccounts.h"
 #include "DemoToday.h"
 #include "RouteTable.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -33,15 +34,16 @@ namespace Fake::DemoUser {
 // the tax tools (DemoTax.h); the redemption of the assistant's handoff codes (DemoHandoff.h),
 // whose charges then join the recurring expenses; and the widget token with the summary the
 // widgets fetch with it, made of the same figures. The world of the demo user starts from the
-// documents of `demo`; a data directory without them has the banking routes only. The newcomer's
-// bank is connected once `newcomerBank` is set (DemoNewcomer.h). The year ends on the day of
+// documents of `demo`; a data directory without them has the banking routes only. The world of one
+// who starts afresh has their profile and nothing else of the demo user's until their bank is
+// connected (DemoNewcomer.h); it is made at their first request. The year ends on the day of
 // `today` when it is read, which follows the zone a PATCH of auth/user/ reports. Pages of
 // transactions link to their neighbours with absolute URLs on the host the request named, as a real
 // service does; relative to the base for a request without a Host header. A number of
 // `transactions` gives both users a history of about that many instead of the year (DemoLedger.h),
 // for measuring the application at scale.
 void addRoutes(RouteTable &routes, const DemoData &demo,
-               std::shared_ptr<const std::atomic<bool>> newcomerBank,
+               std::shared_ptr<const DemoFreshAccounts> freshAccounts,
                std::shared_ptr<DemoToday> today, std::size_t transactions = 0);
 
 // The newest `count` transactions of a year that ends on one fixed afternoon (at most the whole

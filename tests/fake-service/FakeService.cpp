@@ -268,11 +268,11 @@ FakeService::Impl::Impl(Fake::DemoTime time, const std::filesystem::path &dataDi
 {
     addDemoRoutes(routes, demo, today);
     const Fake::RouteTable tablesOnly = routes;
-    Fake::DemoAccounts::addRoutes(routes);
-    const auto newcomerBank = std::make_shared<std::atomic<bool>>(false);
-    Fake::DemoUser::addRoutes(routes, demo, newcomerBank, today, demoTransactions);
+    const auto freshAccounts = std::make_shared<Fake::DemoFreshAccounts>();
+    Fake::DemoAccounts::addRoutes(routes, freshAccounts);
+    Fake::DemoUser::addRoutes(routes, demo, freshAccounts, today, demoTransactions);
     Fake::DemoPasskeys::addRoutes(routes);
-    Fake::DemoNewcomer::addRoutes(routes, tablesOnly, newcomerBank);
+    Fake::DemoNewcomer::addRoutes(routes, tablesOnly, freshAccounts);
     // Over every route that signs in, whoever wrote it.
     tokens.addRoutes(routes);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {

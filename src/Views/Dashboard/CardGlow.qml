@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Shapes
+import Pelfin
 
 // The soft light in a corner of a home card: a circle of the tint whose edge fades out as far
 // as `blur` on both sides, drawn as a radial gradient over the card's own rounded shape, so
 // that the light never reaches past the card whatever the renderer clips. Fill the card with
 // it and place the light by its centre; it takes no clicks.
-Shape {
+ClippedShape {
     id: glow
 
     property color tint

@@ -50,7 +50,7 @@ GameCardFrame {
             implicitWidth: 60
             implicitHeight: 60
 
-            Shape {
+            ClippedShape {
                 id: ring
 
                 anchors.fill: parent

@@ -60,7 +60,7 @@ Item {
     }
 
     // The card's fill: the indigo tint fading across it from the top-leading corner.
-    Shape {
+    ClippedShape {
         id: fill
 
         anchors.fill: parent

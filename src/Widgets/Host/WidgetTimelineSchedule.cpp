@@ -41,6 +41,12 @@ void WidgetTimelineSchedule::reload()
     // and whatever is asked meanwhile is one more request, sent when it ends.
     if (m_requestOut) {
         m_reloadOwed = true;
+        // A sign-out asks for a reload while a request with the user's credential may still be
+        // out: their figures go now, not once that request ends.
+        if (const auto signedOut = m_provider->signedOutEntry(m_intent)) {
+            m_entries = {*signedOut};
+            wake();
+        }
         return;
     }
     request();

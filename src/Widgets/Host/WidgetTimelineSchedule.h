@@ -32,7 +32,8 @@ public:
     // The stored snapshot until the first timeline comes, then asks for it.
     void start();
     // Asks for a new timeline now, or, while a request is out, once it ends, dropping its answer:
-    // however often it is called, no more than one request is out.
+    // however often it is called, no more than one request is out. Asked while a request is out
+    // and the stores hold no credential, it shows the signed-out entry at once.
     void reload();
     void setIntent(const SelectBudgetIntent &intent);
     // Looks at the clock again: after a suspend or a change of clock or zone the entry due now,

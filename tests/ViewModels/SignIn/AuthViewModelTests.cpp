@@ -240,20 +240,22 @@ TEST_F(AuthViewModelTest, ARefusedSignUpShowsWhyAndOpensNothing)
 
 TEST_F(AuthViewModelTest, AConfirmationSignsInWithTheAccountJustMadeAndCountsOnlyAFreshOne)
 {
+    // Each row signs up an account of its own: the service takes an address once.
     const struct
     {
         const char *name;
+        QString email;
         QString code;
         bool counted;
     } cases[] = {
-            {"freshly confirmed", freshCode, true},
-            {"confirmed before", confirmedBeforeCode, false},
+            {"freshly confirmed", newAccount, freshCode, true},
+            {"confirmed before", u"again@orvanta.example"_s, confirmedBeforeCode, false},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         m_router.sessions.clear();
         const auto model = newModel();
-        fillSignUp(*model, newAccount, u" secret "_s);
+        fillSignUp(*model, row.email, u" secret "_s);
         runTask(model->signUp());
 
         model->setVerificationCode(row.code);
@@ -261,7 +263,7 @@ TEST_F(AuthViewModelTest, AConfirmationSignsInWithTheAccountJustMadeAndCountsOnl
 
         EXPECT_EQ(model->error(), std::nullopt);
         EXPECT_EQ(m_over.lastRequest(passwordLoginPath).jsonBody(),
-                  (nlohmann::json {{"email", "new@orvanta.example"}, {"password", " secret "}}));
+                  (nlohmann::json {{"email", row.email.toStdString()}, {"password", " secret "}}));
         EXPECT_EQ(m_router.sessions.size(), 1);
         EXPECT_FALSE(model->hasPendingPassword()) << "the password is gone once used";
         EXPECT_EQ(m_analytics.client().events().last() == u"verification_completed"_s, row.counted);
@@ -290,6 +292,7 @@ TEST_F(AuthViewModelTest, OnceConfirmedNothingIsSentAgainUntilTheNextSignUp)
     runTask(m_model->verifyEmail());
     EXPECT_EQ(m_over.fake.requestCount("POST", verifyEmailPath), 1u);
 
+    fillSignUp(*m_model, u"next@orvanta.example"_s, u"secret"_s);
     runTask(m_model->signUp());
     runTask(m_model->verifyEmail());
     EXPECT_EQ(m_over.fake.requestCount("POST", verifyEmailPath), 2u);
