@@ -8381,23 +8381,23 @@ correo.</translation>
     <name>WidgetSystemTexts</name>
     <message>
         <source>What you can spend each day until your next pay.</source>
-        <translation type="vanished">Lo que puedes gastar cada día hasta tu próximo cobro.</translation>
+        <translation>Lo que puedes gastar cada día hasta tu próximo cobro.</translation>
     </message>
     <message>
         <source>How your budgets are going this period.</source>
-        <translation type="vanished">Cómo van tus presupuestos en este periodo.</translation>
+        <translation>Cómo van tus presupuestos en este periodo.</translation>
     </message>
     <message>
         <source>The bills you have confirmed, soonest first.</source>
-        <translation type="vanished">Las facturas que has confirmado, las más próximas primero.</translation>
+        <translation>Las facturas que has confirmado, las más próximas primero.</translation>
     </message>
     <message>
         <source>Choose a budget</source>
-        <translation type="vanished">Elige un presupuesto</translation>
+        <translation>Elige un presupuesto</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="vanished">Presupuesto</translation>
+        <translation>Presupuesto</translation>
     </message>
 </context>
 <context>

@@ -54,10 +54,10 @@ BudgetSelection SelectBudgetIntent::selection() const
 
 QString SelectBudgetIntent::title()
 {
-    return SystemTexts::translate(QT_TRANSLATE_NOOP("WidgetSystemTexts", "Choose a budget"));
+    return SystemTexts::inChosenLanguage(QT_TRANSLATE_NOOP("WidgetSystemTexts", "Choose a budget"));
 }
 
 QString SelectBudgetIntent::parameterTitle()
 {
-    return SystemTexts::translate(QT_TRANSLATE_NOOP("WidgetSystemTexts", "Budget"));
+    return SystemTexts::inChosenLanguage(QT_TRANSLATE_NOOP("WidgetSystemTexts", "Budget"));
 }

@@ -22,7 +22,7 @@ QList<WidgetDescriptor> PelfinWidgetsBundle::widgets(const WidgetEnvironment &en
             {
                     u"SafeToSpendWidget"_s,
                     WidgetTexts::safeToSpendWidgetTitle(),
-                    SystemTexts::translate(
+                    SystemTexts::inChosenLanguage(
                             QT_TRANSLATE_NOOP("WidgetSystemTexts",
                                               "What you can spend each day until your next pay.")),
                     {WidgetFamily::systemSmall},
@@ -34,7 +34,7 @@ QList<WidgetDescriptor> PelfinWidgetsBundle::widgets(const WidgetEnvironment &en
             {
                     u"BudgetsWidget"_s,
                     WidgetTexts::budgetsWidgetTitle(),
-                    SystemTexts::translate(QT_TRANSLATE_NOOP(
+                    SystemTexts::inChosenLanguage(QT_TRANSLATE_NOOP(
                             "WidgetSystemTexts", "How your budgets are going this period.")),
                     WidgetFamilies::systemFamilies(),
                     true,
@@ -45,7 +45,7 @@ QList<WidgetDescriptor> PelfinWidgetsBundle::widgets(const WidgetEnvironment &en
             {
                     u"BillsWidget"_s,
                     WidgetTexts::billsWidgetTitle(),
-                    SystemTexts::translate(QT_TRANSLATE_NOOP(
+                    SystemTexts::inChosenLanguage(QT_TRANSLATE_NOOP(
                             "WidgetSystemTexts", "The bills you have confirmed, soonest first.")),
                     WidgetFamilies::systemFamilies(),
                     false,

@@ -8,7 +8,7 @@
 
 namespace SystemTexts {
 
-QString translate(const char *key)
+QString inChosenLanguage(const char *key)
 {
     const std::unique_ptr<QTranslator> catalogue
             = TranslationCatalogue::load(AppLanguage::current().resolved());

@@ -12,6 +12,8 @@ namespace SystemTexts {
 inline constexpr char context[] = "WidgetSystemTexts";
 
 // The key translated into the language chosen in the application at the moment of the call.
-QString translate(const char *key);
+// Not named "translate": lupdate takes a call of that name for QCoreApplication's and, finding
+// no literal in it, skips the key marked inside.
+QString inChosenLanguage(const char *key);
 
 } // namespace SystemTexts
