@@ -130,9 +130,9 @@ protected:
         return root;
     }
 
-    // Home in a window with the window's sheets, which its cards and buttons open theirs in, once
-    // its first load has ended and the check-in's confetti has gone.
-    QQuickItem *showWithSheets()
+    // Home in a window of `width` with the window's sheets, which its cards and buttons open
+    // theirs in, once its first load has ended and the check-in's confetti has gone.
+    QQuickItem *showWithSheets(int width = 720)
     {
         // What home opens reaches the service through the shared client; the stores home reads
         // stay those over this test's own client.
@@ -161,7 +161,7 @@ protected:
                 SheetHost { id: host }
             })",
                                              {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
-                                             QSize(720, 2100));
+                                             QSize(width, 2100));
         if (!root || !runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
             return nullptr;
         screen()->dismissCheckInConfetti();
@@ -918,6 +918,43 @@ TEST_F(DailyPromptContentTest, ACardTapClosesThePromptAndOpensTheSheetAMomentLat
     EXPECT_TRUE(runUntil([&] { return !m_screen->selectedChallenge().isEmpty(); }));
 }
 
+// The day's first visit offers every one of the day's challenges whole in its sheet, as many to
+// a line as the sheet's width holds, in windows of the widths people use and in either language:
+// none is cut at an edge, and none stands over another.
+TEST_F(DashboardViewTest, EveryCardOfTheDailyPromptStandsWholeInItsSheet)
+{
+    for (const int width : {760, 1024, 1440}) {
+        UserDefaults::standard()->remove(QString::fromLatin1(DashboardScreen::lastDailyPromptKey));
+        ASSERT_TRUE(showWithSheets(width));
+        QQuickItem *prompt = m_view.waitFor(u"daily-prompt"_s);
+        ASSERT_TRUE(prompt);
+        const QQuickItem *panel = m_view.find(u"sheet-panel"_s);
+        ASSERT_TRUE(panel);
+        for (const QString &language : {u"en"_s, u"es"_s}) {
+            SCOPED_TRACE(QString(language + u' ' + QString::number(width)).toStdString());
+            useLanguage(language);
+            const QList<QQuickItem *> cards = itemsIn(prompt, u"daily-challenge-card"_s);
+            ASSERT_EQ(cards.size(), qsizetype(m_home->activeDailyChallenges().size()));
+            ASSERT_GE(cards.size(), 4);
+            QList<QRectF> placed;
+            for (QQuickItem *card : cards) {
+                const QString name = textIn(card, u"daily-challenge-name"_s);
+                const QRectF rect = card->mapRectToItem(panel, card->boundingRect());
+                EXPECT_GE(rect.left(), 0) << name.toStdString();
+                EXPECT_LE(rect.right(), panel->width()) << name.toStdString();
+                EXPECT_LE(rect.bottom(), panel->height()) << name.toStdString();
+                EXPECT_TRUE(TestSupport::ViewHarness::isInSight(card)) << name.toStdString();
+                for (const QRectF &other : std::as_const(placed))
+                    EXPECT_FALSE(rect.intersects(other)) << name.toStdString();
+                placed.append(rect);
+            }
+            screenshotBothSchemes(u"DailyPrompt-"_s + language + u'-' + QString::number(width));
+        }
+        useLanguage(u"en"_s);
+        m_view.clear();
+    }
+}
+
 TEST_F(DashboardViewTest, TheFullScreenLoaderCoversItsAreaWithTheSpinnerInTheMiddle)
 {
     QQuickItem *loader = m_view.load(u"FullScreenLoader"_s, {}, QSize(400, 300));
@@ -1022,6 +1059,58 @@ TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
     EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
     EXPECT_EQ(m_server.fake.requestCount("POST", "user/challenges/{slug}/complete/"),
               completionsBefore + 1);
+}
+
+// The trivia sheet goes cleanly however it goes: closed by a right answer, left by Escape while
+// its answer travels, or taken away with home itself, as a sign-out takes both.
+TEST_F(DashboardViewTest, TheTriviaSheetGoesCleanlyWhenAnsweredLeftOrTakenAwayWithHome)
+{
+    constexpr auto answerPath = "user/challenges/trivia/answer/";
+    DailyChallengeViewModel::setMakeDependencies([this] {
+        return DailyChallengeViewModel::Dependencies {
+                std::make_shared<GamificationService>(m_server.client()),
+                std::make_shared<BankingService>(m_server.client())};
+    });
+    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+                                  m_clock.today().startOfDay());
+    ASSERT_TRUE(showWithSheets());
+    const auto openTrivia = [&] {
+        QQuickItem *card = missionCard(u"Daily trivia"_s);
+        if (!card)
+            return false;
+        m_view.click(TestSupport::ViewHarness::findIn(card, u"daily-challenge-action"_s));
+        return m_view.waitFor(u"daily-trivia-option-1"_s) != nullptr;
+    };
+
+    m_server.fake.script("POST", answerPath,
+                         Fake::Answer {.body = m_server.fake.demo("user-trivia-answer.json").dump(),
+                                       .held = true});
+    ASSERT_TRUE(openTrivia());
+    m_view.click(u"daily-trivia-option-1"_s);
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.activate();
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        return m_sheets.depth() == 0;
+    }));
+    m_server.fake.release(*held);
+    m_view.settle();
+
+    ASSERT_TRUE(openTrivia());
+    m_view.clear();
+    m_view.settle();
+    EXPECT_EQ(m_sheets.depth(), 0);
+
+    ASSERT_TRUE(showWithSheets());
+    ASSERT_TRUE(openTrivia());
+    m_view.click(u"daily-trivia-option-1"_s);
+    EXPECT_TRUE(runUntil([&] {
+        m_view.settle();
+        return m_sheets.depth() == 0;
+    }));
+    m_view.settle();
 }
 
 // The sheets home's own buttons open, each with what the user's data held at that moment, and
