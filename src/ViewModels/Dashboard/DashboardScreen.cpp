@@ -444,7 +444,7 @@ DashboardScreen::GameSection DashboardScreen::todaysMissionsSection(bool hasCard
                                                                     bool failed)
 {
     if (hasCards)
-        return GameSection::Cards;
+        return failed ? GameSection::Outdated : GameSection::Cards;
     if (!dayHadSome)
         return GameSection::Hidden;
     return failed ? GameSection::Failed : GameSection::Done;

@@ -184,6 +184,16 @@ protected:
         return nullptr;
     }
 
+    // The names on today's mission cards, in their order.
+    QStringList missionNames() const
+    {
+        QStringList names;
+        for (QQuickItem *card :
+             itemsIn(m_view.find(u"todays-missions-section"_s), u"daily-challenge-card"_s))
+            names << textIn(card, u"daily-challenge-name"_s);
+        return names;
+    }
+
     DashboardScreen *screen() const
     {
         QQuickItem *view = m_view.find(u"dashboard"_s);
@@ -1300,11 +1310,16 @@ protected:
 
 // The service stops between two loads, as Ctrl+R is pressed twice: every card keeps what it
 // showed or says that it could not load it, and none reads as done or empty; the cards that go
-// and come as the failure is told swap places in the two columns.
+// and come as the failure is told swap places in the two columns. Today's missions stay under
+// the line that says they could not be updated, whose "Try again" brings them up to date once
+// the service is back.
 TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
 {
     ASSERT_TRUE(showAt(1200));
-    ASSERT_GT(shownCount(u"todays-missions-section"_s, u"daily-challenge-card"_s), 0);
+    const qsizetype todaysMissions
+            = shownCount(u"todays-missions-section"_s, u"daily-challenge-card"_s);
+    ASSERT_GT(todaysMissions, 0);
+    EXPECT_FALSE(m_view.isShown(u"todays-missions-outdated"_s));
     ASSERT_GT(shownCount(u"missions-section"_s, u"mission-card"_s), 0);
     ASSERT_TRUE(m_view.isShown(u"accounts-row"_s));
     ASSERT_TRUE(m_view.isShown(u"transactions-rows"_s));
@@ -1320,9 +1335,11 @@ TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
         m_view.settle();
         SCOPED_TRACE(press);
         EXPECT_FALSE(m_view.isShown(u"todays-missions-all-done"_s));
-        EXPECT_TRUE(m_view.isShown(u"todays-missions-failed"_s));
-        EXPECT_EQ(m_view.text(u"todays-missions-failed-message"_s),
-                  u"Couldn't load today's missions. Press Ctrl-R to try again."_s);
+        EXPECT_FALSE(m_view.isShown(u"todays-missions-failed"_s));
+        EXPECT_EQ(shownCount(u"todays-missions-section"_s, u"daily-challenge-card"_s),
+                  todaysMissions);
+        EXPECT_TRUE(m_view.isShown(u"todays-missions-outdated-retry"_s));
+        EXPECT_EQ(m_view.text(u"todays-missions-outdated-message"_s), u"Could not update"_s);
         EXPECT_TRUE(m_view.isShown(u"missions-failed"_s));
         EXPECT_EQ(m_view.text(u"missions-failed-message"_s),
                   u"Couldn't load your missions. Press Ctrl-R to try again."_s);
@@ -1334,6 +1351,37 @@ TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
         EXPECT_EQ(m_view.text(u"net-worth-foot"_s), u"Could not update"_s);
     }
     screenshotAll(u"DashboardView-offline"_s);
+}
+
+// Today's missions that a refresh could not read stay under the line saying so, in either
+// language; its "Try again" reads them again, and an answer takes the line away.
+TEST_F(DashboardInColumnsTest, TodaysMissionsStayUnderTheirFailureUntilATryAgainReadsThem)
+{
+    constexpr auto activePath = "user/challenges/active/";
+    ASSERT_TRUE(showAt(1024));
+    const QStringList before = missionNames();
+    ASSERT_FALSE(before.isEmpty());
+    m_server.fake.script("GET", activePath, Fake::Answer::json({{"detail", "down"}}, 503));
+    runTask(screen()->refresh());
+    m_view.settle();
+    EXPECT_EQ(missionNames(), before);
+    EXPECT_FALSE(m_view.isShown(u"todays-missions-failed"_s));
+    EXPECT_FALSE(m_view.isShown(u"todays-missions-all-done"_s));
+    EXPECT_EQ(m_view.text(u"todays-missions-outdated-message"_s), u"Could not update"_s);
+    useLanguage(u"es"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"todays-missions-outdated-message"_s), u"No se pudo actualizar"_s);
+    EXPECT_EQ(m_view.text(u"todays-missions-outdated-retry"_s), u"Reintentar"_s);
+    screenshotAll(u"DashboardView-todays-missions-outdated"_s);
+
+    const auto reads = m_server.fake.requestCount("GET", activePath);
+    m_view.click(u"todays-missions-outdated-retry"_s);
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        return !m_view.isShown(u"todays-missions-outdated"_s);
+    }));
+    EXPECT_EQ(m_server.fake.requestCount("GET", activePath), reads + 1);
+    EXPECT_EQ(missionNames(), before);
 }
 
 // The next bill's name stands whole in either language at the widths of two card columns and
