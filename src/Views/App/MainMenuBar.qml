@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Pelfin
 
-// The menu bar of both windows. Every item's shortcut works while its menu is closed, in the
+// The main window's menu bar. Every item's shortcut works while its menu is closed, in the
 // window that has the keyboard; Close acts on the window the bar serves. The key Linux desktops
 // name Control stands where the menu shortcuts of other desktops name Command.
 MenuBar {
