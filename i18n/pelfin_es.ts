@@ -5263,6 +5263,17 @@ un día a la vez.</translation>
     </message>
 </context>
 <context>
+    <name>RefreshFailureLine</name>
+    <message>
+        <source>Could not update</source>
+        <translation>No se pudo actualizar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>LeaderboardView</name>
     <message>
         <source>Leaderboard</source>

@@ -3,6 +3,7 @@
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
 #include "App/DesktopIcon.h"
+#include "App/DialogPlacement.h"
 #include "App/GraphicsStack.h"
 #include "App/OpenGLRendererProbe.h"
 #include "App/PasskeyOfferWatcher.h"
@@ -410,6 +411,7 @@ void LumbryApp::settingsWindowBuilt(QObject *built)
     }
     created.release();
     m_settingsWindow.reset(window);
+    new DialogPlacement(window, m_mainWindow.get());
     bringForward(window);
 }
 

@@ -78,27 +78,32 @@ void WindowFitter::watchScreen(QScreen *screen)
     connect(screen, &QScreen::availableGeometryChanged, this, &WindowFitter::fit);
 }
 
-void WindowFitter::fit()
+void fitWindowIntoScreens(QWindow &window)
 {
-    if (!m_window || !m_window->isVisible()
-        || m_window->windowStates().testFlag(Qt::WindowFullScreen))
+    if (!window.isVisible() || window.windowStates().testFlag(Qt::WindowFullScreen))
         return;
-    const QMargins decoration = m_window->frameMargins();
+    const QMargins decoration = window.frameMargins();
     if (!clientPlacesWindows()) {
-        const QScreen *screen = m_window->screen();
+        const QScreen *screen = window.screen();
         if (!screen)
             return;
         const QRect usable = screen->availableGeometry().marginsRemoved(decoration);
-        const QSize size = m_window->size().boundedTo(usable.size());
-        if (size != m_window->size())
-            m_window->resize(size);
+        const QSize size = window.size().boundedTo(usable.size());
+        if (size != window.size())
+            window.resize(size);
         return;
     }
     QList<QRectF> visibleFrames;
     for (const QScreen *screen : QGuiApplication::screens())
         visibleFrames.append(screen->availableGeometry());
-    const QRectF frame = m_window->frameGeometry();
+    const QRectF frame = window.frameGeometry();
     const QRectF fitted = fittedWindowFrame(frame, visibleFrames);
     if (fitted != frame)
-        m_window->setGeometry(fitted.toRect().marginsRemoved(decoration));
+        window.setGeometry(fitted.toRect().marginsRemoved(decoration));
+}
+
+void WindowFitter::fit()
+{
+    if (m_window)
+        fitWindowIntoScreens(*m_window);
 }

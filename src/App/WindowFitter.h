@@ -29,6 +29,10 @@ class QScreen;
 // window lies on none. With no screens, the window is returned unchanged.
 QRectF fittedWindowFrame(const QRectF &window, const QList<QRectF> &visibleFrames);
 
+// Moves and shrinks `window`, decorations included, as fittedWindowFrame() says for today's
+// screens (on Wayland, only shrinks it to its screen). Nothing while it is hidden or full-screen.
+void fitWindowIntoScreens(QWindow &window);
+
 class WindowFitter : public QObject
 {
     Q_OBJECT

@@ -63,7 +63,12 @@ ChallengesScreen::ChallengesScreen(Dependencies dependencies, QObject *parent)
     connect(m_dependencies.clock.get(), &DayClock::dayChanged, this, &ChallengesScreen::showActive);
 }
 
-ChallengesScreen::~ChallengesScreen() = default;
+ChallengesScreen::~ChallengesScreen()
+{
+    // A sign-out takes the screen away while the sheet of its challenge may stand a moment more.
+    if (m_dailyChallenge)
+        m_dailyChallenge->release();
+}
 
 void ChallengesScreen::setMakeDependencies(std::function<Dependencies()> make)
 {
@@ -265,7 +270,7 @@ void ChallengesScreen::openSheet(Sheet sheet, const UserChallenge &mission)
 void ChallengesScreen::endSheetModels()
 {
     if (m_dailyChallenge)
-        m_dailyChallenge->deleteLater();
+        m_dailyChallenge->release();
     m_dailyChallenge.clear();
     if (m_transactionsSheet)
         m_transactionsSheet->deleteLater();

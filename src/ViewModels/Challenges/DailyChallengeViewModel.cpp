@@ -222,6 +222,20 @@ void DailyChallengeViewModel::appear()
     auto loading = load();
 }
 
+void DailyChallengeViewModel::showIn(QObject *sheet)
+{
+    m_shownIn = sheet;
+}
+
+void DailyChallengeViewModel::release()
+{
+    setParent(nullptr);
+    if (m_shownIn)
+        connect(m_shownIn, &QObject::destroyed, this, &QObject::deleteLater);
+    else
+        deleteLater();
+}
+
 void DailyChallengeViewModel::finish()
 {
     auto running = finishing();

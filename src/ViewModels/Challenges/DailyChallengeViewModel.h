@@ -8,8 +8,11 @@
 // carries the updated challenge hands that over without a completion request.
 //
 // Main thread only; bound to its sheet: destroying the model stops its requests, which then
-// change nothing. The requests themselves neither refuse nor cancel one another; the trivia
-// choice is refused while an answer is on its way or after one came.
+// change nothing. Whoever made the model lets go of it with release(), never by deleting it: the
+// sheet's content may still stand, or still be in the making, reading it, until the sheet has
+// gone, and the event loop does not order that before the model's own deletion. The requests
+// themselves neither refuse nor cancel one another; the trivia choice is refused while an answer
+// is on its way or after one came.
 //
 // Notifications: isLoading, isSubmitting, the transactions and the chosen option only on a real
 // change; the trivia question and result on every assignment.
@@ -26,6 +29,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -125,6 +129,12 @@ public:
 
     // Each time the sheet is shown.
     Q_INVOKABLE void appear();
+    // The sheet that shows the model, from when it is presented: its content is made later, in
+    // the background, and stands until the sheet has gone.
+    Q_INVOKABLE void showIn(QObject *sheet);
+    // Lets go of the model, which no longer goes with its parent: it goes at once when no sheet
+    // shows it, else once that sheet has gone.
+    void release();
     // The sheet's completion; every press sends its own request.
     Q_INVOKABLE void finish();
     // A tap on the option at `index` of today's question.
@@ -163,6 +173,7 @@ private:
     std::optional<TriviaResult> m_triviaResult;
     int m_selectedIndex = -1;
     ScreenState m_state;
+    QPointer<QObject> m_shownIn;
 
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

@@ -163,7 +163,12 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     rebuildJoinableCards();
 }
 
-DashboardScreen::~DashboardScreen() = default;
+DashboardScreen::~DashboardScreen()
+{
+    // A sign-out takes the screen away while the sheet of its challenge may stand a moment more.
+    if (m_dailyChallenge)
+        m_dailyChallenge->release();
+}
 
 void DashboardScreen::overrideDependencies(std::optional<Dependencies> dependencies)
 {
@@ -439,7 +444,7 @@ DashboardScreen::GameSection DashboardScreen::todaysMissionsSection(bool hasCard
                                                                     bool failed)
 {
     if (hasCards)
-        return GameSection::Cards;
+        return failed ? GameSection::Outdated : GameSection::Cards;
     if (!dayHadSome)
         return GameSection::Hidden;
     return failed ? GameSection::Failed : GameSection::Done;
@@ -823,7 +828,7 @@ void DashboardScreen::setSelectedChallenge(const std::optional<UserChallenge> &c
         return;
     m_selectedChallenge = challenge;
     if (m_dailyChallenge)
-        m_dailyChallenge->deleteLater();
+        m_dailyChallenge->release();
     m_dailyChallenge.clear();
     if (challenge) {
         m_dailyChallenge = keptByCpp(new DailyChallengeViewModel(*challenge, this));

@@ -192,14 +192,15 @@ public:
     enum class Celebration { Quiet, ChallengeStarted, StreakMilestone };
     Q_ENUM(Celebration)
 
-    // What a section of the game's cards shows: nothing, its cards, that they could not be read
-    // (where cards stood before), or that the day's are all done.
-    enum class GameSection { Hidden, Cards, Failed, Done };
+    // What a section of the game's cards shows: nothing, its cards, its cards as an earlier read
+    // left them under the failure to update them, that they could not be read (where cards stood
+    // before), or that the day's are all done.
+    enum class GameSection { Hidden, Cards, Outdated, Failed, Done };
     Q_ENUM(GameSection)
     // The missions: their cards; the failure where cards were shown before it.
     static GameSection missionsSection(bool hasCards, bool shownBefore, bool failed);
-    // Today's Missions, once the day has had some: the cards left, else the failure to read
-    // them, else all done.
+    // Today's Missions, once the day has had some: the cards left, kept under the failure when
+    // the last read failed, else the failure to read them, else all done.
     static GameSection todaysMissionsSection(bool hasCards, bool dayHadSome, bool failed);
 
     struct Dependencies

@@ -335,10 +335,10 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
         if (auto profile = co_await reread)
             snapshot.profile = std::move(*profile);
     }
-    snapshot.activeDailyChallenges = kept(active, [](const UserChallenge &challenge) {
-        return isDaily(challenge) && challenge.challengeSlug != DailyCheckIn::challengeSlug;
-    });
     if (answeredActive) {
+        snapshot.activeDailyChallenges = kept(active, [](const UserChallenge &challenge) {
+            return isDaily(challenge) && challenge.challengeSlug != DailyCheckIn::challengeSlug;
+        });
         snapshot.activeChallenges
                 = kept(active, [](const UserChallenge &challenge) { return !isDaily(challenge); });
     }
@@ -392,9 +392,11 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
         setLastSynced(DayClock::shared()->now().toUTC());
     if (snapshot.checkInCoinsEarned)
         celebrateCheckIn(*snapshot.checkInCoinsEarned);
-    setActiveDailyChallenges(snapshot.activeDailyChallenges);
-    if (!snapshot.activeDailyChallenges.isEmpty())
-        setDailyChallengesExisted(true);
+    if (snapshot.activeDailyChallenges) {
+        setActiveDailyChallenges(*snapshot.activeDailyChallenges);
+        if (!snapshot.activeDailyChallenges->isEmpty())
+            setDailyChallengesExisted(true);
+    }
     if (snapshot.activeChallenges)
         setActiveChallenges(*snapshot.activeChallenges);
     if (finishLoading)

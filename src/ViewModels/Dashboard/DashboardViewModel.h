@@ -288,7 +288,7 @@ private:
         std::optional<OnboardingSummary> onboarding;
         std::optional<QList<BankConnection>> connections;
         std::optional<QList<ChallengeDefinition>> joinableChallenges;
-        QList<UserChallenge> activeDailyChallenges;
+        std::optional<QList<UserChallenge>> activeDailyChallenges;
         std::optional<QList<UserChallenge>> activeChallenges;
         std::optional<qint64> checkInCoinsEarned;
         std::optional<LocalizedText> error;

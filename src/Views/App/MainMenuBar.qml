@@ -4,21 +4,11 @@ import QtQuick
 import QtQuick.Controls
 import Pelfin
 
-// The menu bar of both windows. Every item's shortcut works while its menu is closed, in the
+// The main window's menu bar. Every item's shortcut works while its menu is closed, in the
 // window that has the keyboard; Close acts on the window the bar serves. The key Linux desktops
 // name Control stands where the menu shortcuts of other desktops name Command.
 MenuBar {
     id: bar
-
-    // Ctrl+0 belongs to the bar rather than to its row, so that it works while the menu is closed
-    // and keeps working whenever the row comes back.
-    property Action reopenMainWindow: Action {
-        objectName: "reopen-main-window"
-        text: MainCommands.productName
-        shortcut: "Ctrl+0"
-        enabled: MainCommands.offersMainWindow
-        onTriggered: MainCommands.reopenMainWindow()
-    }
 
     // F10 opens the first menu, as a desktop's menu bar does, with its first entry chosen so
     // that Up, Down and Return work at once; Alt with a title's marked letter opens its menu.
@@ -159,34 +149,8 @@ MenuBar {
     }
 
     AppMenu {
-        id: windowMenu
-
-        // The row that brings the main window back, present only while that window is closed.
-        property AppMenuEntry reopenRow: null
-
         objectName: "window-menu"
         title: qsTr("&Window")
-
-        function offerMainWindow(offered: bool) {
-            if (!populated || offered === (reopenRow !== null))
-                return;
-            if (offered) {
-                // Made inside the closed menu: a row on screen would take Ctrl+0 from the action,
-                // and a row in no window cannot answer it.
-                reopenRow = reopenRowComponent.createObject(contentItem, {
-                    "action": bar.reopenMainWindow
-                });
-                addItem(reopenRow);
-            } else {
-                // The menu destroys the row only later; it leaves the window at once, so that
-                // nothing finds or draws a row the menu no longer has.
-                removeItem(reopenRow);
-                reopenRow.parent = null;
-                reopenRow = null;
-            }
-        }
-
-        onPopulatedChanged: offerMainWindow(MainCommands.offersMainWindow)
 
         Action {
             objectName: "minimize"
@@ -194,18 +158,6 @@ MenuBar {
             shortcut: "Ctrl+M"
             enabled: bar.Window.window !== null
             onTriggered: bar.Window.window.showMinimized()
-        }
-        Component {
-            id: reopenRowComponent
-
-            AppMenuEntry {}
-        }
-        Connections {
-            function onOffersMainWindowChanged() {
-                windowMenu.offerMainWindow(MainCommands.offersMainWindow);
-            }
-
-            target: MainCommands
         }
     }
 

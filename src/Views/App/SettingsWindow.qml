@@ -6,8 +6,9 @@ import Pelfin
 // The settings window: four tabs whose content depends on how far the user has got into the
 // application, sized to the selected tab, covered by the lock screen or the privacy veil while
 // the lock calls for it, with sheets of its own. A sign-out ends its sheets and closes it; the
-// application then lets it go, so the next user's settings are made afresh. It has the same menu
-// bar as the main window, so that Ctrl+W and the Window menu work here too.
+// application then lets it go, so the next user's settings are made afresh. Like a desktop's
+// preferences window it has no menu bar: Escape and Ctrl+W close it, Ctrl+Q quits, and Ctrl+0
+// brings back the main window once that was closed.
 ApplicationWindow {
     id: window
 
@@ -16,8 +17,7 @@ ApplicationWindow {
     readonly property bool covered: settings.access === SettingsWindowModel.Locked
     readonly property bool veiled: !covered && settings.isLockEnabled && !MacAppState.isActive
     readonly property size frameSize: Qt.size(settings.contentSize.width,
-                                              settings.contentSize.height + tabBar.height
-                                              + (menuBar ? menuBar.height : 0))
+                                              settings.contentSize.height + tabBar.height)
 
     objectName: "settings"
     title: qsTr("Settings")
@@ -30,7 +30,19 @@ ApplicationWindow {
     maximumHeight: frameSize.height
     color: Theme.palette.surface
 
-    menuBar: MainMenuBar {}
+    Shortcut {
+        sequence: "Ctrl+W"
+        onActivated: window.close()
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: Qt.quit()
+    }
+    Shortcut {
+        sequence: "Ctrl+0"
+        enabled: MainCommands.offersMainWindow
+        onActivated: MainCommands.reopenMainWindow()
+    }
 
     SettingsWindowModel {
         id: settings

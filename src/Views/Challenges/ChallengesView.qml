@@ -53,6 +53,11 @@ Item {
             onCloseRequested: dailySheet.dismiss()
         }
         contentProperties: ({ model: screen.dailyChallenge, sheetHost: view.sheetHost })
+        // The sheet is made with the challenge's model, which stays until the sheet has gone.
+        onSheetChanged: {
+            if (sheet)
+                screen.dailyChallenge?.showIn(sheet)
+        }
         onDismissed: screen.closeSheet()
     }
     FlagSheet {

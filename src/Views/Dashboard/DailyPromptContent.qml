@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Pelfin
 
-// The prompt that the day's challenges are ready: the cards in a row, each closing the prompt
+// The prompt that the day's challenges are ready: the cards in lines, each closing the prompt
 // before its own action, and a button that closes it.
 ColumnLayout {
     id: prompt
@@ -33,13 +33,26 @@ ColumnLayout {
         font.weight: Font.Bold
         color: Theme.palette.text
     }
-    CardRow {
+    // Every card whole, as many to a line as the sheet's width holds: a prompt offers all of
+    // them at once, not a strip to scroll through.
+    Flow {
+        id: cards
+
+        // The cards share each line's width evenly, none narrower than a card's own width.
+        readonly property real leastCardWidth: 150
+        readonly property int perLine: Math.max(1, Math.floor((width + spacing)
+                                                              / (leastCardWidth + spacing)))
+
+        objectName: "daily-prompt-cards"
         Layout.fillWidth: true
-        sidePadding: 24
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        spacing: 12
         Repeater {
             model: prompt.dashboard.dailyChallengeCards
             delegate: DashboardChallengeCard {
                 required property string challengeId
+                width: (cards.width - (cards.perLine - 1) * cards.spacing) / cards.perLine
                 onTapped: prompt.dashboard.promptCardTapped(challengeId)
             }
         }

@@ -238,6 +238,11 @@ Item {
             onCloseRequested: dailyChallengeSheet.dismiss()
         }
         contentProperties: ({ model: screen.dailyChallenge, sheetHost: view.sheetHost })
+        // The sheet is made with the challenge's model, which stays until the sheet has gone.
+        onSheetChanged: {
+            if (sheet)
+                screen.dailyChallenge?.showIn(sheet)
+        }
         onDismissed: screen.dailyChallengeSheetClosed()
     }
     FlagSheet {

@@ -4,9 +4,10 @@ import QtQuick
 import QtQuick.Layouts
 import Pelfin
 
-// The day's challenges in a row of cards, counted in the header while some are left; once the
-// day has had some and none is left, a card saying that all are done, or, when they could not be
-// read, the failure with a way to try again: a failure never reads as a day done.
+// The day's challenges in a row of cards, counted in the header while some are left, and kept
+// under a line saying so when a refresh could not read them; once the day has had some and none
+// is left, a card saying that all are done, or, when they could not be read, the failure with a
+// way to try again: a failure never reads as a day done.
 ColumnLayout {
     id: section
 
@@ -22,10 +23,19 @@ ColumnLayout {
         title: qsTr("Today's Missions")
         count: section.dashboard.todaysMissionsCount
     }
+    RefreshFailureLine {
+        objectName: "todays-missions-outdated"
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        visible: section.dashboard.todaysMissionsContent === DashboardScreen.Outdated
+        onRetried: section.dashboard.refreshHome()
+    }
     CardRow {
         Layout.fillWidth: true
         sidePadding: 24
         visible: section.dashboard.todaysMissionsContent === DashboardScreen.Cards
+                 || section.dashboard.todaysMissionsContent === DashboardScreen.Outdated
         Repeater {
             model: section.dashboard.dailyChallengeCards
             delegate: DashboardChallengeCard {

@@ -802,7 +802,8 @@ TEST(DashboardPromptRulesTest, TheDailyPromptShowsOncePerLocalDayWithChallengesU
     }
 }
 
-// A failure to read the game's cards says so where cards stood, and never reads as a day done.
+// A failure to read the game's cards says so where cards stood, over the day's cards that an
+// earlier read left, and never reads as a day done.
 TEST(DashboardGameSectionRulesTest, AFailedReadShowsItselfWhereCardsStoodNeverAsDone)
 {
     using Section = DashboardScreen::GameSection;
@@ -816,7 +817,7 @@ TEST(DashboardGameSectionRulesTest, AFailedReadShowsItselfWhereCardsStoodNeverAs
         Section todays;
     } cases[] = {
             {"cards", true, true, false, Section::Cards, Section::Cards},
-            {"cards despite a failure", true, false, true, Section::Cards, Section::Cards},
+            {"cards despite a failure", true, false, true, Section::Cards, Section::Outdated},
             {"none, read", false, true, false, Section::Hidden, Section::Done},
             {"none, not read, cards before", false, true, true, Section::Failed, Section::Failed},
             {"none, not read, none before", false, false, true, Section::Hidden, Section::Hidden},

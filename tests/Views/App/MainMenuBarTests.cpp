@@ -241,39 +241,6 @@ TEST_F(MainMenuBarTest, OpenMenusAreDrawnInTheAppearanceWithTheirShortcuts)
     EXPECT_EQ(m_view.find(u"refresh-title"_s)->property("color").value<QColor>(), dark.text);
 }
 
-TEST_F(MainMenuBarTest, ClosedMainWindowComesBackFromTheSettingsWindowsMenu)
-{
-    // The harness window stands for the settings window, which carries the same bar.
-    QQuickItem *root = loadBar();
-    ASSERT_TRUE(root);
-    QQuickWindow mainWindow;
-    m_appState->setMainWindow(&mainWindow);
-    m_appState->setMainWindowOpener([&mainWindow] {
-        mainWindow.show();
-        return true;
-    });
-    QObject::connect(&mainWindow, &QWindow::visibleChanged, m_appState.get(),
-                     &MacAppState::setMainWindowOpen);
-    m_appState->setMainWindowOpen(false);
-
-    openMenu(root, u"window-menu"_s);
-    ASSERT_TRUE(m_view.waitFor(u"reopen-main-window"_s));
-    EXPECT_EQ(m_view.text(u"reopen-main-window-title"_s), u"Orvanta"_s);
-    EXPECT_EQ(m_view.text(u"reopen-main-window-shortcut"_s), u"Ctrl+0"_s);
-    m_view.click(u"reopen-main-window"_s);
-    EXPECT_TRUE(mainWindow.isVisible());
-
-    openMenu(root, u"window-menu"_s);
-    EXPECT_EQ(m_view.find(u"reopen-main-window"_s), nullptr) << "gone once the window is open";
-    QMetaObject::invokeMethod(root->findChild<QObject *>(u"window-menu"_s), "close");
-    m_view.settle();
-
-    mainWindow.close();
-    focusBar();
-    press(Qt::Key_0);
-    EXPECT_TRUE(mainWindow.isVisible()) << "Ctrl+0 from the settings window";
-}
-
 TEST_F(MainMenuBarTest, AHelpEntryClosesItsMenuAndAsksForItsSheet)
 {
     QQuickItem *root = loadBar();
@@ -340,8 +307,7 @@ TEST_F(MainMenuBarTest, EveryClickOnAMenuTitleActsAtOnce)
 }
 
 // The rows of each menu are made when it first opens, in the order the bar declares them, the
-// rows the bar adds itself (the go actions, the help entries after the support page, the row
-// that reopens the main window) included.
+// rows the bar adds itself (the go actions, the help entries after the support page) included.
 TEST_F(MainMenuBarTest, AMenuMakesItsRowsInTheirOrderWhenItFirstOpens)
 {
     QQuickItem *root = loadBar();
@@ -372,7 +338,7 @@ TEST_F(MainMenuBarTest, AMenuMakesItsRowsInTheirOrderWhenItFirstOpens)
              {u"check-for-updates"_s, u""_s, u"open-settings"_s, u""_s, u"quit"_s}},
             {u"view-menu"_s, {u"refresh"_s, u""_s, u"toggle-sidebar"_s}},
             {u"go-menu"_s, go},
-            {u"window-menu"_s, {u"minimize"_s, u"reopen-main-window"_s}},
+            {u"window-menu"_s, {u"minimize"_s}},
     };
     for (const auto &[menu, rows] : menus) {
         SCOPED_TRACE(menu.toStdString());

@@ -245,11 +245,11 @@ TEST_F(SettingsWindowTest, SignedOutOnlyTheGeneralTabHasContentAndTheWindowFitsI
     EXPECT_EQ(window->objectName(), u"settings"_s);
     EXPECT_EQ(window->title(), u"Settings"_s);
     EXPECT_FALSE(m_state->isMainWindowOpen()) << "the settings window is not the main window";
-    const QQuickItem *menuBar = item(u"main-menu-bar"_s);
-    ASSERT_NE(menuBar, nullptr);
+    EXPECT_EQ(window->findChild<QObject *>(u"main-menu-bar"_s), nullptr)
+            << "a preferences window has no menu bar";
     const QQuickItem *tabBar = item(u"settings-tab-bar"_s);
     ASSERT_NE(tabBar, nullptr);
-    EXPECT_EQ(window->size(), QSize(540, 440 + int(tabBar->height() + menuBar->height())));
+    EXPECT_EQ(window->size(), QSize(540, 440 + int(tabBar->height())));
 
     EXPECT_EQ(unavailableTitle(0), QString());
     for (const int tab : {1, 2, 3})
@@ -417,6 +417,17 @@ TEST_F(SettingsWindowTest, EscapeClosesTheSheetOverTheWindowThenTheWindow)
     EXPECT_TRUE(window->isVisible()) << "the sheet's Escape goes no further";
 
     QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !window->isVisible(); }));
+}
+
+// Without a menu bar the window still closes on Ctrl+W, as a desktop's preferences window does.
+TEST_F(SettingsWindowTest, CtrlWClosesTheWindow)
+{
+    QQuickWindow *window = createSettingsWindow();
+    ASSERT_NE(window, nullptr);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(TestSupport::runUntil([&] { return !window->isVisible(); }));
 }
 

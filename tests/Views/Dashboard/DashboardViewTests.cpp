@@ -130,9 +130,9 @@ protected:
         return root;
     }
 
-    // Home in a window with the window's sheets, which its cards and buttons open theirs in, once
-    // its first load has ended and the check-in's confetti has gone.
-    QQuickItem *showWithSheets()
+    // Home in a window of `width` with the window's sheets, which its cards and buttons open
+    // theirs in, once its first load has ended and the check-in's confetti has gone.
+    QQuickItem *showWithSheets(int width = 720)
     {
         // What home opens reaches the service through the shared client; the stores home reads
         // stay those over this test's own client.
@@ -161,7 +161,7 @@ protected:
                 SheetHost { id: host }
             })",
                                              {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
-                                             QSize(720, 2100));
+                                             QSize(width, 2100));
         if (!root || !runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
             return nullptr;
         screen()->dismissCheckInConfetti();
@@ -182,6 +182,16 @@ protected:
                 return card;
         }
         return nullptr;
+    }
+
+    // The names on today's mission cards, in their order.
+    QStringList missionNames() const
+    {
+        QStringList names;
+        for (QQuickItem *card :
+             itemsIn(m_view.find(u"todays-missions-section"_s), u"daily-challenge-card"_s))
+            names << textIn(card, u"daily-challenge-name"_s);
+        return names;
     }
 
     DashboardScreen *screen() const
@@ -918,6 +928,43 @@ TEST_F(DailyPromptContentTest, ACardTapClosesThePromptAndOpensTheSheetAMomentLat
     EXPECT_TRUE(runUntil([&] { return !m_screen->selectedChallenge().isEmpty(); }));
 }
 
+// The day's first visit offers every one of the day's challenges whole in its sheet, as many to
+// a line as the sheet's width holds, in windows of the widths people use and in either language:
+// none is cut at an edge, and none stands over another.
+TEST_F(DashboardViewTest, EveryCardOfTheDailyPromptStandsWholeInItsSheet)
+{
+    for (const int width : {760, 1024, 1440}) {
+        UserDefaults::standard()->remove(QString::fromLatin1(DashboardScreen::lastDailyPromptKey));
+        ASSERT_TRUE(showWithSheets(width));
+        QQuickItem *prompt = m_view.waitFor(u"daily-prompt"_s);
+        ASSERT_TRUE(prompt);
+        const QQuickItem *panel = m_view.find(u"sheet-panel"_s);
+        ASSERT_TRUE(panel);
+        for (const QString &language : {u"en"_s, u"es"_s}) {
+            SCOPED_TRACE(QString(language + u' ' + QString::number(width)).toStdString());
+            useLanguage(language);
+            const QList<QQuickItem *> cards = itemsIn(prompt, u"daily-challenge-card"_s);
+            ASSERT_EQ(cards.size(), qsizetype(m_home->activeDailyChallenges().size()));
+            ASSERT_GE(cards.size(), 4);
+            QList<QRectF> placed;
+            for (QQuickItem *card : cards) {
+                const QString name = textIn(card, u"daily-challenge-name"_s);
+                const QRectF rect = card->mapRectToItem(panel, card->boundingRect());
+                EXPECT_GE(rect.left(), 0) << name.toStdString();
+                EXPECT_LE(rect.right(), panel->width()) << name.toStdString();
+                EXPECT_LE(rect.bottom(), panel->height()) << name.toStdString();
+                EXPECT_TRUE(TestSupport::ViewHarness::isInSight(card)) << name.toStdString();
+                for (const QRectF &other : std::as_const(placed))
+                    EXPECT_FALSE(rect.intersects(other)) << name.toStdString();
+                placed.append(rect);
+            }
+            screenshotBothSchemes(u"DailyPrompt-"_s + language + u'-' + QString::number(width));
+        }
+        useLanguage(u"en"_s);
+        m_view.clear();
+    }
+}
+
 TEST_F(DashboardViewTest, TheFullScreenLoaderCoversItsAreaWithTheSpinnerInTheMiddle)
 {
     QQuickItem *loader = m_view.load(u"FullScreenLoader"_s, {}, QSize(400, 300));
@@ -1022,6 +1069,58 @@ TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
     EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
     EXPECT_EQ(m_server.fake.requestCount("POST", "user/challenges/{slug}/complete/"),
               completionsBefore + 1);
+}
+
+// The trivia sheet goes cleanly however it goes: closed by a right answer, left by Escape while
+// its answer travels, or taken away with home itself, as a sign-out takes both.
+TEST_F(DashboardViewTest, TheTriviaSheetGoesCleanlyWhenAnsweredLeftOrTakenAwayWithHome)
+{
+    constexpr auto answerPath = "user/challenges/trivia/answer/";
+    DailyChallengeViewModel::setMakeDependencies([this] {
+        return DailyChallengeViewModel::Dependencies {
+                std::make_shared<GamificationService>(m_server.client()),
+                std::make_shared<BankingService>(m_server.client())};
+    });
+    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+                                  m_clock.today().startOfDay());
+    ASSERT_TRUE(showWithSheets());
+    const auto openTrivia = [&] {
+        QQuickItem *card = missionCard(u"Daily trivia"_s);
+        if (!card)
+            return false;
+        m_view.click(TestSupport::ViewHarness::findIn(card, u"daily-challenge-action"_s));
+        return m_view.waitFor(u"daily-trivia-option-1"_s) != nullptr;
+    };
+
+    m_server.fake.script("POST", answerPath,
+                         Fake::Answer {.body = m_server.fake.demo("user-trivia-answer.json").dump(),
+                                       .held = true});
+    ASSERT_TRUE(openTrivia());
+    m_view.click(u"daily-trivia-option-1"_s);
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.activate();
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        return m_sheets.depth() == 0;
+    }));
+    m_server.fake.release(*held);
+    m_view.settle();
+
+    ASSERT_TRUE(openTrivia());
+    m_view.clear();
+    m_view.settle();
+    EXPECT_EQ(m_sheets.depth(), 0);
+
+    ASSERT_TRUE(showWithSheets());
+    ASSERT_TRUE(openTrivia());
+    m_view.click(u"daily-trivia-option-1"_s);
+    EXPECT_TRUE(runUntil([&] {
+        m_view.settle();
+        return m_sheets.depth() == 0;
+    }));
+    m_view.settle();
 }
 
 // The sheets home's own buttons open, each with what the user's data held at that moment, and
@@ -1211,11 +1310,16 @@ protected:
 
 // The service stops between two loads, as Ctrl+R is pressed twice: every card keeps what it
 // showed or says that it could not load it, and none reads as done or empty; the cards that go
-// and come as the failure is told swap places in the two columns.
+// and come as the failure is told swap places in the two columns. Today's missions stay under
+// the line that says they could not be updated, whose "Try again" brings them up to date once
+// the service is back.
 TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
 {
     ASSERT_TRUE(showAt(1200));
-    ASSERT_GT(shownCount(u"todays-missions-section"_s, u"daily-challenge-card"_s), 0);
+    const qsizetype todaysMissions
+            = shownCount(u"todays-missions-section"_s, u"daily-challenge-card"_s);
+    ASSERT_GT(todaysMissions, 0);
+    EXPECT_FALSE(m_view.isShown(u"todays-missions-outdated"_s));
     ASSERT_GT(shownCount(u"missions-section"_s, u"mission-card"_s), 0);
     ASSERT_TRUE(m_view.isShown(u"accounts-row"_s));
     ASSERT_TRUE(m_view.isShown(u"transactions-rows"_s));
@@ -1231,9 +1335,11 @@ TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
         m_view.settle();
         SCOPED_TRACE(press);
         EXPECT_FALSE(m_view.isShown(u"todays-missions-all-done"_s));
-        EXPECT_TRUE(m_view.isShown(u"todays-missions-failed"_s));
-        EXPECT_EQ(m_view.text(u"todays-missions-failed-message"_s),
-                  u"Couldn't load today's missions. Press Ctrl-R to try again."_s);
+        EXPECT_FALSE(m_view.isShown(u"todays-missions-failed"_s));
+        EXPECT_EQ(shownCount(u"todays-missions-section"_s, u"daily-challenge-card"_s),
+                  todaysMissions);
+        EXPECT_TRUE(m_view.isShown(u"todays-missions-outdated-retry"_s));
+        EXPECT_EQ(m_view.text(u"todays-missions-outdated-message"_s), u"Could not update"_s);
         EXPECT_TRUE(m_view.isShown(u"missions-failed"_s));
         EXPECT_EQ(m_view.text(u"missions-failed-message"_s),
                   u"Couldn't load your missions. Press Ctrl-R to try again."_s);
@@ -1245,6 +1351,37 @@ TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
         EXPECT_EQ(m_view.text(u"net-worth-foot"_s), u"Could not update"_s);
     }
     screenshotAll(u"DashboardView-offline"_s);
+}
+
+// Today's missions that a refresh could not read stay under the line saying so, in either
+// language; its "Try again" reads them again, and an answer takes the line away.
+TEST_F(DashboardInColumnsTest, TodaysMissionsStayUnderTheirFailureUntilATryAgainReadsThem)
+{
+    constexpr auto activePath = "user/challenges/active/";
+    ASSERT_TRUE(showAt(1024));
+    const QStringList before = missionNames();
+    ASSERT_FALSE(before.isEmpty());
+    m_server.fake.script("GET", activePath, Fake::Answer::json({{"detail", "down"}}, 503));
+    runTask(screen()->refresh());
+    m_view.settle();
+    EXPECT_EQ(missionNames(), before);
+    EXPECT_FALSE(m_view.isShown(u"todays-missions-failed"_s));
+    EXPECT_FALSE(m_view.isShown(u"todays-missions-all-done"_s));
+    EXPECT_EQ(m_view.text(u"todays-missions-outdated-message"_s), u"Could not update"_s);
+    useLanguage(u"es"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"todays-missions-outdated-message"_s), u"No se pudo actualizar"_s);
+    EXPECT_EQ(m_view.text(u"todays-missions-outdated-retry"_s), u"Reintentar"_s);
+    screenshotAll(u"DashboardView-todays-missions-outdated"_s);
+
+    const auto reads = m_server.fake.requestCount("GET", activePath);
+    m_view.click(u"todays-missions-outdated-retry"_s);
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        return !m_view.isShown(u"todays-missions-outdated"_s);
+    }));
+    EXPECT_EQ(m_server.fake.requestCount("GET", activePath), reads + 1);
+    EXPECT_EQ(missionNames(), before);
 }
 
 // The next bill's name stands whole in either language at the widths of two card columns and
