@@ -5263,17 +5263,6 @@ un día a la vez.</translation>
     </message>
 </context>
 <context>
-    <name>RefreshFailureLine</name>
-    <message>
-        <source>Could not update</source>
-        <translation>No se pudo actualizar</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-</context>
-<context>
     <name>LeaderboardView</name>
     <message>
         <source>Leaderboard</source>
@@ -6666,6 +6655,17 @@ contraseña.</translation>
     <message>
         <source>-%1</source>
         <translation>-%1</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshFailureLine</name>
+    <message>
+        <source>Could not update</source>
+        <translation>No se pudo actualizar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
