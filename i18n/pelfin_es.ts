@@ -3222,6 +3222,10 @@ en los últimos %n días.</numerusform>
         <source>The file could not be saved there. Choose another folder and try again.</source>
         <translation>No se pudo guardar el archivo ahí. Elige otra carpeta y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>Unknown status</source>
+        <translation>Estado desconocido</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
