@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>%1% to %2</source>
-        <translation>%1 % hacia %2</translation>
+        <translation type="vanished">%1 % hacia %2</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1316,11 +1316,11 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Based on %1 from the pays you entered · %2% marginal rate</source>
-        <translation>Según %1 de los cobros que registraste · tipo marginal del %2%</translation>
+        <translation type="vanished">Según %1 de los cobros que registraste · tipo marginal del %2%</translation>
     </message>
     <message>
         <source>Based on ~%1 estimated income · %2% marginal rate</source>
-        <translation>Según unos ingresos estimados de ~%1 · tipo marginal del %2%</translation>
+        <translation type="vanished">Según unos ingresos estimados de ~%1 · tipo marginal del %2%</translation>
     </message>
     <message>
         <source>Use at most two decimal places, such as %1.</source>
@@ -2201,7 +2201,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>%1% used</source>
-        <translation>%1 % usado</translation>
+        <translation type="vanished">%1 % usado</translation>
     </message>
     <message numerus="yes">
         <source>%n transactions</source>
@@ -2859,7 +2859,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>del %1 al %2</translation>
+        <translation type="vanished">del %1 al %2</translation>
     </message>
     <message>
         <source>Creates a budget for %1</source>
@@ -3223,8 +3223,30 @@ en los últimos %n días.</numerusform>
         <translation>No se pudo guardar el archivo ahí. Elige otra carpeta y vuelve a intentarlo.</translation>
     </message>
     <message>
+        <source>Based on %1 from the pays you entered · %2 marginal rate</source>
+        <translation>Según %1 de los cobros que registraste · tasa marginal del %2</translation>
+    </message>
+    <message>
+        <source>Based on ~%1 estimated income · %2 marginal rate</source>
+        <translation>Según unos ingresos estimados de ~%1 · tasa marginal del %2</translation>
+    </message>
+    <message>
         <source>Unknown status</source>
         <translation>Estado desconocido</translation>
+    </message>
+    <message>
+        <source>%1 used</source>
+        <translation>%1 usado</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>percent of the way to the next level</comment>
+        <translation>%1 hacia %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one date to another</comment>
+        <translation>del %1 al %2</translation>
     </message>
 </context>
 <context>
@@ -3334,7 +3356,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Get a notification when your spending reaches these points. 100% means you are over budget.</source>
-        <translation>Recibe un aviso cuando tu gasto llegue a estos puntos. 100 % significa que te has pasado del presupuesto.</translation>
+        <translation type="vanished">Recibe un aviso cuando tu gasto llegue a estos puntos. 100 % significa que te has pasado del presupuesto.</translation>
     </message>
     <message>
         <source>No percentage alerts.</source>
@@ -3359,6 +3381,10 @@ en los últimos %n días.</numerusform>
     <message>
         <source>Tells you early if you are spending faster than the period allows.</source>
         <translation>Te avisa a tiempo si gastas más rápido de lo que permite el periodo.</translation>
+    </message>
+    <message>
+        <source>Get a notification when your spending reaches these points. %1 means you are over budget.</source>
+        <translation>Recibe un aviso cuando tu gasto llegue a estos puntos. %1 significa que te pasaste del presupuesto.</translation>
     </message>
 </context>
 <context>
