@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Balances and spending from accounts in other currencies are converted for totals, using the rate on the day of each transaction. The original amount is always shown underneath.</source>
-        <translation>Los saldos y gastos de cuentas en otras divisas se convierten para los totales, con el tipo de cambio del día de cada movimiento. El importe original siempre aparece debajo.</translation>
+        <translation>Los saldos y gastos de cuentas en otras divisas se convierten para los totales, con el tipo de cambio del día de cada movimiento. El monto original siempre aparece debajo.</translation>
     </message>
     <message>
         <source>Connecting</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Amount hidden</source>
-        <translation>Importe oculto</translation>
+        <translation>Monto oculto</translation>
     </message>
     <message>
         <source>until payday</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Unreadable amount</source>
-        <translation>Importe ilegible</translation>
+        <translation>Monto ilegible</translation>
     </message>
     <message>
         <source>Balance unavailable</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>You can change this any time in Settings.</source>
-        <translation>Puedes cambiarlo cuando quieras en Ajustes.</translation>
+        <translation>Puedes cambiarlo cuando quieras en Configuración.</translation>
     </message>
     <message>
         <source>Not signed in</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Apple did not share an email address with us, so we could not open your account. If you just deleted an account, wait a few seconds and try again. If it keeps happening, open your Apple ID settings on an Apple device or on the web, stop using Sign in with Apple for Orvanta, then sign in again.</source>
-        <translation>Apple no compartió ninguna dirección de correo electrónico con nosotros, así que no pudimos abrir tu cuenta. Si acabas de eliminar una cuenta, espera unos segundos y vuelve a intentarlo. Si sigue ocurriendo, abre los ajustes de tu ID de Apple en un dispositivo Apple o en la web, deja de usar Iniciar sesión con Apple para Orvanta y vuelve a iniciar sesión.</translation>
+        <translation>Apple no compartió ninguna dirección de correo electrónico con nosotros, así que no pudimos abrir tu cuenta. Si acabas de eliminar una cuenta, espera unos segundos y vuelve a intentarlo. Si sigue ocurriendo, abre la configuración de tu ID de Apple en un dispositivo Apple o en la web, deja de usar Iniciar sesión con Apple para Orvanta y vuelve a iniciar sesión.</translation>
     </message>
     <message>
         <source>There&apos;s no Orvanta account for this Apple ID. Sign up first.</source>
@@ -730,7 +730,7 @@
     </message>
     <message>
         <source>Couldn&apos;t load your notification settings. Showing what this computer last saw.</source>
-        <translation>No se pudieron cargar tus ajustes de notificaciones. Se muestra lo último que vio esta computadora.</translation>
+        <translation>No se pudo cargar tu configuración de notificaciones. Se muestra lo último que vio esta computadora.</translation>
     </message>
     <message>
         <source>Press Ctrl-R to try again.</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>Enter an amount above zero for %1.</source>
-        <translation>Ingresa un importe mayor que cero para %1.</translation>
+        <translation>Ingresa un monto mayor que cero para %1.</translation>
     </message>
     <message>
         <source>Some budgets weren&apos;t saved. They&apos;re still here, so you can try again.</source>
@@ -1255,7 +1255,7 @@ el rumbo?</translation>
         <translation>No se pudo cargar esta factura. %1</translation>
     </message>
     <message>
-        <source>Could not load this charge's transactions. %1</source>
+        <source>Could not load this charge&apos;s transactions. %1</source>
         <translation>No se pudieron cargar los movimientos de este cargo. %1</translation>
     </message>
     <message>
@@ -1284,7 +1284,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>You already have a pay with that date, amount and employer.</source>
-        <translation>Ya tienes un cobro con esa fecha, ese importe y ese empleador.</translation>
+        <translation>Ya tienes un cobro con esa fecha, ese monto y ese empleador.</translation>
     </message>
     <message>
         <source>You&apos;ve reached the limit on pays you can enter.</source>
@@ -1508,15 +1508,15 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Enter an amount, such as 2500.</source>
-        <translation>Ingresa un importe, como 2500.</translation>
+        <translation>Ingresa un monto, como 2500.</translation>
     </message>
     <message>
         <source>This amount was not accepted. Try another amount.</source>
-        <translation>No se aceptó este importe. Prueba con otro importe.</translation>
+        <translation>No se aceptó este monto. Prueba con otro monto.</translation>
     </message>
     <message>
         <source>These settings were not accepted. Check them and try again.</source>
-        <translation>No se aceptaron estos ajustes. Revísalos y vuelve a intentarlo.</translation>
+        <translation>No se aceptó esta configuración. Revísala y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Set as %1. Saving here sets it in %2.</source>
@@ -1743,7 +1743,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Those filters are not valid. Check the dates and amounts.</source>
-        <translation>Esos filtros no son válidos. Revisa las fechas y los importes.</translation>
+        <translation>Esos filtros no son válidos. Revisa las fechas y los montos.</translation>
     </message>
     <message>
         <source>Turn on shared budgets first.</source>
@@ -2169,7 +2169,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Please enter a valid amount.</source>
-        <translation>Ingresa un importe válido.</translation>
+        <translation>Ingresa un monto válido.</translation>
     </message>
     <message>
         <source>Could not delete budget. Please try again.</source>
@@ -2356,7 +2356,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Please enter a valid target amount.</source>
-        <translation>Ingresa un importe objetivo válido.</translation>
+        <translation>Ingresa un monto objetivo válido.</translation>
     </message>
     <message>
         <source>%1 a week</source>
@@ -2700,12 +2700,12 @@ en los últimos %n días.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Couldn't load transactions. Try again.</source>
+        <source>Couldn&apos;t load transactions. Try again.</source>
         <translation>No se pudieron cargar los movimientos. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Buffer amount in %1</source>
-        <translation>Importe del colchón en %1</translation>
+        <translation>Monto del colchón en %1</translation>
     </message>
     <message numerus="yes">
         <source>Added %n transactions.</source>
@@ -2756,11 +2756,11 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Amounts are in %1, the currency this budget was made in.</source>
-        <translation>Los importes están en %1, la divisa con la que se creó este presupuesto.</translation>
+        <translation>Los montos están en %1, la divisa con la que se creó este presupuesto.</translation>
     </message>
     <message>
         <source>Amounts are in your display currency, %1. Everyone&apos;s spending is counted in it, converted on the day of each purchase.</source>
-        <translation>Los importes están en tu divisa de visualización, %1. El gasto de todos se cuenta en ella, convertido el día de cada compra.</translation>
+        <translation>Los montos están en tu divisa de visualización, %1. El gasto de todos se cuenta en ella, convertido el día de cada compra.</translation>
     </message>
     <message>
         <source>Share: %1 percent, %2 of the limit</source>
@@ -3506,7 +3506,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Amount for %1</source>
-        <translation>Importe para %1</translation>
+        <translation>Monto para %1</translation>
     </message>
     <message>
         <source>Usually about %1 a month</source>
@@ -3872,7 +3872,7 @@ banco.</translation>
     </message>
     <message>
         <source>Show amounts in widgets</source>
-        <translation>Mostrar importes en los widgets</translation>
+        <translation>Mostrar montos en los widgets</translation>
     </message>
 </context>
 <context>
@@ -3891,7 +3891,7 @@ banco.</translation>
     </message>
     <message>
         <source>Pick a goal to start. You can customise the target and link an account.</source>
-        <translation>Elige un objetivo para empezar. Puedes ajustar el importe y vincular una cuenta.</translation>
+        <translation>Elige un objetivo para empezar. Puedes ajustar el monto y vincular una cuenta.</translation>
     </message>
 </context>
 <context>
@@ -4190,6 +4190,10 @@ más.</translation>
         <source>Sign up</source>
         <translation>Regístrate</translation>
     </message>
+    <message>
+        <source>you@example.com</source>
+        <translation>tu@ejemplo.com</translation>
+    </message>
 </context>
 <context>
     <name>MainMenuBar</name>
@@ -4239,7 +4243,7 @@ más.</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation>Ajustes…</translation>
+        <translation>Configuración…</translation>
     </message>
 </context>
 <context>
@@ -4510,6 +4514,10 @@ contraseña.</translation>
         <source>We&apos;ve sent a reset link to %1. Check your inbox and follow the link to set a new password.</source>
         <translation>Enviamos un enlace para restablecer tu contraseña a %1. Revisa tu bandeja de entrada y sigue el enlace para elegir una contraseña nueva.</translation>
     </message>
+    <message>
+        <source>you@example.com</source>
+        <translation>tu@ejemplo.com</translation>
+    </message>
 </context>
 <context>
     <name>PeriodTransactionsSection</name>
@@ -4763,7 +4771,7 @@ contraseña.</translation>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Passkeys</source>
@@ -4813,6 +4821,10 @@ cuenta.</translation>
     <message>
         <source>Sign in</source>
         <translation>Inicia sesión</translation>
+    </message>
+    <message>
+        <source>you@example.com</source>
+        <translation>tu@ejemplo.com</translation>
     </message>
 </context>
 <context>
@@ -5217,11 +5229,11 @@ correo.</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Importe</translation>
+        <translation>Monto</translation>
     </message>
     <message>
         <source>Minimum amount</source>
-        <translation>Importe mínimo</translation>
+        <translation>Monto mínimo</translation>
     </message>
     <message>
         <source>to</source>
@@ -5229,7 +5241,7 @@ correo.</translation>
     </message>
     <message>
         <source>Maximum amount</source>
-        <translation>Importe máximo</translation>
+        <translation>Monto máximo</translation>
     </message>
     <message>
         <source>In each account&apos;s own currency, as the bank reports it.</source>
@@ -5300,7 +5312,7 @@ correo.</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Importe</translation>
+        <translation>Monto</translation>
     </message>
     <message>
         <source>Category</source>
@@ -5835,7 +5847,7 @@ correo.</translation>
     </message>
     <message>
         <source>Target Amount</source>
-        <translation>Importe objetivo</translation>
+        <translation>Monto objetivo</translation>
     </message>
     <message>
         <source>Linked Account</source>
@@ -5859,7 +5871,7 @@ correo.</translation>
     </message>
     <message>
         <source>Enter a target amount to see a plan.</source>
-        <translation>Ingresa un importe objetivo para ver un plan.</translation>
+        <translation>Ingresa un monto objetivo para ver un plan.</translation>
     </message>
 </context>
 <context>
@@ -6449,7 +6461,7 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
         <source>Safe to spend settings</source>
-        <translation>Ajustes de disponible para gastar</translation>
+        <translation>Configuración de disponible para gastar</translation>
     </message>
 </context>
 <context>
@@ -6850,7 +6862,7 @@ tras unas semanas de datos de movimientos.</translation>
         <translation>Tener en cuenta los presupuestos</translation>
     </message>
     <message>
-        <source>Sets aside what's left of your budgets for the days until payday, so safe to spend is truly yours to spend.</source>
+        <source>Sets aside what&apos;s left of your budgets for the days until payday, so safe to spend is truly yours to spend.</source>
         <translation>Reserva lo que queda de tus presupuestos para los días hasta el cobro, para que lo disponible para gastar sea de verdad tuyo.</translation>
     </message>
 </context>
@@ -7399,7 +7411,7 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
         <source>Amount earned</source>
-        <translation>Importe ganado</translation>
+        <translation>Monto ganado</translation>
     </message>
     <message>
         <source>What you earned in this pay, before anything came out.</source>
@@ -7544,7 +7556,7 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
         <source>Members of this budget see its merchant, date, amount and category. Never your notes, tags or account.</source>
-        <translation>Los miembros de este presupuesto ven su comercio, fecha, importe y categoría. Nunca tus notas, etiquetas ni tu cuenta.</translation>
+        <translation>Los miembros de este presupuesto ven su comercio, fecha, monto y categoría. Nunca tus notas, etiquetas ni tu cuenta.</translation>
     </message>
 </context>
 <context>
@@ -7605,7 +7617,7 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
         <source>Loading your settings</source>
-        <translation>Cargando tus ajustes</translation>
+        <translation>Cargando tu configuración</translation>
     </message>
 </context>
 <context>
@@ -8011,7 +8023,7 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Appearance</source>
@@ -8031,7 +8043,7 @@ tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
         <source>Show amounts in widgets</source>
-        <translation>Mostrar importes en los widgets</translation>
+        <translation>Mostrar montos en los widgets</translation>
     </message>
     <message>
         <source>Notifications</source>
