@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>%1% to %2</source>
-        <translation>%1 % hacia %2</translation>
+        <translation type="vanished">%1 % hacia %2</translation>
     </message>
     <message>
         <source>Total</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Balances and spending from accounts in other currencies are converted for totals, using the rate on the day of each transaction. The original amount is always shown underneath.</source>
-        <translation>Los saldos y gastos de cuentas en otras divisas se convierten para los totales, con el tipo de cambio del día de cada movimiento. El importe original siempre aparece debajo.</translation>
+        <translation>Los saldos y gastos de cuentas en otras divisas se convierten para los totales, con el tipo de cambio del día de cada movimiento. El monto original siempre aparece debajo.</translation>
     </message>
     <message>
         <source>Connecting</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Amount hidden</source>
-        <translation>Importe oculto</translation>
+        <translation>Monto oculto</translation>
     </message>
     <message>
         <source>until payday</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Unreadable amount</source>
-        <translation>Importe ilegible</translation>
+        <translation>Monto ilegible</translation>
     </message>
     <message>
         <source>Balance unavailable</source>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>You can change this any time in Settings.</source>
-        <translation>Puedes cambiarlo cuando quieras en Ajustes.</translation>
+        <translation>Puedes cambiarlo cuando quieras en Configuración.</translation>
     </message>
     <message>
         <source>Not signed in</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Apple did not share an email address with us, so we could not open your account. If you just deleted an account, wait a few seconds and try again. If it keeps happening, open your Apple ID settings on an Apple device or on the web, stop using Sign in with Apple for Orvanta, then sign in again.</source>
-        <translation>Apple no compartió ninguna dirección de correo electrónico con nosotros, así que no pudimos abrir tu cuenta. Si acabas de eliminar una cuenta, espera unos segundos y vuelve a intentarlo. Si sigue ocurriendo, abre los ajustes de tu ID de Apple en un dispositivo Apple o en la web, deja de usar Iniciar sesión con Apple para Orvanta y vuelve a iniciar sesión.</translation>
+        <translation>Apple no compartió ninguna dirección de correo electrónico con nosotros, así que no pudimos abrir tu cuenta. Si acabas de eliminar una cuenta, espera unos segundos y vuelve a intentarlo. Si sigue ocurriendo, abre la configuración de tu ID de Apple en un dispositivo Apple o en la web, deja de usar Iniciar sesión con Apple para Orvanta y vuelve a iniciar sesión.</translation>
     </message>
     <message>
         <source>There&apos;s no Orvanta account for this Apple ID. Sign up first.</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Couldn&apos;t load your notification settings. Showing what this computer last saw.</source>
-        <translation>No se pudieron cargar tus ajustes de notificaciones. Se muestra lo último que vio esta computadora.</translation>
+        <translation>No se pudo cargar tu configuración de notificaciones. Se muestra lo último que vio esta computadora.</translation>
     </message>
     <message>
         <source>Press Ctrl-R to try again.</source>
@@ -966,7 +966,7 @@
     </message>
     <message>
         <source>Enter an amount above zero for %1.</source>
-        <translation>Ingresa un importe mayor que cero para %1.</translation>
+        <translation>Ingresa un monto mayor que cero para %1.</translation>
     </message>
     <message>
         <source>Some budgets weren&apos;t saved. They&apos;re still here, so you can try again.</source>
@@ -1456,7 +1456,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>You already have a pay with that date, amount and employer.</source>
-        <translation>Ya tienes un cobro con esa fecha, ese importe y ese empleador.</translation>
+        <translation>Ya tienes un cobro con esa fecha, ese monto y ese empleador.</translation>
     </message>
     <message>
         <source>You&apos;ve reached the limit on pays you can enter.</source>
@@ -1488,11 +1488,11 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Based on %1 from the pays you entered · %2% marginal rate</source>
-        <translation>Según %1 de los cobros que registraste · tipo marginal del %2%</translation>
+        <translation type="vanished">Según %1 de los cobros que registraste · tipo marginal del %2%</translation>
     </message>
     <message>
         <source>Based on ~%1 estimated income · %2% marginal rate</source>
-        <translation>Según unos ingresos estimados de ~%1 · tipo marginal del %2%</translation>
+        <translation type="vanished">Según unos ingresos estimados de ~%1 · tipo marginal del %2%</translation>
     </message>
     <message>
         <source>Use at most two decimal places, such as %1.</source>
@@ -1680,15 +1680,15 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Enter an amount, such as 2500.</source>
-        <translation>Ingresa un importe, como 2500.</translation>
+        <translation>Ingresa un monto, como 2500.</translation>
     </message>
     <message>
         <source>This amount was not accepted. Try another amount.</source>
-        <translation>No se aceptó este importe. Prueba con otro importe.</translation>
+        <translation>No se aceptó este monto. Prueba con otro monto.</translation>
     </message>
     <message>
         <source>These settings were not accepted. Check them and try again.</source>
-        <translation>No se aceptaron estos ajustes. Revísalos y vuelve a intentarlo.</translation>
+        <translation>No se aceptó esta configuración. Revísala y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Set as %1. Saving here sets it in %2.</source>
@@ -1915,7 +1915,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Those filters are not valid. Check the dates and amounts.</source>
-        <translation>Esos filtros no son válidos. Revisa las fechas y los importes.</translation>
+        <translation>Esos filtros no son válidos. Revisa las fechas y los montos.</translation>
     </message>
     <message>
         <source>Turn on shared budgets first.</source>
@@ -2341,7 +2341,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Please enter a valid amount.</source>
-        <translation>Ingresa un importe válido.</translation>
+        <translation>Ingresa un monto válido.</translation>
     </message>
     <message>
         <source>Could not delete budget. Please try again.</source>
@@ -2373,7 +2373,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>%1% used</source>
-        <translation>%1 % usado</translation>
+        <translation type="vanished">%1 % usado</translation>
     </message>
     <message numerus="yes">
         <source>%n transactions</source>
@@ -2528,7 +2528,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Please enter a valid target amount.</source>
-        <translation>Ingresa un importe objetivo válido.</translation>
+        <translation>Ingresa un monto objetivo válido.</translation>
     </message>
     <message>
         <source>%1 a week</source>
@@ -2877,7 +2877,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Buffer amount in %1</source>
-        <translation>Importe del colchón en %1</translation>
+        <translation>Monto del colchón en %1</translation>
     </message>
     <message numerus="yes">
         <source>Added %n transactions.</source>
@@ -2928,11 +2928,11 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Amounts are in %1, the currency this budget was made in.</source>
-        <translation>Los importes están en %1, la divisa con la que se creó este presupuesto.</translation>
+        <translation>Los montos están en %1, la divisa con la que se creó este presupuesto.</translation>
     </message>
     <message>
         <source>Amounts are in your display currency, %1. Everyone&apos;s spending is counted in it, converted on the day of each purchase.</source>
-        <translation>Los importes están en tu divisa de visualización, %1. El gasto de todos se cuenta en ella, convertido el día de cada compra.</translation>
+        <translation>Los montos están en tu divisa de visualización, %1. El gasto de todos se cuenta en ella, convertido el día de cada compra.</translation>
     </message>
     <message>
         <source>Share: %1 percent, %2 of the limit</source>
@@ -3031,7 +3031,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>del %1 al %2</translation>
+        <translation type="vanished">del %1 al %2</translation>
     </message>
     <message>
         <source>Creates a budget for %1</source>
@@ -3394,6 +3394,32 @@ en los últimos %n días.</numerusform>
         <source>The file could not be saved there. Choose another folder and try again.</source>
         <translation>No se pudo guardar el archivo ahí. Elige otra carpeta y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>Based on %1 from the pays you entered · %2 marginal rate</source>
+        <translation>Según %1 de los cobros que registraste · tasa marginal del %2</translation>
+    </message>
+    <message>
+        <source>Based on ~%1 estimated income · %2 marginal rate</source>
+        <translation>Según unos ingresos estimados de ~%1 · tasa marginal del %2</translation>
+    </message>
+    <message>
+        <source>Unknown status</source>
+        <translation>Estado desconocido</translation>
+    </message>
+    <message>
+        <source>%1 used</source>
+        <translation>%1 usado</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>percent of the way to the next level</comment>
+        <translation>%1 hacia %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one date to another</comment>
+        <translation>del %1 al %2</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3572,7 +3598,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Get a notification when your spending reaches these points. 100% means you are over budget.</source>
-        <translation>Recibe un aviso cuando tu gasto llegue a estos puntos. 100 % significa que te has pasado del presupuesto.</translation>
+        <translation type="vanished">Recibe un aviso cuando tu gasto llegue a estos puntos. 100 % significa que te has pasado del presupuesto.</translation>
     </message>
     <message>
         <source>No percentage alerts.</source>
@@ -3597,6 +3623,10 @@ en los últimos %n días.</numerusform>
     <message>
         <source>Tells you early if you are spending faster than the period allows.</source>
         <translation>Te avisa a tiempo si gastas más rápido de lo que permite el periodo.</translation>
+    </message>
+    <message>
+        <source>Get a notification when your spending reaches these points. %1 means you are over budget.</source>
+        <translation>Recibe un aviso cuando tu gasto llegue a estos puntos. %1 significa que te pasaste del presupuesto.</translation>
     </message>
 </context>
 <context>
@@ -3718,7 +3748,7 @@ en los últimos %n días.</numerusform>
     </message>
     <message>
         <source>Amount for %1</source>
-        <translation>Importe para %1</translation>
+        <translation>Monto para %1</translation>
     </message>
     <message>
         <source>Usually about %1 a month</source>
@@ -4754,7 +4784,7 @@ primera sincronización bancaria.</translation>
     </message>
     <message>
         <source>Show amounts in widgets</source>
-        <translation>Mostrar importes en los widgets</translation>
+        <translation>Mostrar montos en los widgets</translation>
     </message>
 </context>
 <context>
@@ -4816,7 +4846,7 @@ primera sincronización bancaria.</translation>
     </message>
     <message>
         <source>Target Amount</source>
-        <translation>Importe objetivo</translation>
+        <translation>Monto objetivo</translation>
     </message>
     <message>
         <source>Linked Account</source>
@@ -4840,7 +4870,7 @@ primera sincronización bancaria.</translation>
     </message>
     <message>
         <source>Enter a target amount to see a plan.</source>
-        <translation>Ingresa un importe objetivo para ver un plan.</translation>
+        <translation>Ingresa un monto objetivo para ver un plan.</translation>
     </message>
 </context>
 <context>
@@ -4895,7 +4925,7 @@ primera sincronización bancaria.</translation>
     </message>
     <message>
         <source>Pick a goal to start. You can customise the target and link an account.</source>
-        <translation>Elige un objetivo para empezar. Puedes ajustar el importe y vincular una cuenta.</translation>
+        <translation>Elige un objetivo para empezar. Puedes ajustar el monto y vincular una cuenta.</translation>
     </message>
 </context>
 <context>
@@ -5452,6 +5482,10 @@ más.</translation>
         <source>Sign up</source>
         <translation>Regístrate</translation>
     </message>
+    <message>
+        <source>you@example.com</source>
+        <translation>tu@ejemplo.com</translation>
+    </message>
 </context>
 <context>
     <name>MainMenuBar</name>
@@ -5501,7 +5535,7 @@ más.</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation>Ajustes…</translation>
+        <translation>Configuración…</translation>
     </message>
 </context>
 <context>
@@ -5707,7 +5741,7 @@ contraseña.</translation>
     </message>
     <message>
         <source>Loading your settings</source>
-        <translation>Cargando tus ajustes</translation>
+        <translation>Cargando tu configuración</translation>
     </message>
 </context>
 <context>
@@ -6068,6 +6102,10 @@ contraseña.</translation>
         <source>We&apos;ve sent a reset link to %1. Check your inbox and follow the link to set a new password.</source>
         <translation>Enviamos un enlace para restablecer tu contraseña a %1. Revisa tu bandeja de entrada y sigue el enlace para elegir una contraseña nueva.</translation>
     </message>
+    <message>
+        <source>you@example.com</source>
+        <translation>tu@ejemplo.com</translation>
+    </message>
 </context>
 <context>
     <name>PendingDeletionRow</name>
@@ -6415,7 +6453,7 @@ contraseña.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Appearance</source>
@@ -6435,7 +6473,7 @@ contraseña.</translation>
     </message>
     <message>
         <source>Show amounts in widgets</source>
-        <translation>Mostrar importes en los widgets</translation>
+        <translation>Mostrar montos en los widgets</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -6924,7 +6962,7 @@ contraseña.</translation>
     </message>
     <message>
         <source>Safe to spend settings</source>
-        <translation>Ajustes de disponible para gastar</translation>
+        <translation>Configuración de disponible para gastar</translation>
     </message>
 </context>
 <context>
@@ -7026,7 +7064,7 @@ contraseña.</translation>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Passkeys</source>
@@ -7395,6 +7433,10 @@ cuenta.</translation>
         <source>Sign in</source>
         <translation>Inicia sesión</translation>
     </message>
+    <message>
+        <source>you@example.com</source>
+        <translation>tu@ejemplo.com</translation>
+    </message>
 </context>
 <context>
     <name>SpendBar</name>
@@ -7682,7 +7724,7 @@ cuenta.</translation>
     </message>
     <message>
         <source>Amount earned</source>
-        <translation>Importe ganado</translation>
+        <translation>Monto ganado</translation>
     </message>
     <message>
         <source>What you earned in this pay, before anything came out.</source>
@@ -8029,11 +8071,11 @@ cuenta.</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Importe</translation>
+        <translation>Monto</translation>
     </message>
     <message>
         <source>Minimum amount</source>
-        <translation>Importe mínimo</translation>
+        <translation>Monto mínimo</translation>
     </message>
     <message>
         <source>to</source>
@@ -8041,7 +8083,7 @@ cuenta.</translation>
     </message>
     <message>
         <source>Maximum amount</source>
-        <translation>Importe máximo</translation>
+        <translation>Monto máximo</translation>
     </message>
     <message>
         <source>In each account&apos;s own currency, as the bank reports it.</source>
@@ -8097,7 +8139,7 @@ cuenta.</translation>
     </message>
     <message>
         <source>Members of this budget see its merchant, date, amount and category. Never your notes, tags or account.</source>
-        <translation>Los miembros de este presupuesto ven su comercio, fecha, importe y categoría. Nunca tus notas, etiquetas ni tu cuenta.</translation>
+        <translation>Los miembros de este presupuesto ven su comercio, fecha, monto y categoría. Nunca tus notas, etiquetas ni tu cuenta.</translation>
     </message>
 </context>
 <context>
@@ -8116,7 +8158,7 @@ cuenta.</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Importe</translation>
+        <translation>Monto</translation>
     </message>
     <message>
         <source>Category</source>

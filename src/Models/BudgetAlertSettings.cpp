@@ -5,6 +5,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/BlankText.h"
 #include "Shared/IcuConversions.h"
+#include "Shared/PercentText.h"
 
 #include <unicode/listformatter.h>
 
@@ -130,7 +131,7 @@ QString BudgetAlertSettings::pointLabel(qint64 point)
 {
     if (point == overBudgetPoint)
         return AppLanguage::localized("Over budget");
-    return WireNumber::formatInteger(point) + u'%';
+    return PercentText::format(double(point), 0);
 }
 
 QString BudgetAlertSettings::pointAccessibilityLabel(qint64 point)

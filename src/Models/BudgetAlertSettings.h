@@ -70,8 +70,8 @@ public:
     // point labels lower-cased, the list joined as the locale joins a narrow "and" list), or
     // "Alerts off" with no points and no pace alert.
     QString summary() const;
-    // "Over budget" for 100 in the chosen language, else the digits and "%" ("80%") in every
-    // language.
+    // "Over budget" for 100, else the point in the locale's percent style ("80%", "80 %"), in the
+    // chosen language.
     static QString pointLabel(qint64 point);
     // "Over budget" for 100, else "80 percent", in the chosen language.
     static QString pointAccessibilityLabel(qint64 point);

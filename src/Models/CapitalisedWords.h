@@ -1,4 +1,5 @@
-// How a status text the application has no label for is still shown readably.
+// How a key the application has no word for (an account type, a period type) is still shown
+// readably.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "Models/GoalPlan.h"
 
-#include "Models/CapitalisedWords.h"
+#include "Models/UnknownStatusLabel.h"
 #include "Platform/Decoder.h"
 #include "Shared/AppLanguage.h"
 
@@ -46,5 +46,5 @@ QString goalPlanStatusLabel(QStringView status)
 {
     if (std::optional<QString> label = knownStatusLabel(status))
         return *std::move(label);
-    return capitalisedWords(status.toString().replace(u'_', u' '));
+    return unknownStatusLabel();
 }

@@ -41,7 +41,6 @@ struct GoalPlan
     friend bool operator==(const GoalPlan &, const GoalPlan &) = default;
 };
 
-// The plan status for display: the six known ones in the user's language ("needs_info" reads
-// "Needs more info"); any other text, compared case-sensitively, with underscores as spaces and
-// each word capitalised, untranslated.
+// The plan status for display: the six known ones (compared case-sensitively) in the user's
+// language ("needs_info" reads "Needs more info"); any other text as unknownStatusLabel().
 QString goalPlanStatusLabel(QStringView status);

@@ -1,6 +1,6 @@
 #include "Models/SavingsGoal.h"
 
-#include "Models/CapitalisedWords.h"
+#include "Models/UnknownStatusLabel.h"
 #include "Platform/Decoder.h"
 #include "Shared/AppLanguage.h"
 
@@ -31,5 +31,5 @@ QString goalStatusLabel(QStringView status)
         return AppLanguage::localized("Completed", "goal status");
     if (status == u"cancelled")
         return AppLanguage::localized("Cancelled", "goal status");
-    return capitalisedWords(status);
+    return unknownStatusLabel();
 }

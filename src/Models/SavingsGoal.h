@@ -42,5 +42,5 @@ struct SavingsGoal
 };
 
 // The goal status for display: "active", "completed" and "cancelled" (exactly) in the user's
-// language; any other text capitalised word by word, untranslated.
+// language; any other text as unknownStatusLabel().
 QString goalStatusLabel(QStringView status);

@@ -24,9 +24,9 @@ TaxRefundEstimate TaxRefundEstimate::decode(const Decoder &decoder)
 QString TaxRefundEstimate::basisText(const QString &income, const QString &marginalRate) const
 {
     if (grossIncomeSource == u"entered"_s) {
-        return AppLanguage::localized("Based on %1 from the pays you entered · %2% marginal rate")
+        return AppLanguage::localized("Based on %1 from the pays you entered · %2 marginal rate")
                 .arg(income, marginalRate);
     }
-    return AppLanguage::localized("Based on ~%1 estimated income · %2% marginal rate")
+    return AppLanguage::localized("Based on ~%1 estimated income · %2 marginal rate")
             .arg(income, marginalRate);
 }

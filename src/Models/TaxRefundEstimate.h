@@ -32,6 +32,6 @@ struct TaxRefundEstimate
     static TaxRefundEstimate decode(const Decoder &decoder);
 
     // What the estimate rests on, in the chosen language: the income comes already formatted as an
-    // amount, the rate as the service gives it.
+    // amount, the rate as a percentage ("32.5%").
     QString basisText(const QString &income, const QString &marginalRate) const;
 };

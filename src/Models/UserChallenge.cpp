@@ -1,6 +1,6 @@
 #include "Models/UserChallenge.h"
 
-#include "Models/CapitalisedWords.h"
+#include "Models/UnknownStatusLabel.h"
 #include "Platform/Decoder.h"
 #include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
@@ -89,5 +89,5 @@ QString challengeStatusLabel(QStringView status)
         return AppLanguage::localized("Failed", "challenge status");
     if (status == u"expired")
         return AppLanguage::localized("Expired", "challenge status");
-    return capitalisedWords(status);
+    return unknownStatusLabel();
 }

@@ -62,5 +62,5 @@ struct UserChallenge
 };
 
 // The challenge status for display: "active", "completed", "failed" and "expired" (exactly) in
-// the user's language; any other text capitalised word by word, untranslated.
+// the user's language; any other text as unknownStatusLabel().
 QString challengeStatusLabel(QStringView status);

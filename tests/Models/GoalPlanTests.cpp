@@ -140,7 +140,7 @@ class GoalPlanStatusLabel : public LanguageTest
 {
 };
 
-TEST_F(GoalPlanStatusLabel, KnownStatusesAreWordedAndOthersCapitalisedWithSpaces)
+TEST_F(GoalPlanStatusLabel, KnownStatusesAreWordedAndOthersSayTheStatusIsUnknown)
 {
     storeChoice(u"en"_s);
     const struct
@@ -154,15 +154,16 @@ TEST_F(GoalPlanStatusLabel, KnownStatusesAreWordedAndOthersCapitalisedWithSpaces
             {u"reached"_s, u"Reached"_s},
             {u"needs_info"_s, u"Needs more info"_s},
             {u"no_date"_s, u"No date"_s},
-            {u"over_budget"_s, u"Over Budget"_s},
-            {u"NOT_REALISTIC"_s, u"Not Realistic"_s},
-            {u"paused"_s, u"Paused"_s},
-            {u""_s, u""_s},
+            {u"over_budget"_s, u"Unknown status"_s},
+            {u"NOT_REALISTIC"_s, u"Unknown status"_s},
+            {u""_s, u"Unknown status"_s},
     };
     for (const auto &[status, label] : cases) {
         SCOPED_TRACE(status.toStdString());
         EXPECT_EQ(goalPlanStatusLabel(status), label);
     }
+    storeChoice(u"es"_s);
+    EXPECT_EQ(goalPlanStatusLabel(u"paused"_s), u"Estado desconocido"_s);
 }
 
 } // namespace

@@ -168,7 +168,7 @@ class GoalStatusLabel : public LanguageTest
 {
 };
 
-TEST_F(GoalStatusLabel, KnownStatusesAreWordedExactlyAndOthersCapitalised)
+TEST_F(GoalStatusLabel, KnownStatusesAreWordedExactlyAndOthersSayTheStatusIsUnknown)
 {
     storeChoice(u"en"_s);
     const struct
@@ -176,15 +176,16 @@ TEST_F(GoalStatusLabel, KnownStatusesAreWordedExactlyAndOthersCapitalised)
         QString status;
         QString label;
     } cases[] = {
-            {u"active"_s, u"Active"_s},       {u"completed"_s, u"Completed"_s},
-            {u"cancelled"_s, u"Cancelled"_s}, {u"complete"_s, u"Complete"_s},
-            {u"ACTIVE"_s, u"Active"_s},       {u"on hold\tfor now"_s, u"On Hold\tFor Now"_s},
-            {u"past_due"_s, u"Past_due"_s},
+            {u"active"_s, u"Active"_s},         {u"completed"_s, u"Completed"_s},
+            {u"cancelled"_s, u"Cancelled"_s},   {u"complete"_s, u"Unknown status"_s},
+            {u"ACTIVE"_s, u"Unknown status"_s},
     };
     for (const auto &[status, label] : cases) {
         SCOPED_TRACE(status.toStdString());
         EXPECT_EQ(goalStatusLabel(status), label);
     }
+    storeChoice(u"es"_s);
+    EXPECT_EQ(goalStatusLabel(u"paused"_s), u"Estado desconocido"_s);
 }
 
 class GoalTransactionDirectionTitle : public LanguageTest

@@ -90,7 +90,7 @@ TEST(TaxRefundEstimate, TheBasisLineSaysWhereTheIncomeCameFrom)
     for (const auto &testCase : cases) {
         TaxRefundEstimate estimate;
         estimate.grossIncomeSource = testCase.source;
-        EXPECT_EQ(estimate.basisText(u"$84,000"_s, u"32.5"_s), testCase.line);
+        EXPECT_EQ(estimate.basisText(u"$84,000"_s, u"32.5%"_s), testCase.line);
     }
 }
 

@@ -364,7 +364,7 @@ TEST_F(ChallengeTexts, TheCaptionCountsWholeProgressOfTargetUnlessTheServiceSays
     }
 }
 
-TEST_F(ChallengeTexts, KnownStatusesAreWordedAndOthersCapitalised)
+TEST_F(ChallengeTexts, KnownStatusesAreWordedAndOthersSayTheStatusIsUnknown)
 {
     const struct
     {
@@ -376,9 +376,8 @@ TEST_F(ChallengeTexts, KnownStatusesAreWordedAndOthersCapitalised)
             {u"completed"_s, u"Completed"_s, u"Completado"_s},
             {u"failed"_s, u"Failed"_s, u"Fallido"_s},
             {u"expired"_s, u"Expired"_s, u"Vencido"_s},
-            {u"pending"_s, u"Pending"_s, u"Pending"_s},
-            {u"EXPIRED"_s, u"Expired"_s, u"Expired"_s},
-            {u"on hold"_s, u"On Hold"_s, u"On Hold"_s},
+            {u"pending"_s, u"Unknown status"_s, u"Estado desconocido"_s},
+            {u"EXPIRED"_s, u"Unknown status"_s, u"Estado desconocido"_s},
     };
     for (const auto &[status, english, spanish] : cases) {
         SCOPED_TRACE(status.toStdString());

@@ -210,11 +210,13 @@ QStringList formsOnlySpainUses(const QList<CatalogueMessage> &messages, const Gl
     return found;
 }
 
-// A currency symbol, or a number the English does not hold, written into a translation: the
+// A currency symbol, a percent sign after a figure or a placeholder ("%1 %", "100%"; not "%1%2",
+// two placeholders), or a number the English does not hold, written into a translation: the
 // figure was formatted by hand in place of the locale's formatter.
 QStringList figuresWrittenByHand(const QList<CatalogueMessage> &messages)
 {
     static const QRegularExpression currencySymbol(u"[$€£¥¢]"_s);
+    static const QRegularExpression percentSign(u"(?:\\d|%n)[\\s\u00a0\u202f]?%(?!L?\\d|n)"_s);
     static const QRegularExpression number(u"\\d+"_s);
     QStringList found;
     for (const CatalogueMessage &message : messages) {
@@ -225,6 +227,8 @@ QStringList figuresWrittenByHand(const QList<CatalogueMessage> &messages)
         for (const QString &form : message.forms) {
             if (currencySymbol.match(form).hasMatch())
                 found << describe(message, form) + u" writes a currency symbol"_s;
+            if (percentSign.match(form).hasMatch())
+                found << describe(message, form) + u" writes a percent sign"_s;
             auto spanish = number.globalMatch(form);
             while (spanish.hasNext())
                 if (const QString written = spanish.next().captured();
@@ -332,6 +336,8 @@ TEST(SpanishCatalogueChecksTest, eachCheckNamesTheFaultsOfASmallCatalogue)
         <message><source>this computer</source><translation>este ordenador</translation></message>
         <message><source>Saved %1</source><translation>Ahorraste %1 $</translation></message>
         <message><source>In %1 days</source><translation>En 30 días</translation></message>
+        <message><source>%1% used</source><translation>%1 % usado</translation></message>
+        <message><source>%1%2</source><translation>%1%2</translation></message>
         <message numerus="yes"><source>%n goals</source><translation>
             <numerusform>%n meta</numerusform><numerusform>%n objetivos</numerusform>
         </translation></message>
@@ -341,7 +347,7 @@ TEST(SpanishCatalogueChecksTest, eachCheckNamesTheFaultsOfASmallCatalogue)
         <context><name>B</name>
         <message><source>Your goals</source><translation>Tus metas</translation></message>
         </context>)");
-    ASSERT_EQ(messages.size(), 10);
+    ASSERT_EQ(messages.size(), 12);
 
     EXPECT_THAT(termsWordedOtherwise(messages, glossary),
                 testing::ElementsAre(u"A: \"Goals\" -> \"Metas\", not \"objetivo\""_s,
@@ -361,7 +367,9 @@ TEST(SpanishCatalogueChecksTest, eachCheckNamesTheFaultsOfASmallCatalogue)
     EXPECT_THAT(figuresWrittenByHand(messages),
                 testing::ElementsAre(u"A: \"Saved %1\" -> \"Ahorraste %1 $\" writes a "
                                      u"currency symbol"_s,
-                                     u"A: \"In %1 days\" -> \"En 30 días\" writes 30"_s));
+                                     u"A: \"In %1 days\" -> \"En 30 días\" writes 30"_s,
+                                     u"A: \"%1% used\" -> \"%1 % usado\" writes a percent "
+                                     u"sign"_s));
 }
 
 // A glossary row that cannot be read fails the run, naming its line, rather than checking less.

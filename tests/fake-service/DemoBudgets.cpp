@@ -357,7 +357,7 @@ Answer DemoBudgets::create(const RecordedRequest &request)
     const auto amount = DemoWire::centsOf(amountText.value_or(""));
     if (amountText && (!amount || *amount == 0))
         refused["amount"] = {inLanguage(language, "Enter an amount above zero, such as \"250.00\".",
-                                        "Ingresa un importe mayor que cero, como \"250.00\".")};
+                                        "Ingresa un monto mayor que cero, como \"250.00\".")};
     const auto period = demoPeriodNamed(periodText.value_or(""));
     if (periodText && !period)
         refused["periodType"] = {inLanguage(language, "Choose weekly, fortnightly or monthly.",

@@ -170,7 +170,7 @@ constexpr std::array spanishNames {
         Naming {"Only your display name, rank and XP are shared.",
                 "Solo se comparten tu nombre visible, tu posición y tu XP."},
         Naming {"No amounts, accounts or transactions are shared.",
-                "No se comparten importes, cuentas ni movimientos."},
+                "No se comparten montos, cuentas ni movimientos."},
         Naming {"You can leave a group or withdraw consent at any time.",
                 "Puedes salir de un grupo o retirar tu consentimiento cuando quieras."},
         Naming {"I agree to share my progress with my friend groups",

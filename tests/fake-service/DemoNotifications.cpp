@@ -86,19 +86,17 @@ std::optional<json> spendingAlert(const json &budgets, const DemoLedger &ledger,
     const auto days = in.days(alerted->at("daysLeft").get<int>());
     const bool over = remaining < 0;
     const auto money = DemoWire::spokenMoney(remaining);
-    return notification("ntf_alert_" + alerted->at("id").get<std::string>(),
-                        over ? category + in(" is over budget", " superó su presupuesto")
-                             : category + in(" is at ", " va en ") + std::to_string(alertPoint)
-                                        + "%",
-                        over ? in("You are ", "Te pasaste ") + money
-                                        + in(" over your ", " de tu presupuesto de ") + category
-                                        + in(" budget with ", ", con ") + days
-                                        + in(" to go.", " por delante.")
-                             : in("You have ", "Te quedan ") + money + in(" left in ", " en ")
-                                        + category + in(" for the next ", ", con ") + days
-                                        + in(".", " por delante."),
-                        "spending_alert", toldAt,
-                        {{"route", "budgets"}, {"budgetId", alerted->at("id")}});
+    return notification(
+            "ntf_alert_" + alerted->at("id").get<std::string>(),
+            over ? category + in(" is over budget", " superó su presupuesto")
+                 : category + in(" is at ", " va en ") + std::to_string(alertPoint)
+                            + in("%", "\u00a0%"),
+            over ? in("You are ", "Te pasaste ") + money
+                            + in(" over your ", " de tu presupuesto de ") + category
+                            + in(" budget with ", ", con ") + days + in(" to go.", " por delante.")
+                 : in("You have ", "Te quedan ") + money + in(" left in ", " en ") + category
+                            + in(" for the next ", ", con ") + days + in(".", " por delante."),
+            "spending_alert", toldAt, {{"route", "budgets"}, {"budgetId", alerted->at("id")}});
 }
 
 // "13 December", "13 de diciembre", as the service words a day in its sentences.

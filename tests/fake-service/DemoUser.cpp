@@ -513,10 +513,10 @@ Answer safeToSpendWithSettings(const World &world, const RecordedRequest &reques
         const auto cents
                 = amount.is_string() ? DemoWire::centsOf(amount.get<std::string>()) : std::nullopt;
         if (!cents)
-            return worldRefusal(inLanguage(
-                    demoLanguageOf(request),
-                    "bufferAmount must be an amount as decimal text, such as \"500\".",
-                    "bufferAmount debe ser un importe en texto decimal, como \"500\"."));
+            return worldRefusal(
+                    inLanguage(demoLanguageOf(request),
+                               "bufferAmount must be an amount as decimal text, such as \"500\".",
+                               "bufferAmount debe ser un monto en texto decimal, como \"500\"."));
         settings.buffer = *cents;
     }
     if (body.contains("includeBudgets")) {

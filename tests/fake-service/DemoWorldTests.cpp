@@ -746,7 +746,7 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
             {"GET", "user/period-overview/", {}, {"\"Salary\""}, {"\"Sueldo\"", "\"Intereses\""}},
             {"GET", "user/friend-groups/consent/", {}, {"Compare progress with friends", "Not now"},
              {"Compara tu progreso con tus amigos", "Ahora no",
-              "No se comparten importes, cuentas ni movimientos."}},
+              "No se comparten montos, cuentas ni movimientos."}},
             {"GET", "user/challenges/trivia/today/", {}, {"What is a sinking fund?"},
              {"¿Qué es un fondo de amortización?", "Un préstamo que pagas antes de tiempo"}},
             {"GET", "notifications/", {}, {"Your weekly digest is ready", "Badge earned: First Goal"},
@@ -756,9 +756,9 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
             {"POST", "user/challenges/takeaway_cap/enroll/", {},
              {"You have already joined this challenge."}, {"Ya te uniste a este reto."}},
             {"POST", "user/budgets/", R"({"category": "Dining", "amount": "0", "periodType": "monthly"})",
-             {"Enter an amount above zero"}, {"Ingresa un importe mayor que cero, como"}},
+             {"Enter an amount above zero"}, {"Ingresa un monto mayor que cero, como"}},
             {"PUT", "bank/insights/safe-to-spend/settings/", R"({"bufferAmount": "lots"})",
-             {"bufferAmount must be an amount"}, {"bufferAmount debe ser un importe"}},
+             {"bufferAmount must be an amount"}, {"bufferAmount debe ser un monto"}},
     };
     const auto answer = [&](const Case &testCase, const char *language) {
         return service

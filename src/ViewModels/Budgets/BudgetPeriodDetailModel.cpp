@@ -6,6 +6,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
+#include "Shared/PercentText.h"
 #include "Shared/WireMoney.h"
 #include "ViewModels/Budgets/PeriodStatusText.h"
 #include "ViewModels/Components/SpendFractions.h"
@@ -124,7 +125,8 @@ QColor BudgetPeriodDetailModel::verdictColor() const
 
 QString BudgetPeriodDetailModel::shareUsed() const
 {
-    return AppLanguage::localized("%1% used").arg(qint64(std::trunc(fraction() * 100)));
+    return AppLanguage::localized("%1 used").arg(
+            PercentText::format(std::trunc(fraction() * 100), 0));
 }
 
 void BudgetPeriodDetailModel::load()

@@ -40,7 +40,8 @@ class BudgetPeriodDetailModel : public QObject
     // "$30.00 over budget", "$60.00 under budget".
     Q_PROPERTY(QString verdict READ verdict NOTIFY textsChanged)
     Q_PROPERTY(QColor verdictColor READ verdictColor NOTIFY textsChanged)
-    // "99% used": the share truncated, within 0...100.
+    // "99% used" ("99 % usado"): the share truncated, within 0...100, in the locale's percent
+    // style.
     Q_PROPERTY(QString shareUsed READ shareUsed NOTIFY textsChanged)
     Q_PROPERTY(BudgetTransactionRows *transactions READ transactions CONSTANT)
 

@@ -1,6 +1,6 @@
 #include "ViewModels/Budgets/PeriodStatusText.h"
 
-#include "Models/CapitalisedWords.h"
+#include "Models/UnknownStatusLabel.h"
 #include "Shared/AppLanguage.h"
 
 QString periodStatusBadgeLabel(const QString &status)
@@ -13,7 +13,7 @@ QString periodStatusBadgeLabel(const QString &status)
         return AppLanguage::localized("Over");
     if (status == u"pending")
         return AppLanguage::localized("In Progress");
-    return capitalisedWords(status);
+    return unknownStatusLabel();
 }
 
 QColor periodStatusBadgeColor(const QString &status, const Palette &palette)
@@ -31,7 +31,9 @@ QString periodStatusHistoryLabel(const QString &status)
         return AppLanguage::localized("Met budget");
     if (status == u"over")
         return AppLanguage::localized("Over budget");
-    return capitalisedWords(status);
+    if (status == u"pending")
+        return AppLanguage::localized("In Progress");
+    return unknownStatusLabel();
 }
 
 QColor periodStatusHistoryColor(const QString &status, const Palette &palette)

@@ -1,7 +1,7 @@
 // The words and colours of a closed period's status ("under", "met", "over", "pending" or any
 // text the service adds). The badge of a period's detail and the rows of a budget's history word
-// them differently. Keys are compared exactly; any other key is shown capitalised in the
-// secondary colour.
+// them differently. Keys are compared exactly; any other key is shown as unknownStatusLabel() in
+// the secondary colour.
 #pragma once
 
 #include "Shared/Palette.h"
@@ -13,6 +13,7 @@
 QString periodStatusBadgeLabel(const QString &status);
 QColor periodStatusBadgeColor(const QString &status, const Palette &palette);
 
-// "Under budget", "Met budget", "Over budget"; a pending period is just capitalised.
+// "Under budget", "Met budget", "Over budget", "In Progress"; green, green, the desktop's red, and
+// the secondary colour for a pending period.
 QString periodStatusHistoryLabel(const QString &status);
 QColor periodStatusHistoryColor(const QString &status, const Palette &palette);

@@ -73,7 +73,7 @@ QString OtherSpendingTransactionsScreen::title() const
 
 QString OtherSpendingTransactionsScreen::periodText() const
 {
-    return AppLanguage::localized("%1 to %2")
+    return AppLanguage::localized("%1 to %2", "from one date to another")
             .arg(formatServerDate(m_periodStart, m_money.locale),
                  formatServerDate(m_periodEnd, m_money.locale));
 }

@@ -4,6 +4,7 @@
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/PercentText.h"
 #include "ViewModels/CppOwnership.h"
 
 #include <QCoreApplication>
@@ -162,8 +163,8 @@ QString RewardsScreen::progressText() const
     if (!hasProgress())
         return {};
     // Whole percents reached: 99.8% is not yet the next level.
-    return AppLanguage::localized("%1% to %2")
-            .arg(QString::number(int(std::floor(progress() * 100))), nextLevelName());
+    return AppLanguage::localized("%1 to %2", "percent of the way to the next level")
+            .arg(PercentText::format(std::floor(progress() * 100), 0), nextLevelName());
 }
 
 bool RewardsScreen::boostActive() const

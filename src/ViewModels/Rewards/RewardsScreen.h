@@ -51,7 +51,8 @@ class RewardsScreen
     Q_PROPERTY(bool hasProgress READ hasProgress NOTIFY profileChanged)
     // How full the bar is once drawn, 0 to 1.
     Q_PROPERTY(double progress READ progress NOTIFY profileChanged)
-    // The progress bar as a screen reader hears it: "52% to Strategist".
+    // The progress bar as a screen reader hears it: "52% to Strategist", the percent in the
+    // locale's style.
     Q_PROPERTY(QString progressText READ progressText NOTIFY profileChanged)
     Q_PROPERTY(bool hasNextUnlock READ hasNextUnlock NOTIFY nextUnlockChanged)
     Q_PROPERTY(QString unlockFeature READ unlockFeature NOTIFY nextUnlockChanged)

@@ -1,10 +1,12 @@
 #include "ViewModels/Tax/TaxTimeScreen.h"
 
 #include "Models/FinancialYearLabel.h"
+#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Services/TaxService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/PercentText.h"
 #include "ViewModels/Tax/TaxAmountText.h"
 #include "ViewModels/Tax/TaxTimeViewModel.h"
 
@@ -74,6 +76,22 @@ QList<TaxDeductionRow> uniquelyKeyed(QList<TaxDeductionRow> rows)
             row.label += u'\x1f' + QString::number(earlier);
     }
     return rows;
+}
+
+// The marginal rate the service writes as decimal text ("32.5"), in the locale's percent style
+// with as many fraction digits as the service wrote (three at most); a text that reads as no
+// number is shown as it came rather than lost.
+QString marginalRateText(const QString &rate)
+{
+    const std::optional<double> percent = WireNumber::parseDouble(rate);
+    if (!percent)
+        return rate;
+    const qsizetype point = rate.indexOf(u'.');
+    qsizetype fractionDigits = 0;
+    while (point >= 0 && point + 1 + fractionDigits < rate.size()
+           && rate[point + 1 + fractionDigits].isDigit())
+        ++fractionDigits;
+    return PercentText::format(*percent, int(std::min<qsizetype>(fractionDigits, 3)));
 }
 
 } // namespace
@@ -248,7 +266,7 @@ QString TaxTimeScreen::incomeBasis() const
     if (!estimate || !estimate->grossIncomeEstimate || !estimate->marginalRatePct)
         return {};
     return estimate->basisText(amountText(*estimate->grossIncomeEstimate),
-                               *estimate->marginalRatePct);
+                               marginalRateText(*estimate->marginalRatePct));
 }
 
 bool TaxTimeScreen::showsEnteredPaysNote() const

@@ -33,7 +33,8 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 24
         Layout.rightMargin: 24
-        text: qsTr("Get a notification when your spending reaches these points. 100% means you are over budget.")
+        text: qsTr("Get a notification when your spending reaches these points. %1 means you are over budget.")
+                .arg(FigureText.wholeOfPercent(100))
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 11

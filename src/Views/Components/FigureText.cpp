@@ -27,5 +27,10 @@ QString FigureText::wholeNumber(double value)
 
 QString FigureText::wholePercent(double fraction)
 {
-    return PercentText::format(truncated(fraction * 100).value_or(0), 0);
+    return wholeOfPercent(fraction * 100);
+}
+
+QString FigureText::wholeOfPercent(double percent)
+{
+    return PercentText::format(truncated(percent).value_or(0), 0);
 }

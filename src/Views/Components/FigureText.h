@@ -28,6 +28,8 @@ public:
     // The whole number of `fraction` × 100, its fraction dropped, as a percentage: "85%" for
     // 0.855 ("85 %" in Latin American Spanish).
     Q_INVOKABLE static QString wholePercent(double fraction);
+    // The same of a value already in percent: "29%" for 29.7.
+    Q_INVOKABLE static QString wholeOfPercent(double percent);
 
 private:
     // The value as an int with its fraction dropped, when an int can hold it.

@@ -19,7 +19,7 @@ ColumnLayout {
     // What opens the category speaks for the row.
     readonly property string spokenName: SpokenText.list([
             label, Formatting.chosen.currency(amount),
-            FigureText.wholeNumber(percentage) + "%"])
+            FigureText.wholeOfPercent(percentage)])
 
     RowLayout {
         Layout.fillWidth: true
@@ -49,7 +49,7 @@ ColumnLayout {
             objectName: "expense-category-percent"
             Layout.preferredWidth: 36
             horizontalAlignment: Text.AlignRight
-            text: FigureText.wholeNumber(row.percentage) + "%"
+            text: FigureText.wholeOfPercent(row.percentage)
             textFormat: Text.PlainText
             font.pixelSize: 10
             color: Theme.palette.secondaryText

@@ -85,7 +85,7 @@ AppBackground {
                         objectName: "login-email"
                         Layout.fillWidth: true
                         label: qsTr("Email")
-                        placeholder: "you@example.com"
+                        placeholder: qsTr("you@example.com")
                         text: view.authViewModel ? view.authViewModel.email : ""
                         keyboardType: UIKeyboardType.EmailAddress
                         textContentType: TextContentType.EmailAddress

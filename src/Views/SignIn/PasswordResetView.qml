@@ -82,7 +82,7 @@ AppBackground {
                         Layout.fillWidth: true
                         Layout.bottomMargin: 32
                         label: qsTr("Email")
-                        placeholder: "you@example.com"
+                        placeholder: qsTr("you@example.com")
                         text: view.authViewModel ? view.authViewModel.email : ""
                         keyboardType: UIKeyboardType.EmailAddress
                         textContentType: TextContentType.EmailAddress

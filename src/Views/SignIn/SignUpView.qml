@@ -102,7 +102,7 @@ AppBackground {
                         objectName: "sign-up-email"
                         Layout.fillWidth: true
                         label: qsTr("Email")
-                        placeholder: "you@example.com"
+                        placeholder: qsTr("you@example.com")
                         text: view.authViewModel ? view.authViewModel.email : ""
                         keyboardType: UIKeyboardType.EmailAddress
                         textContentType: TextContentType.EmailAddress

@@ -225,10 +225,10 @@ TEST_F(BudgetFiguresTest, aHistoryRowShowsThePeriodsMonthStatusAndSpendAgainstIt
             {"met against no limit", period(u"met"_s, u"5"_s, u"0"_s, 0), u"March 2025"_s,
              u"Met budget"_s, Theme::shared()->palette().brand, money(5) + u" / "_s + money(0), 1},
             {"nothing against no limit", period(u"pending"_s, u"0"_s, u"0"_s, 0), u"March 2025"_s,
-             u"Pending"_s, Theme::shared()->palette().secondaryText, money(0) + u" / "_s + money(0),
-             0},
+             u"In Progress"_s, Theme::shared()->palette().secondaryText,
+             money(0) + u" / "_s + money(0), 0},
             {"a start that is no day", period(u"past_due"_s, u"x"_s, u"100"_s, 0, u"soon"_s),
-             u"soon"_s, u"Past_due"_s, Theme::shared()->palette().secondaryText,
+             u"soon"_s, u"Unknown status"_s, Theme::shared()->palette().secondaryText,
              money(0) + u" / "_s + money(100), 0},
     };
     for (const auto &testCase : cases) {
@@ -247,6 +247,8 @@ TEST_F(BudgetFiguresTest, aHistoryRowShowsThePeriodsMonthStatusAndSpendAgainstIt
     spanish.setPeriod(QVariant::fromValue(period(u"over"_s, u"120"_s, u"100"_s, 0)));
     EXPECT_EQ(spanish.monthLabel(), u"marzo 2025"_s);
     EXPECT_EQ(spanish.statusLabel(), u"Presupuesto superado"_s);
+    spanish.setPeriod(QVariant::fromValue(period(u"past_due"_s, u"120"_s, u"100"_s, 0)));
+    EXPECT_EQ(spanish.statusLabel(), u"Estado desconocido"_s);
 }
 
 TEST_F(BudgetFiguresTest, badgesWordAPeriodsStatusExactlyAndItsLengthByKey)
@@ -262,8 +264,8 @@ TEST_F(BudgetFiguresTest, badgesWordAPeriodsStatusExactlyAndItsLengthByKey)
             {u"met"_s, u"Met"_s, palette.brand},
             {u"over"_s, u"Over"_s, palette.systemRed},
             {u"pending"_s, u"In Progress"_s, palette.orange},
-            {u"Pending"_s, u"Pending"_s, palette.secondaryText},
-            {u"rolled over"_s, u"Rolled Over"_s, palette.secondaryText},
+            {u"Pending"_s, u"Unknown status"_s, palette.secondaryText},
+            {u"rolled over"_s, u"Unknown status"_s, palette.secondaryText},
     };
     BudgetBadgeText badge;
     for (const auto &testCase : statuses) {

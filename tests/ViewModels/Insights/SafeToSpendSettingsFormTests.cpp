@@ -210,13 +210,13 @@ TEST_F(SafeToSpendSettingsFormTest, ARefusalIsToldInTheChosenLanguage)
     form->setBufferText(u"300"_s);
     EXPECT_FALSE(runTask(form->save()));
     EXPECT_EQ(form->errorText(),
-              u"No se aceptaron estos ajustes. Revísalos y vuelve a intentarlo."_s);
+              u"No se aceptó esta configuración. Revísala y vuelve a intentarlo."_s);
     EXPECT_EQ(form->bufferText(), u"300"_s);
 
     m_over.fake.script("PUT", safeToSpendSettingsPath,
                        Fake::Answer::json({{"bufferAmount", {"Too large."}}}, 400));
     EXPECT_FALSE(runTask(form->save()));
-    EXPECT_EQ(form->bufferErrorText(), u"No se aceptó este importe. Prueba con otro importe."_s);
+    EXPECT_EQ(form->bufferErrorText(), u"No se aceptó este monto. Prueba con otro monto."_s);
 }
 
 TEST_F(SafeToSpendSettingsFormTest, ABufferSavedInAnotherCurrencyIsNoted)

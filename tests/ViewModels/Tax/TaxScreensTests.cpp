@@ -377,6 +377,43 @@ TEST_F(TaxScreensTest, CancelShowsOnlyOverASavedOccupationAndKeepsTheBanner)
     EXPECT_EQ(screen.error(), failed) << "Cancel keeps the banner";
 }
 
+// The rate comes as decimal text and is shown as a percentage of the language, with the digits
+// the service wrote; a rate that is no number is shown as it came.
+TEST_F(TaxScreensTest, TheIncomeBasisWritesTheMarginalRateAsAPercentageOfTheLanguage)
+{
+    TaxTimeScreen screen(m_service);
+    screen.appear();
+    m_service->statuses.answer(0, {.available = true, .market = u"AU"_s});
+    m_service->profiles.answer(0, {u"nurse"_s});
+    m_service->occupations.answer(0, {{{u"nurse"_s, u"Nurse"_s, u"N"_s}}});
+    TaxRefundEstimate estimate;
+    estimate.grossIncomeEstimate = u"84000"_s;
+    estimate.grossIncomeSource = u"entered"_s;
+    m_service->estimates.answer(0, estimate);
+    ASSERT_EQ(screen.content(), TaxTimeScreen::Content::Estimate);
+
+    const struct
+    {
+        QString rate;
+        QString language;
+        QString ending;
+    } cases[] = {
+            {u"32.5"_s, u"en"_s, u" · 32.5% marginal rate"_s},
+            {u"37"_s, u"en"_s, u" · 37% marginal rate"_s},
+            {u"32.50"_s, u"en"_s, u" · 32.50% marginal rate"_s},
+            {u"32.5"_s, u"es"_s, u" · tasa marginal del 32.5\u00a0%"_s},
+            {u"about a third"_s, u"en"_s, u" · about a third marginal rate"_s},
+    };
+    for (const auto &[rate, language, ending] : cases) {
+        SCOPED_TRACE(QString(rate + u' ' + language).toStdString());
+        storeChoice(language);
+        estimate.marginalRatePct = rate;
+        screen.recalculate();
+        m_service->estimates.answer(m_service->estimates.count() - 1, estimate);
+        EXPECT_TRUE(screen.incomeBasis().endsWith(ending)) << screen.incomeBasis().toStdString();
+    }
+}
+
 TEST_F(TaxScreensTest, ARefreshAfterAFailedLoadClearsTheBanner)
 {
     TaxTimeScreen screen(m_service);

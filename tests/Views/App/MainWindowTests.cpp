@@ -256,7 +256,7 @@ TEST_F(SettingsWindowTest, SignedOutOnlyTheGeneralTabHasContentAndTheWindowFitsI
         EXPECT_EQ(unavailableTitle(tab), u"Not signed in"_s) << tab;
 
     useLanguage(u"es"_s);
-    EXPECT_EQ(window->title(), u"Ajustes"_s);
+    EXPECT_EQ(window->title(), u"Configuración"_s);
     EXPECT_EQ(unavailableTitle(1), u"No has iniciado sesión"_s);
     useLanguage(u"en"_s);
     m_settings->setSelection(SettingsTab::account);

@@ -58,21 +58,23 @@ TEST(FigureTextTest, aWholeNumberDropsTheFractionAndShowsZeroForWhatNoWholeNumbe
     {
         double value;
         QString whole;
-        QString percent;
+        QString percent; // of the value as a fraction
+        QString ofPercent; // of the value as a percent
     } cases[] = {
-            {72.9, u"72"_s, u"7,290%"_s},
-            {0.855, u"0"_s, u"85%"_s},
-            {-3.7, u"-3"_s, u"-370%"_s},
-            {100, u"100"_s, u"10,000%"_s},
-            {1234567.9, u"1234567"_s, u"123,456,789%"_s},
-            {figureTextNan, u"0"_s, u"0%"_s},
-            {infinity, u"0"_s, u"0%"_s},
-            {3e9, u"0"_s, u"0%"_s},
+            {72.9, u"72"_s, u"7,290%"_s, u"72%"_s},
+            {0.855, u"0"_s, u"85%"_s, u"0%"_s},
+            {-3.7, u"-3"_s, u"-370%"_s, u"-3%"_s},
+            {100, u"100"_s, u"10,000%"_s, u"100%"_s},
+            {1234567.9, u"1234567"_s, u"123,456,789%"_s, u"1,234,567%"_s},
+            {figureTextNan, u"0"_s, u"0%"_s, u"0%"_s},
+            {infinity, u"0"_s, u"0%"_s, u"0%"_s},
+            {3e9, u"0"_s, u"0%"_s, u"0%"_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.value);
         EXPECT_EQ(FigureText::wholeNumber(testCase.value), testCase.whole);
         EXPECT_EQ(FigureText::wholePercent(testCase.value), testCase.percent);
+        EXPECT_EQ(FigureText::wholeOfPercent(testCase.value), testCase.ofPercent);
     }
 }
 
@@ -100,6 +102,7 @@ TEST_F(FigureTextLanguageTest, aPercentageTakesThePercentStyleOfTheLocale)
         storeChoice(QString::fromLatin1(testCase.choice));
         EXPECT_EQ(FigureText::changePercent(2.46, true), testCase.change);
         EXPECT_EQ(FigureText::wholePercent(0.855), testCase.whole);
+        EXPECT_EQ(FigureText::wholeOfPercent(85.5), testCase.whole);
     }
 }
 
