@@ -6566,6 +6566,10 @@ tras unas semanas de datos de movimientos.</translation>
         <translation>Ingresos</translation>
     </message>
     <message>
+        <source>No income is expected or has come in this period.</source>
+        <translation>No hay ingresos previstos ni recibidos en este periodo.</translation>
+    </message>
+    <message>
         <source>No active budgets for this period</source>
         <translation>No hay presupuestos activos en este periodo</translation>
     </message>

@@ -369,6 +369,43 @@ TEST_F(PeriodPlannerViewTest, ASharedLinesNoteReadsWholeUnderItsNameAndFigures)
     }
 }
 
+// A period with no income line, as a user without a bank has, says so in the income card rather
+// than leaving the card a header over its total; the demo's lines show no such words.
+TEST_F(PeriodPlannerViewTest, AnIncomeCardWithoutLinesSaysThereIsNoIncome)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    QQuickItem *income = m_view.find(u"planner-income"_s);
+    ASSERT_TRUE(income);
+    EXPECT_FALSE(m_view.findIn(income, u"planner-table-empty"_s)->isVisible());
+
+    auto overview = nlohmann::json::parse(m_server.fake.routeAnswer("GET", overviewPath)->body);
+    overview["incomeItems"] = nlohmann::json::array();
+    overview["totalProjectedIncome"] = "0.00";
+    overview["totalActualIncome"] = "0.00";
+    m_server.fake.script("GET", overviewPath, Fake::Answer::json(overview),
+                         FakeService::Repeat::Always);
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        screen()->currencyChanged();
+        const auto emptyNote = [&]() -> QQuickItem * {
+            QQuickItem *card = m_view.find(u"planner-income"_s);
+            QQuickItem *note = card ? m_view.findIn(card, u"planner-table-empty"_s) : nullptr;
+            return note && note->isVisible() ? note : nullptr;
+        };
+        ASSERT_TRUE(runUntil([&] { return emptyNote() != nullptr; }));
+        m_view.settle();
+        QQuickItem *empty = emptyNote();
+        ASSERT_TRUE(empty);
+        EXPECT_EQ(empty->property("text").toString(),
+                  language == u"en"_s ? u"No income is expected or has come in this period."_s
+                                      : u"No hay ingresos previstos ni recibidos en este periodo."_s);
+        EXPECT_TRUE(lines(u"planner-income"_s).isEmpty());
+        m_view.screenshot(u"period-planner-no-income-"_s + language);
+    }
+}
+
 TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
 {
     ASSERT_TRUE(showLoaded());
