@@ -406,6 +406,29 @@ TEST_F(PeriodPlannerViewTest, AnIncomeCardWithoutLinesSaysThereIsNoIncome)
     }
 }
 
+// The demo's two shared "Dinners out" budgets, Lena's and the user's own, each a line named by
+// the budget: the details of each budget tell them apart, as the choice of a shared budget does.
+TEST_F(PeriodPlannerViewTest, TwoSharedLinesOfOneNameAreToldApartByTheirBudgets)
+{
+    ASSERT_TRUE(showLoaded());
+    const auto details = [&] {
+        QStringList shown;
+        for (QQuickItem *line : lines(u"planner-budgets"_s)) {
+            if (line->property("label").toString() == u"Dinners out"_s)
+                shown << line->property("detail").toString();
+        }
+        return shown;
+    };
+    ASSERT_TRUE(runUntil([&] {
+        const QStringList shown = details();
+        return shown.size() == 2 && shown.first() != shown.last();
+    })) << details().join(u" | "_s).toStdString();
+    EXPECT_EQ(details(), (QStringList {u"Dining, your share (Monthly, 2 people)"_s,
+                                       u"Dining, your share (Monthly, 2 people, yours)"_s}));
+    EXPECT_EQ(m_server.fake.requestCount("GET", "shared-budgets/"), 1);
+    m_view.screenshot(u"period-planner-shared-lines"_s);
+}
+
 TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
 {
     ASSERT_TRUE(showLoaded());
