@@ -261,6 +261,8 @@ QCoro::Task<> PeriodPlannerScreen::tellSharedBudgetsApart()
 
 QCoro::Task<> PeriodPlannerScreen::refresh()
 {
+    // The budgets may have been renamed, joined or left since: asked again when still needed.
+    m_asksForSharedBudgets = false;
     return vm()->reload();
 }
 

@@ -169,8 +169,8 @@ Q_SIGNALS:
 
 private:
     void rebuild();
-    // Once for the screen: the lines are told apart again with the list, and stay as they are
-    // without it.
+    // Once for the screen, and again after a refresh: the lines are told apart again with the
+    // list, and stay as they are without it.
     QCoro::Task<> tellSharedBudgetsApart();
     double percentIncomeSpent() const;
 
