@@ -6362,6 +6362,10 @@ contraseña.</translation>
         <source>Upcoming bills not in a budget</source>
         <translation>Próximas facturas sin presupuesto</translation>
     </message>
+    <message>
+        <source>No income is expected or has come in this period.</source>
+        <translation>No hay ingresos previstos ni recibidos en este periodo.</translation>
+    </message>
 </context>
 <context>
     <name>PlannerSummaryCard</name>

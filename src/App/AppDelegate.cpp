@@ -6,6 +6,8 @@
 #include "Services/AnalyticsTracking.h"
 #include "Services/AttributionTokenStore.h"
 #include "Shared/AppColorScheme.h"
+#include "Shared/CategoryName.h"
+#include "Shared/SharedCategoryNames.h"
 #include "Shared/SharedIdentifiers.h"
 
 #include <QGuiApplication>
@@ -31,6 +33,9 @@ void AppDelegate::finishLaunching()
     // The widgets learn the appearance from the suite; a choice older than the suite's copy of it
     // would otherwise reach them only when it next changes.
     AppColorScheme::share(*UserDefaults::standard(), *SharedIdentifiers::sharedDefaults());
+    // The widgets have no catalogue: they name categories by the table the application shows.
+    SharedCategoryNames::publish(CategoryName::ListedNames::shared(),
+                                 *SharedIdentifiers::sharedDefaults());
     AnalyticsClient::start();
     trackAnalyticsEvent(AnalyticsEvent::appOpened);
     // Off the main thread: a platform source of the token may take its time, and nothing waits

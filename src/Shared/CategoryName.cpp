@@ -48,6 +48,12 @@ QString ListedNames::displayName(const QString &value,
     return name(value).value_or(value);
 }
 
+QHash<QString, QString> ListedNames::names() const
+{
+    const QMutexLocker locker(&m_mutex);
+    return m_names;
+}
+
 void ListedNames::replace(const QHash<QString, QString> &names)
 {
     {

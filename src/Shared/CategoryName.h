@@ -39,6 +39,8 @@ public:
     // What a reader shows for a value: the service's own label when it holds more than white
     // space, else the listed name, else the value itself.
     QString displayName(const QString &value, const std::optional<QString> &serviceLabel) const;
+    // Every label listed, by value.
+    QHash<QString, QString> names() const;
 
     // Takes the labels of a newly published catalogue. The same labels again change nothing;
     // any difference counts the revision up once, after the table is unlocked.

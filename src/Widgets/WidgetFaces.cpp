@@ -4,6 +4,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
+#include "Shared/WireMoney.h"
 #include "Widgets/DatedBill.h"
 #include "Widgets/WidgetLinks.h"
 #include "Widgets/WidgetTexts.h"
@@ -86,6 +87,27 @@ QString billsTotalText(const QList<DatedBill> &bills, const QString &currency, b
     }
     return CurrencyFormatting::formatDecimalCurrency(total, currency, AppLanguage::currentLocale(),
                                                      true);
+}
+
+// What the budgets have left together, worded as a row's figure is ("$60.00 left", "$12.50
+// over"), summed exactly; the mask in place of the figure when amounts are hidden or one of them
+// does not read, so that the total never leaves a budget out.
+QString budgetsTotalText(const QList<WidgetBudget> &budgets, const QString &currency,
+                         bool showsAmounts)
+{
+    Decimal total;
+    bool readable = true;
+    for (const WidgetBudget &budget : budgets) {
+        const std::optional<Decimal> remaining = WireMoney::read(budget.remaining);
+        readable = readable && remaining.has_value();
+        if (remaining)
+            total += *remaining;
+    }
+    const QString amount = showsAmounts && readable
+            ? WidgetTexts::formatWidgetAmount(total.abs().toDouble(), currency)
+            : widgetMask;
+    return readable && total.isNegative() ? AppLanguage::localized("%1 over").arg(amount)
+                                          : AppLanguage::localized("%1 left").arg(amount);
 }
 
 QString limitText(const WidgetBudget &budget, const QString &currency, bool showsAmounts)
@@ -184,11 +206,22 @@ QVariantMap budgetsContent(const WidgetSummary &summary, const QDateTime &update
                 {u"link"_s, WidgetLinks::budget(budget.id)},
         });
     }
-    return {
+    QVariantMap face {
             {u"layout"_s, u"budgetList"_s},      {u"caption"_s, title},
             {u"updatedNote"_s, updatedNote},     {u"rows"_s, rows},
             {u"link"_s, WidgetLinks::budgets()}, {u"detailed"_s, showsDetails(drawing.family)},
     };
+    // As the bills' list: the large size closes its list with what the budgets have left
+    // together, at the foot of the face, so that a short list does not leave it half blank.
+    if (showsDetails(drawing.family)) {
+        const QString total = budgetsTotalText(shown, summary.currency, entry.showsAmounts);
+        face.insert({
+                {u"totalCaption"_s, AppLanguage::localized("Total")},
+                {u"total"_s, total},
+                {u"totalLabel"_s, total.contains(widgetMask) ? hiddenAmountLabel() : total},
+        });
+    }
+    return face;
 }
 
 QVariantMap safeToSpendContent(const WidgetSummary &summary, const QDateTime &updatedAt,

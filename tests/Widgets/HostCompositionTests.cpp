@@ -5,13 +5,21 @@
 #include "Shared/CategoryName.h"
 #include "Shared/Keyboard/ButtonReturnKey.h"
 #include "Shared/Keyboard/KeyboardFocus.h"
+#include "Shared/SharedCategoryNames.h"
+#include "Shared/SharedIdentifiers.h"
 #include "TestSupport/InstalledOnly.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/ScopedPreferences.h"
 #include "Widgets/SharedWidgetFetch.h"
+
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -38,6 +46,24 @@ TEST(ComposedWidgetHostTest, InstallsWhatItsLoadersAndWindowsShare)
 
     for (const InstalledOnly &shared : hostSharedTypes)
         EXPECT_TRUE(shared.ask()) << shared.type;
+}
+
+// The host has no catalogue: a budget's category is named as the application last named it, in
+// its language, and again whenever the application names it anew.
+TEST(ComposedWidgetHostTest, NamesCategoriesAsTheApplicationLeftThemInTheSharedSuite)
+{
+    TestSupport::ScopedPreferences preferences;
+    ASSERT_TRUE(preferences.isValid());
+    UserDefaults &shared = *SharedIdentifiers::sharedDefaults();
+    ASSERT_TRUE(shared.set(SharedCategoryNames::defaultsKey,
+                           QVariantMap {{u"Groceries"_s, u"Supermercado"_s}}));
+    composeWidgetHost();
+    const auto names = CategoryName::ListedNames::shared();
+    EXPECT_EQ(names->displayName(u"Groceries"_s, std::nullopt), u"Supermercado"_s);
+
+    ASSERT_TRUE(shared.set(SharedCategoryNames::defaultsKey,
+                           QVariantMap {{u"Groceries"_s, u"Épicerie"_s}}));
+    EXPECT_EQ(names->displayName(u"Groceries"_s, std::nullopt), u"Épicerie"_s);
 }
 
 // The application's sign-out walk runs in the application's process and cannot reach the host's:

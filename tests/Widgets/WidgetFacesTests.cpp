@@ -296,6 +296,43 @@ TEST_F(WidgetFacesTests, TheLargeBillsListEndsWithTheBillsTotal)
     }
 }
 
+// So does the large budgets list, with what its budgets have left together, worded as a row's
+// figure; a total that would leave out a budget it cannot read, or show a hidden amount, is masked.
+TEST_F(WidgetFacesTests, TheLargeBudgetsListEndsWithWhatItsBudgetsHaveLeft)
+{
+    const struct
+    {
+        const char *name;
+        QStringList remaining;
+        bool showsAmounts;
+        QString total;
+        QString totalLabel;
+    } cases[] = {
+            {"left over all",
+             {u"90.10"_s, u"-30"_s, u"0.20"_s},
+             true,
+             u"$60.30 left"_s,
+             u"$60.30 left"_s},
+            {"over all", {u"10"_s, u"-30.50"_s}, true, u"$20.50 over"_s, u"$20.50 over"_s},
+            {"amounts hidden", {u"90"_s, u"-30"_s}, false, u"•••• left"_s, u"Amount hidden"_s},
+            {"an amount unread", {u"-90"_s, u"lots"_s}, true, u"•••• left"_s, u"Amount hidden"_s},
+    };
+    for (const auto &[name, remaining, showsAmounts, total, totalLabel] : cases) {
+        SCOPED_TRACE(name);
+        QList<WidgetBudget> budgets;
+        for (const QString &left : remaining)
+            budgets.append(benchBudget(u"budget-"_s + QString::number(budgets.size()), left));
+        const PelfinEntry entry = entryShowing(benchSummary(budgets), showsAmounts);
+        const QVariantMap large = WidgetFaces::budgets(entry, drawn(WidgetFamily::systemLarge));
+        EXPECT_EQ(rowIds(large).size(), remaining.size());
+        EXPECT_EQ(large.value(u"totalCaption"_s), u"Total"_s);
+        EXPECT_EQ(large.value(u"total"_s), total);
+        EXPECT_EQ(large.value(u"totalLabel"_s), totalLabel);
+        EXPECT_FALSE(WidgetFaces::budgets(entry, drawn(WidgetFamily::systemMedium))
+                             .contains(u"total"_s));
+    }
+}
+
 TEST_F(WidgetFacesTests, EmptyListsAndStatesSayWhyUnderTheWidgetsTitle)
 {
     const QVariantMap noBills

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -603,6 +604,27 @@ TEST_F(WidgetHostWindowsTests, TheMenuOpensAtThePointerInTheSchemeAndClosesAsDes
     const auto *background = menu->property("background").value<QQuickItem *>();
     ASSERT_TRUE(background);
     EXPECT_EQ(background->property("color").value<QColor>(), dark.surface);
+    // Framed by the field border as it looks on the ground, in either scheme, and opaque: the
+    // menu's window is clear, and without a compositor what shows through is black.
+    for (const auto scheme : {Palette::ColorScheme::dark, Palette::ColorScheme::light}) {
+        SCOPED_TRACE(int(scheme));
+        host.setColorScheme(scheme);
+        const Palette colours = Palette::forScheme(scheme);
+        const QColor frame = background->property("border")
+                                     .value<QObject *>()
+                                     ->property("color")
+                                     .value<QColor>();
+        EXPECT_EQ(frame.alpha(), 255);
+        const double cover = colours.fieldBorder.alphaF();
+        const auto channel = [&](double border, double ground) {
+            return int(std::lround(255 * (border * cover + ground * (1 - cover))));
+        };
+        EXPECT_NEAR(frame.red(), channel(colours.fieldBorder.redF(), colours.surface.redF()), 1);
+        EXPECT_NEAR(frame.green(), channel(colours.fieldBorder.greenF(), colours.surface.greenF()),
+                    1);
+        EXPECT_NEAR(frame.blue(), channel(colours.fieldBorder.blueF(), colours.surface.blueF()), 1);
+    }
+    host.setColorScheme(Palette::ColorScheme::dark);
     auto *remove = menuWindow->findChild<QQuickItem *>(u"widget-menu-remove"_s);
     ASSERT_TRUE(remove);
     EXPECT_EQ(remove->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>(),

@@ -158,6 +158,52 @@ TEST_F(WidgetRenderTests, TheCommandDrawsTheChosenBudgetOfATimelineToAFile)
     EXPECT_EQ(error, u"No widget is called ClockWidget."_s);
 }
 
+// A large face listing fewer budgets than it holds closes with their total at its foot, rather
+// than leaving its lower half blank; a full one has no room to spare and draws its rows whole.
+TEST_F(WidgetRenderTests, TheLargeBudgetsWidgetFillsItsFootWhenItsListIsShort)
+{
+    const WidgetDescriptor *budgets = nullptr;
+    const QList<WidgetDescriptor> widgets = PelfinWidgetsBundle().widgets(environment());
+    for (const WidgetDescriptor &widget : widgets) {
+        if (widget.kind == u"BudgetsWidget"_s)
+            budgets = &widget;
+    }
+    ASSERT_TRUE(budgets);
+    const WidgetFamily large = WidgetFamily::systemLarge;
+    const auto drawnFoot = [&](int budgetCount, const char *name) {
+        QList<WidgetBudget> listed;
+        for (int index = 0; index < budgetCount; ++index)
+            listed.append(benchBudget(u"budget-"_s + QString::number(index)));
+        const PelfinEntry entry {clock,
+                                 {WidgetContent::Summary {benchSummary(listed), clock, false}},
+                                 true,
+                                 BudgetSelection::mostAtRisk(),
+                                 false};
+        const QVariantMap face
+                = budgets->face(entry, {large, clock, Palette::ColorScheme::light, zone});
+        QString error;
+        const QImage image = WidgetRenderer::render(engine, *budgets, face, large,
+                                                    Palette::ColorScheme::light, false, &error);
+        EXPECT_FALSE(image.isNull()) << error.toStdString();
+        keep(image, QString::fromLatin1(name));
+        // The lowest fifth of the face, inside its margins.
+        const qreal scale = image.devicePixelRatio();
+        const QImage foot = image.copy(QRect(int(20 * scale), int(image.height() * 0.8),
+                                             int(image.width() - 40 * scale),
+                                             int(image.height() * 0.2 - 20 * scale)));
+        const QRgb ground = foot.pixel(0, 0);
+        for (int y = 0; y < foot.height(); ++y) {
+            for (int x = 0; x < foot.width(); ++x) {
+                if (foot.pixel(x, y) != ground)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(drawnFoot(3, "budgets-large-short-list"));
+    EXPECT_TRUE(drawnFoot(6, "budgets-large-full-list"));
+}
+
 // The plug-in carries its own copy of the shared sources, whose shared instances the host's
 // composition never reaches: loaded as the host loads it, it must still draw a budget's name.
 TEST_F(WidgetRenderTests, ThePlugInLoadedAsTheHostLoadsItDrawsATimelinesBudgets)

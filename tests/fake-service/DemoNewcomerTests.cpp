@@ -10,6 +10,7 @@
 #include "Models/LoginResponse.h"
 #include "Models/LoginResult.h"
 #include "Models/PaginatedResponse.h"
+#include "Models/PeriodOverview.h"
 #include "Models/Transaction.h"
 #include "Models/UserProfile.h"
 #include "Platform/Decoder.h"
@@ -220,6 +221,9 @@ TEST_F(DemoNewcomerTest, TheBankConnectsOnlyWithTheLinkOfItsConsentPage)
     EXPECT_TRUE(fetch<PaginatedResponse<Transaction>>(u"bank/transactions/"_s, token)
                         .results.isEmpty());
     EXPECT_TRUE(hasConnectedBank(std::nullopt)) << "the demo user keeps the year";
+    // Without a bank there is no pay or interest to plan for, rather than lines of nothing.
+    EXPECT_TRUE(fetch<PeriodOverview>(u"user/period-overview/"_s, token).incomeItems.isEmpty());
+    EXPECT_EQ(fetch<PeriodOverview>(u"user/period-overview/"_s, std::nullopt).incomeItems.size(), 2);
 
     const auto link = send("POST", u"bank/connections/auth-link/"_s, R"({"region": "AU"})", token);
     ASSERT_EQ(link.status, 200);

@@ -148,17 +148,17 @@ json overview(const DemoLedger &ledger,
     const auto isInterest = [](const DemoLedger::Transaction &transaction) {
         return transaction.isIncome && transaction.merchant.empty();
     };
+    const bool paid = std::ranges::any_of(ledger.transactions(), isPay);
+    const bool earnsInterest = std::ranges::any_of(ledger.transactions(), isInterest);
     Line salary;
-    Line interest {
-            std::ranges::any_of(ledger.transactions(), isInterest) ? scaled(12'00, 30, length) : 0,
-            0};
+    Line interest {earnsInterest ? scaled(12'00, 30, length) : 0, 0};
     for (const auto &transaction : ledger.transactions()) {
         const auto day = transaction.day;
         if (!transaction.isIncome || day < start || day > end)
             continue;
         (isPay(transaction) ? salary : interest).actual += transaction.amount;
     }
-    if (std::ranges::any_of(ledger.transactions(), isPay)) {
+    if (paid) {
         for (auto day = start; day <= end; day += days(1)) {
             if (DemoLedger::isPayday(day))
                 salary.projected += ledger.pay();
@@ -264,11 +264,16 @@ json overview(const DemoLedger &ledger,
                      {"actual", DemoWire::moneyText(line.actual)},
                      {"excess", DemoWire::moneyText(line.actual - line.projected)}};
     };
+    // Only the income the ledger has shown is listed: a user without a bank has none to plan.
+    json incomeItems = json::array();
+    if (paid)
+        incomeItems.push_back(incomeItem("Salary", salary));
+    if (earnsInterest)
+        incomeItems.push_back(incomeItem("Interest", interest));
     return {{"periodStart", DemoWire::dayText(start)},
             {"periodEnd", DemoWire::dayText(end)},
             {"payCycle", periodKey(period)},
-            {"incomeItems",
-             json::array({incomeItem("Salary", salary), incomeItem("Interest", interest)})},
+            {"incomeItems", incomeItems},
             {"totalProjectedIncome", DemoWire::moneyText(income.projected)},
             {"totalActualIncome", DemoWire::moneyText(income.actual)},
             {"expenseItems", expenseItems},

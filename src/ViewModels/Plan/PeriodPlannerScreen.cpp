@@ -4,6 +4,7 @@
 #include "Models/ServerDate.h"
 #include "Services/CurrencyStore.h"
 #include "Services/GamificationService.h"
+#include "Services/SharedBudgetService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
@@ -59,10 +60,12 @@ PeriodPlannerScreen::Dependencies PeriodPlannerScreen::Dependencies::standard()
                     PeriodPlannerViewModel::sharedDependencies()),
             .gamVM
             = std::make_unique<GamificationViewModel>(std::make_shared<GamificationService>()),
-            .money = [] {
-                return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
-                                     AppLanguage::currentLocale()};
-            }};
+            .money =
+                    [] {
+                        return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
+                                             AppLanguage::currentLocale()};
+                    },
+            .sharedBudgets = std::make_shared<SharedBudgetService>()};
 }
 
 PeriodPlannerScreen::PeriodPlannerScreen(QObject *parent)
@@ -239,8 +242,27 @@ void PeriodPlannerScreen::currencyChanged()
     plannerCurrencyChange(vm(), gamVM(), m_work.token());
 }
 
+QCoro::Task<> PeriodPlannerScreen::tellSharedBudgetsApart()
+{
+    const Async::CancellationToken stop = m_work.token();
+    const std::shared_ptr<SharedBudgetServicing> service = m_dependencies.sharedBudgets;
+    std::optional<SharedBudgetList> list;
+    try {
+        list = co_await service->list(stop);
+    } catch (...) {
+        // The lines keep their notes alone; nothing the user sees is wrong without the list.
+    }
+    // The screen may have gone while the list was on its way.
+    if (stop.isCancelled() || !list)
+        co_return;
+    m_sharedBudgets = list->budgets;
+    rebuild();
+}
+
 QCoro::Task<> PeriodPlannerScreen::refresh()
 {
+    // The budgets may have been renamed, joined or left since: asked again when still needed.
+    m_asksForSharedBudgets = false;
     return vm()->reload();
 }
 
@@ -249,7 +271,12 @@ void PeriodPlannerScreen::rebuild()
     m_money = m_dependencies.money();
     const PeriodOverview overview = vm()->overview().value_or(PeriodOverview {});
     m_incomeRows.replace(PlannerLines::income(overview, m_money));
-    m_budgetRows.replace(PlannerLines::budgets(overview, m_money));
+    m_budgetRows.replace(PlannerLines::budgets(overview, m_money, m_sharedBudgets));
+    if (!m_asksForSharedBudgets && m_dependencies.sharedBudgets
+        && PlannerLines::sharesASharedBudgetName(overview)) {
+        m_asksForSharedBudgets = true;
+        tellSharedBudgetsApart();
+    }
     m_otherRows.replace(PlannerLines::otherSpending(overview, m_money));
     m_billRows.replace(PlannerLines::bills(overview, m_money));
     const auto value = &PlannerRules::decimalValue;

@@ -8,6 +8,7 @@
 // Main thread only.
 #pragma once
 
+#include "Models/SharedBudgetSummary.h"
 #include "Platform/CancellationToken.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/KeyedListModel.h"
@@ -18,6 +19,7 @@
 
 #include <QColor>
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -55,6 +57,8 @@ public:
 
     friend bool operator==(const PlannerTotals &, const PlannerTotals &) = default;
 };
+
+class SharedBudgetServicing;
 
 class PeriodPlannerScreen
     : public QObject
@@ -97,6 +101,8 @@ public:
         std::unique_ptr<GamificationViewModel> gamVM;
         // The display currency and the locale of the language chosen, read at each rebuild.
         std::function<PlannerMoney()> money;
+        // Asked for the user's shared budgets only when two of their lines bear one name.
+        std::shared_ptr<SharedBudgetServicing> sharedBudgets;
 
         // Over the shared client and stores.
         static Dependencies standard();
@@ -163,6 +169,9 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    // Once for the screen, and again after a refresh: the lines are told apart again with the
+    // list, and stay as they are without it.
+    QCoro::Task<> tellSharedBudgetsApart();
     double percentIncomeSpent() const;
 
     Dependencies m_dependencies;
@@ -176,6 +185,8 @@ private:
     PlannerTotals m_incomeTotals;
     PlannerTotals m_budgetTotals;
     PlannerTotals m_otherTotals;
+    QList<SharedBudgetSummary> m_sharedBudgets;
+    bool m_asksForSharedBudgets = false;
     // Last: pick tasks that end after the screen has gone change nothing.
     Async::CancellationScope m_work;
 };

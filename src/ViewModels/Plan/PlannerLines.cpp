@@ -1,5 +1,11 @@
 #include "ViewModels/Plan/PlannerLines.h"
 
+#include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
+
+#include <QSet>
+
+#include <algorithm>
+
 PlannerLineRow PlannerLineRow::make(int position, const PlannerRow &row, bool showsDivider,
                                     const PlannerMoney &money,
                                     const std::optional<PlannerDest> &destination)
@@ -93,14 +99,41 @@ QList<PlannerLineRow> income(const PeriodOverview &overview, const PlannerMoney 
             });
 }
 
-QList<PlannerLineRow> budgets(const PeriodOverview &overview, const PlannerMoney &money)
+QList<PlannerLineRow> budgets(const PeriodOverview &overview, const PlannerMoney &money,
+                              const QList<SharedBudgetSummary> &sharedBudgets)
 {
+    const auto told = [&](const PeriodBudgetSummary &line) {
+        PlannerRow row = PlannerRow::budget(line);
+        const auto budget = std::ranges::find(
+                sharedBudgets, line.sharedBudgetId.value_or(QString()), &SharedBudgetSummary::id);
+        if (row.detail && budget != sharedBudgets.cend()) {
+            // The title is the name, then what tells it apart in parentheses when it needs it.
+            const QString title = sharedBudgetChoiceTitle(*budget, sharedBudgets);
+            if (title.size() > budget->name.size())
+                row.detail = *row.detail + title.mid(budget->name.size());
+        }
+        return row;
+    };
     return linesOf(
             overview.expenseItems, [](const PeriodBudgetSummary &line) { return line.id; },
             [&](int position, const PeriodBudgetSummary &line, bool divider) {
-                return PlannerLineRow::make(position, PlannerRow::budget(line), divider, money,
+                return PlannerLineRow::make(position, told(line), divider, money,
                                             PlannerDest::forBudgetLine(line));
             });
+}
+
+bool sharesASharedBudgetName(const PeriodOverview &overview)
+{
+    QSet<QString> names;
+    for (const PeriodBudgetSummary &line : overview.expenseItems) {
+        if (!line.sharedBudgetId)
+            continue;
+        const QString name = PlannerRow::budget(line).label.toCaseFolded();
+        if (names.contains(name))
+            return true;
+        names.insert(name);
+    }
+    return false;
 }
 
 QList<PlannerLineRow> otherSpending(const PeriodOverview &overview, const PlannerMoney &money)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Models/PeriodOverview.h"
+#include "Models/SharedBudgetSummary.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Plan/PlannerDest.h"
 #include "ViewModels/Plan/PlannerRow.h"
@@ -63,7 +64,13 @@ struct PlannerBillRow
 namespace PlannerLines {
 
 QList<PlannerLineRow> income(const PeriodOverview &overview, const PlannerMoney &money);
-QList<PlannerLineRow> budgets(const PeriodOverview &overview, const PlannerMoney &money);
+// A shared budget's line whose name another listed shared line has too is told apart by the
+// details of its budget among `sharedBudgets` (see sharedBudgetChoiceTitle()), after its note.
+QList<PlannerLineRow> budgets(const PeriodOverview &overview, const PlannerMoney &money,
+                              const QList<SharedBudgetSummary> &sharedBudgets = {});
+// Whether two shared budgets' lines of the overview bear one name, case ignored, which only the
+// shared budgets' own details tell apart.
+bool sharesASharedBudgetName(const PeriodOverview &overview);
 QList<PlannerLineRow> otherSpending(const PeriodOverview &overview, const PlannerMoney &money);
 QList<PlannerBillRow> bills(const PeriodOverview &overview, const PlannerMoney &money);
 

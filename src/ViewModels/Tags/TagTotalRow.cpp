@@ -29,6 +29,7 @@ TagTotalRow TagTotalRow::from(const TagTotal &total, const QString &displayCurre
     const QString in = magnitudeText(total.totalIn, displayCurrency, currency);
     row.outText = AppLanguage::localized("Out %1").arg(out);
     row.inText = AppLanguage::localized("In %1").arg(in);
+    row.hasMoneyIn = !WireMoney::readCountingUnreadableAsZero(total.totalIn).isZero();
     row.accessibleText = total.unconvertedCount <= 0
             ? AppLanguage::localized("%1, out %2, in %3, %4")
                       .arg(total.name, out, in, row.countText)
@@ -51,13 +52,14 @@ TagTotalRow TagTotalRow::from(const TagTotal &total, const QString &displayCurre
     return row;
 }
 
-std::array<ListRole<TagTotalRow>, 11> TagTotalRow::roles()
+std::array<ListRole<TagTotalRow>, 12> TagTotalRow::roles()
 {
     return {listRole<&TagTotalRow::id>("id"),
             listRole<&TagTotalRow::name>("name"),
             listRole<&TagTotalRow::countText>("countText"),
             listRole<&TagTotalRow::outText>("outText"),
             listRole<&TagTotalRow::inText>("inText"),
+            listRole<&TagTotalRow::hasMoneyIn>("hasMoneyIn"),
             listRole<&TagTotalRow::accessibleText>("accessibleText"),
             listRole<&TagTotalRow::netText>("netText"),
             listRole<&TagTotalRow::netIsNegative>("netIsNegative"),

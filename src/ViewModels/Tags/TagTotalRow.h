@@ -19,6 +19,8 @@ struct TagTotalRow
     QString countText;
     QString outText;
     QString inText;
+    // Whether anything came in: nothing in is no good news to colour.
+    bool hasMoneyIn = false;
     QString accessibleText;
     // The home tiles: what came in less what went out, signed; its colour; the transactions left
     // out of the totals for want of a conversion (empty without any); and the tile's one
@@ -34,5 +36,5 @@ struct TagTotalRow
     // is not a number shows as 0.
     static TagTotalRow from(const TagTotal &total, const QString &displayCurrency,
                             const std::optional<QString> &currency);
-    static std::array<ListRole<TagTotalRow>, 11> roles();
+    static std::array<ListRole<TagTotalRow>, 12> roles();
 };

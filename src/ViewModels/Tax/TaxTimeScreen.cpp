@@ -292,6 +292,11 @@ bool TaxTimeScreen::showsWorldwideLink() const
     return showsWorldwideLink(m_model->jurisdictions(), m_model->selectedCountry());
 }
 
+QString TaxTimeScreen::jurisdictionCurrency() const
+{
+    return amountCurrency(m_model->jurisdictions(), m_model->selectedCountry()).value_or(QString());
+}
+
 QString TaxTimeScreen::deductionsHeader() const
 {
     const auto &estimate = m_model->estimate();

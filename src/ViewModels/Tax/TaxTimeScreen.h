@@ -93,6 +93,8 @@ class TaxTimeScreen
     Q_PROPERTY(QString coverageNote READ coverageNote NOTIFY estimateChanged)
     Q_PROPERTY(QString pickSubtitle READ pickSubtitle NOTIFY estimateChanged)
     Q_PROPERTY(bool showsWorldwideLink READ showsWorldwideLink NOTIFY stateChanged)
+    // The selected jurisdiction's currency code, which its estimates are in; empty without one.
+    Q_PROPERTY(QString jurisdictionCurrency READ jurisdictionCurrency NOTIFY stateChanged)
     Q_PROPERTY(QString deductionsHeader READ deductionsHeader NOTIFY estimateChanged)
     Q_PROPERTY(KeyedListModelBase *deductions READ deductions CONSTANT)
     Q_PROPERTY(QString disclaimer READ disclaimer NOTIFY estimateChanged)
@@ -141,6 +143,7 @@ public:
     QString coverageNote() const;
     QString pickSubtitle() const;
     bool showsWorldwideLink() const;
+    QString jurisdictionCurrency() const;
     QString deductionsHeader() const;
     KeyedListModelBase *deductions() { return &m_deductions; }
     QString disclaimer() const;

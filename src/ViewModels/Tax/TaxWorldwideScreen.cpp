@@ -16,21 +16,24 @@ std::array<ListRole<TaxWorldwideRow>, 2> TaxWorldwideRow::roles()
             listRole<&TaxWorldwideRow::amount>("amount")};
 }
 
-QList<TaxWorldwideRow> TaxWorldwideRow::rows(const TaxWorldwideEstimate &estimate)
+QList<TaxWorldwideRow> TaxWorldwideRow::rows(const TaxWorldwideEstimate &estimate,
+                                             const std::optional<QString> &currency)
 {
+    const auto amount = [&currency](const QString &decimalText) {
+        return taxAmountText(decimalText, currency);
+    };
     QList<TaxWorldwideRow> rows {
-            {AppLanguage::localized("Income from home"), taxAmountText(estimate.homeIncome)},
-            {AppLanguage::localized("Income in the US"), taxAmountText(estimate.usIncome)},
-            {AppLanguage::localized("All income"), taxAmountText(estimate.worldwideIncome)}};
+            {AppLanguage::localized("Income from home"), amount(estimate.homeIncome)},
+            {AppLanguage::localized("Income in the US"), amount(estimate.usIncome)},
+            {AppLanguage::localized("All income"), amount(estimate.worldwideIncome)}};
     if (estimate.exclusion != u"0.00"_s)
-        rows.append({AppLanguage::localized("Left out"), taxAmountText(estimate.exclusion)});
-    rows.append({AppLanguage::localized("US tax"), taxAmountText(estimate.usTax)});
+        rows.append({AppLanguage::localized("Left out"), amount(estimate.exclusion)});
+    rows.append({AppLanguage::localized("US tax"), amount(estimate.usTax)});
     rows.append({estimate.homeTaxSource == u"entered"_s
                          ? AppLanguage::localized("Tax paid at home (yours)")
                          : AppLanguage::localized("Tax paid at home (our estimate)"),
-                 taxAmountText(estimate.homeTaxPaid)});
-    rows.append(
-            {AppLanguage::localized("Credit for it"), taxAmountText(estimate.foreignTaxCredit)});
+                 amount(estimate.homeTaxPaid)});
+    rows.append({AppLanguage::localized("Credit for it"), amount(estimate.foreignTaxCredit)});
     return rows;
 }
 
@@ -112,7 +115,21 @@ QString TaxWorldwideScreen::yearLabel() const
 QString TaxWorldwideScreen::headline() const
 {
     const auto &estimate = m_model->estimate();
-    return estimate ? taxAmountText(estimate->usTaxAfterCredit) : QString();
+    return estimate ? taxAmountText(estimate->usTaxAfterCredit, amountCurrency()) : QString();
+}
+
+void TaxWorldwideScreen::setCurrency(const QString &currency)
+{
+    if (currency == m_currency)
+        return;
+    m_currency = currency;
+    Q_EMIT currencyChanged();
+    rebuildEstimate();
+}
+
+std::optional<QString> TaxWorldwideScreen::amountCurrency() const
+{
+    return m_currency.isEmpty() ? std::nullopt : std::optional(m_currency);
 }
 
 QString TaxWorldwideScreen::disclaimer() const
@@ -135,6 +152,7 @@ QCoro::Task<> TaxWorldwideScreen::refresh()
 void TaxWorldwideScreen::rebuildEstimate()
 {
     const auto &estimate = m_model->estimate();
-    m_breakdown.replace(estimate ? TaxWorldwideRow::rows(*estimate) : QList<TaxWorldwideRow>());
+    m_breakdown.replace(estimate ? TaxWorldwideRow::rows(*estimate, amountCurrency())
+                                 : QList<TaxWorldwideRow>());
     Q_EMIT estimateChanged();
 }

@@ -1,6 +1,7 @@
 // The worldwide estimate screen's state for the view: the two inputs, the result card's year,
 // headline and breakdown rows, and the disclaimer, through its TaxWorldwideViewModel over a tax
-// service on the shared client. Texts follow the language and the display currency.
+// service on the shared client. Texts follow the language; the amounts are in the currency of
+// the jurisdiction that opened the screen, as tax time's are.
 //
 // Main thread only; made with its screen and gone with it, stopping the model's requests.
 #pragma once
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class TaxEstimating;
 class TaxWorldwideViewModel;
@@ -27,8 +29,9 @@ struct TaxWorldwideRow
 
     static std::array<ListRole<TaxWorldwideRow>, 2> roles();
     // The breakdown in order: "Left out" only when the exclusion is not written "0.00", and the
-    // home tax named by where it came from.
-    static QList<TaxWorldwideRow> rows(const TaxWorldwideEstimate &estimate);
+    // home tax named by where it came from; the amounts in `currency` (see taxAmountText()).
+    static QList<TaxWorldwideRow> rows(const TaxWorldwideEstimate &estimate,
+                                       const std::optional<QString> &currency);
 };
 
 class TaxWorldwideScreen
@@ -51,6 +54,9 @@ class TaxWorldwideScreen
     Q_PROPERTY(QString headline READ headline NOTIFY estimateChanged)
     Q_PROPERTY(KeyedListModelBase *breakdown READ breakdown CONSTANT)
     Q_PROPERTY(QString disclaimer READ disclaimer NOTIFY estimateChanged)
+    // The currency code of the jurisdiction whose estimate this is, which its amounts are in; the
+    // display currency while it is empty.
+    Q_PROPERTY(QString currency READ currency WRITE setCurrency NOTIFY currencyChanged)
 
 public:
     explicit TaxWorldwideScreen(QObject *parent = nullptr);
@@ -70,6 +76,8 @@ public:
     QString headline() const;
     KeyedListModelBase *breakdown() { return &m_breakdown; }
     QString disclaimer() const;
+    QString currency() const { return m_currency; }
+    void setCurrency(const QString &currency);
 
     // When the screen is shown, Return in the home-tax field and "Update".
     Q_INVOKABLE void load();
@@ -80,10 +88,13 @@ Q_SIGNALS:
     void estimateChanged();
     void excludesForeignEarnedChanged();
     void homeTaxTextChanged();
+    void currencyChanged();
 
 private:
     void rebuildEstimate();
+    std::optional<QString> amountCurrency() const;
 
     std::unique_ptr<TaxWorldwideViewModel> m_model;
+    QString m_currency;
     KeyedListModel<TaxWorldwideRow, &TaxWorldwideRow::label> m_breakdown;
 };

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
-// A short-lived banner laid over the plan screen after a budget event: a symbol in the accent, a
-// title and a line under it, and a close button. It asks to go through `dismiss` when the close
+// A short-lived banner laid over the foot of the plan screen after a budget event, as a desktop's
+// toasts are, so that it hides neither the list's first row nor the open budget's title: a symbol
+// in the accent, a title and a line under it, and a close button. It asks to go through `dismiss` when the close
 // button is pressed or 4 seconds after it was made, whichever comes first, and only once; its
 // container removes it. The time belongs to this banner: a banner removed early, or shown again
 // as a new one, is never closed by an earlier banner's time.
@@ -20,7 +21,7 @@ Item {
     signal dismiss()
 
     implicitWidth: card.implicitWidth + 32
-    implicitHeight: card.implicitHeight + 56
+    implicitHeight: card.implicitHeight + 40
 
     ConfettiDismissal {
         id: dismissal
@@ -47,9 +48,10 @@ Item {
         id: card
 
         objectName: banner.objectName + "-card"
-        x: 16
-        y: 56
-        width: banner.width - 32
+        // A toast's width, not the screen's: wide enough for its texts on one line or two.
+        width: Math.min(banner.width - 32, 440)
+        x: (banner.width - width) / 2
+        y: 16
         implicitWidth: row.implicitWidth + 40
         implicitHeight: row.implicitHeight + 28
         height: implicitHeight

@@ -722,7 +722,7 @@ Item {
     }
 
     // The wins: confetti first, then the kept budget, then the XP gained. A banner slides in
-    // from the top edge as it fades in, and leaves the same way before the next one comes; what
+    // from the bottom edge as it fades in, and leaves the same way before the next one comes; what
     // it shows is held while it leaves, so the text does not empty under the user's eyes.
     Loader {
         id: bannerSlot
@@ -756,7 +756,7 @@ Item {
         objectName: "plan-banner-slot"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         z: 10
         active: shown.length > 0
         sourceComponent: shown === "win" ? winBanner : xpBanner
@@ -778,7 +778,7 @@ Item {
             NumberAnimation {
                 target: bannerShift
                 property: "y"
-                from: -bannerSlot.height
+                from: bannerSlot.height
                 to: 0
                 duration: 400
                 easing.type: Easing.OutBack
@@ -798,7 +798,7 @@ Item {
                 NumberAnimation {
                     target: bannerShift
                     property: "y"
-                    to: -bannerSlot.height
+                    to: bannerSlot.height
                     duration: 300
                     easing.type: Easing.InCubic
                 }

@@ -23,6 +23,7 @@ CardGrid {
         accent: Theme.palette.blue
         rows: cards.planner.incomeRows
         totals: cards.planner.incomeTotals
+        emptyText: qsTr("No income is expected or has come in this period.")
     }
     ColumnLayout {
         objectName: "planner-budgets"

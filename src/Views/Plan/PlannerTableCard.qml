@@ -13,6 +13,8 @@ ColumnLayout {
     property color accent
     property KeyedListModel rows: null
     property plannerTotals totals
+    // Said in place of the lines when there is none; nothing when empty.
+    property string emptyText
     // Placed under the lines, inside the card.
     default property alias footer: footerArea.data
 
@@ -81,6 +83,17 @@ ColumnLayout {
                         onOpened: destination => card.lineOpened(destination)
                     }
                 }
+            }
+            Text {
+                objectName: "planner-table-empty"
+                Layout.fillWidth: true
+                Layout.margins: 16
+                visible: card.emptyText.length > 0 && card.rows !== null && card.rows.count === 0
+                text: card.emptyText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 11
+                color: Theme.palette.secondaryText
             }
             PlannerDivider {}
             PlannerFigureRow {

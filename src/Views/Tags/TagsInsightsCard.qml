@@ -100,6 +100,7 @@ Item {
                         required property string countText
                         required property string outText
                         required property string inText
+                        required property bool hasMoneyIn
                         required property string accessibleText
                         required property var tag
 
@@ -159,11 +160,13 @@ Item {
                                         color: Theme.palette.text
                                     }
                                     Text {
+                                        objectName: "tags-card-row-in-" + entry.id
                                         Layout.alignment: Qt.AlignRight
                                         text: entry.inText
                                         textFormat: Text.PlainText
                                         font.pixelSize: 11
-                                        color: Theme.palette.brand
+                                        color: entry.hasMoneyIn ? Theme.palette.brand
+                                                                : Theme.palette.secondaryText
                                     }
                                 }
                                 Symbol {

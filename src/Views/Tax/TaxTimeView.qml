@@ -219,7 +219,8 @@ Item {
                     screen: screen
                     onPaysOpened: view.navigation?.push(paysScreen)
                     onPickOpened: view.navigation?.push(pickScreen)
-                    onWorldwideOpened: view.navigation?.push(worldwideScreen)
+                    onWorldwideOpened: view.navigation?.push(worldwideScreen,
+                                                             { currency: screen.jurisdictionCurrency })
                 }
             }
         }

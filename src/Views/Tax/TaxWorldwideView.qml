@@ -13,12 +13,16 @@ import PelfinControls
 Item {
     id: view
 
+    // The code of the currency the jurisdiction's figures are in, given by what opens the screen.
+    property string currency
+
     signal closeRequested()
 
     objectName: "tax-worldwide"
 
     TaxWorldwideScreen {
         id: screen
+        currency: view.currency
     }
     Component.onCompleted: screen.load()
 

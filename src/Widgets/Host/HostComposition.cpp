@@ -5,6 +5,8 @@
 #include "Shared/CategoryName.h"
 #include "Shared/Keyboard/ButtonReturnKey.h"
 #include "Shared/Keyboard/KeyboardFocus.h"
+#include "Shared/SharedCategoryNames.h"
+#include "Shared/SharedIdentifiers.h"
 #include "Widgets/SharedWidgetFetch.h"
 
 #include <memory>
@@ -23,10 +25,13 @@ template<typename Install> void forEachShared(Install install)
             &Keychain::makeStandard);
     install({"AppTranslator"_L1, SignOutRole::holdsNothingOfAUser()}, &AppTranslator::setShared,
             [] { return std::make_shared<AppTranslator>(); });
-    // Stays empty: the host has no catalogue.
+    // The host has no catalogue: it names categories as the application last did.
     install({"CategoryName::ListedNames"_L1, SignOutRole::holdsNothingOfAUser()},
-            &CategoryName::ListedNames::setShared,
-            [] { return std::make_shared<CategoryName::ListedNames>(); });
+            &CategoryName::ListedNames::setShared, [] {
+                auto names = std::make_shared<CategoryName::ListedNames>();
+                SharedCategoryNames::follow(names, *SharedIdentifiers::sharedDefaults());
+                return names;
+            });
     install({"KeyboardFocus"_L1, SignOutRole::holdsNothingOfAUser()}, &KeyboardFocus::setShared,
             [] { return std::make_shared<KeyboardFocus>(); });
     install({"ButtonReturnKey"_L1, SignOutRole::holdsNothingOfAUser()}, &ButtonReturnKey::setShared,

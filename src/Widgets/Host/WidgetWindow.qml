@@ -186,10 +186,19 @@ Window {
             palette.window: window.view.palette.surface
             palette.base: window.view.palette.surface
             palette.windowText: window.view.palette.text
-            palette.dark: window.view.palette.fieldBorder
             palette.light: window.view.palette.fieldFill
             palette.midlight: window.view.palette.fieldBorder
             onClosed: menuWindow.visible = false
+            // The style would frame it in a grey it works out from the ground, harsh on the light
+            // one and lost on the dark: the frame is the field border as it looks on the ground,
+            // opaque, since the menu's window is clear and a desktop without a compositor draws
+            // what shows through it black.
+            background: Rectangle {
+                implicitWidth: 200
+                implicitHeight: 40
+                color: window.view.palette.surface
+                border.color: Qt.tint(window.view.palette.surface, window.view.palette.fieldBorder)
+            }
 
             Entry {
                 text: qsTr("Add Widgets…")

@@ -1,12 +1,16 @@
 #include "Widgets/Plugin/PelfinWidgetsPlugin.h"
 
 #include "Shared/CategoryName.h"
+#include "Shared/SharedCategoryNames.h"
+#include "Shared/SharedIdentifiers.h"
 
 #include <memory>
 
 PelfinWidgetsPlugin::PelfinWidgetsPlugin()
 {
-    CategoryName::ListedNames::setShared(std::make_shared<CategoryName::ListedNames>());
+    auto names = std::make_shared<CategoryName::ListedNames>();
+    SharedCategoryNames::follow(names, *SharedIdentifiers::sharedDefaults());
+    CategoryName::ListedNames::setShared(std::move(names));
 }
 
 QList<WidgetDescriptor> PelfinWidgetsPlugin::widgets(const WidgetEnvironment &environment) const

@@ -4,8 +4,8 @@
 // The library carries its own copy of the shared sources, and with it shared instances apart from
 // the host's. Its widgets reach the keychain and the summary fetch only through the loaders of
 // the environment the host hands it, made over the host's own. The one shared instance its code
-// reads itself, the category names a budget is shown by, it installs as it is loaded: empty, as
-// the host's, since no catalogue reaches the widgets and a budget shows the service's label.
+// reads itself, the category names a budget is shown by, it installs as it is loaded, following
+// the labels the application leaves in the suite they share, as the host's does.
 #pragma once
 
 #include "Widgets/PelfinWidgetsBundle.h"

@@ -174,40 +174,12 @@ Item {
             }
             Item { Layout.fillHeight: true }
             // Only the large size has a total, at the foot of its face.
-            Rectangle {
-                visible: total.visible
-                Layout.fillWidth: true
-                Layout.preferredHeight: 1
-                color: widget.palette.fieldBorder
-            }
-            RowLayout {
-                id: total
+            WidgetTotal {
                 objectName: "bills-total"
-                visible: widget.face.total !== undefined
                 Layout.fillWidth: true
-                Accessible.role: Accessible.StaticText
-                Accessible.name: [widget.face.totalCaption, widget.face.totalLabel].join(", ")
-                Text {
-                    text: widget.face.totalCaption ?? ""
-                    Accessible.ignored: true
-                    textFormat: Text.PlainText
-                    font.pixelSize: 13
-                    font.weight: Font.DemiBold
-                    color: widget.palette.secondaryText
-                }
-                Item { Layout.fillWidth: true }
-                SensitiveText {
-                    objectName: "bills-total-amount"
-                    text: widget.face.total ?? ""
-                    spokenText: widget.face.totalLabel ?? ""
-                    heardOnItsOwn: false
-                    redacted: widget.redacted
-                    redactionColor: widget.palette.fieldBorder
-                    fontSizeMode: Text.FixedSize
-                    font.pixelSize: 15
-                    font.weight: Font.Black
-                    color: widget.palette.text
-                }
+                face: widget.face
+                palette: widget.palette
+                redacted: widget.redacted
             }
         }
     }

@@ -215,7 +215,24 @@ Item {
                     }
                 }
             }
-            Item { Layout.fillHeight: true }
+            // What the rows leave of the face. Only the large size has a total: at the foot,
+            // where a short list leaves it the room; a full list has none to spare.
+            Item {
+                id: rest
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                WidgetTotal {
+                    objectName: "budgets-total"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    visible: widget.face.total !== undefined && rest.height >= implicitHeight
+                    face: widget.face
+                    palette: widget.palette
+                    redacted: widget.redacted
+                }
+            }
         }
     }
     // qmllint enable unqualified

@@ -240,7 +240,7 @@ TEST_F(TaxScreenRulesTest, TheBreakdownLeavesOutOnlyAnExclusionWrittenAsZero)
         estimate.exclusion = exclusion;
         estimate.homeTaxSource = source;
         QStringList shown;
-        for (const auto &row : TaxWorldwideRow::rows(estimate))
+        for (const auto &row : TaxWorldwideRow::rows(estimate, std::nullopt))
             shown << row.label;
         return shown;
     };

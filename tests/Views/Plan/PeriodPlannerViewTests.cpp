@@ -369,6 +369,66 @@ TEST_F(PeriodPlannerViewTest, ASharedLinesNoteReadsWholeUnderItsNameAndFigures)
     }
 }
 
+// A period with no income line, as a user without a bank has, says so in the income card rather
+// than leaving the card a header over its total; the demo's lines show no such words.
+TEST_F(PeriodPlannerViewTest, AnIncomeCardWithoutLinesSaysThereIsNoIncome)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    QQuickItem *income = m_view.find(u"planner-income"_s);
+    ASSERT_TRUE(income);
+    EXPECT_FALSE(m_view.findIn(income, u"planner-table-empty"_s)->isVisible());
+
+    auto overview = nlohmann::json::parse(m_server.fake.routeAnswer("GET", overviewPath)->body);
+    overview["incomeItems"] = nlohmann::json::array();
+    overview["totalProjectedIncome"] = "0.00";
+    overview["totalActualIncome"] = "0.00";
+    m_server.fake.script("GET", overviewPath, Fake::Answer::json(overview),
+                         FakeService::Repeat::Always);
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        screen()->currencyChanged();
+        const auto emptyNote = [&]() -> QQuickItem * {
+            QQuickItem *card = m_view.find(u"planner-income"_s);
+            QQuickItem *note = card ? m_view.findIn(card, u"planner-table-empty"_s) : nullptr;
+            return note && note->isVisible() ? note : nullptr;
+        };
+        ASSERT_TRUE(runUntil([&] { return emptyNote() != nullptr; }));
+        m_view.settle();
+        QQuickItem *empty = emptyNote();
+        ASSERT_TRUE(empty);
+        EXPECT_EQ(empty->property("text").toString(),
+                  language == u"en"_s ? u"No income is expected or has come in this period."_s
+                                      : u"No hay ingresos previstos ni recibidos en este periodo."_s);
+        EXPECT_TRUE(lines(u"planner-income"_s).isEmpty());
+        m_view.screenshot(u"period-planner-no-income-"_s + language);
+    }
+}
+
+// The demo's two shared "Dinners out" budgets, Lena's and the user's own, each a line named by
+// the budget: the details of each budget tell them apart, as the choice of a shared budget does.
+TEST_F(PeriodPlannerViewTest, TwoSharedLinesOfOneNameAreToldApartByTheirBudgets)
+{
+    ASSERT_TRUE(showLoaded());
+    const auto details = [&] {
+        QStringList shown;
+        for (QQuickItem *line : lines(u"planner-budgets"_s)) {
+            if (line->property("label").toString() == u"Dinners out"_s)
+                shown << line->property("detail").toString();
+        }
+        return shown;
+    };
+    ASSERT_TRUE(runUntil([&] {
+        const QStringList shown = details();
+        return shown.size() == 2 && shown.first() != shown.last();
+    })) << details().join(u" | "_s).toStdString();
+    EXPECT_EQ(details(), (QStringList {u"Dining, your share (Monthly, 2 people)"_s,
+                                       u"Dining, your share (Monthly, 2 people, yours)"_s}));
+    EXPECT_EQ(m_server.fake.requestCount("GET", "shared-budgets/"), 1);
+    m_view.screenshot(u"period-planner-shared-lines"_s);
+}
+
 TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
 {
     ASSERT_TRUE(showLoaded());

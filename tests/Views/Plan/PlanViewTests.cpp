@@ -388,6 +388,29 @@ TEST_F(PlanViewTest, TheWinBannerShowsTheKeptCategory)
     screenshotAll(u"plan-win-banner"_s);
 }
 
+// The banner floats over the screen's foot: the list's first row and the chosen budget's title
+// stay in view while it is up.
+TEST_F(PlanViewTest, TheXPBannerHidesNeitherTheFirstRowNorTheChosenBudgetsTitle)
+{
+    ASSERT_TRUE(showLoaded());
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"master-detail-detail"_s); }));
+    screen()->vm()->setPendingXPEarned(10);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-xp-banner"_s); }));
+    ASSERT_TRUE(bannerSettled());
+    m_view.settle();
+    const auto sceneRect = [&](const QString &name) {
+        const QQuickItem *item = m_view.find(name);
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    };
+    const QRectF banner = sceneRect(u"budget-xp-banner-card"_s);
+    ASSERT_FALSE(banner.isEmpty());
+    EXPECT_FALSE(banner.intersects(sceneRect(u"master-detail-row-0"_s)));
+    const QRectF detail = sceneRect(u"master-detail-detail"_s);
+    EXPECT_GT(banner.top(), detail.top() + 120) << "the detail's bar and title stand above it";
+    EXPECT_LE(banner.bottom(), m_view.window().height());
+    screenshotAll(u"plan-xp-banner"_s);
+}
+
 TEST_F(PlanViewTest, RefreshCelebratesAReachedGoalThenTheKeptBudgetForFourSeconds)
 {
     UserDefaults::standard()->set(QString::fromLatin1(PlanScreenController::budgetPromptKey), true);

@@ -114,6 +114,25 @@ TEST_F(TagsInsightsCardTest, TwelveRowsHaveElevenDividersAndARowOpensItsTag)
     EXPECT_EQ(m_inspector->tagSurface(), TagSurface::insights);
 }
 
+TEST_F(TagsInsightsCardTest, OnlyMoneyThatCameInIsDrawnAsGoodNews)
+{
+    nlohmann::json summary = summaryOf(3);
+    summary["tags"][1]["totalIn"] = "0.00";
+    summary["tags"][2]["totalIn"] = "not a figure";
+    m_server.fake.script("GET", summaryPath, Fake::Answer::json(summary));
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(m_view.waitFor(u"tags-card-row-tag-3"_s));
+    m_view.settle();
+    const Palette &palette = Theme::shared()->palette();
+    const auto inColour = [&](const QString &id) {
+        return m_view.find(u"tags-card-row-in-"_s + id)->property("color").value<QColor>();
+    };
+    EXPECT_EQ(inColour(u"tag-1"_s), palette.brand) << "$80.00 in";
+    EXPECT_EQ(m_view.text(u"tags-card-row-in-tag-2"_s), u"In $0.00"_s);
+    EXPECT_EQ(inColour(u"tag-2"_s), palette.secondaryText) << "nothing in";
+    EXPECT_EQ(inColour(u"tag-3"_s), palette.secondaryText) << "an unreadable total shows as 0";
+}
+
 TEST_F(TagsInsightsCardTest, AFirstLoadThatFailsIsToldInPlaceOfTheCardUntilTryAgainBringsIt)
 {
     m_server.fake.script("GET", summaryPath, Fake::Answer::json({}, 500));

@@ -5,7 +5,9 @@
 #include "Services/ClientOverFake.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "Services/CurrencyStore.h"
 #include "TestSupport/StoppedClock.h"
+#include "ViewModels/Tax/TaxAmountText.h"
 #include "ViewModels/Tax/TaxPaysScreen.h"
 #include "ViewModels/Tax/TaxPickScreen.h"
 #include "ViewModels/Tax/TaxTimeScreen.h"
@@ -400,6 +402,24 @@ TEST_F(TaxViewsTest, TaxTimeWritesItsFiguresInTheCurrencyOfThePays)
     const QString total = m_view.text(u"tax-pays-total"_s);
     ASSERT_FALSE(total.isEmpty());
     EXPECT_TRUE(basis.contains(total)) << basis.toStdString() << " against " << total.toStdString();
+}
+
+// So are the worldwide estimate's, opened from the jurisdiction whose estimate it is: in the
+// jurisdiction's currency, not the display currency.
+TEST_F(TaxViewsTest, TheWorldwideEstimateWritesItsFiguresInTheJurisdictionsCurrency)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_NE(CurrencyStore::shared()->displayCurrency(), u"USD"_s);
+    ASSERT_TRUE(open(u"tax-worldwide-link"_s, u"tax-worldwide-result"_s));
+    const auto estimate = nlohmann::json::parse(
+            m_server.fake.routeAnswer("GET", "tax/worldwide-estimate/")->body);
+    const auto inDollars = [&](const char *key) {
+        return taxAmountText(QString::fromStdString(estimate.at(key).get<std::string>()), u"USD"_s);
+    };
+    EXPECT_EQ(m_view.text(u"tax-worldwide-headline"_s), inDollars("usTaxAfterCredit"));
+    const QStringList shown = m_view.shownTexts();
+    for (const char *row : {"usTax", "worldwideIncome", "foreignTaxCredit"})
+        EXPECT_TRUE(shown.contains(inDollars(row))) << row;
 }
 
 TEST_F(TaxViewsTest, ThePaysScreenShowsEachOfItsStates)
