@@ -2,6 +2,7 @@
 
 #include "DemoData.h"
 #include "DemoGoalPlan.h"
+#include "DemoLanguage.h"
 #include "DemoRecords.h"
 #include "DemoWire.h"
 
@@ -94,9 +95,10 @@ std::optional<json> DemoGoals::activeGoal(const std::string &id) const
 
 json DemoGoals::current(const DemoLedger &ledger, json goal) const
 {
-    // A deadline the start documents name counts from the user's today; a user's is a day.
+    // A deadline the start documents name counts from the day the world began, so that it keeps
+    // its day; a user's is a day.
     if (goal.contains("deadline"))
-        goal["deadline"] = DemoData::placeDays(goal.at("deadline"), ledger.lastDay());
+        goal["deadline"] = DemoData::placeDays(goal.at("deadline"), ledger.firstLived());
     const auto role = goalAccountRole(ledger, goal.value("accountId", json()));
     if (role) {
         goal["accountName"] = ledger.account(*role).name;
@@ -288,7 +290,7 @@ Answer DemoGoals::planPreview(const RecordedRequest &request) const
         goal.saved = ledger->homeBalance(*role, ledger->lastDay());
     if (const auto deadline = body.value("deadline", json()); deadline.is_string())
         goal.deadline = DemoWire::dayOf(deadline.get<std::string>());
-    return Answer::json(DemoGoalPlan::preview(*ledger, goal));
+    return Answer::json(DemoGoalPlan::preview(*ledger, goal, demoLanguageOf(request)));
 }
 
 void DemoGoals::addRoutes(RouteTable &routes, std::shared_ptr<DemoGoals> goals)
