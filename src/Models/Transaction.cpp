@@ -74,6 +74,11 @@ Decimal Transaction::amountCountingUnreadableAsZero() const
     return amountValue().value_or(Decimal());
 }
 
+bool isPurchase(const Transaction &transaction)
+{
+    return transaction.transactionType == u"debit" && !transaction.isIncome;
+}
+
 QString transactionName(const Transaction &transaction)
 {
     if (transaction.merchantName)

@@ -86,6 +86,10 @@ struct Transaction
 // "Transaction" in the application's language, looked up only then.
 QString transactionName(const Transaction &transaction);
 
+// Money out that is not income: what the user bought. A credit (a refund, a card payment
+// received, interest) is never a purchase, whatever its income flag.
+bool isPurchase(const Transaction &transaction);
+
 // Puts the transaction in place of the first one in the list with the same id; later elements
 // with that id stay. Without a match the list is left as it is.
 void replaceTransaction(QList<Transaction> &transactions, const Transaction &transaction);

@@ -80,7 +80,7 @@ struct AlertChanges
     json refused = json::object();
 };
 
-AlertChanges alertChangesOf(const json &body)
+AlertChanges alertChangesOf(const json &body, DemoLanguage language)
 {
     AlertChanges changes;
     if (body.contains("alertPoints")) {
@@ -97,14 +97,17 @@ AlertChanges alertChangesOf(const json &body)
             read.erase(std::unique(read.begin(), read.end()), read.end());
             changes.points = std::move(read);
         } else {
-            changes.refused["alertPoints"] = {"Alert points are whole percents from 1 to 100."};
+            changes.refused["alertPoints"] = {inLanguage(
+                    language, "Alert points are whole percents from 1 to 100.",
+                    "Los puntos de alerta son porcentajes enteros del 1 al 100.")};
         }
     }
     if (body.contains("paceAlert")) {
         if (body.at("paceAlert").is_boolean())
             changes.paceAlert = body.at("paceAlert").get<bool>();
         else
-            changes.refused["paceAlert"] = {"Must be true or false."};
+            changes.refused["paceAlert"] = {
+                    inLanguage(language, "Must be true or false.", "Debe ser true o false.")};
     }
     return changes;
 }
@@ -364,7 +367,7 @@ Answer DemoBudgets::create(const RecordedRequest &request)
                                             "Elige semanal, quincenal o mensual.")};
     if (category && DemoWire::trimmed(*category).empty())
         refused["category"] = {inLanguage(language, "Choose a category.", "Elige una categoría.")};
-    const auto alerts = alertChangesOf(body);
+    const auto alerts = alertChangesOf(body, language);
     refused.update(alerts.refused);
     if (!refused.empty())
         return refusedBudgetFields(refused);
@@ -389,9 +392,14 @@ Answer DemoBudgets::create(const RecordedRequest &request)
 Answer DemoBudgets::changeAlerts(const RecordedRequest &request)
 {
     const auto body = budgetsBodyOf(request);
+    const auto language = demoLanguageOf(request);
     if (!body.is_object())
-        return Answer::json({{"detail", "The alert changes must be a JSON object."}}, 400);
-    const auto changes = alertChangesOf(body);
+        return Answer::json({{"detail", inLanguage(language,
+                                                   "The alert changes must be a JSON object.",
+                                                   "Los cambios de las alertas deben ser un "
+                                                   "objeto JSON.")}},
+                            400);
+    const auto changes = alertChangesOf(body, language);
     if (!changes.refused.empty())
         return refusedBudgetFields(changes.refused);
     Budget changed;

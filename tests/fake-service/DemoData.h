@@ -5,8 +5,11 @@
 // "{{today-N}}" or "{{today+N}}" for a whole number of days N, that part names a day counted from
 // the user's today, and placeDays writes it "yyyy-MM-dd". A time of day after it is on the user's
 // own clock: "{{today-2}}T07:45:00Z" is 07:45 the day before yesterday in her zone, written as the
-// moment (in UTC) it is. The documents keep their days named, so that what is made from them
-// follows the user's today when it moves on (DemoToday.h).
+// moment (in UTC) it is. The documents keep their days named: what is made from them counts them
+// from the user's today where it is of the day (the daily challenges, the trivia, an answer made
+// on request), and from the day the world began where it tells the past or a day it counts down
+// to (the inbox's events, badges, perks, donations, goal deadlines, the quest, the boards), so that
+// those stay on their days as the user lives on (DemoToday.h).
 #pragma once
 
 #include "DemoZone.h"

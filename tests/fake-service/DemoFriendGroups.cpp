@@ -55,8 +55,8 @@ DemoFriendGroups::DemoFriendGroups(json groups, std::vector<json> boards,
 
 Answer DemoFriendGroups::boardAnswer(json board, int status) const
 {
-    board["periodStart"] = DemoData::placeDays(board.value("periodStart", json()), m_today->day(),
-                                               m_today->zone());
+    board["periodStart"] = DemoData::placeDays(board.value("periodStart", json()),
+                                               m_today->firstDay(), m_today->zone());
     m_profile->nameTheUserOn(board);
     return Answer::json(board, status);
 }

@@ -111,6 +111,11 @@ json DemoGame::dated(json value) const
     return DemoData::placeDays(std::move(value), m_today->day(), m_today->zone());
 }
 
+json DemoGame::lived(json value) const
+{
+    return DemoData::placeDays(std::move(value), m_today->firstDay(), m_today->zone());
+}
+
 void DemoGame::renewDailyChallenges()
 {
     // A challenge under way keeps the days it was first told with: its countdown falls by one
@@ -119,7 +124,7 @@ void DemoGame::renewDailyChallenges()
     for (auto &challenge : m_active) {
         if (isDaily(challenge))
             continue;
-        challenge = dated(std::move(challenge));
+        challenge = lived(std::move(challenge));
         const auto expiry = challenge.value("expiresAt", json());
         if (challenge.value("status", "") == "active" && expiry.is_string()
             && expiry.get<std::string>() < now)
@@ -140,11 +145,11 @@ void DemoGame::renewDailyChallenges()
 json DemoGame::profile() const
 {
     const std::lock_guard lock(m_mutex);
-    auto profile = dated(m_profile);
+    auto profile = lived(m_profile);
     json entitlements = json::array();
     const auto now = moment();
     for (const auto &[perk, expiry] : m_owned) {
-        if (dated(expiry).get<std::string>() > now)
+        if (lived(expiry).get<std::string>() > now)
             entitlements.push_back(perk);
     }
     profile["entitlements"] = entitlements;
@@ -163,7 +168,7 @@ Answer DemoGame::profileAnswer()
 
 void DemoGame::award(int xp, int coins)
 {
-    const auto boost = dated(m_profile.value("xpBoostExpiresAt", json()));
+    const auto boost = lived(m_profile.value("xpBoostExpiresAt", json()));
     const bool boosted = boost.is_string() && boost.get<std::string>() > moment();
     const int levelBefore = m_profile.at("level").get<int>();
     m_profile["score"] = m_profile.at("score").get<int>() + xp * (boosted ? xpBoostMultiplier : 1);
@@ -240,9 +245,9 @@ Answer DemoGame::activateXpBoost()
 
 json DemoGame::perkWithState(const json &perk) const
 {
-    auto stated = dated(perk);
+    auto stated = lived(perk);
     const auto owned = m_owned.find(perk.at("id").get<std::string>());
-    const auto expiry = owned == m_owned.end() ? json() : dated(owned->second);
+    const auto expiry = owned == m_owned.end() ? json() : lived(owned->second);
     const bool current = expiry.is_string() && expiry.get<std::string>() > moment();
     stated["isOwned"] = current;
     stated["expiresAt"] = current ? expiry : json(nullptr);
@@ -335,7 +340,7 @@ Answer DemoGame::donate(const RecordedRequest &request)
 Answer DemoGame::donationHistory() const
 {
     const std::lock_guard lock(m_mutex);
-    return Answer::json(dated(m_donations));
+    return Answer::json(lived(m_donations));
 }
 
 json *DemoGame::activeChallenge(const std::string &slug)

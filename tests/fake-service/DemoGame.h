@@ -62,8 +62,12 @@ public:
     nlohmann::json profile() const;
 
 private:
-    // Under the lock: the value with the days it names placed from today.
+    // Under the lock: the value with the days it names placed from today, as each day's
+    // challenges and trivia are.
     nlohmann::json dated(nlohmann::json value) const;
+    // Under the lock: the value with the days it names placed from the day the world began, as
+    // what the user earned, holds and gave is: it stays on its days as the user lives on.
+    nlohmann::json lived(nlohmann::json value) const;
     // Under the lock: places the days of the challenges under way, once; a day after the daily
     // challenges' own starts them afresh.
     void renewDailyChallenges();

@@ -1,9 +1,9 @@
 #include "DemoGoalPlan.h"
 
+#include "DemoLanguage.h"
 #include "DemoWire.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace Fake::DemoGoalPlan {
@@ -42,17 +42,6 @@ Spare spareOf(const DemoLedger &ledger)
                     0, ledger.currentBalance(DemoLedger::AccountRole::everyday) - fortnight)};
 }
 
-// "15 October 2027", as the service words a day in its sentences.
-std::string spokenDay(sys_days day)
-{
-    static constexpr std::array months {"January",   "February", "March",    "April",
-                                        "May",       "June",     "July",     "August",
-                                        "September", "October",  "November", "December"};
-    const year_month_day date(day);
-    return std::to_string(unsigned(date.day())) + " " + months[unsigned(date.month()) - 1] + " "
-            + std::to_string(int(date.year()));
-}
-
 // The day by which saving `perMonth` reaches `remaining`.
 sys_days reachedBy(sys_days today, Cents remaining, Cents perMonth)
 {
@@ -74,8 +63,11 @@ json progressOf(const Goal &goal, Cents remaining, sys_days today)
 
 } // namespace
 
-json preview(const DemoLedger &ledger, const Goal &goal)
+json preview(const DemoLedger &ledger, const Goal &goal, DemoLanguage language)
 {
+    const auto in = [language](const char *english, const char *spanish) {
+        return std::string(inLanguage(language, english, spanish));
+    };
     const auto today = ledger.lastDay();
     const Cents remaining = std::max<Cents>(0, goal.target - goal.saved);
     const bool knowsIncome = !ledger.transactions().empty();
@@ -90,13 +82,14 @@ json preview(const DemoLedger &ledger, const Goal &goal)
     if (remaining == 0) {
         plan.update({{"status", "reached"},
                      {"reasonCode", "ok"},
-                     {"message", "You have saved all of this goal."}});
+                     {"message", in("You have saved all of this goal.", "Ya ahorraste todo este objetivo.")}});
         return answer();
     }
     if (!knowsIncome || spare.perMonth == 0) {
         plan.update({{"status", "needs_info"},
                      {"reasonCode", "no_income"},
-                     {"message", "Connect a bank so that we can see what you can put aside."}});
+                     {"message", in("Connect a bank so that we can see what you can put aside.",
+                                     "Conecta un banco para que podamos ver cuánto puedes apartar.")}});
         return answer();
     }
     const auto earliest = reachedBy(today, remaining, spare.perMonth);
@@ -115,8 +108,10 @@ json preview(const DemoLedger &ledger, const Goal &goal)
         plan.update({{"status", "no_date"},
                      {"reasonCode", "ok"},
                      {"message",
-                      "You could reach it by " + spokenDay(suggested)
-                              + ". Pick a day to see what to save."}});
+                      in("You could reach it by ", "Podrías alcanzarlo para el ")
+                              + spokenDay(language, suggested, true)
+                              + in(". Pick a day to see what to save.",
+                                   ". Elige un día para ver cuánto ahorrar.")}});
         return answer();
     }
     const Cents daysLeft = std::max<Cents>(1, (*target - today).count());
@@ -125,14 +120,18 @@ json preview(const DemoLedger &ledger, const Goal &goal)
     const char *status = perMonth * 10 <= spare.perMonth * 8 ? "realistic"
             : perMonth <= spare.perMonth                     ? "tight"
                                                              : "not_realistic";
-    const std::string by = " by " + spokenDay(*target) + ".";
+    const std::string by = in(" by ", " para el ") + spokenDay(language, *target, true) + ".";
     plan.update({{"status", status},
                  {"reasonCode", "ok"},
                  {"message",
-                  perMonth <= spare.perMonth ? "Save about " + DemoWire::spokenMoney(perWeek)
-                                  + " a week to get there" + by
-                                             : "You would need " + DemoWire::spokenMoney(perMonth)
-                                  + " a month, more than you keep each month, to get there" + by},
+                  perMonth <= spare.perMonth
+                          ? in("Save about ", "Ahorra unos ") + DemoWire::spokenMoney(perWeek)
+                                  + in(" a week to get there", " por semana para lograrlo") + by
+                          : in("You would need ", "Necesitarías ")
+                                  + DemoWire::spokenMoney(perMonth)
+                                  + in(" a month, more than you keep each month, to get there",
+                                       " al mes, más de lo que te queda cada mes, para lograrlo")
+                                  + by},
                  {"targetDate", DemoWire::dayText(*target)},
                  {"targetDateSource", goal.deadline ? "deadline" : "suggested"},
                  {"required",

@@ -3,6 +3,7 @@
 // target needs by its deadline, and when she could realistically reach it.
 #pragma once
 
+#include "DemoLanguage.h"
 #include "DemoLedger.h"
 
 #include <nlohmann/json.hpp>
@@ -22,7 +23,9 @@ struct Goal
     bool suggestDate = false;
 };
 
-// {"progress": …, "plan": …} as user/goals/plan-preview/ answers it, as of the ledger's last day.
-nlohmann::json preview(const DemoLedger &ledger, const Goal &goal);
+// {"progress": …, "plan": …} as user/goals/plan-preview/ answers it, as of the ledger's last day,
+// its sentence in the language asked for.
+nlohmann::json preview(const DemoLedger &ledger, const Goal &goal,
+                       DemoLanguage language = DemoLanguage::english);
 
 } // namespace Fake::DemoGoalPlan

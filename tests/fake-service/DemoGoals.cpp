@@ -2,6 +2,7 @@
 
 #include "DemoData.h"
 #include "DemoGoalPlan.h"
+#include "DemoLanguage.h"
 #include "DemoRecords.h"
 #include "DemoWire.h"
 
@@ -54,6 +55,12 @@ bool isDecimalText(const json &value)
     return value.is_string() && DemoWire::centsOf(value.get<std::string>()).has_value();
 }
 
+const char *amountRefusal(DemoLanguage language)
+{
+    return inLanguage(language, "Enter an amount such as \"5000.00\".",
+                      "Ingresa un monto como \"5000.00\".");
+}
+
 } // namespace
 
 DemoGoals::DemoGoals(DemoYear year, json seed)
@@ -94,9 +101,10 @@ std::optional<json> DemoGoals::activeGoal(const std::string &id) const
 
 json DemoGoals::current(const DemoLedger &ledger, json goal) const
 {
-    // A deadline the start documents name counts from the user's today; a user's is a day.
+    // A deadline the start documents name counts from the day the world began, so that it keeps
+    // its day; a user's is a day.
     if (goal.contains("deadline"))
-        goal["deadline"] = DemoData::placeDays(goal.at("deadline"), ledger.lastDay());
+        goal["deadline"] = DemoData::placeDays(goal.at("deadline"), ledger.firstLived());
     const auto role = goalAccountRole(ledger, goal.value("accountId", json()));
     if (role) {
         goal["accountName"] = ledger.account(*role).name;
@@ -125,25 +133,31 @@ Answer DemoGoals::list() const
             {{"count", results.size()}, {"next", nullptr}, {"previous", nullptr}, {"results", results}});
 }
 
-json DemoGoals::refusedFields(const DemoLedger &ledger, const json &body, bool making) const
+json DemoGoals::refusedFields(const DemoLedger &ledger, const json &body, bool making,
+                              DemoLanguage language) const
 {
+    const auto in = [language](const char *english, const char *spanish) {
+        return inLanguage(language, english, spanish);
+    };
+    const auto name = in("Give the goal a name.", "Ponle un nombre al objetivo.");
     json refused = json::object();
     if (making ? !body.value("name", json()).is_string()
                : body.contains("name") && !body.at("name").is_string())
-        refused["name"] = {"Give the goal a name."};
+        refused["name"] = {name};
     else if (body.contains("name") && DemoWire::trimmed(body.at("name").get<std::string>()).empty())
-        refused["name"] = {"Give the goal a name."};
+        refused["name"] = {name};
     if ((making || body.contains("targetAmount")) && !isDecimalText(body.value("targetAmount", json())))
-        refused["targetAmount"] = {"Enter an amount such as \"5000.00\"."};
+        refused["targetAmount"] = {amountRefusal(language)};
     if (body.contains("accountId") && !body.at("accountId").is_null()
         && !accountWithId(ledger, body.at("accountId")))
-        refused["accountId"] = {"That account is not one of yours."};
+        refused["accountId"] = {in("That account is not one of yours.", "Esa cuenta no es tuya.")};
     if (body.contains("deadline") && !body.at("deadline").is_null()
         && !(body.at("deadline").is_string()
              && DemoWire::dayOf(body.at("deadline").get<std::string>())))
-        refused["deadline"] = {"Enter a day written yyyy-MM-dd."};
+        refused["deadline"] = {in("Enter a day written yyyy-MM-dd.",
+                                  "Ingresa un día escrito como aaaa-MM-dd.")};
     if (body.contains("suggestDate") && !body.at("suggestDate").is_boolean())
-        refused["suggestDate"] = {"Must be true or false."};
+        refused["suggestDate"] = {in("Must be true or false.", "Debe ser true o false.")};
     return refused;
 }
 
@@ -154,7 +168,8 @@ Answer DemoGoals::create(const RecordedRequest &request)
         return Answer::json({{"detail", "The goal must be a JSON object."}}, 400);
     const auto ledger = m_year();
     const std::lock_guard lock(m_mutex);
-    if (const auto refused = refusedFields(*ledger, body, true); !refused.empty())
+    if (const auto refused = refusedFields(*ledger, body, true, demoLanguageOf(request));
+        !refused.empty())
         return Answer::json(refused, 400);
     json goal {{"id", "goal-made-" + std::to_string(++m_lastId)},
                {"name", body.at("name")},
@@ -184,7 +199,8 @@ Answer DemoGoals::change(const RecordedRequest &request)
             m_goals, [&](const json &each) { return each.at("id") == request.pathParameters.at("id"); });
     if (goal == m_goals.end())
         return goalNotFound();
-    if (const auto refused = refusedFields(*ledger, body, false); !refused.empty())
+    if (const auto refused = refusedFields(*ledger, body, false, demoLanguageOf(request));
+        !refused.empty())
         return Answer::json(refused, 400);
     for (const auto *key : {"name", "targetAmount", "accountId", "deadline", "suggestDate"}) {
         if (body.contains(key))
@@ -276,9 +292,10 @@ Answer DemoGoals::planPreview(const RecordedRequest &request) const
         return Answer::json({{"detail", "The goal must be a JSON object."}}, 400);
     const auto ledger = m_year();
     const std::lock_guard lock(m_mutex);
-    auto refused = refusedFields(*ledger, body, false);
+    const auto language = demoLanguageOf(request);
+    auto refused = refusedFields(*ledger, body, false, language);
     if (!isDecimalText(body.value("targetAmount", json())))
-        refused["targetAmount"] = {"Enter an amount such as \"5000.00\"."};
+        refused["targetAmount"] = {amountRefusal(language)};
     if (!refused.empty())
         return Answer::json(refused, 400);
     DemoGoalPlan::Goal goal {.target
@@ -288,7 +305,7 @@ Answer DemoGoals::planPreview(const RecordedRequest &request) const
         goal.saved = ledger->homeBalance(*role, ledger->lastDay());
     if (const auto deadline = body.value("deadline", json()); deadline.is_string())
         goal.deadline = DemoWire::dayOf(deadline.get<std::string>());
-    return Answer::json(DemoGoalPlan::preview(*ledger, goal));
+    return Answer::json(DemoGoalPlan::preview(*ledger, goal, language));
 }
 
 void DemoGoals::addRoutes(RouteTable &routes, std::shared_ptr<DemoGoals> goals)

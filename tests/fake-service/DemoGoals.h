@@ -5,6 +5,7 @@
 // target is completed. Safe to use from any thread.
 #pragma once
 
+#include "DemoLanguage.h"
 #include "DemoLedger.h"
 #include "RouteTable.h"
 
@@ -46,9 +47,9 @@ private:
     Answer planPreview(const RecordedRequest &request) const;
     // The goal as the user's accounts leave it now.
     nlohmann::json current(const DemoLedger &ledger, nlohmann::json goal) const;
-    // Under the lock: a message per field of the body that cannot be read.
-    nlohmann::json refusedFields(const DemoLedger &ledger, const nlohmann::json &body,
-                                 bool making) const;
+    // Under the lock: a message per field of the body that cannot be read, in the language.
+    nlohmann::json refusedFields(const DemoLedger &ledger, const nlohmann::json &body, bool making,
+                                 DemoLanguage language) const;
 
     const DemoYear m_year;
     mutable std::mutex m_mutex;

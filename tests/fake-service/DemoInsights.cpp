@@ -152,28 +152,38 @@ ExpectedCash expectedCash(const DemoLedger &ledger)
     Cents balance = 0;
     for (const auto role : cashAccounts)
         balance += ledger.homeBalance(role, today);
+    const auto expect = [&](sys_days day, json &events, Cents &dayTotal, const std::string &label,
+                            Cents amount, const std::string &type) {
+        events.push_back({{"label", label},
+                          {"amount", jsonNumber(amount)},
+                          {"type", type},
+                          {"date", dayText(day)}});
+        dayTotal += amount;
+    };
+    const auto expectBills = [&](sys_days day, Cents &cashOut) {
+        for (const auto &bill : ledger.bills()) {
+            if (bill.account != Role::creditCard && bill.isDueOn(day)
+                && day >= ledger.chargesFrom(bill))
+                expect(day, going, cashOut, bill.label, ledger.history(bill).averageCharge(),
+                       eventType(bill.kind));
+        }
+    };
+    // A bill due today and not charged yet still takes its money, today: the days ahead start
+    // from the balance it leaves.
+    Cents stillToday = 0;
+    expectBills(today, stillToday);
+    goingTotal += stillToday;
+    balance -= stillToday;
     for (int offset = 1; offset <= forecastDays; ++offset) {
         const auto day = today + days(offset);
         Cents cashIn = 0;
         Cents cashOut = 0;
-        const auto expect = [&](json &events, Cents &dayTotal, const std::string &label,
-                                Cents amount, const std::string &type) {
-            events.push_back({{"label", label},
-                              {"amount", jsonNumber(amount)},
-                              {"type", type},
-                              {"date", dayText(day)}});
-            dayTotal += amount;
-        };
         if (DemoLedger::isPayday(day))
-            expect(coming, cashIn, DemoLedger::payer + std::string(" pay"), ledger.pay(),
+            expect(day, coming, cashIn, DemoLedger::payer + std::string(" pay"), ledger.pay(),
                    "income");
-        for (const auto &bill : ledger.bills()) {
-            if (bill.account != Role::creditCard && bill.isDueOn(day))
-                expect(going, cashOut, bill.label, ledger.history(bill).averageCharge(),
-                       eventType(bill.kind));
-        }
+        expectBills(day, cashOut);
         if (owed > 0 && isCardRepaymentDay(day))
-            expect(going, cashOut, card.name + " repayment", owed, "repayment");
+            expect(day, going, cashOut, card.name + " repayment", owed, "repayment");
         comingTotal += cashIn;
         goingTotal += cashOut;
         balance += cashIn - cashOut - dailySpending;

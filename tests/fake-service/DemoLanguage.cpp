@@ -200,6 +200,12 @@ constexpr std::array spanishNames {
         Naming {"You have already joined this challenge.", "Ya te uniste a este reto."},
         Naming {"You have not joined this challenge.", "No te has unido a este reto."},
         Naming {"Trivia is unavailable right now.", "La trivia no está disponible en este momento."},
+        Naming {"amount (a whole number above 0) and reason (text) are required.",
+                "Se requieren amount (un número entero mayor que 0) y reason (texto)."},
+        Naming {"perkId is required.", "Se requiere perkId."},
+        Naming {"charityId (text) and coins (a whole number above 0) are required.",
+                "Se requieren charityId (texto) y coins (un número entero mayor que 0)."},
+        Naming {"questionId and answerIndex are required.", "Se requieren questionId y answerIndex."},
         // The setup checklist.
         Naming {"Connect your bank", "Conecta tu banco"},
         Naming {"See every account and balance in one place.",
@@ -287,6 +293,22 @@ DemoLanguage demoLanguageOf(const RecordedRequest &request)
 const char *inLanguage(DemoLanguage language, const char *english, const char *spanish)
 {
     return language == DemoLanguage::spanish ? spanish : english;
+}
+
+std::string spokenDay(DemoLanguage language, std::chrono::sys_days day, bool withYear)
+{
+    constexpr std::array months {"January",   "February", "March",    "April",
+                                 "May",       "June",     "July",     "August",
+                                 "September", "October",  "November", "December"};
+    constexpr std::array spanishMonths {"enero",      "febrero", "marzo",     "abril",
+                                        "mayo",       "junio",   "julio",     "agosto",
+                                        "septiembre", "octubre", "noviembre", "diciembre"};
+    const std::chrono::year_month_day date(day);
+    const auto month = unsigned(date.month()) - 1;
+    const char *between = inLanguage(language, " ", " de ");
+    auto spoken = std::to_string(unsigned(date.day())) + between
+            + inLanguage(language, months.at(month), spanishMonths.at(month));
+    return withYear ? spoken + between + std::to_string(int(date.year())) : spoken;
 }
 
 std::string nameInLanguage(DemoLanguage language, const std::string &english)

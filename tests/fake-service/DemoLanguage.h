@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <span>
 #include <string>
 #include <utility>
@@ -20,6 +21,10 @@ DemoLanguage demoLanguageOf(const RecordedRequest &request);
 
 // The English or the Spanish text, by the language.
 const char *inLanguage(DemoLanguage language, const char *english, const char *spanish);
+
+// "13 December", "13 de diciembre", as the service words a day in its sentences; with its year,
+// "13 December 2027", "13 de diciembre de 2027".
+std::string spokenDay(DemoLanguage language, std::chrono::sys_days day, bool withYear = false);
 
 // The name the service gives one of its own things (a category, a bill, a badge) in the language;
 // a name it does not know stays as it is.

@@ -99,21 +99,6 @@ std::optional<json> spendingAlert(const json &budgets, const DemoLedger &ledger,
             "spending_alert", toldAt, {{"route", "budgets"}, {"budgetId", alerted->at("id")}});
 }
 
-// "13 December", "13 de diciembre", as the service words a day in its sentences.
-std::string spokenDay(sys_days day, const Words &in)
-{
-    constexpr std::array months {"January",   "February", "March",    "April",
-                                 "May",       "June",     "July",     "August",
-                                 "September", "October",  "November", "December"};
-    constexpr std::array spanishMonths {"enero",      "febrero", "marzo",     "abril",
-                                        "mayo",       "junio",   "julio",     "agosto",
-                                        "septiembre", "octubre", "noviembre", "diciembre"};
-    const year_month_day date(day);
-    const auto month = unsigned(date.month()) - 1;
-    return std::to_string(unsigned(date.day())) + in(" ", " de ")
-            + in(months.at(month), spanishMonths.at(month));
-}
-
 // The newest closed budget period that went over, told the day after it ended.
 std::optional<json> overBudget(const json &history, const json &budgets, const DemoZone &zone,
                                const Words &in)
@@ -138,7 +123,7 @@ std::optional<json> overBudget(const json &history, const json &budgets, const D
                                 + in(" over your ", " de tu presupuesto de ") + category
                                 + in(" budget in the period that ended on ",
                                      " en el periodo que terminó el ")
-                                + spokenDay(ended, in) + ".",
+                                + spokenDay(in.language, ended) + ".",
                         "spending_alert", zone.momentOf(ended + days(1), hours(9) + minutes(30)),
                         {{"route", "budgets"}, {"budgetId", newest->at("budgetId")}});
 }

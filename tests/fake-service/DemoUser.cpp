@@ -30,7 +30,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -106,8 +105,9 @@ std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactio
 
 // The year one service shows: the one of the moment it first asked on the user's day, kept as that
 // day goes on, so that what a test reads stays as it was while the test runs. A later day lives on
-// from the first: the days the service has shown are never drawn again, and what the user changed
-// on them (by transaction id) stays where it was. Safe to use from any thread.
+// from the world's first (DemoToday::firstDay): the days the service has shown are never drawn
+// again, and what the user changed on them (by transaction id) stays where it was. Safe to use from
+// any thread.
 class YearOfTheDay
 {
 public:
@@ -117,10 +117,7 @@ public:
         const auto zone = today.zone();
         const std::lock_guard lock(m_mutex);
         if (!m_year || m_year->lastDay() != day || !(m_zone == zone)) {
-            // A clock put back before the world began starts it afresh: it has no earlier days.
-            if (!m_firstLived || day < *m_firstLived)
-                m_firstLived = day;
-            m_year = yearUntil(day, transactions, zone, today.now(), *m_firstLived);
+            m_year = yearUntil(day, transactions, zone, today.now(), today.firstDay());
             m_zone = zone;
         }
         return m_year;
@@ -129,7 +126,6 @@ public:
 private:
     std::mutex m_mutex;
     std::shared_ptr<const DemoLedger> m_year;
-    std::optional<sys_days> m_firstLived;
     DemoZone m_zone;
 };
 
@@ -474,11 +470,11 @@ void furnish(World &world, const Who &who, const DemoData &demo)
     world.inbox = std::make_shared<DemoInbox>(
             [afresh, welcome, editedYear, budgets = world.budgets, today = world.today,
              events = document("notifications-page.json").at("results")](DemoLanguage language) {
-                const auto ledger = editedYear();
-                const auto day = ledger->lastDay();
+                // The events happened once, on the days they were first told on.
+                const auto day = today->firstDay();
                 const auto zone = today->zone();
                 return afresh ? inLanguage(language, DemoData::placeDays(welcome, day, zone))
-                              : DemoNotifications::inbox(*ledger, budgets->list(),
+                              : DemoNotifications::inbox(*editedYear(), budgets->list(),
                                                          budgets->history(),
                                                          DemoData::placeDays(events, day, zone),
                                                          language);
@@ -954,7 +950,8 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
         const auto goal = world->goals->activeGoal(questGoal);
         if (!goal)
             return Answer::json(nullptr);
-        auto quest = DemoData::placeDays(world->quest, world->today->day(), world->today->zone());
+        auto quest = DemoData::placeDays(world->quest, world->today->firstDay(),
+                                         world->today->zone());
         quest["currentAmount"] = goal->at("currentAmount");
         quest["goalId"] = goal->at("id");
         return Answer::json(quest);

@@ -2,6 +2,7 @@
 // endpoints, and every change kept until the service stops.
 #include "DemoClient.h"
 #include "DemoData.h"
+#include "DemoInsights.h"
 #include "DemoLedger.h"
 #include "DemoNewcomer.h"
 #include "DemoRecords.h"
@@ -37,6 +38,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -731,6 +733,7 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
         std::string sent;
         std::vector<std::string> english;
         std::vector<std::string> spanish;
+        std::vector<std::pair<std::string, std::string>> query = {};
     };
     const std::vector<Case> cases {
             {"GET", "bank/recurring-expenses/summary/", {}, {"recurring charge to confirm."},
@@ -759,11 +762,46 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
              {"Enter an amount above zero"}, {"Ingresa un monto mayor que cero, como"}},
             {"PUT", "bank/insights/safe-to-spend/settings/", R"({"bufferAmount": "lots"})",
              {"bufferAmount must be an amount"}, {"bufferAmount debe ser un monto"}},
+            {"PATCH", "user/budgets/budget-dining/", R"({"alertPoints": [0], "paceAlert": 1})",
+             {"Alert points are whole percents", "Must be true or false."},
+             {"Los puntos de alerta son porcentajes", "Debe ser true o false."}},
+            {"PATCH", "user/budgets/budget-dining/", "[]", {"The alert changes must be"},
+             {"Los cambios de las alertas deben"}},
+            {"POST", "user/gamification/spend-coins/", "{}", {"and reason (text) are required."},
+             {"Se requieren amount"}},
+            {"POST", "user/marketplace/purchase/", "{}", {"perkId is required."},
+             {"Se requiere perkId."}},
+            {"POST", "user/donations/", "{}", {"charityId (text) and coins"},
+             {"Se requieren charityId"}},
+            {"POST", "user/challenges/trivia/answer/", "{}", {"questionId and answerIndex are"},
+             {"Se requieren questionId y answerIndex."}},
+            {"GET", "notifications/", {}, {"must be a whole number, not"},
+             {"debe ser un número entero, no"}, {{"limit", "many"}}},
+            {"POST", "notifications/mark-read/", "{}", {"ids must be a list"},
+             {"ids debe ser una lista"}},
+            {"POST", "user/goals/plan-preview/",
+             R"({"targetAmount": "lots", "goalType": "savings", "deadline": "soon"})",
+             {"Enter an amount such as", "Enter a day written"},
+             {"Ingresa un monto como", "Ingresa un día escrito como aaaa-MM-dd."}},
+            {"POST", "user/goals/", R"({"name": " ", "targetAmount": "9.00", "suggestDate": 1})",
+             {"Give the goal a name.", "Must be true or false."},
+             {"Ponle un nombre al objetivo.", "Debe ser true o false."}},
+            {"POST", "user/goals/plan-preview/", R"({"targetAmount": "900.00", "goalType": "savings"})",
+             {"You could reach it by", "Pick a day"},
+             {"Podrías alcanzarlo para el", " de 20", "Elige un día para ver cuánto ahorrar."}},
+            {"POST", "user/goals/plan-preview/",
+             R"({"targetAmount": "900.00", "goalType": "savings", "suggestDate": true})",
+             {"Save about", " a week to get there by "},
+             {"Ahorra unos", " por semana para lograrlo para el "}},
+            {"POST", "user/goals/plan-preview/",
+             R"({"targetAmount": "9000000.00", "goalType": "savings", "deadline": "2099-01-01"})",
+             {"You would need", "more than you keep"},
+             {"Necesitarías", "más de lo que te queda cada mes", "1 de enero de 2099"}},
     };
     const auto answer = [&](const Case &testCase, const char *language) {
         return service
                 .routeAnswer(testCase.method, testCase.path, testCase.sent,
-                             {{"Accept-Language", language}})
+                             {{"Accept-Language", language}}, testCase.query)
                 .value()
                 .body;
     };
@@ -888,10 +926,43 @@ TEST(DemoLedgerZones, TheYearIsWrittenOnTheUsersOwnClockAndEndsAtItsMoment)
             << "a service is never made in a zone no calendar knows";
 }
 
-// A service left running past the user's midnight: every day its documents name moves on with the
-// ledger's, the day's daily challenges start afresh, a challenge under way keeps the days it was
-// told with, and what the user did stays done.
-TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
+// The cash-flow forecast takes a bill due today that is not charged yet as money still to go,
+// today, and goes on from the balance it leaves; once charged, it is in the balance already.
+TEST(DemoLedgerZones, ABillDueTodayIsInTheForecastUntilItIsCharged)
+{
+    using namespace std::chrono;
+    const auto cents = [](const json &figure) { return std::llround(figure.get<double>() * 100); };
+    const sys_days rentDay = 2027y / January / 1;
+    for (const auto zoneName : {"UTC", "Pacific/Auckland"}) {
+        const auto zone = Fake::DemoZone::named(zoneName).value();
+        for (const auto &[timeOfDay, stillToGo] : {std::pair(seconds(5), true),
+                                                   std::pair(seconds(23h), false)}) {
+            SCOPED_TRACE(std::string(zoneName) + (stillToGo ? ", before the charge" : ", after"));
+            const Fake::DemoLedger ledger(rentDay, 0, zone.momentOf(rentDay, timeOfDay), zone);
+            const auto forecast = Fake::DemoInsights::cashflowForecast(ledger);
+            qint64 goingToday = 0;
+            bool rentToday = false;
+            for (const auto &event : forecast.at("cashGoing").at("breakdown")) {
+                if (event.value("date", "") != "2027-01-01")
+                    continue;
+                goingToday += cents(event.at("amount"));
+                rentToday = rentToday || event.at("label") == "Rent";
+            }
+            EXPECT_EQ(rentToday, stillToGo);
+            const auto &tomorrow = forecast.at("forecast").at(0);
+            EXPECT_EQ(tomorrow.at("date"), "2027-01-02");
+            EXPECT_EQ(cents(tomorrow.at("balance")),
+                      cents(forecast.at("cashNow").at("total")) - goingToday
+                              + cents(tomorrow.at("cashIn")) - cents(tomorrow.at("cashOut")));
+        }
+    }
+}
+
+// A service left running past the user's midnight: what its documents tell of the past and the
+// days they count down to keep their days, the days of today (the ledger's, the day's daily
+// challenges) move on, a challenge under way keeps the days it was told with, and what the user
+// did stays done.
+TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
 {
     using namespace std::chrono;
     const sys_days firstDay = 2026y / December / 19;
@@ -919,54 +990,56 @@ TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
         const char *path;
         std::function<json(const json &)> read;
         const char *day;
+        // Placed from the day the world began, not from today.
+        bool lived;
     };
     const std::vector<Case> cases {
             {"the daily trivia", "GET", "user/challenges/active/",
              [&](const json &list) {
                  return withId(list, "challengeSlug", "daily_trivia").value("expiresAt", json());
              },
-             "{{today}}T23:59:59Z"},
+             "{{today}}T23:59:59Z", false},
             {"an event of the inbox", "GET", "notifications/",
              [&](const json &page) {
                  return withId(page.at("results"), "id", "ntf_8fc771").value("createdAt", json());
              },
-             "{{today-1}}T18:22:05Z"},
+             "{{today-1}}T18:22:05Z", true},
             {"a goal's deadline", "GET", "user/goals/",
              [&](const json &page) {
                  return withId(page.at("results"), "id", "goal-3f2a").value("deadline", json());
              },
-             "{{today+240}}"},
+             "{{today+240}}", true},
             {"a badge earned", "GET", "user/gamification/",
              [&](const json &profile) {
                  return withId(profile.at("badges"), "id", "first-goal").value("earnedAt", json());
              },
-             "{{today-2}}"},
+             "{{today-2}}", true},
             {"a perk held", "GET", "user/marketplace/perks/",
              [&](const json &perks) {
                  return withId(perks, "id", "cashflow_forecast_7d").value("expiresAt", json());
              },
-             "{{today+4}}T12:00:00Z"},
+             "{{today+4}}T12:00:00Z", true},
             {"the savings quest", "GET", "user/gamification/current-quest/",
-             [](const json &quest) { return quest.value("deadline", json()); }, "{{today+45}}"},
+             [](const json &quest) { return quest.value("deadline", json()); }, "{{today+45}}", true},
             {"a friend group's board", "GET", "user/friend-groups/group-flat/",
-             [](const json &board) { return board.value("periodStart", json()); }, "{{today-3}}"},
+             [](const json &board) { return board.value("periodStart", json()); }, "{{today-3}}", true},
             {"a donation made", "GET", "user/donations/history/",
              [](const json &history) {
                  return history.at("results").at(0).value("createdAt", json());
              },
-             "{{today-6}}T10:30:00.123456Z"},
+             "{{today-6}}T10:30:00.123456Z", true},
             {"an answer of a route table", "GET", "advance/offer/",
              [](const json &offer) { return offer.value("expiresAt", json()); },
-             "{{today+5}}T23:59:59Z"},
+             "{{today+5}}T23:59:59Z", false},
             {"a charge handed over", "GET", "bank/recurring-expenses/",
              [&](const json &page) {
                  return withId(page.at("results"), "label", "Car insurance")
                          .value("nextExpected", json());
              },
-             "{{today+9}}"},
+             "{{today+9}}", false},
             {"the ledger", "POST", "user/goals/plan-preview/",
              [](const json &preview) { return preview.at("progress").value("asOf", json()); },
-             "{{today}}"},
+             "{{today}}", false},
     };
     const auto readAll = [&](sys_days day) {
         for (const auto &each : cases) {
@@ -975,7 +1048,7 @@ TEST(DemoWorldClock, EveryDayTheWorldNamesMovesOnAtTheUsersMidnight)
                     ? QByteArray(R"({"targetAmount": "100.00", "goalType": "savings"})")
                     : QByteArray();
             EXPECT_EQ(each.read(received(each.method, each.path, sent)),
-                      Fake::DemoData::placeDays(each.day, day));
+                      Fake::DemoData::placeDays(each.day, each.lived ? firstDay : day));
         }
     };
     received("PATCH", "auth/user/", R"({"timeZone": "UTC"})");

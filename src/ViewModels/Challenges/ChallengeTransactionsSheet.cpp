@@ -47,8 +47,8 @@ ChallengeReviewRow ChallengeReviewRow::of(const Transaction &transaction)
             .categoryLine = transaction.category
                     ? categoryDisplayName(*transaction.category, transaction.categoryLabel)
                     : QString(),
-            .amountText
-            = ChallengeTransactionsSheet::signedAmount(transaction.amount, transaction.isIncome),
+            .amountText = ChallengeTransactionsSheet::signedAmount(
+                    transaction.amount, transaction.transactionType == u"credit"),
             .isIncome = transaction.isIncome,
             .transaction = QVariant::fromValue(transaction)};
 }
@@ -77,12 +77,12 @@ void ChallengeTransactionsSheet::setMakeService(
     installedSheetService() = std::move(make);
 }
 
-QString ChallengeTransactionsSheet::signedAmount(const QString &amount, bool isIncome)
+QString ChallengeTransactionsSheet::signedAmount(const QString &amount, bool isMoneyIn)
 {
     // A text sent with its own sign keeps it alone: "-" before "-12.50" would read "--12.50".
     if (amount.startsWith(u'-') || amount.startsWith(u'+'))
         return amount;
-    return (isIncome ? u'+' : u'-') + amount;
+    return (isMoneyIn ? u'+' : u'-') + amount;
 }
 
 QString ChallengeTransactionsSheet::purchaseName() const

@@ -78,8 +78,9 @@ public:
     static void setMakeService(std::function<std::shared_ptr<TransactionsServicing>()> make);
 
     // The amount as sent after "+" for money in and "-" for money out, unless the text already
-    // carries a sign of its own.
-    static QString signedAmount(const QString &amount, bool isIncome);
+    // carries a sign of its own. A row's money in is a credit, as the transaction list signs it:
+    // a refund or a card payment received is money in though it is no income.
+    static QString signedAmount(const QString &amount, bool isMoneyIn);
 
     Kind kind() const { return m_kind; }
     ScreenState *state() { return &m_state; }

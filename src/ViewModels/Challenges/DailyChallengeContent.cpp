@@ -50,7 +50,7 @@ QList<CategorySpend> topCategories(const QList<Transaction> &transactions,
 
 std::optional<Transaction> purchase(const QList<Transaction> &transactions)
 {
-    const auto found = std::ranges::find(transactions, false, &Transaction::isIncome);
+    const auto found = std::ranges::find_if(transactions, isPurchase);
     return found == transactions.end() ? std::nullopt : std::optional(*found);
 }
 

@@ -41,7 +41,7 @@ inline constexpr int topCategoryCount = 3;
 // every language.
 QList<CategorySpend> topCategories(const QList<Transaction> &transactions,
                                    const QString &displayCurrency);
-// The first transaction that is not income.
+// The first purchase (isPurchase).
 std::optional<Transaction> purchase(const QList<Transaction> &transactions);
 // The merchant as sent (even when empty), else the description, else "Purchase".
 QString purchaseTitle(const Transaction &purchase);

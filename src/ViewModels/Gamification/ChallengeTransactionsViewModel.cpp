@@ -25,9 +25,7 @@ std::optional<Transaction> ChallengeTransactionsViewModel::purchaseToRate() cons
 {
     if (m_selectedTx)
         return m_selectedTx;
-    const auto purchase
-            = std::find_if(m_transactions.cbegin(), m_transactions.cend(),
-                           [](const Transaction &transaction) { return !transaction.isIncome; });
+    const auto purchase = std::find_if(m_transactions.cbegin(), m_transactions.cend(), isPurchase);
     return purchase == m_transactions.cend() ? std::nullopt : std::optional(*purchase);
 }
 

@@ -35,7 +35,7 @@ public:
     int limit() const { return m_limit; }
     const std::optional<Transaction> &selectedTx() const { return m_selectedTx; }
     void setSelectedTx(const std::optional<Transaction> &transaction);
-    // The transaction chosen, else the first one that is not income.
+    // The transaction chosen, else the first purchase (isPurchase).
     std::optional<Transaction> purchaseToRate() const;
 
     // The first `limit` transactions; false when the service sent none. Never throws.

@@ -18,11 +18,13 @@ using namespace Qt::StringLiterals;
 namespace ChallengeTransactionsSheetTests {
 namespace {
 
-nlohmann::json sheetTransaction(const std::string &id, const char *amount, bool isIncome)
+nlohmann::json sheetTransaction(const std::string &id, const char *amount, bool isIncome,
+                                const char *type = "debit")
 {
     auto made = TransactionPages::transaction(id, "2025-06-02");
     made["amount"] = amount;
     made["isIncome"] = isIncome;
+    made["transactionType"] = type;
     return made;
 }
 
@@ -43,6 +45,29 @@ TEST(ChallengeTransactionsSheetTest, ASignIsAddedOnlyToATextWithoutOne)
         EXPECT_EQ(ChallengeTransactionsSheet::signedAmount(QString::fromLatin1(item.amount),
                                                            item.isIncome),
                   item.expected);
+    }
+}
+
+// Money in is a credit, as the transaction list shows it: a card payment received is no income
+// and still came in.
+TEST(ChallengeTransactionsSheetTest, AReviewRowSignsACreditAsMoneyInWhateverItsIncomeFlag)
+{
+    const struct
+    {
+        const char *type;
+        bool isIncome;
+        QString expected;
+    } cases[] = {{"credit", false, u"+1043.43"_s},
+                 {"credit", true, u"+1043.43"_s},
+                 {"debit", false, u"-1043.43"_s},
+                 {"debit", true, u"-1043.43"_s}};
+    for (const auto &item : cases) {
+        SCOPED_TRACE(std::string(item.type) + (item.isIncome ? ", income" : ""));
+        Transaction row;
+        row.amount = u"1043.43"_s;
+        row.transactionType = QString::fromLatin1(item.type);
+        row.isIncome = item.isIncome;
+        EXPECT_EQ(ChallengeReviewRow::of(row).amountText, item.expected);
     }
 }
 
@@ -84,9 +109,11 @@ protected:
 
 TEST_F(ChallengeTransactionsSheetLoadTest, TheReviewShowsThreeAndTheRatingTheFirstPurchase)
 {
+    // A card payment received is neither income nor a purchase.
     const std::vector<nlohmann::json> four {
-            sheetTransaction("pay", "900", true), sheetTransaction("coffee", "-4.50", false),
-            sheetTransaction("lunch", "12", false), sheetTransaction("bus", "3", false)};
+            sheetTransaction("card-payment", "1043.43", false, "credit"),
+            sheetTransaction("pay", "900", true, "credit"),
+            sheetTransaction("coffee", "-4.50", false), sheetTransaction("lunch", "12", false)};
 
     ChallengeTransactionsSheet review(ChallengeTransactionsSheet::Review, m_banking);
     QAbstractItemModelTester tester(review.rows(),
@@ -105,12 +132,13 @@ TEST_F(ChallengeTransactionsSheetLoadTest, TheReviewShowsThreeAndTheRatingTheFir
     EXPECT_EQ(m_over.fake.requests().back().target, "/bank/transactions/?limit=10&offset=0");
     EXPECT_EQ(rate.purchaseAmount(), u"-4.50"_s);
 
-    ChallengeTransactionsSheet incomeOnly(ChallengeTransactionsSheet::Rate, m_banking);
-    answer({sheetTransaction("pay", "900", true)});
-    incomeOnly.appear();
-    ASSERT_TRUE(loaded(incomeOnly));
-    EXPECT_FALSE(incomeOnly.hasPurchase());
-    EXPECT_EQ(incomeOnly.state()->phase(), ScreenState::Phase::Empty);
+    ChallengeTransactionsSheet moneyInOnly(ChallengeTransactionsSheet::Rate, m_banking);
+    answer({sheetTransaction("pay", "900", true, "credit"),
+            sheetTransaction("card-payment", "1043.43", false, "credit")});
+    moneyInOnly.appear();
+    ASSERT_TRUE(loaded(moneyInOnly));
+    EXPECT_FALSE(moneyInOnly.hasPurchase());
+    EXPECT_EQ(moneyInOnly.state()->phase(), ScreenState::Phase::Empty);
 }
 
 // "No recent purchases found." is said only of an answer; a failure is told with "Try again".

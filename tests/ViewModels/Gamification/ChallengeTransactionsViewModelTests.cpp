@@ -25,6 +25,14 @@ protected:
     {
         auto made = TransactionPages::transaction(id, "2025-06-01");
         made["isIncome"] = true;
+        made["transactionType"] = "credit";
+        return made;
+    }
+    // Money in that is no income, and no purchase either.
+    nlohmann::json cardPaymentReceived() const
+    {
+        auto made = TransactionPages::transaction("card-payment", "2025-06-01");
+        made["transactionType"] = "credit";
         return made;
     }
 
@@ -42,7 +50,8 @@ TEST_F(ChallengeTransactionsViewModelTest, ASheetAsksForItsOwnCountAndRatesTheFi
         m_over.fake.script(
                 "GET", challengeTransactionsTransactionsPath,
                 Fake::Answer::json(TransactionPages::page(
-                        {income("pay"), TransactionPages::transaction("coffee", "2025-06-02"),
+                        {income("pay"), cardPaymentReceived(),
+                         TransactionPages::transaction("coffee", "2025-06-02"),
                          TransactionPages::transaction("lunch", "2025-06-03")},
                         std::nullopt)));
         runTask(model.load());

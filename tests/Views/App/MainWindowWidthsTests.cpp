@@ -349,11 +349,10 @@ bool isPlainUntagged(const Transaction &transaction)
     return !isShared(transaction) && isUntagged(transaction);
 }
 
-// A debit the user made, which a shared budget of its category may take.
-bool isPurchase(const Transaction &transaction)
+// A purchase with a category, which a shared budget of that category may take.
+bool isCategorisedPurchase(const Transaction &transaction)
 {
-    return transaction.transactionType == u"debit"_s && !transaction.isIncome
-            && !transaction.category.value_or(QString()).isEmpty();
+    return isPurchase(transaction) && !transaction.category.value_or(QString()).isEmpty();
 }
 
 // Links the purchase to a shared budget of its category, a new one when the user shares none;
@@ -407,7 +406,7 @@ void giveHomeASharedAndAPlainRow(APIClient &client)
         SharedBudgetService sharing(client);
         const Transaction *linked = nullptr;
         for (const Transaction &transaction : newest) {
-            if (isPurchase(transaction) && !isShared(transaction)
+            if (isCategorisedPurchase(transaction) && !isShared(transaction)
                 && linkToASharedBudgetOfItsCategory(sharing, transaction)) {
                 linked = &transaction;
                 break;
@@ -465,7 +464,8 @@ void giveTheFirstBudgetASharedAndAPlainPurchase(APIClient &client)
     const std::string days = running->periodStart.toStdString() + " to "
             + today.toString(Qt::ISODate).toStdString();
     const auto ofAnotherCategory = [&](const Transaction &purchase) {
-        return isPurchase(purchase) && purchase.category.value_or(QString()) != first.category;
+        return isCategorisedPurchase(purchase)
+                && purchase.category.value_or(QString()) != first.category;
     };
     const auto moveIn = [&](const Transaction &purchase) {
         takeItsTagsOff(client, purchase);
