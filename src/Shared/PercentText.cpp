@@ -31,4 +31,11 @@ QString format(double percent, int fractionDigits, Sign sign)
     return format(percent, fractionDigits, AppLanguage::currentLocale(), sign);
 }
 
+double wholePercentsReached(double fraction)
+{
+    // Nine decimals of a percent lie far above a double's error at any fraction a screen shows
+    // and far below any difference a user could make.
+    return std::trunc(std::round(fraction * 100 * 1e9) / 1e9);
+}
+
 } // namespace PercentText

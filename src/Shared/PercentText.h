@@ -19,4 +19,9 @@ QString format(double percent, int fractionDigits, const QLocale &locale,
 // The same in AppLanguage::currentLocale() at the moment of the call.
 QString format(double percent, int fractionDigits, Sign sign = Sign::asNeeded);
 
+// The whole percents `fraction` has reached, towards zero: 0.998 is 99, never 100 before the
+// whole. A fraction a binary double cannot hold exactly counts as the decimal it stands for, so
+// 0.29 is 29, not the 28 that 0.29 * 100 = 28.999… would give.
+double wholePercentsReached(double fraction);
+
 } // namespace PercentText

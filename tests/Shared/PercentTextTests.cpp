@@ -41,4 +41,22 @@ TEST(PercentTextTest, aPercentageIsWrittenInTheStyleOfItsLocale)
     }
 }
 
+// Whole percents reached count the decimal a fraction stands for, never a binary double's
+// shortfall, and never round up to a whole not yet reached.
+TEST(PercentTextTest, theWholePercentsReachedAreThoseOfTheDecimalTheFractionStandsFor)
+{
+    const struct
+    {
+        double fraction;
+        double percents;
+    } cases[] = {
+            {0.29, 29},   {0.57, 57}, {0.58, 58}, {1.13, 113},  {0.998, 99},
+            {0.9999, 99}, {0, 0},     {1, 100},   {-0.29, -29}, {0.0049, 0},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.fraction);
+        EXPECT_EQ(PercentText::wholePercentsReached(testCase.fraction), testCase.percents);
+    }
+}
+
 } // namespace

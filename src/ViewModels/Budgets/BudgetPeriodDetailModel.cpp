@@ -126,7 +126,7 @@ QColor BudgetPeriodDetailModel::verdictColor() const
 QString BudgetPeriodDetailModel::shareUsed() const
 {
     return AppLanguage::localized("%1 used").arg(
-            PercentText::format(std::trunc(fraction() * 100), 0));
+            PercentText::format(PercentText::wholePercentsReached(fraction()), 0));
 }
 
 void BudgetPeriodDetailModel::load()

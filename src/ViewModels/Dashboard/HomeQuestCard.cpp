@@ -4,7 +4,6 @@
 #include "Shared/PercentText.h"
 
 #include <algorithm>
-#include <cmath>
 
 HomeQuestCard::Stage HomeQuestCard::stageOf(double progress)
 {
@@ -63,7 +62,7 @@ QString HomeQuestCard::deadlineText(std::optional<qint64> daysRemaining)
 QString HomeQuestCard::percentOf(double progress)
 {
     // NaN fails every comparison and ends at 0 with the rest of the out-of-range values.
-    const double percent = std::trunc(progress * 100);
+    const double percent = PercentText::wholePercentsReached(progress);
     return PercentText::format(percent > 0 ? std::min(percent, 100.0) : 0.0, 0);
 }
 

@@ -1,9 +1,9 @@
 #include "ViewModels/Goals/GoalFigures.h"
 
+#include "Shared/PercentText.h"
 #include "Shared/WireMoney.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -27,7 +27,7 @@ GoalFigures GoalFigures::of(const SavingsGoal &goal)
     }
     const double saved = amountOrZero(goal.currentAmount);
     const double target = amountOrZero(goal.targetAmount);
-    const qint64 percent = target > 0 ? qint64(std::trunc(std::min(saved / target, 1.0) * 100)) : 0;
+    const qint64 percent = target > 0 ? qint64(PercentText::wholePercentsReached(std::min(saved / target, 1.0))) : 0;
     return {.saved = saved,
             .target = target,
             .remaining = std::max(target - saved, 0.0),
