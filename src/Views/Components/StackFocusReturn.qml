@@ -3,10 +3,10 @@ import QtQuick.Controls
 import Pelfin
 
 // Gives the keyboard back, as a screen pushed onto `stackView` goes, to the control it was pushed
-// from (the button clicked, else the control that last had the keyboard in the screen it covered),
-// the ring with it where the keyboard had chosen that control; without one, to the first control
-// of the screen beneath. A stack gives the screen under the one that goes no focus of its own, so
-// without this the next Tab would start from the window's top.
+// from (the button clicked, else the control that had the keyboard), the ring with it where the
+// keyboard had chosen that control; without one, to the first control of the screen beneath. A
+// stack gives the screen under the one that goes no focus of its own, so without this the next
+// Tab would start from the window's top.
 QtObject {
     id: keeper
 
@@ -16,11 +16,12 @@ QtObject {
     // ring; the screen at depth d + 1 came from openers[d - 1].
     property var openers: []
     property Item shown: null
-    // The control that last had the keyboard outside the screens the stack covers, and whether
-    // the keyboard had brought it there: a screen being pushed takes the keyboard before the
-    // stack says it came, so by then the control it came from has lost it.
-    property Item lastFocused: null
-    property bool lastRinged: false
+    // The control that had the keyboard when the window last settled, and whether the keyboard
+    // had brought it there. A screen being pushed takes the keyboard (its title, which may stand
+    // in the window's toolbar) before the stack says it came: what has the keyboard by then is
+    // the new screen's, and what it came from is only known from before.
+    property Item settled: null
+    property bool settledRing: false
     // The way back due once the stack is still again.
     property var pending: null
 
@@ -32,11 +33,12 @@ QtObject {
             const leaving = keeper.shown
             keeper.shown = keeper.stackView.currentItem
             if (depth > keeper.openers.length + 1) {
+                // A button clicked keeps no focus: the opener names it. Otherwise the opener is
+                // only where the keyboard is now.
                 const opener = KeyboardFocus.opener(keeper.stackView)
-                const isOpener = opener !== null && !keeper.holds(keeper.shown, opener)
-                keeper.openers.push(isOpener
-                                    ? { control: opener, ring: opener === KeyboardFocus.item }
-                                    : { control: keeper.lastFocused, ring: keeper.lastRinged })
+                const clicked = opener !== null && opener !== keeper.stackView.Window.activeFocusItem
+                keeper.openers.push(clicked ? { control: opener, ring: false }
+                                            : { control: keeper.settled, ring: keeper.settledRing })
                 return
             }
             if (depth < 1 || depth > keeper.openers.length)
@@ -56,33 +58,25 @@ QtObject {
                 keeper.handBack()
         }
     }
-
     readonly property Connections follow: Connections {
         target: keeper.stackView.Window.window
         function onActiveFocusItemChanged() {
-            const focused = keeper.stackView.Window.activeFocusItem
-            if (focused && focused !== keeper.stackView.Window.contentItem
-                    && (keeper.holds(keeper.shown, focused)
-                            || !keeper.holds(keeper.stackView, focused))) {
-                keeper.lastFocused = focused
-                keeper.lastRinged = focused === KeyboardFocus.item
-            }
+            Qt.callLater(keeper.settle) // qmllint disable type
         }
     }
     readonly property Connections ring: Connections {
         target: KeyboardFocus
         function onItemChanged() {
-            if (KeyboardFocus.item && KeyboardFocus.item === keeper.lastFocused)
-                keeper.lastRinged = true
+            Qt.callLater(keeper.settle) // qmllint disable type
         }
     }
 
-    function holds(screen: Item, item: Item): bool {
-        for (let at = item; at; at = at.parent) {
-            if (at === screen)
-                return true
-        }
-        return false
+    function settle() {
+        const focused = keeper.stackView.Window.activeFocusItem
+        if (!focused || focused === keeper.stackView.Window.contentItem)
+            return
+        keeper.settled = focused
+        keeper.settledRing = focused === KeyboardFocus.item
     }
 
     function handBack() {
