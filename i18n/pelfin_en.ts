@@ -617,4 +617,14 @@ for the last %n days.</numerusform>
         </translation>
     </message>
 </context>
+<context>
+    <name>RecurringExpenseRow</name>
+    <message numerus="yes">
+        <source>charged %n times</source>
+        <translation>
+            <numerusform>charged %n time</numerusform>
+            <numerusform>charged %n times</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -2032,6 +2032,10 @@ el rumbo?</translation>
         <source>→ %1</source>
         <translation>→ %1</translation>
     </message>
+    <message>
+        <source>Next level: %1</source>
+        <translation>Siguiente nivel: %1</translation>
+    </message>
     <message numerus="yes">
         <source>%n coins</source>
         <translation>
@@ -5920,6 +5924,13 @@ correo.</translation>
     <message>
         <source>%1×</source>
         <translation>%1×</translation>
+    </message>
+    <message numerus="yes">
+        <source>charged %n times</source>
+        <translation>
+            <numerusform>cargado %n vez</numerusform>
+            <numerusform>cargado %n veces</numerusform>
+        </translation>
     </message>
 </context>
 <context>
