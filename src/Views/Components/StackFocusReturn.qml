@@ -61,22 +61,26 @@ QtObject {
     readonly property Connections follow: Connections {
         target: keeper.stackView.Window.window
         function onActiveFocusItemChanged() {
-            Qt.callLater(keeper.settle) // qmllint disable type
+            // The window's teardown moves the focus once the keeper is gone.
+            keeper?.settling.restart()
         }
     }
     readonly property Connections ring: Connections {
         target: KeyboardFocus
         function onItemChanged() {
-            Qt.callLater(keeper.settle) // qmllint disable type
+            keeper?.settling.restart()
         }
     }
-
-    function settle() {
-        const focused = keeper.stackView.Window.activeFocusItem
-        if (!focused || focused === keeper.stackView.Window.contentItem)
-            return
-        keeper.settled = focused
-        keeper.settledRing = focused === KeyboardFocus.item
+    // Goes with the keeper, so that nothing settles after it.
+    readonly property Timer settling: Timer {
+        interval: 0
+        onTriggered: {
+            const focused = keeper.stackView.Window.activeFocusItem
+            if (!focused || focused === keeper.stackView.Window.contentItem)
+                return
+            keeper.settled = focused
+            keeper.settledRing = focused === KeyboardFocus.item
+        }
     }
 
     function handBack() {
