@@ -204,8 +204,13 @@ TEST_F(DatePickerTest, theKeysMoveThroughTheDaysAndChooseOne)
         m_form->setProperty("asked", QVariantList());
         openWithKeyboard();
         EXPECT_EQ(focusedName(), u"date-picker-day-14"_s) << "the keyboard is on the shown day";
+        m_view.screenReader().forget();
         for (const auto &[key, modifiers] : row.moves)
             m_view.press(key, modifiers);
+        // Each move is heard as the day reached, the grid never in between.
+        for (const QString &line : m_view.screenReader().said())
+            EXPECT_TRUE(line.startsWith(u"focus Button: "_s) && line.size() > 14)
+                    << line.toStdString();
         EXPECT_EQ(m_view.text(u"date-picker-month"_s), row.month);
         EXPECT_EQ(focusedName(), u"date-picker-day-"_s + QString::number(row.chosen.day()));
         // A screen reader hears the day the keys are on.
