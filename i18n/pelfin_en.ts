@@ -591,6 +591,16 @@ for the last %n days.</numerusform>
     </message>
 </context>
 <context>
+    <name>RecurringExpenseRow</name>
+    <message numerus="yes">
+        <source>charged %n times</source>
+        <translation>
+            <numerusform>charged %n time</numerusform>
+            <numerusform>charged %n times</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RewardsView</name>
     <message numerus="yes">
         <source>%n coins</source>

@@ -3420,6 +3420,10 @@ en los últimos %n días.</numerusform>
         <comment>from one date to another</comment>
         <translation>del %1 al %2</translation>
     </message>
+    <message>
+        <source>Next level: %1</source>
+        <translation>Siguiente nivel: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -6644,6 +6648,13 @@ contraseña.</translation>
     <message>
         <source>%1×</source>
         <translation>%1×</translation>
+    </message>
+    <message numerus="yes">
+        <source>charged %n times</source>
+        <translation>
+            <numerusform>cargado %n vez</numerusform>
+            <numerusform>cargado %n veces</numerusform>
+        </translation>
     </message>
 </context>
 <context>

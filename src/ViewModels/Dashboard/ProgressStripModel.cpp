@@ -75,6 +75,14 @@ QString ProgressStripModel::nextLevelLine() const
     return AppLanguage::localized("→ %1").arg(*profile->nextLevelName);
 }
 
+QString ProgressStripModel::nextLevelSpoken() const
+{
+    const auto &profile = m_home->gamificationProfile();
+    if (!profile || !profile->nextLevelScore || !profile->nextLevelName)
+        return {};
+    return AppLanguage::localized("Next level: %1").arg(*profile->nextLevelName);
+}
+
 QString ProgressStripModel::streakText() const
 {
     const auto &profile = m_home->gamificationProfile();

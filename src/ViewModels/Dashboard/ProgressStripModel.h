@@ -25,6 +25,9 @@ class ProgressStripModel : public QObject
     Q_PROPERTY(double barFraction READ barFraction NOTIFY changed)
     // "→ " and the next level's name; empty when the service names none (or at the top level).
     Q_PROPERTY(QString nextLevelLine READ nextLevelLine NOTIFY changed)
+    // The same in words, as a screen reader says it, which reads the arrow as a symbol: "Next
+    // level: Strategist".
+    Q_PROPERTY(QString nextLevelSpoken READ nextLevelSpoken NOTIFY changed)
     Q_PROPERTY(QString streakText READ streakText NOTIFY changed)
     Q_PROPERTY(int earnedBadges READ earnedBadges NOTIFY changed)
     Q_PROPERTY(QString badgesLabel READ badgesLabel NOTIFY changed)
@@ -47,6 +50,7 @@ public:
     bool isMaxLevel() const;
     double barFraction() const;
     QString nextLevelLine() const;
+    QString nextLevelSpoken() const;
     QString streakText() const;
     int earnedBadges() const;
     QString badgesLabel() const;

@@ -16,7 +16,6 @@
 #include "ViewModels/Window/MasterDetailPane.h"
 #include "ViewModels/Window/RetryHint.h"
 
-
 #include <algorithm>
 #include <utility>
 
@@ -76,6 +75,9 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
             &PlanScreenController::budgetSuggestionsChanged);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::budgetPendingDeleteChanged);
+    // Before the pane hears of the new list, so that it shows the followed budget at once.
+    connect(vm(), &GamificationViewModel::budgetsChanged, this,
+            &PlanScreenController::followReplacedBudget);
     connect(vm(), &GamificationViewModel::budgetsChanged, this,
             &PlanScreenController::showsPaneChanged);
     connect(vm(), &GamificationViewModel::goalsChanged, this,
@@ -228,10 +230,25 @@ void PlanScreenController::setSelectedBudgetID(const QString &id)
         return;
     const QString shownBefore = shownBudgetID();
     m_selectedBudgetID = id;
+    m_shownBudget = heldWithId(vm()->budgets(), shownBudgetID());
     // A transaction opened from the budget that was shown does not belong beside another one.
     if (shownBudgetID() != shownBefore && m_dependencies.inspector)
         m_dependencies.inspector->close();
     Q_EMIT selectedBudgetIDChanged();
+}
+
+void PlanScreenController::followReplacedBudget()
+{
+    const QList<CategoryBudget> &budgets = vm()->budgets();
+    const std::optional<CategoryBudget> before = m_shownBudget;
+    if (before && !heldWithId(budgets, before->id)) {
+        const auto successor = std::ranges::find_if(budgets, [&](const CategoryBudget &budget) {
+            return budget.category == before->category;
+        });
+        if (successor != budgets.end())
+            setSelectedBudgetID(successor->id);
+    }
+    m_shownBudget = heldWithId(budgets, shownBudgetID());
 }
 
 QString PlanScreenController::shownBudgetID() const

@@ -265,6 +265,9 @@ Q_SIGNALS:
 private:
     // The budget the detail shows: the one selected, or the first while none is.
     QString shownBudgetID() const;
+    // A replanned budget comes back under a new id: the selection goes with it to the budget that
+    // replaced the one shown, which covers its category, rather than to the list's first.
+    void followReplacedBudget();
     // What is known of the chosen segment's list; a segment without one has nothing to wait for.
     AnswerState paneListState() const;
     bool waitsForPane() const;
@@ -295,6 +298,8 @@ private:
     bool m_showGoalSuggestions = false;
     bool m_showRewards = false;
     QString m_selectedBudgetID;
+    // The budget the detail showed when the list last changed.
+    std::optional<CategoryBudget> m_shownBudget;
     QString m_openedBudgetID;
     QString m_selectedGoalID;
     std::optional<QString> m_budgetWinCategory;

@@ -62,8 +62,14 @@ MonthGrid {
         enabled: inMonth && grid.page.isSelectable(year, month + 1, day)
         focusPolicy: Qt.NoFocus
         // The keyboard's day holds the focus within the grid, so that a screen reader hears each
-        // day the keys move to.
-        focus: isFocused
+        // day the keys move to. Only taken, never let go: the grid's scope passes it from the day
+        // left straight to the day reached, where a binding letting go first would hand it to the
+        // grid in between, heard as an unnamed pane.
+        onIsFocusedChanged: {
+            if (isFocused)
+                cell.focus = true
+        }
+        Component.onCompleted: cell.focus = isFocused
         Accessible.name: Formatting.chosen.fullDate(new Date(year, month, day))
         Accessible.selectable: true
         Accessible.selected: isChosen

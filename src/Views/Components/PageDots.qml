@@ -7,6 +7,8 @@ import Pelfin
 // The row of page indicators under paged content. Each dot is a button to its page, read out by
 // its page number. A controlled component: a press reports the dot's index (`picked`), also for
 // the current page, and the dot drawn as current follows `selection`, which the caller owns.
+// While a dot has the keyboard, the keyboard follows the selection to the current page's dot
+// (the arrows turning the pages), ring and all, so that a screen reader names the page reached.
 Item {
     id: dots
 
@@ -22,6 +24,17 @@ Item {
     signal picked(int index)
 
     objectName: "page-dots"
+
+    onSelectionChanged: {
+        for (let index = 0; index < dotRepeater.count; ++index) {
+            const focused = dotRepeater.itemAt(index) as AbstractButton
+            if (focused?.activeFocus) {
+                dotRepeater.itemAt(dots.selection)?.forceActiveFocus(
+                        focused.visualFocus ? Qt.TabFocusReason : Qt.OtherFocusReason)
+                return
+            }
+        }
+    }
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
@@ -32,6 +45,8 @@ Item {
         spacing: 0
 
         Repeater {
+            id: dotRepeater
+
             model: Math.max(0, dots.count)
 
             delegate: AbstractButton {

@@ -19,10 +19,6 @@ Rectangle {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: spokenProgress
     Accessible.ignored: SpokenText.isSpokenFor(track, parent)
-    // What a progress bar's value is read from.
-    readonly property int value: Math.round(Math.min(Math.max(fraction, 0), 1) * 100)
-    readonly property int minimumValue: 0
-    readonly property int maximumValue: 100
 
     Rectangle {
         width: parent.width * Math.min(Math.max(track.fraction, 0), 1)

@@ -112,7 +112,7 @@ Item {
         objectName: "progress-strip-button"
         name: SpokenText.list([
             qsTr("Rewards"), strip.progress.levelName, strip.progress.scoreText,
-            strip.progress.isMaxLevel ? qsTr("Max level") : strip.progress.nextLevelLine,
+            strip.progress.isMaxLevel ? qsTr("Max level") : strip.progress.nextLevelSpoken,
             strip.progress.streakText + " " + qsTr("streak"),
             strip.progress.earnedBadges > 0
                     ? strip.progress.earnedBadges + " " + strip.progress.badgesLabel : ""

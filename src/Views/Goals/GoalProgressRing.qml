@@ -41,10 +41,6 @@ Item {
     readonly property bool speaksForContent: true
     Accessible.role: Accessible.ProgressBar
     Accessible.name: spokenProgress
-    // What a progress bar's value is read from.
-    readonly property int value: percent
-    readonly property int minimumValue: 0
-    readonly property int maximumValue: Math.max(100, percent)
 
     Shape {
         anchors.fill: parent

@@ -16,10 +16,6 @@ ColumnLayout {
     readonly property bool speaksForContent: true
     Accessible.role: Accessible.ProgressBar
     Accessible.name: SpokenText.list([qsTr("Confidence"), FigureText.wholePercent(score)])
-    // What a progress bar's value is read from.
-    readonly property int value: Math.round(score * 100)
-    readonly property int minimumValue: 0
-    readonly property int maximumValue: 100
 
     Text {
         Layout.alignment: Qt.AlignRight

@@ -248,7 +248,7 @@ Item {
             header: paneErrorBanner
             items: screen.budgetEntries
             selectedID: screen.selectedBudgetID
-            onSelectedIDChanged: screen.selectedBudgetID = selectedID ?? ""
+            onChosen: chosenID => screen.selectedBudgetID = chosenID
             showsTiles: screen.showsBudgetTiles
             row: Item {
                 id: budgetEntry
@@ -334,7 +334,7 @@ Item {
             header: paneErrorBanner
             items: screen.goalEntries
             selectedID: screen.selectedGoalID
-            onSelectedIDChanged: screen.selectedGoalID = selectedID ?? ""
+            onChosen: chosenID => screen.selectedGoalID = chosenID
             showsTiles: screen.showsBudgetTiles
             row: Item {
                 id: goalEntry

@@ -21,11 +21,12 @@ RaisedCard {
 
     signal confirmRequested()
 
-    // What the row shows, as the button around it says it: "Telco One, Monthly, Next Jan 7,
-    // $55.00, 12×".
+    // What the row shows, as the button around it says it, the count in words where the row
+    // shows "12×": "Telco One, Monthly, Next Jan 7, $55.00, charged 12 times".
     readonly property string spoken: SpokenText.list([
         merchantName, frequency, hasReminder ? qsTr("Reminder set") : "", nextLabel.text,
-        amountLabel.text, countLabel.visible ? countLabel.text : ""])
+        amountLabel.text,
+        countLabel.visible ? qsTr("charged %n times", "", row.occurrenceCount) : ""])
 
     cornerRadius: 14
     implicitHeight: content.implicitHeight + 28

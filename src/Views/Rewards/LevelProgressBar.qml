@@ -16,10 +16,6 @@ Item {
     implicitHeight: 6
     Accessible.role: Accessible.ProgressBar
     Accessible.name: spokenProgress
-    // What a progress bar's value is read from.
-    readonly property int value: Math.round(fraction * 100)
-    readonly property int minimumValue: 0
-    readonly property int maximumValue: 100
     Component.onCompleted: animated = visible
     onVisibleChanged: animated = visible
 

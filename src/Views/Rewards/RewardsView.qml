@@ -11,7 +11,9 @@ import Pelfin
 // each opening its detail sheet. The figures are the coin store's, and a new level read
 // anywhere is celebrated over the hub. A badge named by `openBadgeID` opens once the profile has
 // loaded.
-Item {
+// A focus scope whose stack holds the focus: the keyboard a navigation gives the view reaches the
+// screen the stack shows, whose title takes it, rather than stopping at the view, unnamed.
+FocusScope {
     id: view
 
     property string openBadgeID
@@ -91,6 +93,7 @@ Item {
         id: stack
 
         anchors.fill: parent
+        focus: true
         initialItem: hub
     }
     StackFocusReturn {

@@ -243,7 +243,7 @@ Item {
             objectName: "shared-budgets-pane"
             items: screen.entries
             selectedID: screen.selectedBudgetId.length > 0 ? screen.selectedBudgetId : undefined
-            onSelectedIDChanged: screen.selectedBudgetId = selectedID ?? ""
+            onChosen: chosenID => screen.selectedBudgetId = chosenID
             showsTiles: section.showsTiles
             row: Item {
                 id: entry

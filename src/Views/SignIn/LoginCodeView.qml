@@ -65,6 +65,11 @@ AppBackground {
         if (screen)
             screen.appeared()
     }
+    // Pushed, the screen gives the keyboard to the code it asks for, rather than leave it on the
+    // unnamed stack it stands on.
+    KeyboardHandoff {
+        receiver: codeField
+    }
 
     ColumnLayout {
         anchors.fill: parent

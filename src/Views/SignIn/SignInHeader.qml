@@ -8,10 +8,14 @@ ColumnLayout {
 
     property string title
     property string subtitle
+    // The title, which may take the keyboard for its screen.
+    readonly property Item titleItem: titleText
 
     spacing: 8
 
     Text {
+        id: titleText
+
         objectName: "sign-in-title"
         Layout.fillWidth: true
         text: header.title

@@ -33,6 +33,10 @@ AppBackground {
         if (screen)
             screen.appeared()
     }
+    // Pushed, the screen is heard by its title rather than as the unnamed stack it stands on.
+    KeyboardHandoff {
+        receiver: header.titleItem
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -65,6 +69,8 @@ AppBackground {
                 }
 
                 SignInHeader {
+                    id: header
+
                     Layout.fillWidth: true
                     title: qsTr("Check your\nemail.")
                 }

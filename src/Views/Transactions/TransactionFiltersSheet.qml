@@ -149,7 +149,14 @@ Item {
             objectName: "clear-filters"
             text: qsTr("Clear")
             enabled: sheet.model.canClear
-            onClicked: sheet.model.clear()
+            // Nothing is left to clear once it has cleared, so it gives way: the keyboard it had
+            // goes on to the first filter, with its ring where it had one, not to the sheet.
+            onClicked: {
+                const next = activeFocus ? nextItemInFocusChain(true) : null
+                const reason = visualFocus ? Qt.TabFocusReason : Qt.OtherFocusReason
+                sheet.model.clear()
+                next?.forceActiveFocus(reason)
+            }
         }
     }
 

@@ -14,7 +14,9 @@ Item {
 
     // The items, in display order, each with its identifier as `id`.
     property var items: []
-    // The caller's stored selection; the pane writes it when the user picks an item.
+    // The caller's stored selection, which the caller writes from `chosen`: were the pane to write
+    // it, the caller's binding would go, and a selection the caller moves (to a budget's
+    // successor) would no longer reach the pane.
     property var selectedID: undefined
     property bool showsTiles: false
     // Each gets `item` and `isSelected`, and says all it shows as `spokenName`, which a screen
@@ -24,6 +26,9 @@ Item {
     property Component detail: null
     property Component header: null
     property Component footer: null
+
+    // The user picked the item of that identifier.
+    signal chosen(var chosenID)
 
     readonly property var ids: items.map(item => item.id)
     readonly property int selectedIndex: WindowRules.selectedIndex(ids, selectedID)
@@ -36,9 +41,12 @@ Item {
     readonly property bool showsList: listWidth > 0
     // The place of the row whose row or detail has the keyboard, and whether the keyboard had
     // brought it there (the ring); -1 while the keyboard is elsewhere. When the items are made
-    // again (a saved item replaces the one that had it), the keyboard stays at that place.
+    // again (a saved item replaces the one that had it), the keyboard stays at that place; on the
+    // selected item, it goes with the selection, which the caller may move to the item's
+    // successor wherever that stands.
     property int keyboardRow: -1
     property bool keyboardRing: false
+    property bool keyboardOnSelected: false
 
     // The row of the pane that holds `item`, or of the detail that does: -1 when neither does.
     function rowHolding(item: Item): int {
@@ -62,7 +70,9 @@ Item {
         if (pane.keyboardRow < 0 || (focused && !pane.encloses(focused)))
             return
         const rows = pane.showsTiles ? tileRepeater : rowRepeater
-        const row = rows.itemAt(Math.min(pane.keyboardRow, rows.count - 1))
+        const followsSelection = pane.keyboardOnSelected && pane.ids.includes(pane.selectedID)
+        const row = rows.itemAt(followsSelection ? pane.selectedIndex
+                                                 : Math.min(pane.keyboardRow, rows.count - 1))
         if (row?.tapArea)
             KeyboardFocus.handBack(row.tapArea, pane.keyboardRing)
     }
@@ -75,6 +85,7 @@ Item {
             if (row >= 0) {
                 pane.keyboardRow = row
                 pane.keyboardRing = focused === KeyboardFocus.item
+                pane.keyboardOnSelected = row === pane.selectedIndex
             } else if (!focused || pane.encloses(focused)) {
                 // The control that had it is gone with its row: its scopes took the focus back.
                 Qt.callLater(pane.keepKeyboardAtItsRow) // qmllint disable type
@@ -121,7 +132,10 @@ Item {
         name: view.item?.spokenName ?? ""
         Accessible.selectable: true
         Accessible.selected: view.isSelected
-        onActivated: pane.selectedID = pane.ids[view.index]
+        onActivated: {
+            pane.chosen(pane.ids[view.index])
+            pane.keyboardOnSelected = pane.keyboardRow === view.index
+        }
     }
 
     Item {

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -204,8 +205,18 @@ TEST_F(DatePickerTest, theKeysMoveThroughTheDaysAndChooseOne)
         m_form->setProperty("asked", QVariantList());
         openWithKeyboard();
         EXPECT_EQ(focusedName(), u"date-picker-day-14"_s) << "the keyboard is on the shown day";
+        m_view.screenReader().forget();
         for (const auto &[key, modifiers] : row.moves)
             m_view.press(key, modifiers);
+        // Each move within the month is heard as the day reached, the grid never in between.
+        const bool staysInMonth
+                = row.month == u"March 2025"_s
+                && std::ranges::none_of(row.moves, [](const Press &press) {
+                       return press.first == Qt::Key_PageDown || press.first == Qt::Key_PageUp;
+                   });
+        for (const QString &line : staysInMonth ? m_view.screenReader().said() : QStringList())
+            EXPECT_TRUE(line.startsWith(u"focus Button: "_s) && line.size() > 14)
+                    << line.toStdString();
         EXPECT_EQ(m_view.text(u"date-picker-month"_s), row.month);
         EXPECT_EQ(focusedName(), u"date-picker-day-"_s + QString::number(row.chosen.day()));
         // A screen reader hears the day the keys are on.

@@ -128,6 +128,25 @@ TEST_F(PageDotsTest, aPressReportsTheDotsPageEvenWhenItIsTheCurrentOne)
     EXPECT_EQ(dotColour(0), Theme::shared()->palette().brand);
 }
 
+// The caller turns the page while the keyboard is on a dot (its arrows): the keyboard goes to the
+// new page's dot, with the ring the keyboard had brought, so that a reader hears the page
+// reached; without the keyboard on the dots, a page turned takes it nowhere.
+TEST_F(PageDotsTest, theKeyboardOnADotFollowsThePageTurned)
+{
+    QQuickItem *view = load({{u"count"_s, 5}, {u"selection"_s, 0}});
+    ASSERT_TRUE(view);
+    m_view.activate();
+    view->setProperty("selection", 1);
+    EXPECT_FALSE(m_view.find(u"page-dot-1"_s)->hasActiveFocus());
+
+    m_view.find(u"page-dot-1"_s)->forceActiveFocus(Qt::TabFocusReason);
+    view->setProperty("selection", 2);
+    QQuickItem *reached = m_view.find(u"page-dot-2"_s);
+    EXPECT_TRUE(reached->hasActiveFocus());
+    EXPECT_TRUE(reached->property("visualFocus").toBool()) << "with its ring";
+    EXPECT_EQ(m_view.heardName(u"page-dot-2"_s), u"Page 3 of 5"_s);
+}
+
 TEST_F(PageDotsTest, dotsAreSpacedApartAndStayAtLeastTwentyPointsTallToClick)
 {
     struct Case

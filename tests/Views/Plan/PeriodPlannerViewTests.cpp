@@ -4,6 +4,7 @@
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/RecurringExpenseStore.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
 #include "TestSupport/StoppedClock.h"
@@ -102,6 +103,8 @@ protected:
                         sheetHost: host
                     }
                 }
+                // As the window's own navigation gives the keyboard back.
+                StackFocusReturn { stackView: stack }
                 SheetHost { id: host }
             })",
                                  {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, QSize(720, 1600));
@@ -173,15 +176,16 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
     EXPECT_NE(screen()->periodTitle(), u"Loading…"_s);
     // A screen reader hears each line, total and summary figure with what it is, once.
     m_view.expectHeard({
-            {"planner-line", R"(.+, projected \$[0-9,.]+, actual \$[0-9,.]+(, excess [-+]\$[0-9,.]+)?)"},
+            {"planner-line",
+             R"(.+, projected \$[0-9,.]+, actual \$[0-9,.]+(, excess [-+]\$[0-9,.]+)?)"},
             {"planner-total",
              R"(Total, projected \$[0-9,.]+, actual \$[0-9,.]+(, excess [-+]\$[0-9,.]+)?)"},
             {"planner-balance", R"(.+, -?\$[0-9,.]+)"},
             {"upcoming-bill", R"(.+, \$[0-9,.]+, Due .+)"},
     });
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(m_view.find(u"planner-summary-title"_s))
-                      ->role(),
-              QAccessible::Heading);
+    EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(m_view.find(u"planner-summary-title"_s))->role(),
+            QAccessible::Heading);
     EXPECT_EQ(m_view.heardTwice(), QStringList());
     EXPECT_EQ(m_view.unnamedControls(), QStringList());
     // A line's name follows its symbol whatever room the card leaves it.
@@ -362,7 +366,8 @@ TEST_F(PeriodPlannerViewTest, ASharedLinesNoteReadsWholeUnderItsNameAndFigures)
         const QRectF detailRect = detail->mapRectToItem(line, detail->boundingRect());
         EXPECT_FALSE(detailRect.intersects(label->mapRectToItem(line, label->boundingRect())));
         for (QQuickItem *figure : itemsNamed(line, u"planner-excess"_s))
-            EXPECT_FALSE(detailRect.intersects(figure->mapRectToItem(line, figure->boundingRect())));
+            EXPECT_FALSE(
+                    detailRect.intersects(figure->mapRectToItem(line, figure->boundingRect())));
         EXPECT_TRUE(QRectF(QPointF(), line->size()).contains(detailRect));
         EXPECT_EQ(m_view.unreadableTexts(), QStringList());
         m_view.screenshot(u"planner-line-shared-"_s + language);
@@ -512,7 +517,8 @@ TEST_F(PeriodPlannerViewTest, TabReachesEveryLineThatOpensAScreenInOrderAndRetur
     EXPECT_EQ(reached, order);
     EXPECT_EQ(reached.size(), expected.size() + bills.size());
 
-    // Back to the first budget line, whose Return pushes its budget's history.
+    // Back to the first budget line, whose Return pushes its budget's history; Escape comes back
+    // to that line, ring and all.
     const QList<QQuickItem *> budgets = lines(u"planner-budgets"_s);
     for (int press = 0;
          press < 150 && m_view.window().activeFocusItem()->parentItem() != budgets.first();
@@ -520,8 +526,19 @@ TEST_F(PeriodPlannerViewTest, TabReachesEveryLineThatOpensAScreenInOrderAndRetur
         m_view.press(Qt::Key_Backtab);
     }
     ASSERT_EQ(m_view.window().activeFocusItem()->parentItem(), budgets.first());
+    QPointer<QQuickItem> opener = m_view.window().activeFocusItem();
     m_view.pressReturn();
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"budget-history"_s); }));
+
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] {
+        return !m_view.find(u"stack"_s)->property("busy").toBool()
+                && m_view.find(u"stack"_s)->property("depth").toInt() == 1;
+    }));
+    EXPECT_TRUE(runUntil([&] { return m_view.window().activeFocusItem() == opener; }))
+            << "the keyboard is lost";
+    EXPECT_EQ(KeyboardFocus::shared()->item(), opener) << "with its ring";
 }
 
 // A line pushes the screen of what it names, titled by that line, whose back control returns to
@@ -744,9 +761,9 @@ TEST_P(PeriodPlannerStepTest, TheArrowsStepThroughPeriodsOfTheChosenLength)
         shown.append(screen()->vm()->overview()->periodStart);
         EXPECT_EQ(m_view.text(u"planner-period-title"_s), screen()->periodTitle());
     };
-    for (const QString &arrow : {u"planner-previous"_s, u"planner-previous"_s,
-                                 u"planner-previous"_s, u"planner-next"_s, u"planner-next"_s,
-                                 u"planner-next"_s, u"planner-next"_s})
+    for (const QString &arrow :
+         {u"planner-previous"_s, u"planner-previous"_s, u"planner-previous"_s, u"planner-next"_s,
+          u"planner-next"_s, u"planner-next"_s, u"planner-next"_s})
         step(arrow);
 
     ASSERT_EQ(shown.size(), 7);

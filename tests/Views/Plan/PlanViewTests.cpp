@@ -195,7 +195,8 @@ TEST_F(PlanViewTest, TheDemoBudgetsAndGoalsShowAsRowsAndTiles)
     const std::optional<QString> goal = m_view.heardName(u"master-detail-row-0"_s);
     ASSERT_TRUE(goal);
     EXPECT_TRUE(goal->contains(u" of $"_s)) << goal->toStdString();
-    const QString progress = ringIn(u"master-detail-row-0"_s)->property("spokenProgress").toString();
+    const QString progress
+            = ringIn(u"master-detail-row-0"_s)->property("spokenProgress").toString();
     EXPECT_TRUE(progress.contains(u'%') && goal->contains(progress)) << goal->toStdString();
     EXPECT_EQ(ringIn(u"master-detail-detail"_s)->property("color"),
               ringIn(u"master-detail-row-0"_s)->property("color"));
@@ -544,16 +545,21 @@ TEST_F(PlanViewTest, TabReachesTheRowsSpaceSelectsOneAndTheMenuKeyOpensItsMenu)
     EXPECT_EQ(m_view.text(u"goal-form-name"_s), screen()->vm()->goals().front().name);
 }
 
-// Replan with the keyboard alone: the row's menu opens Replan, a new limit is typed and Replace
-// Budget is pressed with Return. The saved budget replaces the row that opened the sheet, and the
-// keyboard lands, with its ring, on the row that stands in its place.
-TEST_F(PlanViewTest, ReplanFromTheKeyboardLeavesTheKeyboardOnTheRowInTheReplacedRowsPlace)
+// Replan with the keyboard alone: a budget other than the first is selected, its row's menu opens
+// Replan, a new limit is typed and Replace Budget is pressed with Return. The saved budget, under
+// a new id at the end of the list, replaces the one replanned: the selection, the detail and the
+// keyboard, with its ring and in view, go with it rather than stay at the place it left.
+TEST_F(PlanViewTest, ReplanFromTheKeyboardKeepsTheSelectionAndTheKeyboardOnTheReplannedBudget)
 {
     ASSERT_TRUE(showLoaded());
     m_view.settle();
     m_view.activate();
-    const QString replaced = screen()->budgetEntries().front().toMap().value(u"id"_s).toString();
-    ASSERT_TRUE(tabToRow(u"master-detail-row-0"_s));
+    ASSERT_GE(screen()->budgetEntries().size(), 3);
+    const CategoryBudget replaced
+            = screen()->budgetEntries().at(1).toMap().value(u"budget"_s).value<CategoryBudget>();
+    ASSERT_TRUE(tabToRow(u"master-detail-row-1"_s));
+    m_view.press(Qt::Key_Space);
+    ASSERT_EQ(screen()->selectedBudgetID(), replaced.id);
     m_view.press(Qt::Key_Menu);
     ASSERT_TRUE(m_view.waitFor(u"row-action-Edit"_s));
     m_view.pressReturn();
@@ -579,15 +585,30 @@ TEST_F(PlanViewTest, ReplanFromTheKeyboardLeavesTheKeyboardOnTheRowInTheReplaced
     EXPECT_EQ(m_view.text(u"budgetForm.save"_s), u"Replace Budget"_s);
     m_view.pressReturn();
 
-    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0 && !holdsBudget(replaced); }));
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0 && !holdsBudget(replaced.id); }));
     const auto sent = m_server.fake.requestsTo("POST", "user/budgets/");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent.front().body.find("345"), std::string::npos) << sent.front().body;
-    ASSERT_TRUE(runUntil([&] {
-        return isInRow(m_view.window().activeFocusItem(), u"master-detail-row-0"_s);
-    })) << "the keyboard is lost";
+    const QVariantList entries = screen()->budgetEntries();
+    const auto successor = std::ranges::find_if(entries, [&](const QVariant &entry) {
+        return entry.toMap().value(u"budget"_s).value<CategoryBudget>().category
+                == replaced.category;
+    });
+    ASSERT_NE(successor, entries.end());
+    const QString successorID = successor->toMap().value(u"id"_s).toString();
+    const QString successorRow
+            = u"master-detail-row-"_s + QString::number(std::distance(entries.begin(), successor));
+    ASSERT_NE(successorRow, u"master-detail-row-1"_s) << "the successor moved in the list";
+    EXPECT_EQ(screen()->selectedBudgetID(), successorID);
+    EXPECT_TRUE(runUntil([&] {
+        QQuickItem *detail = m_view.find(u"budget-history"_s);
+        return detail && detail->property("budget").value<CategoryBudget>().id == successorID;
+    })) << "the detail shows the replanned budget";
+    ASSERT_TRUE(runUntil([&] { return isInRow(m_view.window().activeFocusItem(), successorRow); }))
+            << "the keyboard is not on the replanned budget";
     EXPECT_EQ(KeyboardFocus::shared()->item(), m_view.window().activeFocusItem())
             << "with its ring";
+    EXPECT_TRUE(m_view.waitForSight(m_view.find(successorRow)));
     screenshotAll(u"plan-replan-keyboard-back"_s);
 }
 

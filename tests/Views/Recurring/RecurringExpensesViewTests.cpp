@@ -172,8 +172,9 @@ TEST_F(RecurringExpensesViewTest, TheListShowsTheMonthAndNarrowsToATappedDay)
     ASSERT_TRUE(next);
     const QString nextName = m_view.text(u"recurring-summary-next-name"_s);
     EXPECT_TRUE(next->startsWith(u"Next confirmed, "_s + nextName)) << next->toStdString();
-    m_view.expectHeard(m_view.find(u"recurring-row"_s),
-                       R"(.+, (Monthly|Quarterly|Fortnightly|Weekly), Next .+, \$[0-9,.]+, [0-9]+×)");
+    m_view.expectHeard(
+            m_view.find(u"recurring-row"_s),
+            R"(.+, (Monthly|Quarterly|Fortnightly|Weekly), Next .+, \$[0-9,.]+, charged [0-9]+ times)");
     EXPECT_EQ(m_view.heardTwice(), QStringList());
     EXPECT_EQ(m_view.unnamedControls(), QStringList());
     EXPECT_EQ(m_view.heardName(u"recurring-list-title"_s), u"All Recurring"_s);

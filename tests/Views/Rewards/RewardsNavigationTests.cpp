@@ -1,6 +1,7 @@
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
+#include "Shared/Keyboard/KeyboardFocus.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
@@ -42,6 +43,8 @@ constexpr auto windowSource = R"(
         StackView {
             id: navigation
             anchors.fill: parent
+            // As the window's navigation holds the keyboard for the screen it shows.
+            focus: true
             initialItem: Item { objectName: "below" }
         }
         Component {
@@ -182,6 +185,33 @@ TEST_F(RewardsNavigationTest, EveryLinkOfTheHubOpensItsScreenAndEveryWayBackRetu
     }
 }
 
+// From the keyboard alone: the hub pushed is heard by its title, not as the unnamed stack it
+// stands on; a link's screen taken with Return goes back with Escape to that link, its ring and
+// all, in view.
+TEST_F(RewardsNavigationTest, TheKeyboardComesBackFromALinksScreenToTheLink)
+{
+    ASSERT_TRUE(openRewards());
+    const auto focused = [&] {
+        return m_view.window().activeFocusItem();
+    };
+    ASSERT_TRUE(runUntil([&] {
+        return focused() && focused()->objectName() == u"pushed-bar-title"_s
+                && focused()->property("text").toString() == u"Rewards"_s;
+    })) << "the hub's title has the keyboard";
+    // The link's stop for Tab covers its card.
+    const QQuickItem *card = m_view.find(u"rewards-link-store"_s);
+    for (int press = 0; press < 30 && !card->isAncestorOf(focused()); ++press)
+        m_view.press(Qt::Key_Tab);
+    QQuickItem *store = focused();
+    ASSERT_TRUE(card->isAncestorOf(store));
+    m_view.pressReturn();
+    ASSERT_TRUE(standsAlone(u"store-balance"_s, u"rewards-link-store"_s));
+    ASSERT_TRUE(goBack(u"Escape"_s, u"store"_s, u"rewards-link-store"_s));
+    EXPECT_TRUE(runUntil([&] { return focused() == store; })) << "the keyboard is lost";
+    EXPECT_EQ(KeyboardFocus::shared()->item(), store) << "with its ring";
+    EXPECT_TRUE(m_view.waitForSight(store));
+}
+
 TEST_F(RewardsNavigationTest, AChallengesDetailShowsTheChosenChallengeAndGoesBackToTheList)
 {
     ASSERT_TRUE(openRewards());
@@ -237,23 +267,22 @@ TEST_F(RewardsNavigationTest, EachOfTodaysMissionsOpensItsOwnSheetAndItsWayOutRe
     const QDateTime noonYesterday(QDate::currentDate().addDays(-1), QTime(12, 0));
     m_fake.fake.script(
             "GET", "bank/transactions/",
-            Fake::Answer::json(
-                    {{"count", 1},
-                     {"next", nullptr},
-                     {"previous", nullptr},
-                     {"results",
-                      {{{"id", "y1"},
-                        {"transactionDate",
-                         noonYesterday.toUTC().toString(Qt::ISODate).toStdString()},
-                        {"amount", "-18.40"},
-                        {"transactionType", "debit"},
-                        {"merchantName", "Harbour Books"},
-                        {"isIncome", false}}}}}),
+            Fake::Answer::json({{"count", 1},
+                                {"next", nullptr},
+                                {"previous", nullptr},
+                                {"results",
+                                 {{{"id", "y1"},
+                                   {"transactionDate",
+                                    noonYesterday.toUTC().toString(Qt::ISODate).toStdString()},
+                                   {"amount", "-18.40"},
+                                   {"transactionType", "debit"},
+                                   {"merchantName", "Harbour Books"},
+                                   {"isIncome", false}}}}}),
             FakeService::Repeat::Always);
     ASSERT_TRUE(openRewards());
     m_view.click(u"rewards-link-challenges"_s);
-    ASSERT_TRUE(standsAlone(u"challenges-mission-user-challenge-trivia"_s,
-                            u"rewards-link-store"_s));
+    ASSERT_TRUE(
+            standsAlone(u"challenges-mission-user-challenge-trivia"_s, u"rewards-link-store"_s));
     const struct
     {
         QString mission;
@@ -263,11 +292,20 @@ TEST_F(RewardsNavigationTest, EachOfTodaysMissionsOpensItsOwnSheetAndItsWayOutRe
         std::function<void()> close;
     } cases[] = {
             {u"user-challenge-trivia"_s, u"daily-challenge-sheet"_s, u"daily-challenge-title"_s,
-             u"Daily trivia"_s, [&] { m_view.press(Qt::Key_Escape); }},
+             u"Daily trivia"_s,
+             [&] {
+                 m_view.press(Qt::Key_Escape);
+             }},
             {u"user-challenge-rate"_s, u"rate-purchase-sheet"_s, u"rate-purchase-name"_s,
-             u"Harbour Books"_s, [&] { m_view.click(u"sheet-close-button"_s); }},
+             u"Harbour Books"_s,
+             [&] {
+                 m_view.click(u"sheet-close-button"_s);
+             }},
             {u"user-challenge-review-yesterday"_s, u"review-transactions-sheet"_s,
-             u"review-row-y1"_s, QString(), [&] { m_view.press(Qt::Key_Escape); }},
+             u"review-row-y1"_s, QString(),
+             [&] {
+                 m_view.press(Qt::Key_Escape);
+             }},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.mission.toStdString());
@@ -282,7 +320,8 @@ TEST_F(RewardsNavigationTest, EachOfTodaysMissionsOpensItsOwnSheetAndItsWayOutRe
             QQuickItem *field = m_view.findIn(sheet, test.field);
             return field && field->isVisible()
                     && (test.text.isEmpty() || field->property("text").toString() == test.text);
-        })) << test.field.toStdString() << ": " << m_view.text(test.field).toStdString();
+        })) << test.field.toStdString()
+            << ": " << m_view.text(test.field).toStdString();
 
         test.close();
         ASSERT_TRUE(settledUntil([&] { return m_sheets.depth() == 0; }));

@@ -249,6 +249,63 @@ TEST_F(SignUpStepsViewTest, SignUpShowsTheServicesRefusal)
     EXPECT_EQ(m_router.path, QList {AuthRoute::of(AuthRoute::login)});
 }
 
+// Pushed onto the flow's stack, which holds the keyboard, the code screen gives it to its field
+// and the verify screen to its title: neither is heard as the unnamed stack it stands on.
+TEST_F(SignUpStepsViewTest, APushedCodeOrVerifyScreenIsHeardByWhatMatters)
+{
+    QQuickItem *root = m_view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Controls
+        StackView {
+            id: stack
+            anchors.fill: parent
+            focus: true
+            initialItem: Item {}
+            function show(file: string, properties: var) {
+                stack.push(Qt.resolvedUrl("qrc:/qt/qml/Pelfin/SignIn/" + file), properties,
+                           StackView.Immediate)
+            }
+        })",
+                                         {}, screenSize);
+    ASSERT_TRUE(root);
+    m_view.activate();
+    const QVariant model = QVariant::fromValue<QObject *>(m_model.get());
+    const struct
+    {
+        const char *file;
+        QVariantMap properties;
+        QString receiver;
+        QString heard;
+    } cases[] = {
+            {"LoginCodeView.qml",
+             {{u"authViewModel"_s, model},
+              {u"challengeId"_s, challenge},
+              {u"sentTo"_s, u"d•••@orvanta.example"_s}},
+             u"login-code-field"_s,
+             u"Code"_s},
+            {"VerifyEmailView.qml",
+             {{u"authViewModel"_s, model},
+              {u"email"_s, u"new@orvanta.example"_s},
+              {u"cooldownSeconds"_s, 30}},
+             u"sign-in-title"_s,
+             u"Check your\nemail."_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.file);
+        QMetaObject::invokeMethod(root, "show", Q_ARG(QString, QString::fromLatin1(test.file)),
+                                  Q_ARG(QVariant, test.properties));
+        QQuickItem *screen = root->property("currentItem").value<QQuickItem *>();
+        ASSERT_TRUE(screen);
+        QQuickItem *receiver = TestSupport::ViewHarness::findIn(screen, test.receiver);
+        ASSERT_TRUE(receiver);
+        EXPECT_TRUE(runUntil([&] {
+            const QQuickItem *focused = m_view.window().activeFocusItem();
+            return focused == receiver || receiver->isAncestorOf(focused);
+        }));
+        EXPECT_EQ(m_view.heardName(receiver), test.heard);
+    }
+}
+
 TEST_F(SignUpStepsViewTest, VerifyEmailResendsAndWaits)
 {
     m_over->fake.script("POST", "accounts/signup/resend/",

@@ -1853,6 +1853,21 @@ TEST_F(TransactionsViewTest, TheFiltersPeriodIsChosenWithTheKeys)
     EXPECT_FALSE(screen->filtersSheet()->property("fromDate").toDateTime().isValid());
     const QQuickItem *any = m_view.find(u"any-from-date"_s);
     EXPECT_TRUE(any->hasActiveFocus() && any->property("visualFocus").toBool());
+
+    // Clear, which has nothing left to clear once pressed, passes the keyboard on to the first
+    // filter, ring and all, rather than leave it on the sheet.
+    m_view.press(Qt::Key_Space);
+    ASSERT_TRUE(m_view.find(u"picker-from-date"_s)->isVisible());
+    QQuickItem *clear = m_view.find(u"clear-filters"_s);
+    for (int press = 0; press < 30 && !clear->hasActiveFocus(); ++press)
+        m_view.press(Qt::Key_Backtab);
+    ASSERT_TRUE(clear->hasActiveFocus());
+    QQuickItem *first = clear->nextItemInFocusChain(true);
+    m_view.press(Qt::Key_Space);
+    EXPECT_FALSE(clear->isEnabled());
+    EXPECT_FALSE(screen->filtersSheet()->property("fromDate").toDateTime().isValid());
+    EXPECT_EQ(m_view.window().activeFocusItem(), first);
+    EXPECT_EQ(KeyboardFocus::shared()->item(), first) << "with its ring";
 }
 
 TEST_F(TransactionsViewTest, PushedFromHomeItOffersTheWayBack)

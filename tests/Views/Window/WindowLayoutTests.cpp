@@ -202,6 +202,8 @@ TEST_F(WindowLayoutTest, masterDetailShowsTheFirstItemWithoutTouchingTheStoredSe
             anchors.fill: parent
             items: [{id: "a"}, {id: "b"}, {id: "c"}]
             selectedID: "gone"
+            // As a caller stores the user's pick.
+            onChosen: chosenID => selectedID = chosenID
             row: Text { property var item; property bool isSelected; text: item.id }
             detail: Text { objectName: "detail"; property var item; text: item ? item.id : "";
                            property real beside: WindowLayout.listBesideDetail }
