@@ -59,7 +59,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: handover.failed
         text: qsTr("No browser opened the support page. Visit %1 in a browser.")
-                .arg(row.presenter.supportPage.toString())
+                .arg(row.presenter.supportPage)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 11
