@@ -40,10 +40,16 @@ void SparklinePlot::setPoints(const QVariant &points)
     const auto given = recordFromQml<QList<NetWorthPoint>>(this, "points", points);
     if (!given)
         return;
-    m_points = given->value_or(QList<NetWorthPoint>());
+    m_points.clear();
     m_times.clear();
-    for (const NetWorthPoint &point : std::as_const(m_points))
-        m_times.append(double(point.parsedDate().toMSecsSinceEpoch()));
+    for (const NetWorthPoint &point : given->value_or(QList<NetWorthPoint>())) {
+        // A point that names no day has nowhere to stand; the service's are refused when read.
+        const QDateTime day = point.parsedDate();
+        if (!day.isValid())
+            continue;
+        m_points.append(point);
+        m_times.append(double(day.toMSecsSinceEpoch()));
+    }
     rebuild();
     Q_EMIT pointsChanged();
 }

@@ -170,7 +170,7 @@ TEST_F(NetWorthSparklineTest, aPlotWithoutWidthHasNoDateAndKeepsTheSelection)
     EXPECT_FALSE(plot.dateAt(0));
 }
 
-TEST_F(NetWorthSparklineTest, aPointWhoseDateDoesNotReadCompetesAsToday)
+TEST_F(NetWorthSparklineTest, aPointWhoseDateDoesNotReadIsNotDrawn)
 {
     const auto daysAgo = [](int days) {
         return QDate::currentDate().addDays(-days).toString(u"yyyy-MM-dd"_s);
@@ -179,7 +179,7 @@ TEST_F(NetWorthSparklineTest, aPointWhoseDateDoesNotReadCompetesAsToday)
             = loadCard({point(daysAgo(2), 5), point(u"someday"_s, 7), point(daysAgo(1), 6)});
     ASSERT_TRUE(view);
     press(299);
-    EXPECT_EQ(selectedDate(view), u"someday"_s);
+    EXPECT_EQ(selectedDate(view), daysAgo(1));
     release(299);
 }
 
