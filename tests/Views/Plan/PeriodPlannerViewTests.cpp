@@ -198,14 +198,20 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
 }
 
 // In two columns, as a window 1024 wide shows them, with the cards built a piece at a time
-// between frames as the window builds them: each card is as tall as it wants, the budgets hold
-// every line and no card stands over another. So it stays through a resize and back.
+// between frames as the window builds them and the budgets' shared lines coming after: each card
+// is as tall as it wants, the budgets hold every line and no card stands over another. So it
+// stays through a resize and back.
 TEST_F(PeriodPlannerViewTest, TwoColumnsHoldEveryCardWholeThroughAResize)
 {
     const auto contentBesideSidebar = [](int windowWidth) {
         return QSize(windowWidth - static_cast<int>(CentredColumn::sidebarWidth), 1600);
     };
     m_sidebar->noteWidth(1024);
+    // The shared budgets, which tell the budgets' shared lines apart, come after the cards.
+    std::optional<Fake::Answer> sharedList = m_server.fake.routeAnswer("GET", "shared-budgets/");
+    ASSERT_TRUE(sharedList);
+    sharedList->held = true;
+    m_server.fake.script("GET", "shared-budgets/", *sharedList);
     QQuickItem *root = show(contentBesideSidebar(1024));
     ASSERT_TRUE(root);
     // Looked for without building what waits to be built, as find() would.
@@ -217,6 +223,14 @@ TEST_F(PeriodPlannerViewTest, TwoColumnsHoldEveryCardWholeThroughAResize)
         const bool building = m_view.buildPiece();
         m_view.window().grabWindow();
         return !building && root->findChild<QQuickItem *>(u"planner-cards"_s);
+    }));
+    m_view.settle();
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_server.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] {
+        m_view.window().grabWindow();
+        return lines(u"planner-budgets"_s).size() == 6;
     }));
     m_view.settle();
     const auto expectWhole = [&](int windowWidth) {
