@@ -11,7 +11,9 @@
 #include "ViewModels/Plan/PeriodPlannerScreen.h"
 #include "ViewModels/Plan/PlannerDest.h"
 #include "ViewModels/Plan/PlannerRow.h"
+#include "ViewModels/Window/CentredColumn.h"
 #include "ViewModels/Window/PresentedSheets.h"
+#include "ViewModels/Window/SidebarState.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -66,6 +68,7 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
+        SidebarState::setShared(m_sidebar);
         TestSupport::shareSignedInClient(m_server.fake.baseUrl());
     }
 
@@ -77,7 +80,8 @@ protected:
         ViewTest::TearDown();
     }
 
-    QQuickItem *show()
+    // At a width of the window's content beside the sidebar.
+    QQuickItem *show(QSize size = QSize(720, 1600))
     {
         return m_view.loadSource(R"(
             import QtQuick
@@ -107,14 +111,14 @@ protected:
                 StackFocusReturn { stackView: stack }
                 SheetHost { id: host }
             })",
-                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, QSize(720, 1600));
+                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, size);
     }
 
     // The planner shows the demo period, with its budgets.
     // The overview has come and its cards are built, which they are between frames.
-    bool showLoaded()
+    bool showLoaded(QSize size = QSize(720, 1600))
     {
-        return show() && runUntil([&] {
+        return show(size) && runUntil([&] {
                    return screen() && screen()->vm()->hasOverview() && !screen()->vm()->isLoading()
                            && screen()->budget(u"budget-groceries"_s).isValid()
                            && m_view.isShown(u"planner-cards"_s);
@@ -151,6 +155,8 @@ protected:
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
     ClientOverFake m_server {u"access"_s, m_clock.serviceTime()};
     PresentedSheets m_sheets;
+    // The window's width the columns follow; unmeasured, one column.
+    std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
     // Where a test's pick of period is remembered, removed after it.
     QString m_rememberedPeriodKey;
 };
@@ -193,6 +199,78 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
     QQuickItem *name = m_view.findIn(line, u"planner-line-label"_s);
     EXPECT_LT(name->mapToItem(line, QPointF()).x(), 16 + 22 + 10 + 1);
     screenshotAll(u"period-planner"_s);
+}
+
+// In two columns, as a window 1024 wide shows them, with the cards built a piece at a time
+// between frames as the window builds them and the budgets' shared lines coming after: each card
+// is as tall as it wants, the budgets hold every line and no card stands over another. So it
+// stays through a resize and back.
+TEST_F(PeriodPlannerViewTest, TwoColumnsHoldEveryCardWholeThroughAResize)
+{
+    const auto contentBesideSidebar = [](int windowWidth) {
+        return QSize(windowWidth - static_cast<int>(CentredColumn::sidebarWidth), 1600);
+    };
+    m_sidebar->noteWidth(1024);
+    // The shared budgets, which tell the budgets' shared lines apart, come after the cards.
+    std::optional<Fake::Answer> sharedList = m_server.fake.routeAnswer("GET", "shared-budgets/");
+    ASSERT_TRUE(sharedList);
+    sharedList->held = true;
+    m_server.fake.script("GET", "shared-budgets/", *sharedList);
+    QQuickItem *root = show(contentBesideSidebar(1024));
+    ASSERT_TRUE(root);
+    // Looked for without building what waits to be built, as find() would.
+    const auto *planner = root->findChild<PeriodPlannerScreen *>();
+    ASSERT_TRUE(planner);
+    ASSERT_TRUE(runUntil([&] { return planner->vm()->hasOverview(); }));
+    // The cards are built a piece at a time between frames, as the window builds them.
+    ASSERT_TRUE(runUntil([&] {
+        const bool building = m_view.buildPiece();
+        m_view.window().grabWindow();
+        return !building && root->findChild<QQuickItem *>(u"planner-cards"_s);
+    }));
+    m_view.settle();
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_server.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] {
+        m_view.window().grabWindow();
+        return lines(u"planner-budgets"_s).size() == 6;
+    }));
+    m_view.settle();
+    const auto expectWhole = [&](int windowWidth) {
+        SCOPED_TRACE(windowWidth);
+        QQuickItem *grid = m_view.find(u"planner-cards"_s);
+        ASSERT_TRUE(grid);
+        ASSERT_EQ(grid->property("columns").toInt(), 2);
+        QList<QRectF> frames;
+        for (QQuickItem *card : grid->childItems()) {
+            if (!card->isVisible())
+                continue;
+            EXPECT_EQ(card->height(), card->implicitHeight()) << card->objectName().toStdString();
+            const QRectF frame(card->position(), card->size());
+            // Neighbouring columns share the overlap at their edges.
+            for (const QRectF &other : std::as_const(frames))
+                EXPECT_FALSE(frame.intersects(other.adjusted(24, 0, -24, 0)))
+                        << card->objectName().toStdString();
+            frames.append(frame);
+        }
+        QQuickItem *budgets = m_view.find(u"planner-budgets"_s);
+        for (QQuickItem *line : lines(u"planner-budgets"_s)) {
+            const QRectF shown
+                    = line->mapRectToItem(budgets, {0, 0, line->width(), line->height()});
+            EXPECT_LE(shown.bottom(), budgets->height());
+        }
+    };
+    expectWhole(1024);
+    screenshotAll(u"period-planner-1024"_s);
+    m_sidebar->apply(1200);
+    m_view.window().resize(contentBesideSidebar(1200));
+    m_view.settle();
+    expectWhole(1200);
+    m_sidebar->apply(1024);
+    m_view.window().resize(contentBesideSidebar(1024));
+    m_view.settle();
+    expectWhole(1024);
 }
 
 // A period that never came is not an empty one: a failed first load shows the failure with
