@@ -9,6 +9,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/QtPrinters.h"
@@ -947,6 +948,36 @@ TEST_F(DashboardViewModelTest, TheNoteNamesTheAccountsLeftOutInTheChosenLanguage
            dashboardPage(json::array({dashboardAccount("a", "savings", "1")})));
     runTask(model->refresh());
     EXPECT_EQ(model->unavailableBalancesNote(), std::nullopt);
+}
+
+// The service words its challenges in the language asked for: a switch asks for home again, in
+// the new language, and a home nobody is signed in to asks nothing.
+TEST_F(DashboardViewModelTest, ANewLanguageAsksTheServiceForHomeAgainInIt)
+{
+    runTask(model->load());
+    const auto names = [&] {
+        QStringList listed;
+        for (const auto &challenge : model->activeChallenges())
+            listed << challenge.challengeName;
+        return listed;
+    };
+    ASSERT_TRUE(names().contains(u"Takeaway under $60"_s)) << names().join(u", "_s).toStdString();
+    const auto asked = sent(activePath);
+
+    storeChoice(u"es"_s);
+    AppTranslator::shared()->refresh();
+    ASSERT_TRUE(runUntil([&] { return sent(activePath) > asked && !model->isRefreshing(); }));
+    EXPECT_EQ(server().fake.requestsTo("GET", activePath).back().header("Accept-Language"), "es");
+    EXPECT_TRUE(names().contains(u"Comida para llevar por debajo de $60"_s))
+            << names().join(u", "_s).toStdString();
+
+    signOut();
+    storeChoice(u"en"_s);
+    AppTranslator::shared()->refresh();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent(activePath), asked + 1);
+    storeChoice(u"system"_s);
+    AppTranslator::shared()->refresh();
 }
 
 TEST_F(DashboardViewModelTest, FirstTransactionsAreAwaitedOnlyWhileNothingShowsAChange)
