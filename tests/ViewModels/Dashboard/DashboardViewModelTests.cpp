@@ -1034,6 +1034,7 @@ TEST_F(DashboardLanguageSwitchTest, AHomeSignedOutOfTakesNothingOfTheNewLanguage
              dashboardPage(json::array({dashboardAccount("previous-user", "savings", "900")})));
     switchTo(u"es"_s);
     const auto held = heldRequests(1);
+    ASSERT_EQ(held.size(), 1U) << "the switch asks again";
     const std::size_t checkInsBefore = checkIns();
     signOut();
     DashboardViewModel::setShared(nullptr);
