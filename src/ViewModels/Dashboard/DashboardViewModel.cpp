@@ -81,8 +81,6 @@ DashboardViewModel::DashboardViewModel(APIClient &client,
 {
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardViewModel::derivedValuesChanged);
-    connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled, this,
-            &DashboardViewModel::askAgainInNewLanguage);
     // A level another screen read first is celebrated here with the profile that names it.
     CoinStore::shared()->mirrorLevelUp(*this,
                                        [this](const std::optional<GamificationProfile> &levelUp) {
@@ -167,12 +165,6 @@ QCoro::Task<> DashboardViewModel::refresh()
     co_await running;
     if (startsRun)
         setIsRefreshing(false);
-}
-
-void DashboardViewModel::askAgainInNewLanguage()
-{
-    if (m_hasLoaded && m_hasStoredAccessToken())
-        auto refreshing = refresh();
 }
 
 QCoro::Task<> DashboardViewModel::refreshPass()

@@ -310,9 +310,6 @@ private:
     bool isSessionOf(qint64 signOutGeneration) const;
     qint64 signOutGeneration() const;
     void reset();
-    // The service words the level, the quest, the missions and the challenges in the language
-    // the request asks for: a home already shown asks for them again in a new language.
-    void askAgainInNewLanguage();
 
     void setAccounts(const QList<BankAccount> &accounts);
     void setRecentTransactions(const QList<Transaction> &transactions);

@@ -9,7 +9,6 @@
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
-#include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/QtPrinters.h"
@@ -948,115 +947,6 @@ TEST_F(DashboardViewModelTest, TheNoteNamesTheAccountsLeftOutInTheChosenLanguage
            dashboardPage(json::array({dashboardAccount("a", "savings", "1")})));
     runTask(model->refresh());
     EXPECT_EQ(model->unavailableBalancesNote(), std::nullopt);
-}
-
-// Home loaded in English, and the switch of language the settings make live.
-class DashboardLanguageSwitchTest : public DashboardViewModelTest
-{
-protected:
-    void SetUp() override
-    {
-        DashboardViewModelTest::SetUp();
-        runTask(model->load());
-        ASSERT_TRUE(challengeNames().contains(u"Takeaway under $60"_s))
-                << challengeNames().join(u", "_s).toStdString();
-        ASSERT_FALSE(model->accounts().isEmpty());
-        m_askedBefore = sent(activePath);
-    }
-
-    static void switchTo(const QString &choice)
-    {
-        storeChoice(choice);
-        AppTranslator::shared()->refresh();
-    }
-
-    // Once home has asked for its challenges again after the switch and nothing is on its way.
-    bool askedAgain()
-    {
-        return runUntil([&] { return sent(activePath) > m_askedBefore && !model->isRefreshing(); });
-    }
-    std::size_t askedBefore() const { return m_askedBefore; }
-
-    QStringList challengeNames() const
-    {
-        QStringList names;
-        for (const auto &challenge : model->activeChallenges())
-            names << challenge.challengeName;
-        return names;
-    }
-
-private:
-    std::size_t m_askedBefore = 0;
-};
-
-// The service words its challenges in the language asked for: a switch asks for home again, in
-// the new language, and a home nobody is signed in to asks nothing.
-TEST_F(DashboardLanguageSwitchTest, ANewLanguageAsksTheServiceForHomeAgainInIt)
-{
-    switchTo(u"es"_s);
-    ASSERT_TRUE(askedAgain());
-    EXPECT_EQ(server().fake.requestsTo("GET", activePath).back().header("Accept-Language"), "es");
-    EXPECT_TRUE(challengeNames().contains(u"Comida para llevar por debajo de $60"_s))
-            << challengeNames().join(u", "_s).toStdString();
-
-    signOut();
-    switchTo(u"en"_s);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(sent(activePath), askedBefore() + 1);
-}
-
-// A switch the service cannot answer leaves home as it was, under the failure's line.
-TEST_F(DashboardLanguageSwitchTest, ASwitchTheServiceFailsKeepsWhatHomeShows)
-{
-    const QList<BankAccount> accounts = model->accounts();
-    const QStringList names = challengeNames();
-    const auto quest = model->currentQuest();
-    ASSERT_TRUE(quest.has_value());
-    for (const char *path : {accountsPath, activePath, "user/gamification/current-quest/"})
-        fail(path);
-
-    switchTo(u"es"_s);
-    ASSERT_TRUE(askedAgain());
-    EXPECT_EQ(dashboardIdsOf(model->accounts()), dashboardIdsOf(accounts));
-    EXPECT_EQ(challengeNames(), names);
-    ASSERT_TRUE(model->currentQuest().has_value());
-    EXPECT_EQ(model->currentQuest()->name, quest->name);
-    EXPECT_EQ(
-            model->error(),
-            u"No se pudieron actualizar tus cuentas. Presiona Ctrl-R para volver a intentarlo."_s);
-}
-
-// A home signed out of while its answers in the new language are on their way takes none of them.
-TEST_F(DashboardLanguageSwitchTest, AHomeSignedOutOfTakesNothingOfTheNewLanguagesAnswers)
-{
-    ASSERT_TRUE(UserDefaults::standard()->remove(DailyCheckIn::lastCheckInKey));
-    holdWith(accountsPath,
-             dashboardPage(json::array({dashboardAccount("previous-user", "savings", "900")})));
-    switchTo(u"es"_s);
-    const auto held = heldRequests(1);
-    ASSERT_EQ(held.size(), 1U) << "the switch asks again";
-    const std::size_t checkInsBefore = checkIns();
-    signOut();
-    DashboardViewModel::setShared(nullptr);
-    server().fake.release(held.front());
-    // The re-fetch holds home while it runs: once nothing else does, it has ended.
-    ASSERT_TRUE(runUntil([&] { return model.use_count() == 1; }));
-    EXPECT_TRUE(model->accounts().isEmpty());
-    EXPECT_TRUE(model->activeChallenges().isEmpty());
-    EXPECT_FALSE(model->hasLoaded());
-    EXPECT_TRUE(cachedRows().accounts.isEmpty());
-    EXPECT_EQ(checkIns(), checkInsBefore) << "no check-in for a user who signed out";
-}
-
-TEST_F(DashboardLanguageSwitchTest, AHomeThatIsGoneAsksNothingInTheNewLanguage)
-{
-    const std::weak_ptr<DashboardViewModel> gone = model;
-    DashboardViewModel::setShared(nullptr);
-    model.reset();
-    ASSERT_TRUE(gone.expired());
-    switchTo(u"es"_s);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(sent(activePath), askedBefore());
 }
 
 TEST_F(DashboardViewModelTest, FirstTransactionsAreAwaitedOnlyWhileNothingShowsAChange)
