@@ -23,14 +23,20 @@ Item {
     property string identifier
 
     // The selected segment's title as it shows, for the pane it stands over; empty while none
-    // is selected.
-    readonly property string selectionTitle: {
+    // is selected. Kept by hand, when a segment comes, goes or changes: a binding over the
+    // segments could run while the repeater is still making one, and find itself changed there.
+    property string selectionTitle: ""
+
+    function noteSelectionTitle() {
+        let title = ""
         for (let index = 0; index < madeSegments; ++index) {
             const segment = segmentItems.itemAt(index) as TabButton
-            if (segment?.checked)
-                return segment.text
+            if (segment?.checked) {
+                title = segment.text
+                break
+            }
         }
-        return ""
+        selectionTitle = title
     }
 
     signal chosen(var option)
@@ -86,10 +92,12 @@ Item {
             onItemAdded: {
                 ++picker.madeSegments
                 picker.measureSegments()
+                picker.noteSelectionTitle()
             }
             onItemRemoved: {
                 --picker.madeSegments
                 picker.measureSegments()
+                picker.noteSelectionTitle()
             }
 
             Segment {}
@@ -115,6 +123,8 @@ Item {
         text: segment.title
         checkable: false
         checked: isSelected
+        onTextChanged: picker.noteSelectionTitle()
+        onCheckedChanged: picker.noteSelectionTitle()
         font.pixelSize: 12
         font.weight: isSelected ? Font.DemiBold : Font.Normal
         // The selected segment is the stop, or the first while none is; the one with the
