@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Due in %lld days</source>
-        <translation>Vence en %lld días</translation>
+        <translation type="vanished">Vence en %lld días</translation>
     </message>
     <message>
         <source>Bill name hidden</source>
@@ -1316,7 +1316,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Transaction</source>
-        <translation>Movimiento</translation>
+        <translation type="vanished">Movimiento</translation>
     </message>
     <message>
         <source>Under</source>
@@ -3423,6 +3423,42 @@ en los últimos %n días.</numerusform>
     <message>
         <source>Next level: %1</source>
         <translation>Siguiente nivel: %1</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <comment>account type</comment>
+        <translation>Cuenta corriente</translation>
+    </message>
+    <message>
+        <source>Term Deposit</source>
+        <translation>Plazo fijo</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Cuenta de compensación</translation>
+    </message>
+    <message>
+        <source>Other period</source>
+        <translation>Otro periodo</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <comment>a movement of money</comment>
+        <translation>Movimiento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due in %n days</source>
+        <translation>
+            <numerusform>Vence en %n día</numerusform>
+            <numerusform>Vence en %n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6409,7 +6445,7 @@ contraseña.</translation>
     <name>PodiumView</name>
     <message>
         <source>Rank %1</source>
-        <translation>Puesto %1</translation>
+        <translation type="vanished">Puesto %1</translation>
     </message>
     <message>
         <source>%1 XP</source>

@@ -2,37 +2,36 @@
 
 #include "Shared/AppLanguage.h"
 
-#include <QtGlobal>
-
-#include <algorithm>
-#include <array>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TypeWord
+bool is(QStringView type, QLatin1StringView known)
 {
-    QLatin1StringView type;
-    const char *word;
-};
-
-constexpr std::array knownTypeWords {
-        TypeWord {"transaction"_L1, QT_TRANSLATE_NOOP("AppLanguage", "Transaction")},
-        TypeWord {"savings"_L1, QT_TRANSLATE_NOOP("AppLanguage", "Savings")},
-        TypeWord {"credit_card"_L1, QT_TRANSLATE_NOOP("AppLanguage", "Credit Card")},
-        TypeWord {"loan"_L1, QT_TRANSLATE_NOOP("AppLanguage", "Loan")},
-        TypeWord {"mortgage"_L1, QT_TRANSLATE_NOOP("AppLanguage", "Mortgage")},
-};
+    return type.compare(known, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
-std::optional<QString> accountTypeWord(QStringView type)
+QString accountTypeWord(QStringView type)
 {
-    const auto known = std::ranges::find_if(knownTypeWords, [type](const TypeWord &entry) {
-        return type.compare(entry.type, Qt::CaseInsensitive) == 0;
-    });
-    if (known == knownTypeWords.end())
-        return std::nullopt;
-    return AppLanguage::localized(known->word);
+    // "Transaction" names a kind of account here, which Spanish words otherwise than a movement
+    // of money.
+    if (is(type, "transaction"_L1))
+        return AppLanguage::localized("Transaction", "account type");
+    if (is(type, "savings"_L1))
+        return AppLanguage::localized("Savings");
+    if (is(type, "credit_card"_L1))
+        return AppLanguage::localized("Credit Card");
+    if (is(type, "loan"_L1))
+        return AppLanguage::localized("Loan");
+    if (is(type, "mortgage"_L1))
+        return AppLanguage::localized("Mortgage");
+    if (is(type, "term_deposit"_L1))
+        return AppLanguage::localized("Term Deposit");
+    if (is(type, "investment"_L1))
+        return AppLanguage::localized("Investment");
+    if (is(type, "offset"_L1))
+        return AppLanguage::localized("Offset");
+    return AppLanguage::localized("Account");
 }

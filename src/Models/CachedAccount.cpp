@@ -3,7 +3,6 @@
 #include "Models/AccountTypeWord.h"
 #include "Models/BankAccount.h"
 #include "Models/CacheReading.h"
-#include "Models/CapitalisedWords.h"
 #include "Shared/WireMoney.h"
 
 #include <optional>
@@ -57,5 +56,5 @@ BankAccount CachedAccount::bankAccount() const
 
 QString CachedAccount::typeLabel() const
 {
-    return accountTypeWord(accountType).value_or(capitalisedWords(accountType));
+    return accountTypeWord(accountType);
 }

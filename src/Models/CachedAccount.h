@@ -39,9 +39,7 @@ struct CachedAccount
     // the rest as stored.
     BankAccount bankAccount() const;
 
-    // The display name of the type: the word of a known type in the chosen language
-    // (AccountTypeWord.h), any other type capitalised word by word (words end at spaces, tabs and
-    // line ends, so "term_deposit" gives "Term_deposit").
+    // The display name of the type in the chosen language (accountTypeWord()).
     QString typeLabel() const;
 
     friend bool operator==(const CachedAccount &, const CachedAccount &) = default;

@@ -1,6 +1,5 @@
 #include "Models/PeriodKeys.h"
 
-#include "Models/CapitalisedWords.h"
 #include "Shared/AppLanguage.h"
 
 namespace {
@@ -28,13 +27,20 @@ Decimal weeksPerPeriod(QStringView key)
 
 QString periodTypeLabel(QStringView key)
 {
-    if (key == PeriodKeys::weekly)
+    const auto is = [key](QStringView known) {
+        return key.compare(known, Qt::CaseInsensitive) == 0;
+    };
+    if (is(PeriodKeys::weekly))
         return AppLanguage::localized("Weekly");
-    if (key == PeriodKeys::fortnightly)
+    if (is(PeriodKeys::fortnightly))
         return AppLanguage::localized("Fortnightly");
-    if (key == PeriodKeys::monthly)
+    if (is(PeriodKeys::monthly))
         return AppLanguage::localized("Monthly");
-    return capitalisedWords(key);
+    if (is(u"quarterly"))
+        return AppLanguage::localized("Quarterly");
+    if (is(u"annual"))
+        return AppLanguage::localized("Annual");
+    return AppLanguage::localized("Other period");
 }
 
 Decimal convertPeriodAmount(Decimal amount, QStringView from, QStringView to)

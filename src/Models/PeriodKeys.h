@@ -21,10 +21,10 @@ inline constexpr std::array<QStringView, 3> all {weekly, fortnightly, monthly};
 
 } // namespace PeriodKeys
 
-// "Weekly", "Fortnightly" or "Monthly" in the application's language for the three exact keys.
-// Any other text, the three keys in other cases included, is shown with each word capitalised
-// (see capitalisedWords()) and not translated: "quarterly" gives "Quarterly", "WEEKLY" gives
-// "Weekly".
+// The label of a period or pay-cycle key in the application's language: "Weekly",
+// "Fortnightly", "Monthly", "Quarterly" or "Annual" for those keys in any letter case (the
+// service words a budget's period and a pay cycle alike); "Other period" for a key the
+// application has no word for, since the service's key is no text for the user in any language.
 QString periodTypeLabel(QStringView key);
 
 // The amount given for one period key, worked out for another in exact decimals. Equal keys give

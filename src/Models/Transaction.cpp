@@ -85,7 +85,7 @@ QString transactionName(const Transaction &transaction)
         return *transaction.merchantName;
     if (transaction.description)
         return *transaction.description;
-    return AppLanguage::localized("Transaction");
+    return AppLanguage::localized("Transaction", "a movement of money");
 }
 
 void replaceTransaction(QList<Transaction> &transactions, const Transaction &transaction)

@@ -38,7 +38,7 @@ QString DatedBill::dueLabel(qint64 days)
     if (days == 1)
         return AppLanguage::localized("Due tomorrow");
     if (days >= 2)
-        return AppLanguage::localized("Due in %lld days").replace(u"%lld"_s, QString::number(days));
+        return AppLanguage::localizedPlural("Due in %n days", days);
     return AppLanguage::localized("Due today");
 }
 

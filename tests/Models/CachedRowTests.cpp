@@ -2,6 +2,7 @@
 #include "Models/CachedAccount.h"
 #include "Models/CachedTransaction.h"
 #include "Models/Transaction.h"
+#include "Shared/LanguageTest.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 #include "TestSupport/QtPrinters.h"
 
@@ -144,24 +145,15 @@ TEST_F(CachedRowTest, NumberTextsAreReadWholeAsWireNumbers)
         std::optional<double> number;
     };
     const Case cases[] {
-            {"12.50", 12.5},
-            {"-42.10", -42.1},
-            {"-1.5e3", -1500},
-            {".5", 0.5},
-            {"+7", std::nullopt},
-            {"0x1p3", std::nullopt},
-            {"inf", std::nullopt},
-            {"-Infinity", std::nullopt},
-            {"nan", std::nullopt},
-            {"NaN", std::nullopt},
-            {"1e999", std::nullopt},
-            {" 12.50", std::nullopt},
-            {"12.50 ", std::nullopt},
-            {"1,234.50", std::nullopt},
-            {"12,50", std::nullopt},
-            {"$12", std::nullopt},
-            {"12.5abc", std::nullopt},
-            {"", std::nullopt},
+            {"12.50", 12.5},           {"-42.10", -42.1},
+            {"-1.5e3", -1500},         {".5", 0.5},
+            {"+7", std::nullopt},      {"0x1p3", std::nullopt},
+            {"inf", std::nullopt},     {"-Infinity", std::nullopt},
+            {"nan", std::nullopt},     {"NaN", std::nullopt},
+            {"1e999", std::nullopt},   {" 12.50", std::nullopt},
+            {"12.50 ", std::nullopt},  {"1,234.50", std::nullopt},
+            {"12,50", std::nullopt},   {"$12", std::nullopt},
+            {"12.5abc", std::nullopt}, {"", std::nullopt},
     };
     for (const Case &item : cases) {
         SCOPED_TRACE(item.text);
@@ -300,7 +292,9 @@ TEST_F(CachedRowTest, AccountRowsGoBackToAccounts)
     };
     const Case cases[] {
             {"every member, balances as the shortest figure text", [](BankAccount &) {},
-             [](BankAccount &account) { account.availableBalance = u"1490.0"_s; }},
+             [](BankAccount &account) {
+                 account.availableBalance = u"1490.0"_s;
+             }},
             {"a whole balance keeps one decimal place",
              [](BankAccount &account) {
                  account.balance = u"250"_s;
@@ -423,26 +417,41 @@ TEST_F(CachedRowTest, TransactionRowsGoBackToTransactions)
     }
 }
 
-TEST(CachedAccount, TypeLabel)
+class CachedAccountTypeLabelTest : public LanguageTest
 {
-    const std::pair<QString, QString> cases[] {
-            {u"transaction"_s, u"Transaction"_s},
-            {u"Savings"_s, u"Savings"_s},
-            {u"CREDIT_CARD"_s, u"Credit Card"_s},
-            {u"loan"_s, u"Loan"_s},
-            {u"MORTGAGE"_s, u"Mortgage"_s},
-            {u"term deposit"_s, u"Term Deposit"_s},
-            {u"term_deposit"_s, u"Term_deposit"_s},
-            {u"OFFSET\tACCOUNT"_s, u"Offset\tAccount"_s},
-            {u"  two  spaces"_s, u"  Two  Spaces"_s},
-            {u"ÉPARGNE"_s, u"Épargne"_s},
-            {u""_s, u""_s},
+};
+
+// A known type is worded in the user's language whatever its letter case; any other type is an
+// account, never the service's key.
+TEST_F(CachedAccountTypeLabelTest, WordsEachKnownTypeAndAnyOtherAsAnAccount)
+{
+    const struct
+    {
+        QString type;
+        QString english;
+        QString spanish;
+    } cases[] {
+            {u"transaction"_s, u"Transaction"_s, u"Cuenta corriente"_s},
+            {u"Savings"_s, u"Savings"_s, u"Ahorros"_s},
+            {u"CREDIT_CARD"_s, u"Credit Card"_s, u"Tarjeta de crédito"_s},
+            {u"loan"_s, u"Loan"_s, u"Préstamo"_s},
+            {u"MORTGAGE"_s, u"Mortgage"_s, u"Hipoteca"_s},
+            {u"term_deposit"_s, u"Term Deposit"_s, u"Plazo fijo"_s},
+            {u"investment"_s, u"Investment"_s, u"Inversión"_s},
+            {u"offset"_s, u"Offset"_s, u"Cuenta de compensación"_s},
+            {u"term deposit"_s, u"Account"_s, u"Cuenta"_s},
+            {u"OFFSET\tACCOUNT"_s, u"Account"_s, u"Cuenta"_s},
+            {u"ÉPARGNE"_s, u"Account"_s, u"Cuenta"_s},
+            {u""_s, u"Account"_s, u"Cuenta"_s},
     };
-    for (const auto &[type, label] : cases) {
+    for (const auto &[type, english, spanish] : cases) {
         SCOPED_TRACE(type.toStdString());
         CachedAccount row;
         row.accountType = type;
-        EXPECT_EQ(row.typeLabel(), label);
+        storeChoice(u"en"_s);
+        EXPECT_EQ(row.typeLabel(), english);
+        storeChoice(u"es"_s);
+        EXPECT_EQ(row.typeLabel(), spanish);
     }
 }
 

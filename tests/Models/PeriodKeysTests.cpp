@@ -67,7 +67,9 @@ class PeriodTypeLabelTest : public LanguageTest
 {
 };
 
-TEST_F(PeriodTypeLabelTest, TranslatesTheThreeKeysAndCapitalisesAnyOtherText)
+// A period the service names is worded in the user's language whatever its letter case, and one
+// the application has no word for is never shown as the service's key.
+TEST_F(PeriodTypeLabelTest, WordsEachKnownKeyAndNamesAnyOtherAsAnotherPeriod)
 {
     const struct
     {
@@ -78,12 +80,12 @@ TEST_F(PeriodTypeLabelTest, TranslatesTheThreeKeysAndCapitalisesAnyOtherText)
             {u"weekly"_s, u"Weekly"_s, u"Semanal"_s},
             {u"fortnightly"_s, u"Fortnightly"_s, u"Quincenal"_s},
             {u"monthly"_s, u"Monthly"_s, u"Mensual"_s},
-            // Only the exact keys are looked up: anything else is the service's word, capitalised.
-            {u"WEEKLY"_s, u"Weekly"_s, u"Weekly"_s},
-            {u"quarterly"_s, u"Quarterly"_s, u"Quarterly"_s},
-            {u"every two MONTHS"_s, u"Every Two Months"_s, u"Every Two Months"_s},
-            {u"semi\tannual\nplan"_s, u"Semi\tAnnual\nPlan"_s, u"Semi\tAnnual\nPlan"_s},
-            {u""_s, u""_s, u""_s},
+            {u"quarterly"_s, u"Quarterly"_s, u"Trimestral"_s},
+            {u"annual"_s, u"Annual"_s, u"Anual"_s},
+            {u"WEEKLY"_s, u"Weekly"_s, u"Semanal"_s},
+            {u"bi_weekly"_s, u"Other period"_s, u"Otro periodo"_s},
+            {u"every two MONTHS"_s, u"Other period"_s, u"Otro periodo"_s},
+            {u""_s, u"Other period"_s, u"Otro periodo"_s},
     };
     for (const auto &[key, english, spanish] : cases) {
         SCOPED_TRACE(key.toStdString());

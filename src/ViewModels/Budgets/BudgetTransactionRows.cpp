@@ -100,7 +100,7 @@ QString BudgetTransactionRows::title(const Transaction &transaction)
         return *transaction.merchantName;
     if (transaction.description)
         return *transaction.description;
-    return AppLanguage::localized("Transaction");
+    return AppLanguage::localized("Transaction", "a movement of money");
 }
 
 QString BudgetTransactionRows::signedAmount(const Transaction &transaction,

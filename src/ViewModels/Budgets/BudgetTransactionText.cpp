@@ -47,7 +47,7 @@ QString BudgetTransactionText::title() const
         return *m_transaction->merchantName;
     if (m_transaction->description)
         return *m_transaction->description;
-    return AppLanguage::localized("Transaction");
+    return AppLanguage::localized("Transaction", "a movement of money");
 }
 
 QString BudgetTransactionText::date() const

@@ -24,13 +24,13 @@ std::shared_ptr<TransactionsServicing> sheetService()
 }
 
 // The merchant as sent (even when empty), else the description, else `fallback`.
-QString transactionTitle(const Transaction &transaction, const char *fallback)
+QString transactionTitle(const Transaction &transaction, const QString &fallback)
 {
     if (transaction.merchantName)
         return *transaction.merchantName;
     if (transaction.description)
         return *transaction.description;
-    return AppLanguage::localized(fallback);
+    return fallback;
 }
 
 QString recentTransactionsFailedText()
@@ -43,7 +43,8 @@ QString recentTransactionsFailedText()
 ChallengeReviewRow ChallengeReviewRow::of(const Transaction &transaction)
 {
     return {.id = transaction.id,
-            .name = transactionTitle(transaction, "Transaction"),
+            .name = transactionTitle(transaction,
+                                     AppLanguage::localized("Transaction", "a movement of money")),
             .categoryLine = transaction.category
                     ? categoryDisplayName(*transaction.category, transaction.categoryLabel)
                     : QString(),
@@ -88,7 +89,7 @@ QString ChallengeTransactionsSheet::signedAmount(const QString &amount, bool isM
 QString ChallengeTransactionsSheet::purchaseName() const
 {
     const auto purchase = m_transactions.purchaseToRate();
-    return purchase ? transactionTitle(*purchase, "Purchase") : QString();
+    return purchase ? transactionTitle(*purchase, AppLanguage::localized("Purchase")) : QString();
 }
 
 QString ChallengeTransactionsSheet::purchaseAmount() const

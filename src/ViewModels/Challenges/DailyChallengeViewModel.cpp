@@ -1,6 +1,7 @@
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 
 #include "Models/ChallengeCardPresentation.h"
+#include "Models/ServerDate.h"
 #include "Networking/APIError.h"
 #include "Platform/Outcome.h"
 #include "Services/BankingService.h"
@@ -108,7 +109,7 @@ QString DailyChallengeViewModel::purchaseAmount() const
 QString DailyChallengeViewModel::purchaseDate() const
 {
     const auto purchase = DailyChallengeContent::purchase(m_transactions);
-    return purchase ? purchase->transactionDate : QString();
+    return purchase ? formatServerDate(purchase->transactionDate) : QString();
 }
 
 QString DailyChallengeViewModel::question() const

@@ -57,7 +57,7 @@ class DailyChallengeViewModel : public QObject
     Q_PROPERTY(bool hasPurchase READ hasPurchase NOTIFY transactionsChanged)
     Q_PROPERTY(QString purchaseTitle READ purchaseTitle NOTIFY transactionsChanged)
     Q_PROPERTY(QString purchaseAmount READ purchaseAmount NOTIFY transactionsChanged)
-    // As the service sends it.
+    // The day and month in the chosen language (formatServerDate()): "Dec 24".
     Q_PROPERTY(QString purchaseDate READ purchaseDate NOTIFY transactionsChanged)
     Q_PROPERTY(bool hasQuestion READ hasQuestion NOTIFY triviaQuestionChanged)
     Q_PROPERTY(QString question READ question NOTIFY triviaQuestionChanged)

@@ -15,7 +15,7 @@
 
 DailyReviewRow DailyReviewRow::of(const Transaction &transaction, const QString &displayCurrency)
 {
-    QString title = AppLanguage::localized("Transaction");
+    QString title = AppLanguage::localized("Transaction", "a movement of money");
     if (transaction.merchantName)
         title = *transaction.merchantName;
     else if (transaction.description)

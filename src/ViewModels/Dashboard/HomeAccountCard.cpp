@@ -1,7 +1,6 @@
 #include "ViewModels/Dashboard/HomeAccountCard.h"
 
 #include "Models/AccountTypeWord.h"
-#include "Models/CapitalisedWords.h"
 #include "Shared/WireMoney.h"
 
 using namespace Qt::StringLiterals;
@@ -15,9 +14,7 @@ HomeAccountCard HomeAccountCard::from(const BankAccount &account)
     card.accountName = account.accountName;
     if (account.maskedNumber && !account.maskedNumber->isEmpty())
         card.maskedTail = u"••• "_s + account.maskedNumber->right(4);
-    card.typeLabel
-            = accountTypeWord(account.accountType)
-                      .value_or(capitalisedWords(QString(account.accountType).replace(u'_', u' ')));
+    card.typeLabel = accountTypeWord(account.accountType);
     const auto balance = WireMoney::readAsDouble(account.balance);
     const auto original = WireMoney::readAsDouble(account.originalBalance);
     card.hasBalance = balance.has_value();

@@ -21,7 +21,7 @@ struct HomeAccountCard
     QString accountName;
     // "••• " and the last four characters of the masked number; empty without one.
     QString maskedTail;
-    // The type word with "_" as spaces, capitalised word by word: "Checking Acct".
+    // The type's word in the chosen language (accountTypeWord()): "Credit Card".
     QString typeLabel;
     bool hasBalance = false;
     double balance = 0;

@@ -72,7 +72,7 @@ QString CategoryTransactionRow::displayName(const Transaction &transaction)
         if (name && !name->isEmpty())
             return *name;
     }
-    return AppLanguage::localized("Transaction");
+    return AppLanguage::localized("Transaction", "a movement of money");
 }
 
 std::array<ListRole<CategoryTransactionRow>, 7> CategoryTransactionRow::roles()

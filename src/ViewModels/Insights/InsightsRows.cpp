@@ -6,7 +6,7 @@
 
 QString payCycleLabel(const std::optional<QString> &code)
 {
-    return code ? periodTypeLabel(QString(*code).replace(u'_', u' ')) : QString();
+    return code ? periodTypeLabel(*code) : QString();
 }
 
 std::optional<Decimal> readableNetPay(const IncomeInsights &income)

@@ -19,9 +19,7 @@
 #include <array>
 #include <optional>
 
-// A pay cycle as the screens show it: the three period lengths in the application's language,
-// any other cycle the service names in its own words, each capitalised ("bi_weekly" gives
-// "Bi Weekly"); empty without a cycle.
+// A pay cycle as the screens show it: periodTypeLabel() of its code; empty without a cycle.
 QString payCycleLabel(const std::optional<QString> &code);
 
 // The net pay of one pay, when it is present and reads as money.

@@ -8,30 +8,25 @@
 #include "Shared/BlankText.h"
 #include "Shared/BudgetCategory.h"
 #include "Shared/CurrencyFormatting.h"
-#include "Shared/IcuConversions.h"
 #include "Shared/Palette.h"
+#include "Shared/PercentText.h"
 #include "Shared/WireMoney.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
 
 #include <QStringList>
 
-#include <unicode/fmtable.h>
-#include <unicode/numfmt.h>
-#include <unicode/stringpiece.h>
-
 #include <cmath>
-#include <memory>
 #include <optional>
-#include <string>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A percentage as the income-spent line shows it, with one decimal: the double's shortest
-// decimal text rounded once, a tie away from zero, so that 59.95 reads 60.0 whatever binary
-// value stands for it, and its colour is chosen on that figure. None for a value that is not
-// finite, or so large that a double holds no fraction digit to round.
+// The percentage as the income-spent line shows it (PercentText, one decimal), so that its colour
+// is chosen on the figure read: the double's shortest decimal text rounded once, a tie to the
+// even digit, as the formatter rounds it (59.95 reads 60.0 whatever binary value stands for it).
+// None for a value that is not finite, or so large that a double holds no fraction digit to
+// round.
 std::optional<Decimal> shownPercent(double percent)
 {
     if (!std::isfinite(percent) || std::abs(percent) >= 0x1p53)
@@ -39,7 +34,7 @@ std::optional<Decimal> shownPercent(double percent)
     const std::optional<Decimal> exact = Decimal::fromString(
             WireNumber::formatDouble(percent), DecimalParseOptions {.allowExponent = true});
     // A value too close to zero for a Decimal is 0.0.
-    return (exact ? *exact : Decimal()).rounded(1, RoundingMode::plain);
+    return (exact ? *exact : Decimal()).rounded(1, RoundingMode::halfEven);
 }
 
 // The planner's colours are the same in both appearances.
@@ -170,25 +165,7 @@ QString billIcon(const PeriodUpcomingBill &bill)
 
 QString incomeSpentText(double percent, const QLocale &locale)
 {
-    const std::optional<Decimal> shown = shownPercent(percent);
-    const QString plain = (shown ? shown->toString() : QString::number(percent, 'f', 1)) + u"%"_s;
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::NumberFormat> format(
-            icu::NumberFormat::createPercentInstance(IcuConversions::toIcu(locale), status));
-    if (U_FAILURE(status) || !format)
-        return plain;
-    format->setMinimumFractionDigits(1);
-    format->setMaximumFractionDigits(1);
-    icu::Formattable number(percent / 100.0);
-    if (shown) {
-        // The shown figure as an exact fraction: the formatter has nothing left to round.
-        const std::string digits
-                = shown->divided(Decimal::fromInt(100), 3, RoundingMode::plain).toStdString();
-        number = icu::Formattable(icu::StringPiece(digits.data(), int32_t(digits.size())), status);
-    }
-    icu::UnicodeString text;
-    format->format(number, text, status);
-    return U_FAILURE(status) || text.isEmpty() ? plain : IcuConversions::fromIcu(text);
+    return PercentText::format(percent, 1, locale);
 }
 
 QColor incomeSpentColor(double percent)

@@ -72,8 +72,8 @@ QString dueLine(const PeriodUpcomingBill &bill, const PlannerMoney &money);
 QString billAccessibilityText(const PeriodUpcomingBill &bill, const PlannerMoney &money);
 QString billIcon(const PeriodUpcomingBill &bill);
 
-// The share of income spent, a percentage, with one decimal in the locale ("45.0%"), rounded
-// once, a tie away from zero (59.95 is "60.0%").
+// The share of income spent, a percentage, with one decimal in the locale (PercentText: "45.0%",
+// "45,0 %"), rounded once, a tie to the even digit (59.95 is "60.0%", 12.25 is "12.2%").
 QString incomeSpentText(double percent, const QLocale &locale);
 // Chosen on the percentage as incomeSpentText() shows it: indigo below 60, amber below 80,
 // orange below 100, red from 100 and for a value that is not a number.

@@ -18,6 +18,8 @@ struct RecurringDetailFigure
     QString caption;
     // The shown text of a count ("12×"); empty for an amount.
     QString count;
+    // The count as a reader says it, in words where the screen shows a sign ("12 times").
+    QString spokenCount;
     // The amount to format as money when `count` is empty.
     double amount = 0;
 
@@ -26,5 +28,5 @@ struct RecurringDetailFigure
     static QList<RecurringDetailFigure> figures(const RecurringExpense &expense,
                                                 qsizetype loadedTransactions,
                                                 const std::optional<Decimal> &totalSpent);
-    static std::array<ListRole<RecurringDetailFigure>, 4> roles();
+    static std::array<ListRole<RecurringDetailFigure>, 5> roles();
 };

@@ -71,7 +71,7 @@ QString ChangeCategory::title() const
     if (!m_model)
         return {};
     const QString label = RecategoriseViewModel::merchantLabel(m_model->transaction());
-    return label.isEmpty() ? AppLanguage::localized("Transaction") : label;
+    return label.isEmpty() ? AppLanguage::localized("Transaction", "a movement of money") : label;
 }
 
 QString ChangeCategory::bankCallsThis() const

@@ -11,6 +11,7 @@ Rectangle {
     // A symbol name; none when empty.
     property string symbol
     property real symbolSize: 10
+    property real fontSize: 10
     property alias spacing: row.spacing
     property int fontWeight: Font.DemiBold
     property real fillOpacity: 0.12
@@ -46,7 +47,7 @@ Rectangle {
 
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            font.pixelSize: 10
+            font.pixelSize: capsule.fontSize
             font.weight: capsule.fontWeight
             color: capsule.textColor
         }

@@ -189,6 +189,7 @@ Item {
                                     required property string id
                                     required property string caption
                                     required property string count
+                                    required property string spokenCount
                                     required property double amount
                                     // The cells share the row equally.
                                     Layout.fillWidth: true
@@ -206,10 +207,19 @@ Item {
                                     ColumnLayout {
                                         id: cell
                                         objectName: "recurring-figure-" + figure.id
+                                        // Heard as one label, the caption first and a count in
+                                        // words: "Occurrences, 12 times".
+                                        readonly property bool speaksForContent: true
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: SpokenText.list([
+                                            figure.caption,
+                                            figure.count.length > 0 ? figure.spokenCount
+                                                                    : value.text])
                                         anchors.centerIn: parent
                                         width: parent.width - 8
                                         spacing: 3
                                         Text {
+                                            id: value
                                             objectName: "recurring-figure-" + figure.id + "-value"
                                             Layout.fillWidth: true
                                             horizontalAlignment: Text.AlignHCenter

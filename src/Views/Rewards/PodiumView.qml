@@ -6,6 +6,8 @@ import Pelfin
 
 // The top three of a board, left to right second, first and third, each a medal, the name, the
 // XP and a bar whose height tells the place. The places come in that order from the board.
+// A screen reader hears the board's list, which holds these three first, in their order: the
+// podium is how they look, and heard it would say each of them twice.
 RowLayout {
     id: podium
 
@@ -27,11 +29,9 @@ RowLayout {
             required property bool isCurrentUser
 
             objectName: "podium-place-" + place
-            // Heard as one label, its medal as the rank it stands for.
+            // Its texts are not heard either.
             readonly property bool speaksForContent: true
-            Accessible.role: Accessible.StaticText
-            Accessible.name: SpokenText.list([qsTr("Rank %1").arg(place), displayName,
-                                              qsTr("%1 XP").arg(xp)])
+            Accessible.ignored: true
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignBottom

@@ -299,9 +299,12 @@ FocusScope {
                 spacing: 12
 
                 Pill {
+                    objectName: "rewards-xp"
                     tint: Theme.palette.indigo
                     symbol: "star.fill"
                     text: qsTr("%1 XP").arg(screen.score)
+                    // The score above says it.
+                    Accessible.ignored: true
                 }
                 Pill {
                     objectName: "rewards-coins"

@@ -195,9 +195,12 @@ TEST(DailyReviewListTest, AFailureIsToldAfterRowsTooNeverAsNothingToReview)
     ClientOverFake server;
     CurrencyStore::setShared(CurrencyStore::create(std::make_shared<FakeProfileService>()));
     const QDateTime now(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc());
-    DailyReviewList list(std::make_shared<BankingService>(server.client()), [now] { return now; },
-                         QTimeZone::utc());
-    const auto phase = [&] { return list.state()->phase(); };
+    DailyReviewList list(
+            std::make_shared<BankingService>(server.client()), [now] { return now; },
+            QTimeZone::utc());
+    const auto phase = [&] {
+        return list.state()->phase();
+    };
     const auto answering = [&](std::vector<nlohmann::json> rows) {
         server.fake.script("GET", transactionsPath,
                            Fake::Answer::json(TransactionPages::page(rows, std::nullopt)));
@@ -246,6 +249,7 @@ TEST_F(DailyChallengeViewModelTest, EachKindLoadsOnlyWhatItShows)
     EXPECT_EQ(check->transactions().size(), 1);
     EXPECT_EQ(check->topCategories()->rowCount(), 1);
     EXPECT_TRUE(check->hasPurchase());
+    EXPECT_EQ(check->purchaseDate(), u"Jun 2"_s) << "through the dates' formatter, not as sent";
 
     m_game.fail("GET", transactionsPath);
     runTask(check->load());
@@ -285,8 +289,7 @@ TEST_F(DailyChallengeViewModelTest, ARightAnswerHandsOverItsChallengeOrCompletes
         EXPECT_EQ(m_game.lastBody("POST", triviaAnswerPath),
                   (nlohmann::json {{"questionId", "trivia-sinking-fund"}, {"answerIndex", 0}}));
         // Handed over with the answer, or completed apart: the trivia challenge either way.
-        EXPECT_EQ(completed.first().first().value<UserChallenge>().id,
-                  u"user-challenge-trivia"_s);
+        EXPECT_EQ(completed.first().first().value<UserChallenge>().id, u"user-challenge-trivia"_s);
     }
 }
 

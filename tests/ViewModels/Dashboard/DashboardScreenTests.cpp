@@ -140,20 +140,18 @@ TEST(HomeAccountCardTest, ReadsTheAccountsTextsAsTheCardShowsThem)
         bool hasBalance;
         bool isNegative;
     } cases[] = {
-            {"nine digits", account(u"10"_s, u"123456789"_s), u"••• 6789"_s, u"Checking Acct"_s,
-             true, false},
+            {"nine digits", account(u"10"_s, u"123456789"_s), u"••• 6789"_s, u"Account"_s, true,
+             false},
             {"two digits", account(u"0"_s, u"42"_s, u"credit_card"_s), u"••• 42"_s,
              u"Credit Card"_s, true, false},
             {"no number", account(u"-3.5"_s, std::nullopt, u"savings"_s), u""_s, u"Savings"_s, true,
              true},
             {"empty number", account(u"1"_s, u""_s, u"mortgage"_s), u""_s, u"Mortgage"_s, true,
              false},
-            {"nan balance", account(u"nan"_s, std::nullopt), u""_s, u"Checking Acct"_s, false,
+            {"nan balance", account(u"nan"_s, std::nullopt), u""_s, u"Account"_s, false, false},
+            {"inf balance", account(u"-inf"_s, std::nullopt), u""_s, u"Account"_s, false, false},
+            {"absent balance", account(std::nullopt, std::nullopt), u""_s, u"Account"_s, false,
              false},
-            {"inf balance", account(u"-inf"_s, std::nullopt), u""_s, u"Checking Acct"_s, false,
-             false},
-            {"absent balance", account(std::nullopt, std::nullopt), u""_s, u"Checking Acct"_s,
-             false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -160,7 +160,7 @@ TEST(InsightsIncomeRowTest, NamesCyclesAndAmountsReadAsTheCardShowsThem)
              0},
             {{.sourceLabel = u"Bonus"_s, .payCycle = u"bi_weekly"_s},
              u"Bonus"_s,
-             u"Bi Weekly"_s,
+             u"Other period"_s,
              false,
              0},
             {{.sourceLabel = u"Side gig"_s}, u"Side gig"_s, QString(), false, 0},

@@ -144,13 +144,21 @@ TEST(PlannerRowTest, TheBudgetsTotalSaysItLeavesOutSharedLinesOnlyWhenItDoes)
         QString total;
         std::optional<QString> note;
     } cases[] = {
-            {"own lines only", {{u"100.00"_s, false}, {u"50.50"_s, false}}, u"150.50"_s,
+            {"own lines only",
+             {{u"100.00"_s, false}, {u"50.50"_s, false}},
+             u"150.50"_s,
              std::nullopt},
-            {"own lines, a total of the service's own", {{u"100.00"_s, false}}, u"90"_s,
+            {"own lines, a total of the service's own",
+             {{u"100.00"_s, false}},
+             u"90"_s,
              std::nullopt},
-            {"a shared line left out", {{u"100.00"_s, false}, {u"40.00"_s, true}}, u"100.00"_s,
+            {"a shared line left out",
+             {{u"100.00"_s, false}, {u"40.00"_s, true}},
+             u"100.00"_s,
              leavesOut},
-            {"a shared line counted", {{u"100.00"_s, false}, {u"40.00"_s, true}}, u"140"_s,
+            {"a shared line counted",
+             {{u"100.00"_s, false}, {u"40.00"_s, true}},
+             u"140"_s,
              std::nullopt},
             {"exact decimals", {{u"0.10"_s, false}, {u"0.20"_s, true}}, u"0.3"_s, std::nullopt},
             {"an unreadable total", {{u"10"_s, false}, {u"5"_s, true}}, u"lots"_s, leavesOut},
@@ -283,9 +291,11 @@ TEST(PlannerRowTest, IncomeSpentShowsOneDecimalInTheLocale)
 {
     EXPECT_EQ(PlannerRules::incomeSpentText(45, plannerAustralian.locale), u"45.0%"_s);
     EXPECT_EQ(PlannerRules::incomeSpentText(12.34, plannerAustralian.locale), u"12.3%"_s);
-    // Rounded once from the figure's decimal digits, a tie away from zero.
+    // Rounded once from the figure's decimal digits, a tie to the even digit, as every
+    // percentage of the application is.
     EXPECT_EQ(PlannerRules::incomeSpentText(59.95, plannerAustralian.locale), u"60.0%"_s);
-    EXPECT_EQ(PlannerRules::incomeSpentText(12.25, plannerAustralian.locale), u"12.3%"_s);
+    EXPECT_EQ(PlannerRules::incomeSpentText(12.25, plannerAustralian.locale), u"12.2%"_s);
+    EXPECT_EQ(PlannerRules::incomeSpentText(12.35, plannerAustralian.locale), u"12.4%"_s);
     EXPECT_EQ(PlannerRules::incomeSpentText(99.96, plannerAustralian.locale), u"100.0%"_s);
     const QString spanish
             = PlannerRules::incomeSpentText(45, QLocale(QLocale::Spanish, QLocale::Spain));

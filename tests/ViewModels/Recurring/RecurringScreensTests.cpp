@@ -397,6 +397,34 @@ TEST_F(RecurringScreenTest, TheFiguresFallBackToTheLoadedCountAndLeaveOutAnUnrea
     EXPECT_EQ(RecurringDetailFigure::figures(counted, 0, Decimal()).at(1).amount, 510);
 }
 
+// A reader hears the count in words where the screen shows "12×", in the plural form the count
+// takes in each language.
+TEST_F(RecurringScreenTest, TheCountIsSpokenInWordsWithItsPluralForm)
+{
+    const struct
+    {
+        int occurrences;
+        QString english;
+        QString spanish;
+    } cases[] = {
+            {1, u"1 time"_s, u"1 vez"_s},
+            {12, u"12 times"_s, u"12 veces"_s},
+            {0, u"0 times"_s, u"0 veces"_s},
+    };
+    for (const auto &[occurrences, english, spanish] : cases) {
+        SCOPED_TRACE(occurrences);
+        RecurringExpense expense = water;
+        expense.occurrenceCount = occurrences;
+        storeChoice(u"en"_s);
+        EXPECT_EQ(RecurringDetailFigure::figures(expense, 3, {}).front().spokenCount, english);
+        storeChoice(u"es"_s);
+        EXPECT_EQ(RecurringDetailFigure::figures(expense, 3, {}).front().spokenCount, spanish);
+        EXPECT_EQ(RecurringDetailFigure::figures(expense, 3, Decimal()).at(1).spokenCount,
+                  QString())
+                << "an amount is said as it is shown";
+    }
+}
+
 TEST_F(RecurringScreenTest, ATransactionRowWritesOneMinusBeforeItsMagnitude)
 {
     Transaction spent {.id = u"t1"_s, .transactionDate = u"2026-06-01"_s, .amount = u"-12.50"_s};

@@ -5,7 +5,6 @@
 // refresh, after a live switch of language, and for a newcomer with nothing yet.
 #include "DemoNewcomer.h"
 #include "Models/BudgetPeriod.h"
-#include "Models/CapitalisedWords.h"
 #include "Models/CategoryBudget.h"
 #include "Models/LocalCache.h"
 #include "Models/PaginatedResponse.h"
@@ -40,6 +39,7 @@
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Challenges/DailyChallengeContent.h"
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -921,13 +921,13 @@ QSet<QString> textsWordedOtherwiseInSpanish()
     return texts;
 }
 
-// A text as sent, and as the screens that show a key of the service capitalise it.
+// A text as sent, and as the daily challenge capitalises the trivia category it shows.
 void collectTexts(const nlohmann::json &value, QSet<QString> &texts)
 {
     if (value.is_string()) {
         const QString text = QString::fromStdString(value.get<std::string>());
         texts.insert(text);
-        texts.insert(capitalisedWords(QString(text).replace(u'_', u' ')));
+        texts.insert(DailyChallengeContent::capitalisedWords(text));
     } else if (value.is_structured())
         for (const nlohmann::json &element : value)
             collectTexts(element, texts);

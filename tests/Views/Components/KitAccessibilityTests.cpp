@@ -69,6 +69,7 @@ protected:
             ASSERT_TRUE(item);
             EXPECT_EQ(heardOf(QAccessible::queryAccessibleInterface(item)), heard.expected);
         }
+        EXPECT_EQ(m_view.heardTwice(), QStringList());
         m_view.clear();
     }
 };
@@ -111,6 +112,34 @@ TEST_F(KitAccessibilityTest, aFieldIsHeardByItsLabelAndValueAndItsHintOnlyWhileE
         expectHeard(test);
 }
 
+// An element that draws a text and is named by it is heard once, as that name: the text it draws
+// is not heard a second time inside it, and neither are the texts of an element heard as one
+// label. (Every case of the table is checked for a name heard twice.)
+TEST_F(KitAccessibilityTest, aLabelIsHeardOnceWhateverTextsItDraws)
+{
+    const Case cases[] {
+            {"a capsule",
+             R"(Capsule { objectName: "capsule"; tint: "indigo"; symbol: "star.fill";
+                 text: "2020 XP" })",
+             {{"capsule", uR"(StaticText "2020 XP" value "" description "" [])"_s}}},
+            {"a count of coins",
+             R"(CoinPill { objectName: "coins"; text: "256 coins available" })",
+             {{"coins", uR"(StaticText "256 coins available" value "" description "" [])"_s}}},
+            {"a capsule in a card heard as one label",
+             R"(Column {
+                 objectName: "card"
+                 readonly property bool speaksForContent: true
+                 Accessible.role: Accessible.StaticText
+                 Accessible.name: "Groceries, On track"
+                 Text { text: "Groceries" }
+                 Capsule { objectName: "status"; tint: "green"; text: "On track" }
+             })",
+             {{"card", uR"(StaticText "Groceries, On track" value "" description "" [])"_s}}},
+    };
+    for (const Case &test : cases)
+        expectHeard(test);
+}
+
 // A choice a screen draws its own way is heard as a radio button or check box that says whether
 // it is chosen, and follows its owner's state as that changes.
 TEST_F(KitAccessibilityTest, aChoiceSaysWhetherItIsTheOneChosen)
@@ -136,7 +165,8 @@ TEST_F(KitAccessibilityTest, aChoiceSaysWhetherItIsTheOneChosen)
                  ChipButton { objectName: "december"; text: "Dec 2026"; isChosen: true }
                  ChipButton { objectName: "november"; text: "Nov 2026" }
              })",
-             {{"december", uR"(RadioButton "Dec 2026" value "" description "" [checkable checked])"_s},
+             {{"december",
+               uR"(RadioButton "Dec 2026" value "" description "" [checkable checked])"_s},
               {"november", uR"(RadioButton "Nov 2026" value "" description "" [checkable])"_s}}},
             {"a segmented control",
              R"(GlassSegmentedPicker {
@@ -147,8 +177,7 @@ TEST_F(KitAccessibilityTest, aChoiceSaysWhetherItIsTheOneChosen)
                  }
              })",
              {{"period", uR"(PageTabList "Period" value "" description "" [])"_s},
-              {"period-month",
-               uR"(PageTab "Month" value "" description "" [checked selected])"_s},
+              {"period-month", uR"(PageTab "Month" value "" description "" [checked selected])"_s},
               {"period-week", uR"(PageTab "Week" value "" description "" [])"_s}}},
             {"a check list",
              R"(Column {
@@ -285,7 +314,8 @@ TEST_F(KitAccessibilityTest, aResultIsToldOnceAsItComes)
     m_view.settle();
     root->setVisible(true);
     m_view.settle();
-    EXPECT_EQ(told(), QStringList()) << "a banner shown again, its screen uncovered, is not told again";
+    EXPECT_EQ(told(), QStringList())
+            << "a banner shown again, its screen uncovered, is not told again";
 
     QQuickItem *results = m_view.find(u"results"_s);
     for (int time = 0; time < 2; ++time) {

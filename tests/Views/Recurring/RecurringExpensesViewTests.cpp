@@ -493,6 +493,11 @@ TEST_F(RecurringExpenseDetailViewTest, AConfirmedChargeShowsItsReminderFiguresAn
     EXPECT_EQ(m_view.text(u"recurring-figure-occurrences-value"_s), u"4×"_s);
     EXPECT_FALSE(m_view.find(u"recurring-figure-annualTotal"_s));
     EXPECT_EQ(m_view.text(u"recurring-figure-totalSpent-value"_s), u"$49.90"_s);
+    // Each figure is heard once, a count in words.
+    EXPECT_EQ(m_view.heardName(u"recurring-figure-occurrences"_s), u"Occurrences, 4 times"_s);
+    EXPECT_EQ(m_view.heardName(u"recurring-figure-totalSpent"_s), u"Total spent, $49.90"_s);
+    EXPECT_EQ(m_view.heardName(u"recurring-figure-occurrences-value"_s), std::nullopt);
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
     EXPECT_EQ(m_view.text(u"recurring-transaction-amount"_s), u"-$24.95"_s);
     EXPECT_EQ(m_view.text(u"recurring-transaction-name"_s), u"Northside Gym"_s);
     // A row is heard by all it shows, as a goal's transaction rows are.

@@ -115,6 +115,10 @@ TEST_F(GameHubViewsTest, TheBoardsShowThePodiumTwoOneThreeRankColoursByRankAndTh
     EXPECT_TRUE(m_view.findIn(weekly, u"leaderboard-my-rank"_s)->isVisible());
     EXPECT_FALSE(m_view.isShown(u"leaderboard-error"_s));
     EXPECT_EQ(m_view.heardTwice(), QStringList());
+    // The list says the top three in their order; the podium only shows them.
+    EXPECT_EQ(m_view.heardName(m_view.findIn(weekly, u"podium-place-1"_s)), std::nullopt);
+    EXPECT_EQ(m_view.heardName(m_view.findIn(weekly, u"podium-name"_s)), std::nullopt);
+    EXPECT_TRUE(m_view.heardName(m_view.findIn(weekly, u"leaderboard-row-1"_s)).has_value());
     EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"leaderboard-weekly"_s);
 
@@ -263,6 +267,8 @@ TEST_F(GameHubViewsTest, TheHubShowsTheLevelTheNextUnlockAndTheBadges)
     m_view.expectHeard(m_view.find(u"rewards-progress"_s), "[0-9]+% to .+");
     m_view.expectHeard(m_view.find(u"rewards-score-line"_s), "[0-9]+ XP");
     EXPECT_EQ(m_view.heardName(u"rewards-score"_s), std::nullopt) << "said with its unit";
+    EXPECT_EQ(m_view.heardName(u"rewards-xp"_s), std::nullopt) << "the score line says it";
+    EXPECT_EQ(m_view.heardName(u"rewards-coins"_s), u"85 coins"_s);
     EXPECT_EQ(m_view.heardTwice(), QStringList());
     EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"rewards-loaded"_s);
