@@ -14,6 +14,9 @@ MenuItem {
     property color symbolColor: Theme.palette.text
     // A destructive entry (delete, leave, remove) has its title in the danger colour.
     property bool isDestructive: false
+    // Where the letter that reaches the row from the keyboard stands in its title, underlined;
+    // -1 underlines none (AppMenu says which, and when).
+    property int letterAt: -1
 
     objectName: action ? action.objectName : ""
     implicitWidth: leftPadding + implicitContentWidth + rightPadding
@@ -38,8 +41,8 @@ MenuItem {
         }
         Text {
             objectName: entry.objectName + "-title"
-            text: entry.text
-            textFormat: Text.PlainText
+            text: MenuTitleText.underlined(entry.text, entry.letterAt)
+            textFormat: Text.StyledText
             font: entry.font
             color: !entry.enabled ? Theme.palette.secondaryText
                                   : entry.isDestructive ? Theme.palette.danger : Theme.palette.text

@@ -26,7 +26,36 @@ MenuBarItem {
     function openFromKeyboard() {
         openMenu()
         title.menu.currentIndex = 0
+        const appMenu = title.menu as AppMenu
+        if (appMenu)
+            appMenu.showsLetters = true
     }
+
+    // Opens from the keyboard the menu `step` titles along the bar, round from either end, as
+    // Left and Right do in an open menu.
+    function openBeside(step: int) {
+        const bar = title.menuBar
+        for (let index = 0; index < bar.count; ++index) {
+            if (bar.itemAt(index) === title) {
+                const beside = bar.itemAt((index + step + bar.count) % bar.count) as AppMenuTitle
+                beside?.openFromKeyboard()
+                return
+            }
+        }
+    }
+    function claimMenu() {
+        const appMenu = title.menu as AppMenu
+        if (appMenu)
+            appMenu.inBar = true
+    }
+    Connections {
+        target: title.menu as AppMenu
+        function onStepped(step: int) {
+            title.openBeside(step)
+        }
+    }
+    onMenuChanged: claimMenu()
+    Component.onCompleted: claimMenu()
 
     function otherMenuOpen(): bool {
         const bar = title.menuBar
@@ -42,7 +71,10 @@ MenuBarItem {
 
     Accessible.name: MenuTitleText.shown(text)
     contentItem: ControlText {
-        text: MenuTitleText.shown(title.text)
+        // Its letter underlined while Alt is held.
+        text: MenuTitleText.underlined(MenuTitleText.shown(title.text),
+                                       MnemonicCue.isShown ? MenuTitleText.markAt(title.text) : -1)
+        textFormat: Text.StyledText
         font: title.font
         color: title.palette.buttonText
     }

@@ -20,11 +20,7 @@ MenuBar {
     }
 
     function openFirstMenu() {
-        for (let index = 1; index < count; ++index)
-            menuAt(index)?.dismiss()
-        const first = menuAt(0)
-        first.open()
-        first.currentIndex = 0
+        (itemAt(0) as AppMenuTitle)?.openFromKeyboard()
     }
 
     objectName: "main-menu-bar"
@@ -173,9 +169,12 @@ MenuBar {
             active: helpMenu.populated
             model: HelpCommands.entries
             delegate: AppMenuEntry {
+                id: helpEntry
+
                 required property var model
 
                 objectName: "help-" + model.item
+                letterAt: helpMenu.lettersShown ? helpMenu.letterOf(helpEntry) : -1
                 text: model.title
                 enabled: model.enabled
                 // Closed first: what the entry opens changes the entries under the menu, which

@@ -24,7 +24,14 @@ Item {
     implicitWidth: row.implicitWidth + 2 * 14
     implicitHeight: row.implicitHeight + 2 * 12
 
+    // Tells a screen reader the message again, as a new result in the same words.
+    function tellAgain() {
+        announcement.say(banner.message)
+    }
+
     Announcer {
+        id: announcement
+
         objectName: "banner-announcement"
         text: banner.message
     }

@@ -23,10 +23,16 @@ Item {
     // 0 while the banner is away, 1 once it is all in; the motion runs between the two.
     property real progress: hasMessage ? 1 : 0
 
-    // Read from `message` itself: `hasMessage` may not have followed it yet.
+    // Read from `message` itself: `hasMessage` may not have followed it yet. A message that comes
+    // back in the words still shown while the banner leaves is a new result all the same (a
+    // second failed attempt), and a screen reader is told it again.
     onMessageChanged: {
-        if (message.length > 0)
-            shownMessage = message
+        if (message.length === 0)
+            return
+        const repeated = message === shownMessage && content.item !== null
+        shownMessage = message
+        if (repeated)
+            (content.item as Banner).tellAgain()
     }
     Component.onCompleted: shownMessage = message
 

@@ -27,6 +27,27 @@ MonthGrid {
     // Qt 6.4 describes no QLocale to the QML tools.
     locale: Qt.locale(page.localeName) // qmllint disable type
 
+    // The keyboard's day holds the focus within the grid, so that a screen reader hears each day
+    // the keys move to. It is given once the move has run its course: a turn of the page brings
+    // the new month's days into the cells one value at a time, and on the way a cell can pass for
+    // the keyboard's day and take the focus after the right one has. Only taken, never let go:
+    // the grid's scope passes it from the day left straight to the day reached, where a cell
+    // letting go first would hand it to the grid in between, heard as an unnamed pane.
+    function focusKeyboardDay() {
+        const cells = grid.contentItem.children
+        for (let index = 0; index < cells.length; ++index) {
+            const cell = cells[index]
+            if (cell["isFocused"] === true) {
+                cell.focus = true
+                return
+            }
+        }
+    }
+    function focusKeyboardDaySoon() {
+        // Qt 6.4 describes Qt.callLater to the QML tools as a value, not as the method it is.
+        Qt.callLater(grid.focusKeyboardDay) // qmllint disable type
+    }
+
     Keys.onPressed: event => {
         const months = event.modifiers & Qt.ShiftModifier ? 12 : 1
         event.accepted = true
@@ -61,15 +82,9 @@ MonthGrid {
         Accessible.ignored: !inMonth
         enabled: inMonth && grid.page.isSelectable(year, month + 1, day)
         focusPolicy: Qt.NoFocus
-        // The keyboard's day holds the focus within the grid, so that a screen reader hears each
-        // day the keys move to. Only taken, never let go: the grid's scope passes it from the day
-        // left straight to the day reached, where a binding letting go first would hand it to the
-        // grid in between, heard as an unnamed pane.
-        onIsFocusedChanged: {
-            if (isFocused)
-                cell.focus = true
-        }
-        Component.onCompleted: cell.focus = isFocused
+        // The grid hands the focus to the keyboard's day once the move has settled.
+        onIsFocusedChanged: grid.focusKeyboardDaySoon()
+        Component.onCompleted: grid.focusKeyboardDaySoon()
         Accessible.name: Formatting.chosen.fullDate(new Date(year, month, day))
         Accessible.selectable: true
         Accessible.selected: isChosen

@@ -16,15 +16,19 @@
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
+#include "Views/App/MenuMnemonics.h"
 #include "Views/App/MenuTitleText.h"
 
 #include <QColor>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -44,6 +48,52 @@ TEST(MenuTitleTextTest, showsATitleWithoutTheMarkOfItsLetter)
     };
     for (const auto &row : cases)
         EXPECT_EQ(MenuTitleText::shown(row.title), row.shown) << row.title.toStdString();
+}
+
+// Each row takes the first free letter that begins one of its words, else any free letter of it,
+// so that no two rows of a menu share one, whatever the language.
+TEST(MenuMnemonicsTest, givesEachRowALetterNoRowAboveHasTaken)
+{
+    const struct
+    {
+        const char *name;
+        QStringList titles;
+        QList<int> positions;
+    } cases[] = {
+            {"first letters",
+             {u"Check for Updates…"_s, u""_s, u"Settings…"_s, u"Quit"_s},
+             {0, -1, 0, 0}},
+            {"a later word's first letter", {u"Show Sidebar"_s, u"Save Budget"_s}, {0, 5}},
+            {"any letter once the words' first are taken",
+             {u"Save"_s, u"Settings"_s, u"Sort"_s},
+             {0, 1, 1}},
+            {"letters taken whatever their case, accented ones kept apart",
+             {u"Abrir"_s, u"archivo"_s, u"Ámbito"_s},
+             {0, 1, 0}},
+            {"rows without a letter take none",
+             {u""_s, u"123"_s, u"…"_s, u"1 a"_s},
+             {-1, -1, -1, 2}},
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(MenuMnemonics::positions(row.titles), row.positions) << row.name;
+
+    const QStringList view {u"Refresh"_s, u""_s, u"Hide Sidebar"_s};
+    EXPECT_EQ(MenuMnemonics::rowFor(view, u"h"_s), 2);
+    EXPECT_EQ(MenuMnemonics::rowFor(view, u"R"_s), 0);
+    EXPECT_EQ(MenuMnemonics::rowFor(view, u"x"_s), -1);
+    EXPECT_EQ(MenuMnemonics::rowFor(view, u"rh"_s), -1);
+    EXPECT_EQ(MenuMnemonics::rowFor(view, QString()), -1);
+}
+
+TEST(MenuTitleTextTest, underlinesTheLetterAtItsPlaceAndEscapesTheRest)
+{
+    EXPECT_EQ(MenuTitleText::markAt(u"&File"_s), 0);
+    EXPECT_EQ(MenuTitleText::markAt(u"R&&D &Tools"_s), 4);
+    EXPECT_EQ(MenuTitleText::markAt(u"Plain"_s), -1);
+    EXPECT_EQ(MenuTitleText::underlined(u"Ventana"_s, 2), u"Ve<u>n</u>tana"_s);
+    EXPECT_EQ(MenuTitleText::underlined(u"R&D <b>"_s, 0), u"<u>R</u>&amp;D &lt;b&gt;"_s);
+    EXPECT_EQ(MenuTitleText::underlined(u"R&D"_s, -1), u"R&amp;D"_s);
+    EXPECT_EQ(MenuTitleText::underlined(u"R&D"_s, 3), u"R&amp;D"_s);
 }
 
 // The menu bar over a signed-in session of its own, in a window standing for the main window.
@@ -387,8 +437,7 @@ TEST_F(MainMenuBarTest, EveryMenuIsAsWideAsItsLongestEntryInEitherLanguage)
                 QQuickItem *entry = nullptr;
                 QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry),
                                           Q_ARG(int, row));
-                const QQuickItem *title
-                        = m_view.findIn(entry, entry->objectName() + u"-title"_s);
+                const QQuickItem *title = m_view.findIn(entry, entry->objectName() + u"-title"_s);
                 if (!title)
                     continue; // a separator
                 SCOPED_TRACE(title->property("text").toString().toStdString());
@@ -469,6 +518,114 @@ TEST_F(MainMenuBarTest, F10AndTheTitlesLettersOpenTheMenusFromTheKeyboard)
     }
 }
 
+// With a menu of the bar open, Left and Right open the menu beside it, round from either end,
+// with its first row chosen; a row's letter, alone or with Alt, chooses the row.
+TEST_F(MainMenuBarTest, TheKeysOfAnOpenMenuReachTheMenusBesideItAndItsRows)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    const QStringList menus {u"application-menu"_s, u"file-menu"_s,   u"view-menu"_s,
+                             u"go-menu"_s,          u"window-menu"_s, u"help-menu"_s};
+    const auto onlyOpen = [&](const QString &name) {
+        return TestSupport::runUntil([&] {
+            return std::ranges::all_of(menus, [&](const QString &menu) {
+                return isOpen(root, menu) == (menu == name);
+            });
+        });
+    };
+    press(Qt::Key_F10, {});
+    ASSERT_TRUE(onlyOpen(menus.front()));
+    for (const QString &menu : menus.mid(1) + QStringList {menus.front()}) {
+        press(Qt::Key_Right, {});
+        EXPECT_TRUE(onlyOpen(menu)) << "Right to " << menu.toStdString();
+        EXPECT_EQ(root->findChild<QObject *>(menu)->property("currentIndex").toInt(), 0);
+    }
+    press(Qt::Key_Left, {});
+    EXPECT_TRUE(onlyOpen(menus.back())) << "Left from the first menu";
+    press(Qt::Key_Escape, {});
+    ASSERT_TRUE(onlyOpen(QString()));
+
+    const struct
+    {
+        const char *name;
+        QString language;
+        Qt::Key menuLetter;
+        Qt::Key rowLetter;
+        Qt::KeyboardModifiers rowModifiers;
+        int refreshes;
+    } cases[] = {
+            {"the letter alone", u"en"_s, Qt::Key_V, Qt::Key_R, {}, 1},
+            {"the letter with Alt", u"en"_s, Qt::Key_V, Qt::Key_R, Qt::AltModifier, 2},
+            {"a letter of no row", u"en"_s, Qt::Key_V, Qt::Key_X, {}, 2},
+            {"in Spanish", u"es"_s, Qt::Key_V, Qt::Key_A, {}, 3},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        useLanguage(row.language);
+        focusBar();
+        press(row.menuLetter, Qt::AltModifier);
+        ASSERT_TRUE(onlyOpen(u"view-menu"_s));
+        press(row.rowLetter, row.rowModifiers);
+        EXPECT_EQ(m_tabs->refreshRequests(), row.refreshes);
+        if (isOpen(root, u"view-menu"_s))
+            press(Qt::Key_Escape, {});
+        EXPECT_TRUE(onlyOpen(QString()));
+    }
+}
+
+// While Alt is held the titles underline their letters; a menu opened from the keyboard
+// underlines its rows' letters, none shared within a menu in either language.
+TEST_F(MainMenuBarTest, AltShowsTheLettersAndNoTwoRowsOfAMenuShareOne)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    const auto titleText = [this] {
+        return title(u"file-menu"_s)
+                ->property("contentItem")
+                .value<QQuickItem *>()
+                ->property("text")
+                .toString();
+    };
+    EXPECT_EQ(titleText(), u"File"_s);
+    QTest::keyPress(&m_view.window(), Qt::Key_Alt);
+    m_view.settle();
+    EXPECT_EQ(titleText(), u"<u>F</u>ile"_s);
+    QTest::keyRelease(&m_view.window(), Qt::Key_Alt, Qt::AltModifier);
+    m_view.settle();
+    EXPECT_EQ(titleText(), u"File"_s);
+
+    const QRegularExpression underlined(u"<u>(.)</u>"_s);
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        useLanguage(language);
+        focusBar();
+        for (const QString &menu : {u"application-menu"_s, u"file-menu"_s, u"view-menu"_s,
+                                    u"go-menu"_s, u"window-menu"_s, u"help-menu"_s}) {
+            SCOPED_TRACE(QString(language + u" "_s + menu).toStdString());
+            QMetaObject::invokeMethod(title(menu), "openFromKeyboard");
+            ASSERT_TRUE(TestSupport::runUntil([&] { return isOpen(root, menu); }));
+            QObject *opened = root->findChild<QObject *>(menu);
+            QStringList letters;
+            for (int row = 0; row < opened->property("count").toInt(); ++row) {
+                QQuickItem *entry = nullptr;
+                QMetaObject::invokeMethod(opened, "itemAt", Q_RETURN_ARG(QQuickItem *, entry),
+                                          Q_ARG(int, row));
+                const QString name = entry ? entry->objectName() : QString();
+                if (name.isEmpty())
+                    continue;
+                const QRegularExpressionMatch match
+                        = underlined.match(m_view.text(name + u"-title"_s));
+                ASSERT_TRUE(match.hasMatch()) << name.toStdString();
+                letters.append(match.captured(1).toCaseFolded());
+            }
+            EXPECT_FALSE(letters.isEmpty());
+            EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())
+                    << letters.join(u' ').toStdString();
+            press(Qt::Key_Escape, {});
+            ASSERT_TRUE(TestSupport::runUntil([&] { return !isOpen(root, menu); }));
+        }
+    }
+}
+
 // A shortcut pressed with a menu open closes the menu before it acts, whichever menu it is and
 // whichever command the shortcut gives, so what the command opens gets the keyboard.
 TEST_F(MainMenuBarTest, AShortcutClosesTheOpenMenuBeforeItActs)
@@ -484,11 +641,18 @@ TEST_F(MainMenuBarTest, AShortcutClosesTheOpenMenuBeforeItActs)
     };
     const Case cases[] {
             {"settings from the application menu's own shortcut", u"application-menu"_s,
-             Qt::Key_Comma, [&] { return m_settings->isOpenRequested(); }},
+             Qt::Key_Comma,
+             [&] {
+                 return m_settings->isOpenRequested();
+             }},
             {"a new budget while the view menu is open", u"view-menu"_s, Qt::Key_N,
-             [&] { return m_tabs->newBudgetRequested(); }},
+             [&] {
+                 return m_tabs->newBudgetRequested();
+             }},
             {"a section while the help menu is open", u"help-menu"_s, Qt::Key_3,
-             [&] { return m_tabs->selection() == TabRouter::recurringEntry; }},
+             [&] {
+                 return m_tabs->selection() == TabRouter::recurringEntry;
+             }},
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
@@ -509,7 +673,10 @@ TEST_F(MainMenuBarTest, AMenuClosedWithEscapeLeavesItsTitleFlat)
     ASSERT_TRUE(root);
     QQuickItem *file = title(u"file-menu"_s);
     const auto fill = [&] {
-        return file->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+        return file->property("background")
+                .value<QQuickItem *>()
+                ->property("color")
+                .value<QColor>();
     };
     EXPECT_EQ(fill().alpha(), 0);
 

@@ -231,6 +231,66 @@ TEST_F(DatePickerTest, theKeysMoveThroughTheDaysAndChooseOne)
     }
 }
 
+// Every key that turns the page lands the keyboard on the day it names in the month now shown,
+// however many months it crosses and in either direction: the days of the new month come into
+// the cells the old month's days stood in, and the focus must not stay on a cell whose day went.
+TEST_F(DatePickerTest, theKeysLandOnTheirDayWhenTheyTurnThePage)
+{
+    m_view.clear();
+    m_form = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Rectangle {
+            color: Theme.palette.surface
+            DatePicker {
+                x: 20; y: 20; width: 300
+                label: "Due date"
+                date: new Date(2024, 11, 31)
+            }
+        })",
+                               {}, {340, 420});
+    ASSERT_TRUE(m_form);
+    openWithKeyboard();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int repeats;
+        qint64 days;
+        int months;
+    } walk[] = {
+            {Qt::Key_Right, {}, 1, 1, 0},
+            {Qt::Key_Left, {}, 1, -1, 0},
+            {Qt::Key_Down, {}, 14, 7, 0},
+            {Qt::Key_Up, {}, 14, -7, 0},
+            {Qt::Key_Right, {}, 70, 1, 0},
+            {Qt::Key_Left, {}, 70, -1, 0},
+            {Qt::Key_PageDown, {}, 14, 0, 1},
+            {Qt::Key_PageUp, {}, 14, 0, -1},
+            {Qt::Key_PageDown, Qt::ShiftModifier, 2, 0, 12},
+            {Qt::Key_PageUp, Qt::ShiftModifier, 2, 0, -12},
+    };
+    QDate expected(2024, 12, 31);
+    int misses = 0;
+    for (const auto &move : walk) {
+        for (int step = 0; step < move.repeats; ++step) {
+            expected = expected.addMonths(move.months).addDays(move.days);
+            m_view.press(move.key, move.modifiers);
+            const QString where = QLocale(QLocale::English).toString(expected, u"MMMM yyyy"_s);
+            const QString focused = focusedName();
+            if (m_view.text(u"date-picker-month"_s) != where
+                || focused != u"date-picker-day-"_s + QString::number(expected.day())
+                || m_view.heardName(m_view.window().activeFocusItem())
+                        != QLocale(QLocale::English).toString(expected, u"ddd, MMMM d, yyyy"_s)) {
+                ADD_FAILURE() << "after a move to " << expected.toString(Qt::ISODate).toStdString()
+                              << " the keyboard is on '" << focused.toStdString() << "'";
+                if (++misses == 5)
+                    return;
+            }
+        }
+    }
+}
+
 // Escape closes the calendar and chooses nothing; the keyboard goes back to the field, with the
 // ring only where the keyboard had opened the calendar.
 TEST_F(DatePickerTest, EscapeClosesTheCalendarAndTheKeyboardGoesBackToTheField)

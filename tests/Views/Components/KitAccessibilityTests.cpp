@@ -4,6 +4,7 @@
 // only while it holds nothing; a choice says whether it is the one chosen.
 
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
 #include "Views/ViewTest.h"
 
 #include <QAccessible>
@@ -329,6 +330,45 @@ TEST_F(KitAccessibilityTest, aResultIsToldOnceAsItComes)
     EXPECT_EQ(heardOf(QAccessible::queryAccessibleInterface(results)),
               uR"(Notification "Saved to /tmp/a.csv" value "" description "" [invisible])"_s)
             << "told, it goes, so that nothing tells it again";
+}
+
+// A banner slot keeps its words while the banner leaves; a result that comes back in those words
+// before it has gone (an attempt that failed again as it did before) is told again, once.
+TEST_F(KitAccessibilityTest, aSlotTellsAResultThatComesBackInTheSameWords)
+{
+    QQuickItem *root = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Column {
+            property alias message: slot.message
+            width: 320
+            BannerSlot { id: slot; objectName: "slot"; width: 320 }
+        })");
+    ASSERT_TRUE(root);
+    QQuickItem *slot = m_view.find(u"slot"_s);
+    const auto settled = [slot] {
+        return TestSupport::runUntil([slot] { return !slot->property("isMoving").toBool(); });
+    };
+    const auto told = [this] {
+        return m_view.screenReader().said().filter(QRegularExpression(u"^notification: "_s));
+    };
+    const QString failure = u"Incorrect e-mail or password."_s;
+    root->setProperty("message", failure);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(told(), QStringList {u"notification: "_s + failure});
+
+    m_view.screenReader().forget();
+    root->setProperty("message", QString());
+    m_view.settle();
+    ASSERT_TRUE(m_view.isShown(u"banner-message"_s)) << "the banner is still leaving";
+    root->setProperty("message", failure);
+    m_view.settle();
+    EXPECT_EQ(told(), QStringList {u"notification: "_s + failure}) << "the second failure";
+
+    m_view.screenReader().forget();
+    root->setProperty("message", u"Too many attempts. Try again later."_s);
+    m_view.settle();
+    EXPECT_EQ(told(), QStringList {u"notification: Too many attempts. Try again later."_s});
 }
 
 } // namespace
