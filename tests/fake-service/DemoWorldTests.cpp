@@ -1020,23 +1020,35 @@ TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
              },
              "{{today+4}}T12:00:00Z", true},
             {"the savings quest", "GET", "user/gamification/current-quest/",
-             [](const json &quest) { return quest.value("deadline", json()); }, "{{today+45}}", true},
+             [](const json &quest) { return quest.value("deadline", json()); }, "{{today+45}}",
+             true},
             {"a friend group's board", "GET", "user/friend-groups/group-flat/",
-             [](const json &board) { return board.value("periodStart", json()); }, "{{today-3}}", true},
+             [](const json &board) { return board.value("periodStart", json()); }, "{{today-3}}",
+             true},
             {"a donation made", "GET", "user/donations/history/",
              [](const json &history) {
                  return history.at("results").at(0).value("createdAt", json());
              },
              "{{today-6}}T10:30:00.123456Z", true},
-            {"an answer of a route table", "GET", "advance/offer/",
+            {"an offer of a route table", "GET", "advance/offer/",
              [](const json &offer) { return offer.value("expiresAt", json()); },
-             "{{today+5}}T23:59:59Z", false},
+             "{{today+5}}T23:59:59Z", true},
+            {"news of a route table", "GET", "content/whats-new/",
+             [&](const json &page) {
+                 return withId(page.at("results"), "id", "wn-0142").value("publishedAt", json());
+             },
+             "{{today-9}}T09:00:00Z", true},
+            {"a passkey's last use", "GET", "auth/passkeys/",
+             [&](const json &list) {
+                 return withId(list.at("passkeys"), "id", "pk_1f04b3").value("lastUsedAt", json());
+             },
+             "{{today-1}}T23:05:47Z", true},
             {"a charge handed over", "GET", "bank/recurring-expenses/",
              [&](const json &page) {
                  return withId(page.at("results"), "label", "Car insurance")
                          .value("nextExpected", json());
              },
-             "{{today+9}}", false},
+             "{{today+9}}", true},
             {"the ledger", "POST", "user/goals/plan-preview/",
              [](const json &preview) { return preview.at("progress").value("asOf", json()); },
              "{{today}}", false},
@@ -1076,6 +1088,15 @@ TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
                       .value("imported", -1),
               0)
             << "the charges handed over yesterday are tracked";
+    // Six days on: a charge whose day has passed is next expected a period after it.
+    const auto charges = received("GET", "bank/recurring-expenses/").at("results");
+    for (const auto &[label, day] :
+         {std::pair("Car insurance", "{{today+9}}"), std::pair("Swimming lessons", "{{today+18}}"),
+          std::pair("Tutoring", "{{today+9}}")}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(withId(charges, "label", label).value("nextExpected", json()),
+                  Fake::DemoData::placeDays(day, firstDay));
+    }
 }
 
 // A service left running while the user lives on: what they changed a minute before their

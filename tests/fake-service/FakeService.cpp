@@ -148,8 +148,10 @@ Answer serviceFault(std::string_view what)
 // Every "routes-<area>.json" document lists routes as {"method", "path", "file", "status"}: the
 // answer is the named document with the status (200 unless given). A route may instead give its
 // answer as text, {"text", "contentType"}, for answers that are not JSON. A route with neither
-// answers its status with an empty body (204 unless given). A document's days are those of the
-// day it is answered on.
+// answers its status with an empty body (204 unless given). What a GET reads was lived once: its
+// days count from the day the world began, so that an offer's expiry and a list's dates keep their
+// place across the user's midnights. Any other method answers what the user does now, and its
+// days count from today.
 Fake::RouteTable::Handler demoAnswer(const nlohmann::json &entry, const Fake::DemoData &demo,
                                      const std::shared_ptr<const Fake::DemoToday> &today)
 {
@@ -164,8 +166,11 @@ Fake::RouteTable::Handler demoAnswer(const nlohmann::json &entry, const Fake::De
     if (!entry.contains("file"))
         return always({entry.value("status", 204), {}, std::nullopt});
     return [document = demo.document(entry.at("file").get<std::string>()),
-            status = entry.value("status", 200), today](const RecordedRequest &) {
-        return Answer::json(Fake::DemoData::placeDays(document, today->day(), today->zone()),
+            status = entry.value("status", 200), today,
+            lived = entry.at("method") == "GET"](const RecordedRequest &) {
+        return Answer::json(Fake::DemoData::placeDays(document,
+                                                      lived ? today->firstDay() : today->day(),
+                                                      today->zone()),
                             status);
     };
 }
