@@ -3,6 +3,7 @@
 #include "ConnectionServer.h"
 #include "DemoAccounts.h"
 #include "DemoData.h"
+#include "DemoLanguage.h"
 #include "DemoNewcomer.h"
 #include "DemoPasskeys.h"
 #include "DemoToday.h"
@@ -215,16 +216,22 @@ struct Arrival
     Fake::RouteTable::Handler handler;
 };
 
+// What a route's handler answers, its refusal told in the language the request asks for.
+Answer handled(const Fake::RouteTable::Handler &handler, const RecordedRequest &request)
+{
+    return Fake::refusalInLanguage(Fake::demoLanguageOf(request), handler(request));
+}
+
 Answer answerTo(const Arrival &arrival, const Fake::DemoTokens &tokens)
 {
     if (arrival.scripted)
         return *arrival.scripted;
     if (!arrival.handler)
-        return notFound();
+        return Fake::refusalInLanguage(Fake::demoLanguageOf(arrival.request), notFound());
     if (auto refusal = tokens.refusalOf(arrival.request))
         return *refusal;
     try {
-        return arrival.handler(tokens.asSignedIn(arrival.request));
+        return handled(arrival.handler, tokens.asSignedIn(arrival.request));
     } catch (const std::exception &error) {
         return serviceFault(error.what());
     }
@@ -473,7 +480,7 @@ FakeService::routeAnswer(std::string_view method, std::string_view path, std::st
     request.pathParameters = match->parameters;
     request.body = std::move(body);
     request.headers = std::move(headers);
-    return match->handler(request);
+    return handled(match->handler, request);
 }
 
 std::vector<RecordedRequest> FakeService::requests() const
