@@ -1114,14 +1114,29 @@ TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
                       .value("imported", -1),
               0)
             << "the charges handed over yesterday are tracked";
-    // Six days on: a charge whose day has passed is next expected a period after it.
-    const auto charges = received("GET", "bank/recurring-expenses/").at("results");
-    for (const auto &[label, day] :
-         {std::pair("Car insurance", "{{today+9}}"), std::pair("Swimming lessons", "{{today+18}}"),
-          std::pair("Tutoring", "{{today+9}}")}) {
-        SCOPED_TRACE(label);
-        EXPECT_EQ(withId(charges, "label", label).value("nextExpected", json()),
-                  Fake::DemoData::placeDays(day, firstDay));
+    // A charge whose day has passed is next expected a period after it: a week, a fortnight or a
+    // month, from the day it was handed over on.
+    const struct
+    {
+        int daysOn;
+        const char *carInsurance;
+        const char *swimmingLessons;
+        const char *tutoring;
+    } handedOver[] {
+            {6, "{{today+9}}", "{{today+18}}", "{{today+9}}"},
+            {10, "{{today+40}}", "{{today+18}}", "{{today+16}}"},
+    };
+    for (const auto &later : handedOver) {
+        SCOPED_TRACE(later.daysOn);
+        clock = (sys_seconds(firstDay + days(later.daysOn)) + 10min).time_since_epoch().count();
+        const auto charges = received("GET", "bank/recurring-expenses/").at("results");
+        for (const auto &[label, day] : {std::pair("Car insurance", later.carInsurance),
+                                         std::pair("Swimming lessons", later.swimmingLessons),
+                                         std::pair("Tutoring", later.tutoring)}) {
+            SCOPED_TRACE(label);
+            EXPECT_EQ(withId(charges, "label", label).value("nextExpected", json()),
+                      Fake::DemoData::placeDays(day, firstDay));
+        }
     }
 }
 
