@@ -10,8 +10,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace Fake {
 
@@ -24,7 +26,8 @@ public:
     // Hands over charges in another currency than the account's, which the service refuses (409).
     static constexpr auto foreignCurrencyCode = "FXRATE";
 
-    // Charges handed over are next expected a few days after the user's today.
+    // Charges handed over are next expected a few days after the user's day of the redemption,
+    // and then once each period.
     explicit DemoHandoff(std::shared_ptr<const DemoToday> today);
 
     // POST connectors/handoff/redeem/ with {"code": text}: any other code is unknown (404), a body
@@ -36,7 +39,7 @@ public:
 private:
     const std::shared_ptr<const DemoToday> m_today;
     mutable std::mutex m_mutex;
-    bool m_redeemed = false;
+    std::optional<std::chrono::sys_days> m_redeemedOn;
 };
 
 } // namespace Fake

@@ -174,6 +174,14 @@ ExpectedCash expectedCash(const DemoLedger &ledger)
     expectBills(today, stillToday);
     goingTotal += stillToday;
     balance -= stillToday;
+    // So does a pay due today and not in yet bring its money, today.
+    if (ledger.paysFrom() == today) {
+        Cents payToday = 0;
+        expect(today, coming, payToday, DemoLedger::payer + std::string(" pay"), ledger.pay(),
+               "income");
+        comingTotal += payToday;
+        balance += payToday;
+    }
     for (int offset = 1; offset <= forecastDays; ++offset) {
         const auto day = today + days(offset);
         Cents cashIn = 0;
@@ -284,14 +292,16 @@ json borrowingCapacity(const DemoLedger &ledger)
 }
 
 // The safe-to-spend figure over the days until the next pay, and the lines it is made of: the
-// everyday account's balance, less the bills, investments and card repayment falling due in the
-// window, the budgets' amounts still to spend in it, and the buffer.
+// everyday account's balance and a pay due today that is not in yet, less the bills, investments
+// and card repayment falling due in the window, the budgets' amounts still to spend in it, and the
+// buffer.
 struct SafeToSpendFigure
 {
     sys_days windowEnd;
     sys_days nextIncome;
     int daysInWindow = 0;
     Cents startingBalance = 0;
+    Cents income = 0;
     Cents bills = 0;
     Cents savingsAndInvestments = 0;
     Cents repayments = 0;
@@ -300,6 +310,7 @@ struct SafeToSpendFigure
     Cents safeToSpend = 0;
     Cents perDay = 0;
     json accountLines = json::array();
+    json incomeLines = json::array();
     json billLines = json::array();
     json savingsLines = json::array();
     json repaymentLines = json::array();
@@ -348,6 +359,21 @@ void addAccounts(const DemoLedger &ledger, const SafeToSpendSettings &settings,
         if (included)
             figure.startingBalance += ledger.homeBalance(role, ledger.lastDay());
     }
+}
+
+// A pay due today and not in yet is coming in, to the everyday account: the window's only income,
+// since it ends the day before the next payday.
+void addIncomeDue(const DemoLedger &ledger, const SafeToSpendSettings &settings,
+                  SafeToSpendFigure &figure)
+{
+    const auto today = ledger.lastDay();
+    if (ledger.paysFrom() != today || !settings.includedAccounts.contains(Role::everyday))
+        return;
+    figure.incomeLines.push_back({{"id", "pay-" + dayText(today)},
+                                  {"label", DemoLedger::payer + std::string(" pay")},
+                                  {"date", dayText(today)},
+                                  {"amount", moneyText(ledger.pay())}});
+    figure.income += ledger.pay();
 }
 
 // The charges made today are in the balance already; those still to come today are due.
@@ -408,10 +434,12 @@ SafeToSpendFigure workOut(const DemoLedger &ledger, const SafeToSpendSettings &s
     figure.windowEnd = figure.nextIncome - days(1);
     figure.daysInWindow = int((figure.nextIncome - ledger.lastDay()).count());
     addAccounts(ledger, settings, figure);
+    addIncomeDue(ledger, settings, figure);
     addPaymentsDue(ledger, figure);
     addBudgets(ledger, budgets, figure);
-    figure.beforeFloor = figure.startingBalance - figure.bills - figure.savingsAndInvestments
-            - figure.repayments - (settings.includeBudgets ? figure.budgets : 0) - settings.buffer;
+    figure.beforeFloor = figure.startingBalance + figure.income - figure.bills
+            - figure.savingsAndInvestments - figure.repayments
+            - (settings.includeBudgets ? figure.budgets : 0) - settings.buffer;
     figure.safeToSpend = std::max<Cents>(0, figure.beforeFloor);
     figure.perDay = figure.safeToSpend / figure.daysInWindow;
     return figure;
@@ -560,8 +588,7 @@ json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings,
             {"daysInWindow", figure.daysInWindow},
             {"startingBalance",
              {{"total", moneyText(figure.startingBalance)}, {"accounts", figure.accountLines}}},
-            // The window ends the day before the next pay, so no income falls within it.
-            {"incomeBeforePayday", group(0, json::array())},
+            {"incomeBeforePayday", group(figure.income, figure.incomeLines)},
             {"upcomingBills", group(figure.bills, figure.billLines)},
             {"savingsAndInvestmentPayments",
              group(figure.savingsAndInvestments, figure.savingsLines)},

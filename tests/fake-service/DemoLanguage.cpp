@@ -199,13 +199,47 @@ constexpr std::array spanishNames {
         Naming {"No such challenge.", "Ese reto no existe."},
         Naming {"You have already joined this challenge.", "Ya te uniste a este reto."},
         Naming {"You have not joined this challenge.", "No te has unido a este reto."},
-        Naming {"Trivia is unavailable right now.", "La trivia no está disponible en este momento."},
+        Naming {"Trivia is unavailable right now.",
+                "La trivia no está disponible en este momento."},
         Naming {"amount (a whole number above 0) and reason (text) are required.",
                 "Se requieren amount (un número entero mayor que 0) y reason (texto)."},
         Naming {"perkId is required.", "Se requiere perkId."},
         Naming {"charityId (text) and coins (a whole number above 0) are required.",
                 "Se requieren charityId (texto) y coins (un número entero mayor que 0)."},
-        Naming {"questionId and answerIndex are required.", "Se requieren questionId y answerIndex."},
+        Naming {"questionId and answerIndex are required.",
+                "Se requieren questionId y answerIndex."},
+        // The refusals that every route words alike, and those of one route that says them
+        // in English only: refusalInLanguage speaks them.
+        Naming {"Not found.", "No se encontró."},
+        Naming {"The goal must be a JSON object.", "El objetivo debe ser un objeto JSON."},
+        Naming {"The changes must be a JSON object.", "Los cambios deben ser un objeto JSON."},
+        Naming {"The change must be a JSON object.", "El cambio debe ser un objeto JSON."},
+        Naming {"The budget must be a JSON object.", "El presupuesto debe ser un objeto JSON."},
+        Naming {"limit and offset must be whole numbers.",
+                "limit y offset deben ser números enteros."},
+        Naming {"category must be a category's name or null.",
+                "category debe ser el nombre de una categoría o null."},
+        Naming {"alwaysForMerchant must be true or false.",
+                "alwaysForMerchant debe ser true o false."},
+        Naming {"includeInSafeToSpend must be true or false.",
+                "includeInSafeToSpend debe ser true o false."},
+        Naming {"message must be the question as text.",
+                "message debe ser la pregunta como texto."},
+        Naming {"code must be the handoff code as text.",
+                "code debe ser el código de tu asistente como texto."},
+        Naming {"This code is not valid or has expired.", "Este código no es válido o caducó."},
+        Naming {"notificationType and channel must be text and isEnabled true or false.",
+                "notificationType y channel deben ser texto, e isEnabled true o false."},
+        Naming {"isEnabled must be true or false.", "isEnabled debe ser true o false."},
+        Naming {"daysBefore must be a whole number of days.",
+                "daysBefore debe ser un número entero de días."},
+        Naming {"payDate and grossAmount must be text.", "payDate y grossAmount deben ser texto."},
+        Naming {"transactionIds must be a list of ids.",
+                "transactionIds debe ser una lista de ids."},
+        Naming {"kind must be the key of an expense kind, or null.",
+                "kind debe ser la clave de un tipo de gasto, o null."},
+        Naming {"homeTaxPaid must be an amount.", "homeTaxPaid debe ser un monto."},
+        Naming {"occupation must be text.", "occupation debe ser texto."},
         // The setup checklist.
         Naming {"Connect your bank", "Conecta tu banco"},
         Naming {"See every account and balance in one place.",
@@ -328,6 +362,20 @@ nlohmann::json inLanguage(DemoLanguage language, nlohmann::json document)
     if (language == DemoLanguage::spanish)
         nameInSpanish(document);
     return document;
+}
+
+Answer refusalInLanguage(DemoLanguage language, Answer answer)
+{
+    if (language == DemoLanguage::english || answer.status < 400)
+        return answer;
+    auto document = nlohmann::json::parse(answer.body, nullptr, false);
+    if (!document.is_object() || !document.contains("detail") || !document.at("detail").is_string())
+        return answer;
+    const auto english = document.at("detail");
+    nameStringInSpanish(document["detail"]);
+    if (document.at("detail") != english)
+        answer.body = document.dump();
+    return answer;
 }
 
 void nameThingsInRequestLanguage(RouteTable &routes,

@@ -34,6 +34,11 @@ std::string nameInLanguage(DemoLanguage language, const std::string &english);
 // badges, challenges, the quest, perks) in the language; texts it does not know stay as they are.
 nlohmann::json inLanguage(DemoLanguage language, nlohmann::json document);
 
+// The answer with the sentence a refusal's "detail" is, when the service words it itself, in the
+// language; any other answer as it is. Every route's answer goes through this, so that what a
+// handler refuses in English alone is still told in Spanish when asked.
+Answer refusalInLanguage(DemoLanguage language, Answer answer);
+
 // Makes each route, by its method and pattern ("user/challenges/{slug}/enroll/"), answer with the names it gives
 // its own things in the request's language.
 void nameThingsInRequestLanguage(RouteTable &routes,

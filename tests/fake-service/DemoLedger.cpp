@@ -748,6 +748,14 @@ sys_days DemoLedger::nextPayday() const
     return day;
 }
 
+sys_days DemoLedger::paysFrom() const
+{
+    const bool paidOnLastDay = std::ranges::any_of(m_transactions, [&](const Transaction &each) {
+        return each.isIncome && each.merchant == payer && each.day == m_lastDay;
+    });
+    return isPayday(m_lastDay) && !paidOnLastDay ? m_lastDay : nextPayday();
+}
+
 Cents DemoLedger::toHomeCurrency(Cents foreign)
 {
     const Cents scaled = foreign * exchangeRate;

@@ -200,6 +200,10 @@ public:
     static bool isPayday(std::chrono::sys_days day);
     // The first payday after the last day.
     std::chrono::sys_days nextPayday() const;
+    // The first payday whose pay is still to come: the last day while its pay is not in yet (a
+    // pay is coming in until the moment it is deposited, as a bill is going out until charged),
+    // else the next payday.
+    std::chrono::sys_days paysFrom() const;
     // Rounded to the cent at the service's fixed rate.
     static Cents toHomeCurrency(Cents foreign);
     // The other way, at the same rate.

@@ -1,8 +1,9 @@
 // What holds the demo world together: every figure one endpoint serves agrees with the others and
 // with the user's own ledger, for each user as the application signs them in, at the size of
 // history asked for, at every moment a calendar makes awkward (a month's and a year's turn, the
-// card's repayment day, a bill's due day before it is charged, 29 February, the changes of summer
-// time in the south and the north), in zones on both sides of UTC.
+// card's repayment day, a bill's due day before it is charged, a payday before its pay is in,
+// 29 February, the changes of summer time in the south and the north), in zones on both sides of
+// UTC.
 #include "DemoClient.h"
 #include "DemoLedger.h"
 #include "DemoTime.h"
@@ -523,6 +524,60 @@ void aBillIsUpcomingUntilItIsCharged(const InvariantUser &user)
     }
 }
 
+// A pay is coming in, and counted, until the moment it is deposited: from the user's midnight on
+// a payday until the ledger pays it, safe to spend counts it in its figure, Insights' cash coming
+// lists it today, and the planner's projected income holds it above what came in.
+void aPayIsComingInUntilItIsDeposited(const InvariantUser &user)
+{
+    if (!user.hasBank)
+        return;
+    const auto today = invariantDay(user.today);
+    const auto isPay = [](const json &credit) {
+        return credit.at("isIncome") == true
+                && credit.at("merchantName") == Fake::DemoLedger::payer;
+    };
+    const auto pays = user.between(invariantDay(user.today - days(28)), today, u"credit"_s);
+    const auto latest = std::ranges::find_if(pays, isPay);
+    ASSERT_NE(latest, pays.end()) << "a pay every second Thursday";
+    const bool dueToday = Fake::DemoLedger::isPayday(user.today)
+            && std::ranges::none_of(user.between(today, today, u"credit"_s), isPay);
+    const qint64 toCome = dueToday ? invariantCents(latest->at("amount")) : 0;
+
+    const auto safeToSpend = user.get(u"bank/insights/safe-to-spend/"_s);
+    const auto &income = safeToSpend.at("incomeBeforePayday");
+    qint64 listed = 0;
+    for (const auto &item : income.at("items")) {
+        EXPECT_EQ(item.at("date"), today);
+        listed += invariantCents(item.at("amount"));
+    }
+    EXPECT_EQ(invariantCents(income.at("total")), listed);
+    EXPECT_EQ(listed, toCome) << "safe to spend's income before payday";
+    const auto total = [&](const char *group) {
+        return invariantCents(safeToSpend.at(group).at("total"));
+    };
+    const auto &budgets = safeToSpend.at("budgetsStillToSpend");
+    EXPECT_EQ(invariantCents(safeToSpend.at("safeToSpendBeforeFloor")),
+              total("startingBalance") + total("incomeBeforePayday") - total("upcomingBills")
+                      - total("savingsAndInvestmentPayments") - total("repayments")
+                      - (budgets.at("included") == true ? invariantCents(budgets.at("total")) : 0)
+                      - invariantCents(safeToSpend.at("buffer").at("amount")))
+            << "the figure is its lines";
+
+    qint64 comingToday = 0;
+    const auto forecast = user.get(u"bank/cashflow/forecast/"_s);
+    for (const auto &event : forecast.at("cashComing").at("breakdown")) {
+        if (event.at("date") == today)
+            comingToday += invariantCents(event.at("amount"));
+    }
+    EXPECT_EQ(comingToday, toCome) << "Insights' cash coming today";
+
+    const auto period = user.get(u"user/period-overview/?period_type=fortnightly"_s);
+    EXPECT_GE(invariantCents(period.at("totalProjectedIncome"))
+                      - invariantCents(period.at("totalActualIncome")),
+              toCome)
+            << "the planner's income still to come";
+}
+
 // Whatever it is asked, the assistant answers in the figures the screens show.
 void theAssistantTellsWhatBudgetsShow(const InvariantUser &user)
 {
@@ -559,6 +614,7 @@ const Invariant invariants[] {
         {"a user without a bank has no ledger", aUserWithoutABankHasNoLedger},
         {"nothing lies after the user's today", nothingLiesAfterTheUsersToday},
         {"a bill is upcoming until it is charged", aBillIsUpcomingUntilItIsCharged},
+        {"a pay is coming in until it is deposited", aPayIsComingInUntilItIsDeposited},
 };
 
 // A moment on the user's own clock: a day and a time of day in her zone.
@@ -600,6 +656,8 @@ const InvariantMoment invariantMoments[] {
         // Rent is due on the first.
         {"FirstSecondOfTheYear", 2027y / January / 1, 1s},
         {"FirstPaydayOfTheTaxYear", firstPaydayOfTheTaxYear(2026y), 12h},
+        // The pay is deposited a little after two in the morning.
+        {"APaydayBeforeItsPayIsIn", 2027y / January / 14, 1h},
 };
 
 constexpr std::array invariantZones {"UTC", "Pacific/Auckland", "America/Los_Angeles"};

@@ -797,6 +797,32 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
              R"({"targetAmount": "9000000.00", "goalType": "savings", "deadline": "2099-01-01"})",
              {"You would need", "more than you keep"},
              {"Necesitarías", "más de lo que te queda cada mes", "1 de enero de 2099"}},
+            {"POST", "user/goals/", "[]", {"The goal must be a JSON object."},
+             {"El objetivo debe ser un objeto JSON."}},
+            {"POST", "user/goals/plan-preview/", "[]", {"The goal must be a JSON object."},
+             {"El objetivo debe ser un objeto JSON."}},
+            {"PATCH", "user/goals/goal-3f2a/", "[]", {"The changes must be a JSON object."},
+             {"Los cambios deben ser un objeto JSON."}},
+            {"DELETE", "user/budgets/budget-none/", {}, {"Not found."}, {"No se encontró."}},
+            {"PATCH", "bank/transactions/no-such-id/", R"({"category": "Dining"})",
+             {"alwaysForMerchant must be true or false."},
+             {"alwaysForMerchant debe ser true o false."}},
+            {"PATCH", "bank/transactions/no-such-id/", R"({"category": 3})",
+             {"category must be a category's name or null."},
+             {"category debe ser el nombre de una categoría o null."}},
+            {"PATCH", "bank/transactions/no-such-id/",
+             R"({"category": "Dining", "alwaysForMerchant": false})", {"Not found."},
+             {"No se encontró."}},
+            {"POST", "user/budgets/", "[]", {"The budget must be a JSON object."},
+             {"El presupuesto debe ser un objeto JSON."}},
+            {"POST", "user/challenges/review_week/complete/", {},
+             {"You have not joined this challenge."}, {"No te has unido a este reto."}},
+            {"POST", "connectors/handoff/redeem/", "{}", {"code must be the handoff code as text."},
+             {"code debe ser el código de tu asistente como texto."}},
+            {"POST", "connectors/handoff/redeem/", R"({"code": "NOPE99"})",
+             {"This code is not valid or has expired."}, {"Este código no es válido o caducó."}},
+            {"PATCH", "notifications/preferences/no-such-id/", R"({"isEnabled": true})",
+             {"Not found."}, {"No se encontró."}},
     };
     const auto answer = [&](const Case &testCase, const char *language) {
         return service
@@ -1020,23 +1046,35 @@ TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
              },
              "{{today+4}}T12:00:00Z", true},
             {"the savings quest", "GET", "user/gamification/current-quest/",
-             [](const json &quest) { return quest.value("deadline", json()); }, "{{today+45}}", true},
+             [](const json &quest) { return quest.value("deadline", json()); }, "{{today+45}}",
+             true},
             {"a friend group's board", "GET", "user/friend-groups/group-flat/",
-             [](const json &board) { return board.value("periodStart", json()); }, "{{today-3}}", true},
+             [](const json &board) { return board.value("periodStart", json()); }, "{{today-3}}",
+             true},
             {"a donation made", "GET", "user/donations/history/",
              [](const json &history) {
                  return history.at("results").at(0).value("createdAt", json());
              },
              "{{today-6}}T10:30:00.123456Z", true},
-            {"an answer of a route table", "GET", "advance/offer/",
+            {"an offer of a route table", "GET", "advance/offer/",
              [](const json &offer) { return offer.value("expiresAt", json()); },
-             "{{today+5}}T23:59:59Z", false},
+             "{{today+5}}T23:59:59Z", true},
+            {"news of a route table", "GET", "content/whats-new/",
+             [&](const json &page) {
+                 return withId(page.at("results"), "id", "wn-0142").value("publishedAt", json());
+             },
+             "{{today-9}}T09:00:00Z", true},
+            {"a passkey's last use", "GET", "auth/passkeys/",
+             [&](const json &list) {
+                 return withId(list.at("passkeys"), "id", "pk_1f04b3").value("lastUsedAt", json());
+             },
+             "{{today-1}}T23:05:47Z", true},
             {"a charge handed over", "GET", "bank/recurring-expenses/",
              [&](const json &page) {
                  return withId(page.at("results"), "label", "Car insurance")
                          .value("nextExpected", json());
              },
-             "{{today+9}}", false},
+             "{{today+9}}", true},
             {"the ledger", "POST", "user/goals/plan-preview/",
              [](const json &preview) { return preview.at("progress").value("asOf", json()); },
              "{{today}}", false},
@@ -1076,6 +1114,30 @@ TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
                       .value("imported", -1),
               0)
             << "the charges handed over yesterday are tracked";
+    // A charge whose day has passed is next expected a period after it: a week, a fortnight or a
+    // month, from the day it was handed over on.
+    const struct
+    {
+        int daysOn;
+        const char *carInsurance;
+        const char *swimmingLessons;
+        const char *tutoring;
+    } handedOver[] {
+            {6, "{{today+9}}", "{{today+18}}", "{{today+9}}"},
+            {10, "{{today+40}}", "{{today+18}}", "{{today+16}}"},
+    };
+    for (const auto &later : handedOver) {
+        SCOPED_TRACE(later.daysOn);
+        clock = (sys_seconds(firstDay + days(later.daysOn)) + 10min).time_since_epoch().count();
+        const auto charges = received("GET", "bank/recurring-expenses/").at("results");
+        for (const auto &[label, day] : {std::pair("Car insurance", later.carInsurance),
+                                         std::pair("Swimming lessons", later.swimmingLessons),
+                                         std::pair("Tutoring", later.tutoring)}) {
+            SCOPED_TRACE(label);
+            EXPECT_EQ(withId(charges, "label", label).value("nextExpected", json()),
+                      Fake::DemoData::placeDays(day, firstDay));
+        }
+    }
 }
 
 // A service left running while the user lives on: what they changed a minute before their

@@ -3,6 +3,7 @@
 #include "ConnectionServer.h"
 #include "DemoAccounts.h"
 #include "DemoData.h"
+#include "DemoLanguage.h"
 #include "DemoNewcomer.h"
 #include "DemoPasskeys.h"
 #include "DemoToday.h"
@@ -148,8 +149,10 @@ Answer serviceFault(std::string_view what)
 // Every "routes-<area>.json" document lists routes as {"method", "path", "file", "status"}: the
 // answer is the named document with the status (200 unless given). A route may instead give its
 // answer as text, {"text", "contentType"}, for answers that are not JSON. A route with neither
-// answers its status with an empty body (204 unless given). A document's days are those of the
-// day it is answered on.
+// answers its status with an empty body (204 unless given). What a GET reads was lived once: its
+// days count from the day the world began, so that an offer's expiry and a list's dates keep their
+// place across the user's midnights. Any other method answers what the user does now, and its
+// days count from today.
 Fake::RouteTable::Handler demoAnswer(const nlohmann::json &entry, const Fake::DemoData &demo,
                                      const std::shared_ptr<const Fake::DemoToday> &today)
 {
@@ -164,8 +167,11 @@ Fake::RouteTable::Handler demoAnswer(const nlohmann::json &entry, const Fake::De
     if (!entry.contains("file"))
         return always({entry.value("status", 204), {}, std::nullopt});
     return [document = demo.document(entry.at("file").get<std::string>()),
-            status = entry.value("status", 200), today](const RecordedRequest &) {
-        return Answer::json(Fake::DemoData::placeDays(document, today->day(), today->zone()),
+            status = entry.value("status", 200), today,
+            lived = entry.at("method") == "GET"](const RecordedRequest &) {
+        return Answer::json(Fake::DemoData::placeDays(document,
+                                                      lived ? today->firstDay() : today->day(),
+                                                      today->zone()),
                             status);
     };
 }
@@ -210,16 +216,22 @@ struct Arrival
     Fake::RouteTable::Handler handler;
 };
 
+// What a route's handler answers, its refusal told in the language the request asks for.
+Answer handled(const Fake::RouteTable::Handler &handler, const RecordedRequest &request)
+{
+    return Fake::refusalInLanguage(Fake::demoLanguageOf(request), handler(request));
+}
+
 Answer answerTo(const Arrival &arrival, const Fake::DemoTokens &tokens)
 {
     if (arrival.scripted)
         return *arrival.scripted;
     if (!arrival.handler)
-        return notFound();
+        return Fake::refusalInLanguage(Fake::demoLanguageOf(arrival.request), notFound());
     if (auto refusal = tokens.refusalOf(arrival.request))
         return *refusal;
     try {
-        return arrival.handler(tokens.asSignedIn(arrival.request));
+        return handled(arrival.handler, tokens.asSignedIn(arrival.request));
     } catch (const std::exception &error) {
         return serviceFault(error.what());
     }
@@ -468,7 +480,7 @@ FakeService::routeAnswer(std::string_view method, std::string_view path, std::st
     request.pathParameters = match->parameters;
     request.body = std::move(body);
     request.headers = std::move(headers);
-    return match->handler(request);
+    return handled(match->handler, request);
 }
 
 std::vector<RecordedRequest> FakeService::requests() const

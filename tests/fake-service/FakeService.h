@@ -42,7 +42,8 @@ public:
     // Throws std::runtime_error when the data directory or one of its files cannot be read. The
     // service reads the time from `time`'s clock: the demo worlds end at its moment, on the user's
     // day in the zone the application reports (PATCH auth/user/ with "timeZone"), `time`'s zone
-    // until it has, and the documents' days (DemoData.h) count from that day. A number of
+    // until it has, and the documents' days (DemoData.h) count from that day, or, for what a GET
+    // of the route table reads, from the day the world began. A number of
     // `demoTransactions` gives the users a history of about that many transactions instead of a
     // year's, for measuring the application at scale.
     explicit FakeService(Fake::DemoTime time,
@@ -63,7 +64,7 @@ public:
     // "http://127.0.0.1:<port>/"
     std::string baseUrl() const;
 
-    // A document of the data directory, as the demo routes answer it today.
+    // A document of the data directory with its days counted from today.
     // Throws std::out_of_range naming the file when there is no such document.
     nlohmann::json demo(std::string_view fileName) const;
 

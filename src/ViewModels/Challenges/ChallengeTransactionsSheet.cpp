@@ -10,13 +10,13 @@
 
 namespace {
 
-std::function<std::shared_ptr<TransactionsServicing>()> &installedSheetService()
+std::function<std::shared_ptr<FilteredTransactionsServicing>()> &installedSheetService()
 {
-    static std::function<std::shared_ptr<TransactionsServicing>()> make;
+    static std::function<std::shared_ptr<FilteredTransactionsServicing>()> make;
     return make;
 }
 
-std::shared_ptr<TransactionsServicing> sheetService()
+std::shared_ptr<FilteredTransactionsServicing> sheetService()
 {
     if (const auto &make = installedSheetService())
         return make();
@@ -59,10 +59,12 @@ ChallengeTransactionsSheet::ChallengeTransactionsSheet(Kind kind, QObject *paren
 { }
 
 ChallengeTransactionsSheet::ChallengeTransactionsSheet(
-        Kind kind, std::shared_ptr<TransactionsServicing> service, QObject *parent)
+        Kind kind, std::shared_ptr<FilteredTransactionsServicing> service, QObject *parent)
     : QObject(parent)
     , m_kind(kind)
-    , m_transactions(std::move(service), kind == Review ? reviewLimit : rateLimit)
+    , m_transactions(std::move(service), kind == Review ? reviewLimit : rateLimit,
+                     kind == Review ? ChallengeTransactionsViewModel::Reading::latest
+                                    : ChallengeTransactionsViewModel::Reading::purchases)
     , m_state([this] { auto loading = load(); })
 {
     keptByCpp(&m_rows);
@@ -73,7 +75,7 @@ ChallengeTransactionsSheet::ChallengeTransactionsSheet(
 }
 
 void ChallengeTransactionsSheet::setMakeService(
-        std::function<std::shared_ptr<TransactionsServicing>()> make)
+        std::function<std::shared_ptr<FilteredTransactionsServicing>()> make)
 {
     installedSheetService() = std::move(make);
 }

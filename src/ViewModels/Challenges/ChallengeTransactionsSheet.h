@@ -1,6 +1,6 @@
 // The review and rate sheets of a daily mission: the first three of the user's transactions to
-// look through, or the latest purchase among the first ten to judge. Either sheet ends its
-// mission with one press: it asks the screen to complete the mission and to close at once; the
+// look through, or the latest purchase among the first ten purchases to judge. Either sheet ends
+// its mission with one press: it asks the screen to complete the mission and to close at once; the
 // completion runs on in the screen and does not wait for the sheet.
 //
 // Main thread only; bound to its sheet: destroying it stops its load.
@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-class TransactionsServicing;
+class FilteredTransactionsServicing;
 
 // One transaction of the review sheet.
 struct ChallengeReviewRow
@@ -71,11 +71,12 @@ public:
 
     // Over a banking service of the shared client, unless a test installed another.
     explicit ChallengeTransactionsSheet(Kind kind, QObject *parent = nullptr);
-    ChallengeTransactionsSheet(Kind kind, std::shared_ptr<TransactionsServicing> service,
+    ChallengeTransactionsSheet(Kind kind, std::shared_ptr<FilteredTransactionsServicing> service,
                                QObject *parent = nullptr);
 
     // Sheets made after this read through what `make` gives; none restores the standard.
-    static void setMakeService(std::function<std::shared_ptr<TransactionsServicing>()> make);
+    static void
+    setMakeService(std::function<std::shared_ptr<FilteredTransactionsServicing>()> make);
 
     // The amount as sent after "+" for money in and "-" for money out, unless the text already
     // carries a sign of its own. A row's money in is a credit, as the transaction list signs it:

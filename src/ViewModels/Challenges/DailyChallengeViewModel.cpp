@@ -11,6 +11,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/Gamification/ChallengeTransactionsViewModel.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <utility>
@@ -144,8 +145,11 @@ QCoro::Task<> DailyChallengeViewModel::load()
     switch (m_content) {
     case SpendingCheck:
     case RatePurchase: {
-        auto fetching = Async::outcomeOf(
-                m_dependencies.banking->fetchTransactions(transactionLimit, 0, {}, token));
+        const auto reading = m_content == RatePurchase
+                ? ChallengeTransactionsViewModel::Reading::purchases
+                : ChallengeTransactionsViewModel::Reading::latest;
+        auto fetching = Async::outcomeOf(ChallengeTransactionsViewModel::fetch(
+                m_dependencies.banking, reading, transactionLimit, token));
         auto page = co_await fetching;
         if (token.isCancelled())
             co_return;

@@ -38,7 +38,7 @@
 #include <optional>
 
 class GamificationService;
-class TransactionsServicing;
+class FilteredTransactionsServicing;
 
 class DailyChallengeViewModel : public QObject
 {
@@ -74,13 +74,13 @@ public:
     enum Content { Claim, SpendingCheck, RatePurchase, ReviewTransactions, Trivia, NotTappable };
     Q_ENUM(Content)
 
-    // The first page of transactions the spending check and the rating read.
+    // The first page of transactions the spending check reads, and of purchases the rating does.
     static constexpr int transactionLimit = 10;
 
     struct Dependencies
     {
         std::shared_ptr<GamificationService> gamification;
-        std::shared_ptr<TransactionsServicing> banking;
+        std::shared_ptr<FilteredTransactionsServicing> banking;
     };
 
     // Over services of the shared client, unless a test installed others.

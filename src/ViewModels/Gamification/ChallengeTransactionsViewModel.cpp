@@ -1,17 +1,31 @@
 #include "ViewModels/Gamification/ChallengeTransactionsViewModel.h"
 
 #include "Platform/Outcome.h"
-#include "Services/TransactionsServicing.h"
+#include "Services/FilteredTransactionsServicing.h"
 
 #include <algorithm>
 #include <utility>
 
 ChallengeTransactionsViewModel::ChallengeTransactionsViewModel(
-        std::shared_ptr<TransactionsServicing> service, int limit, QObject *parent)
+        std::shared_ptr<FilteredTransactionsServicing> service, int limit, Reading reading,
+        QObject *parent)
     : QObject(parent)
     , m_service(std::move(service))
     , m_limit(limit)
+    , m_reading(reading)
 { }
+
+QCoro::Task<PaginatedResponse<Transaction>>
+ChallengeTransactionsViewModel::fetch(std::shared_ptr<FilteredTransactionsServicing> service,
+                                      Reading reading, int limit, Async::CancellationToken token)
+{
+    TransactionFilters filters;
+    if (reading == Reading::purchases)
+        filters.direction = TransactionDirection::moneyOut;
+    auto fetching = service->fetchFilteredTransactions(
+            std::move(filters), reading == Reading::purchases, limit, 0, std::move(token));
+    co_return co_await fetching;
+}
 
 void ChallengeTransactionsViewModel::setSelectedTx(const std::optional<Transaction> &transaction)
 {
@@ -32,7 +46,7 @@ std::optional<Transaction> ChallengeTransactionsViewModel::purchaseToRate() cons
 QCoro::Task<bool> ChallengeTransactionsViewModel::load()
 {
     const Async::CancellationToken token = m_work.token();
-    auto fetching = Async::outcomeOf(m_service->fetchTransactions(m_limit, 0, {}, token));
+    auto fetching = Async::outcomeOf(fetch(m_service, m_reading, m_limit, token));
     auto page = co_await fetching;
     if (token.isCancelled())
         co_return false;

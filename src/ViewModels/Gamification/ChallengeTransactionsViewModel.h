@@ -1,6 +1,6 @@
-// The recent purchases a daily challenge's sheet shows: the first page of the user's
-// transactions (3 for the review sheet, 10 for the rate sheet) and the purchase the rate sheet
-// asks about.
+// The recent transactions a daily challenge's sheet shows: the first page of the user's
+// transactions (3 for the review sheet), or of the purchases a rating may judge (10 for the rate
+// sheet), and the purchase the rate sheet asks about.
 //
 // Main thread only; bound to its sheet: destroying the model stops its request. Loading starts
 // true and ends with the first load, whatever it brought; a failed load keeps what was held.
@@ -8,6 +8,7 @@
 // Notifications: only on a real change.
 #pragma once
 
+#include "Models/PaginatedResponse.h"
 #include "Models/Transaction.h"
 #include "Platform/CancellationToken.h"
 
@@ -18,7 +19,7 @@
 #include <memory>
 #include <optional>
 
-class TransactionsServicing;
+class FilteredTransactionsServicing;
 
 class ChallengeTransactionsViewModel : public QObject
 {
@@ -26,8 +27,21 @@ class ChallengeTransactionsViewModel : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
 
 public:
-    ChallengeTransactionsViewModel(std::shared_ptr<TransactionsServicing> service, int limit,
-                                   QObject *parent = nullptr);
+    enum class Reading {
+        latest, // every transaction, money in too
+        // Money out without the user's internal transfers. A transaction carries no transfer
+        // flag, so the debit leg of a card payment reads as a purchase once it has arrived: only
+        // the service can leave it out.
+        purchases,
+    };
+
+    ChallengeTransactionsViewModel(std::shared_ptr<FilteredTransactionsServicing> service,
+                                   int limit, Reading reading, QObject *parent = nullptr);
+
+    // The first `limit` transactions of the reading. Throws what the service throws.
+    static QCoro::Task<PaginatedResponse<Transaction>>
+    fetch(std::shared_ptr<FilteredTransactionsServicing> service, Reading reading, int limit,
+          Async::CancellationToken token);
 
     // In the service's order.
     const QList<Transaction> &transactions() const { return m_transactions; }
@@ -47,8 +61,9 @@ Q_SIGNALS:
     void selectedTxChanged();
 
 private:
-    const std::shared_ptr<TransactionsServicing> m_service;
+    const std::shared_ptr<FilteredTransactionsServicing> m_service;
     const int m_limit;
+    const Reading m_reading;
     QList<Transaction> m_transactions;
     bool m_isLoading = true;
     std::optional<Transaction> m_selectedTx;

@@ -129,7 +129,9 @@ TEST_F(ChallengeTransactionsSheetLoadTest, TheReviewShowsThreeAndTheRatingTheFir
     answer(four);
     rate.appear();
     ASSERT_TRUE(loaded(rate));
-    EXPECT_EQ(m_over.fake.requests().back().target, "/bank/transactions/?limit=10&offset=0");
+    EXPECT_EQ(m_over.fake.requests().back().target,
+              "/bank/transactions/?transaction_type=debit&exclude_internal_transfers=true"
+              "&limit=10&offset=0");
     EXPECT_EQ(rate.purchaseAmount(), u"-4.50"_s);
 
     ChallengeTransactionsSheet moneyInOnly(ChallengeTransactionsSheet::Rate, m_banking);

@@ -255,6 +255,18 @@ TEST_F(DailyChallengeViewModelTest, EachKindLoadsOnlyWhatItShows)
     runTask(check->load());
     EXPECT_EQ(check->transactions().size(), 1);
     EXPECT_FALSE(check->isLoading());
+
+    // The rating judges a purchase, which the debit leg of the user's own transfer is not.
+    auto rating = sheet(daily("rate_a_purchase", "action", "rate_purchase"));
+    m_game.over.fake.script(
+            "GET", transactionsPath,
+            Fake::Answer::json(TransactionPages::page(
+                    {TransactionPages::transaction("coffee", "2025-06-02")}, std::nullopt)));
+    runTask(rating->load());
+    EXPECT_EQ(m_game.over.fake.requests().back().target,
+              "/bank/transactions/?transaction_type=debit&exclude_internal_transfers=true"
+              "&limit=10&offset=0");
+    EXPECT_TRUE(rating->hasPurchase());
 }
 
 TEST_F(DailyChallengeViewModelTest, AFailedQuestionLoadLeavesNoQuestion)
