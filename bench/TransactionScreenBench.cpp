@@ -2,17 +2,16 @@
 // layout (a window 1,200 wide: the table) and the narrow one (320: the month list, and the list of
 // matches while a search is on). The fake service runs as a process of its own with a history of
 // the given length, so that what this process spends is the application's alone. The window
-// first shows an empty screen in place of home; then the transactions screen opens over it and
-// loads the whole history, the narrow month is scrolled, a search is typed into its field a key at
-// a time, and the history is refreshed under the search, as a change made elsewhere has it read
-// again; then home is chosen and the transactions screen again, which the window kept. For each
-// step it
-// prints the longest the main thread worked between two waits for events (in wall time, and the
-// most CPU time of one such pass), the frames drawn with their median, 95th percentile and
+// first shows an empty section; then the transactions screen opens over it and loads the whole
+// history, the narrow month is scrolled, a search is typed into its field a key at a time, and the
+// history is refreshed under the search, as a change made elsewhere has it read again; then the
+// empty section is chosen and the transactions screen again, which the window kept. For each step
+// it prints the longest the main thread worked between two waits for events (in wall time, and
+// the most CPU time of one such pass), the frames drawn with their median, 95th percentile and
 // longest time (from the update request that starts a frame, its polish included, to its swap;
 // a frame takes 16 ms at 60 Hz), and the resident memory as the process holds it after the step,
-// above the empty screen, beside the heap in use. Each step ends once its work has landed and no
-// frame has been drawn for a quarter of a second. Every other sidebar section but home is opened
+// above the empty section, beside the heap in use. Each step ends once its work has landed and no
+// frame has been drawn for a quarter of a second. Every other sidebar section, home too, is opened
 // the same way over the same history, in both layouts, and measured until it is drawn whole with
 // no spinner turning in sight, so that one run prints each section's figures beside the
 // transactions screen's.
@@ -25,7 +24,10 @@
 #include "ProcessFigures.h"
 #include "TestSupport/SignedInClient.h"
 #include "TransactionScreenWorld.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
+#include "ViewModels/Recurring/RecurringExpensesScreen.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Transactions/TransactionsContentWidth.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -57,10 +59,10 @@ Q_IMPORT_QML_PLUGIN(PelfinPlugin)
 namespace {
 
 // The window's section as the main window holds it: a stack whose first screen is the section,
-// in place of home until the transactions screen is chosen, with the sheets' host over it. In
-// place of home the section draws what the window around a section draws, its sidebar's entries
-// (their symbols and titles, as the sidebar sets them), so that the opening finds the text and
-// fonts in use, as it does in the application.
+// an empty one until a section is chosen, with the sheets' host over it. The empty section draws
+// what the window around a section draws, its sidebar's entries (their symbols and titles, as the
+// sidebar sets them), so that an opening finds the text and fonts in use, as it does in the
+// application.
 constexpr auto windowSource = R"(
     import QtQuick
     import QtQuick.Controls
@@ -82,7 +84,8 @@ constexpr auto windowSource = R"(
                 return
             }
             section.sourceComponent = ({
-                home: sidebarTexts,
+                empty: sidebarTexts,
+                home: home,
                 budgets: budgets,
                 plan: plan,
                 recurring: recurring,
@@ -108,6 +111,7 @@ constexpr auto windowSource = R"(
         // As the main window builds a section: in the background, between frames.
         StackView {
             id: stack
+            objectName: "stack"
             anchors.fill: parent
             initialItem: Item {
                 Loader {
@@ -165,6 +169,14 @@ constexpr auto windowSource = R"(
                 sheetHost: host
                 showsBackButton: false
                 sectionShown: keptTransactions.visible
+            }
+        }
+        Component {
+            id: home
+            DashboardView {
+                navigation: stack
+                sheetHost: host
+                toolbar: sectionToolbar
             }
         }
         Component {
@@ -326,11 +338,11 @@ public:
         m_root->setParentItem(m_window.contentItem());
         m_window.show();
         m_window.requestActivate();
-        settle("home", [] { return true; });
+        settle("empty section", [] { return true; });
         m_window.takeFrames();
-        m_home = residentMegabytes();
-        m_homeHeap = heapInUseMegabytes();
-        m_state.counters["home_rss_mb"] = m_home;
+        m_empty = residentMegabytes();
+        m_emptyHeap = heapInUseMegabytes();
+        m_state.counters["empty_rss_mb"] = m_empty;
     }
     ScreenRun(const ScreenRun &) = delete;
     ScreenRun &operator=(const ScreenRun &) = delete;
@@ -361,6 +373,36 @@ public:
                     const auto *shown = loader ? loader->property("item").value<QQuickItem *>()
                                                : nullptr;
                     return shown && shown->isVisible() && !spinsInSight(m_root.get());
+                });
+    }
+
+    // A recurring charge's detail, pushed over the recurring section as a click on its first
+    // charge pushes it, once the section is drawn whole; measured until the detail is drawn whole
+    // with its transactions in.
+    void openRecurringDetail()
+    {
+        QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, u"recurring"_s));
+        QQuickItem *page = nullptr;
+        settle("recurring", [&] {
+            page = findItem(m_root.get(), u"recurring-scroll"_s);
+            return page && page->isVisible() && !spinsInSight(m_root.get());
+        });
+        auto *charges = m_root->findChild<RecurringExpensesScreen *>();
+        const QQuickItem *stack = findItem(m_root.get(), u"stack"_s);
+        if (!charges || !stack || !page || charges->expenses()->rowCount() == 0) {
+            m_state.SkipWithError("no recurring charge to open");
+            return;
+        }
+        const QString id = charges->expenses()->get(0).value(u"id"_s).toString();
+        measure(
+                "open",
+                [&] { QMetaObject::invokeMethod(page, "expenseOpened", Q_ARG(QString, id)); },
+                [&] {
+                    auto *detail = m_root->findChild<RecurringExpenseDetailScreen *>();
+                    const QQuickItem *shown = findItem(m_root.get(), u"recurring-detail"_s);
+                    return detail && shown && shown->isVisible()
+                            && detail->transactionsState()->phase() != ScreenState::Phase::Loading
+                            && !stack->property("busy").toBool() && !spinsInSight(shown);
                 });
     }
 
@@ -459,13 +501,13 @@ public:
         QObject::disconnect(landing);
     }
 
-    // Home chosen, then the transactions screen again: it shows what it held, with nothing
-    // loaded again.
+    // The empty section chosen, then the transactions screen again: it shows what it held, with
+    // nothing loaded again.
     void leaveAndReturn()
     {
         if (!m_screen)
             return;
-        QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, u"home"_s));
+        QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, u"empty"_s));
         settle("leave", [] { return true; });
         measure(
                 "return",
@@ -580,8 +622,8 @@ private:
         m_state.counters[prefix + "_frame_max_cpu_ms"] = longest.cpuMilliseconds;
         const double resident = residentMegabytes();
         m_state.counters[prefix + "_rss_mb"] = resident;
-        m_state.counters[prefix + "_rss_above_home_mb"] = resident - m_home;
-        m_state.counters[prefix + "_heap_above_home_mb"] = heapInUseMegabytes() - m_homeHeap;
+        m_state.counters[prefix + "_rss_above_empty_mb"] = resident - m_empty;
+        m_state.counters[prefix + "_heap_above_empty_mb"] = heapInUseMegabytes() - m_emptyHeap;
     }
 
     benchmark::State &m_state;
@@ -594,8 +636,8 @@ private:
     TransactionsScreen *m_screen = nullptr;
     qsizetype m_typed = 0;
     QElapsedTimer m_sinceKey;
-    double m_home = 0;
-    double m_homeHeap = 0;
+    double m_empty = 0;
+    double m_emptyHeap = 0;
 };
 
 void screen(benchmark::State &state, const char *section)
@@ -612,6 +654,10 @@ void screen(benchmark::State &state, const char *section)
                       state.range(1) ? wideWindowWidth : narrowWindowWidth);
         if (!run.isReady())
             break;
+        if (strcmp(section, "recurringDetail") == 0) {
+            run.openRecurringDetail();
+            continue;
+        }
         if (strcmp(section, "transactions") != 0) {
             run.openSection(QString::fromLatin1(section));
             continue;
@@ -636,7 +682,9 @@ void sizesAndLayouts(benchmark::internal::Benchmark *screenOfASection)
 } // namespace
 
 BENCHMARK_CAPTURE(screen, transactions, "transactions")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, home, "home")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, budgets, "budgets")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, plan, "plan")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, recurring, "recurring")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, insights, "insights")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, recurringDetail, "recurringDetail")->Apply(sizesAndLayouts);

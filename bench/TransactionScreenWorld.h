@@ -2,6 +2,7 @@
 // preferences of their own and beside fresh shared screen states, for the scale benchmarks.
 #pragma once
 
+#include "Models/LocalCache.h"
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
 #include "Services/BankingService.h"
@@ -35,6 +36,7 @@ struct TransactionScreenWorld
     {
         SharedStates::install();
         UserDefaults::setStorageRoot(preferences.path());
+        LocalCache::setContainer(cache);
         SharedServices::install(TestSupport::platformWithoutTheSystem());
         TestSupport::composeServicesAsTheApplicationDoes();
         defaults = UserDefaults::open(QStringLiteral("bench.transactionsScreen"));
@@ -51,6 +53,7 @@ struct TransactionScreenWorld
     ~TransactionScreenWorld()
     {
         SharedServices::uninstall();
+        LocalCache::setContainer(nullptr);
         UserDefaults::resetShared();
         UserDefaults::setStorageRoot({});
         SharedStates::uninstall();
@@ -72,6 +75,9 @@ struct TransactionScreenWorld
     }
 
     QTemporaryDir preferences;
+    // Home's cached figures, in a folder of their own.
+    QTemporaryDir cacheFolder;
+    std::shared_ptr<LocalCache> cache = LocalCache::open(cacheFolder.path());
     APIClient client;
     std::unique_ptr<UserDefaults> defaults;
     std::shared_ptr<OffboardedStore> offboarded;

@@ -453,7 +453,9 @@ QCoro::Task<> SessionWalk::openABudget()
     tabs->setBudgetsSegment(TabRouter::BudgetsSegment::budgets);
     MainCommands::shared()->go(MainSection::budgets);
     co_await settle();
-    if (!co_await clickFirstShown({u"budget-tile"_s, u"budget-headline"_s})) {
+    // Named, not a braced list in the awaited call: g++ 12 cannot make that list in a coroutine.
+    const QStringList budgetEntries {u"budget-tile"_s, u"budget-headline"_s};
+    if (!co_await clickFirstShown(budgetEntries)) {
         announce(u"no budget to open"_s);
         co_return;
     }
@@ -468,13 +470,15 @@ QCoro::Task<> SessionWalk::inspectASharedPurchase()
     tabs->setBudgetsSegment(TabRouter::BudgetsSegment::shared);
     MainCommands::shared()->go(MainSection::budgets);
     co_await settle();
-    if (!co_await clickFirstShown({u"shared-budget-tile"_s, u"shared-budget-row"_s})) {
+    const QStringList sharedBudgetEntries {u"shared-budget-tile"_s, u"shared-budget-row"_s};
+    if (!co_await clickFirstShown(sharedBudgetEntries)) {
         announce(u"no shared budget to open"_s);
         co_return;
     }
     co_await settle();
     recordReads(u"shared budget"_s);
-    if (!co_await clickFirstShown({u"shared-budget-transaction-other"_s})) {
+    const QStringList othersPurchase {u"shared-budget-transaction-other"_s};
+    if (!co_await clickFirstShown(othersPurchase)) {
         announce(u"no purchase of another member to inspect"_s);
         co_return;
     }
@@ -488,7 +492,8 @@ QCoro::Task<> SessionWalk::openTheNotifications()
     MainCommands::shared()->go(MainSection::home);
     co_await settle();
     co_await closeSheets();
-    if (!co_await clickFirstShown({u"dashboard-notifications"_s}))
+    const QStringList notificationsButton {u"dashboard-notifications"_s};
+    if (!co_await clickFirstShown(notificationsButton))
         throw StepFailure(u"the home shows no notifications button"_s);
     PresentedSheets *sheets = PresentedSheets::main();
     if (!co_await within(this, sheetPatience, [sheets] { return sheets->depth() > 0; }))

@@ -29,6 +29,10 @@ Item {
     // room the header leaves. The table itself keeps its place and size whatever the header's
     // height, for a table view moved or resized lets go of the cells it keeps for reuse.
     property real topInset: 0
+    // Whether the host lays its rows out in this table. While it does the table keeps its cells,
+    // hidden too with the section around it, so that shown again it draws them where they were
+    // rather than making every cell in sight anew; the host's other layout makes none.
+    property bool inLayout: true
     // How far the host's header has gone up: as far as the rows need, at most all of it.
     readonly property real headerScroll: Math.min(scrolling.header, headerReach)
     readonly property real headerReach: Math.max(0, Math.min(topInset,
@@ -286,9 +290,10 @@ Item {
         // A click is the TapHandler's below, which chooses the row before the table takes the
         // keyboard.
         pointerNavigationEnabled: false
-        // A hidden table (the narrow layouts share its rows) makes no cells. The rows are laid
-        // out in places that keep their cells as the rows change.
-        model: table.visible ? places : null
+        // A table the host does not lay its rows out in (the narrow layouts share its rows)
+        // makes no cells. The rows are laid out in places that keep their cells as the rows
+        // change.
+        model: table.inLayout ? places : null
         contentHeight: table.rows.count * table.rowHeight
         // A new provider for each count of columns shown: the table lays its cells out anew
         // at its next polish, as it does when its size changes, whereas forcing a layout at once

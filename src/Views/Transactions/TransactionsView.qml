@@ -333,6 +333,7 @@ Item {
                             anchors.leftMargin: 12
                             anchors.rightMargin: 12
                             topInset: filterBar.height + monthFigures.height
+                            inLayout: transactionsScreen.content === TransactionsScreen.Wide
                             rows: transactionsScreen.table
                             selectedId: transactionsScreen.selectedTransactionID
                             onSelectRequested: id => transactionsScreen.selectedTransactionID = id

@@ -289,6 +289,28 @@ protected:
     }
     int itemsNamed(const QString &name) { return int(allNamed(name).size()); }
 
+    // The table's cells in sight, by the place each stands at: those the table has laid out (one
+    // it has put aside for reuse stays where it stood, unseen).
+    QHash<QQuickItem *, QString> cellsInSight()
+    {
+        QHash<QQuickItem *, QString> cells;
+        QQuickItem *table = m_view.find(u"transactions-table-rows"_s);
+        if (!table)
+            return cells;
+        const int bottom = table->property("bottomRow").toInt();
+        const int right = table->property("rightColumn").toInt();
+        for (int row = table->property("topRow").toInt(); row <= bottom; ++row) {
+            for (int column = table->property("leftColumn").toInt(); column <= right; ++column) {
+                QQuickItem *cell = nullptr;
+                QMetaObject::invokeMethod(table, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell),
+                                          Q_ARG(QPoint, QPoint(column, row)));
+                if (cell)
+                    cells.insert(cell, cell->objectName());
+            }
+        }
+        return cells;
+    }
+
     // The table's first row stands right under its column headers, not under them nor lower.
     ::testing::AssertionResult firstRowUnderTheHeaders() const
     {
@@ -1160,24 +1182,6 @@ TEST_F(TransactionsViewTest, TypingASearchKeepsEachCellInItsPlace)
     TransactionsScreen *screen = show(1000);
     ASSERT_TRUE(screen);
     const QString cellName = u"transactions-table-cell-"_s;
-    // The cells in sight, by the place each stands at: those the table has laid out (one it has
-    // put aside for reuse stays where it stood, unseen).
-    QQuickItem *table = m_view.find(u"transactions-table-rows"_s);
-    const auto cellsInSight = [&] {
-        QHash<QQuickItem *, QString> cells;
-        const int bottom = table->property("bottomRow").toInt();
-        const int right = table->property("rightColumn").toInt();
-        for (int row = table->property("topRow").toInt(); row <= bottom; ++row) {
-            for (int column = table->property("leftColumn").toInt(); column <= right; ++column) {
-                QQuickItem *cell = nullptr;
-                QMetaObject::invokeMethod(table, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell),
-                                          Q_ARG(QPoint, QPoint(column, row)));
-                if (cell)
-                    cells.insert(cell, cell->objectName());
-            }
-        }
-        return cells;
-    };
     const QHash<QQuickItem *, QString> before = cellsInSight();
     ASSERT_FALSE(before.isEmpty());
     const auto merchantAt = [&](int row) {
@@ -1215,6 +1219,29 @@ TEST_F(TransactionsViewTest, TypingASearchKeepsEachCellInItsPlace)
     EXPECT_TRUE(screen->selectedTransactionID().isEmpty()) << "a click below the matches";
     m_view.click(cellName + u"9-1"_s);
     EXPECT_EQ(screen->selectedTransactionID(), u"t72"_s);
+}
+
+// The window keeps the section hidden while another is chosen: shown again, the table draws the
+// cells it had where they stood, rather than making every cell in sight anew in its first frame.
+TEST_F(TransactionsViewTest, HiddenWithItsSectionTheTableKeepsItsCells)
+{
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json(page(busyMonth(m_clock.today(), 40))));
+    ASSERT_TRUE(show(1000));
+    QQuickItem *section = m_view.find(u"stack"_s);
+    ASSERT_TRUE(section);
+    const QHash<QQuickItem *, QString> before = cellsInSight();
+    ASSERT_FALSE(before.isEmpty());
+    const QList<QPointer<QQuickItem>> watched(before.keyBegin(), before.keyEnd());
+
+    section->setVisible(false);
+    m_view.settle();
+    section->setVisible(true);
+    m_view.settle();
+    EXPECT_TRUE(std::ranges::all_of(watched, [](const auto &cell) { return !cell.isNull(); }))
+            << "cells let go while hidden";
+    EXPECT_EQ(cellsInSight(), before) << "cells made anew or moved";
+    EXPECT_TRUE(firstRowUnderTheHeaders());
 }
 
 // The rows the month's figures stand over come into sight as the first search of the screen hides
