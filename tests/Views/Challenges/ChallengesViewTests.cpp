@@ -71,7 +71,9 @@ protected:
         });
     }
 
-    // The screen in a window whose sheet host can stand a sheet over it, as the main window's.
+    // The screen in a window whose sheet host can stand a sheet over it, as the main window's;
+    // turning `signedIn` off takes the screen away and leaves the window's sheets, as a sign-out
+    // does.
     QQuickItem *showUnderSheets()
     {
         return m_view.loadSource(R"(
@@ -79,6 +81,7 @@ protected:
             import Pelfin
             Item {
                 property PresentedSheets sheets
+                property bool signedIn: true
                 anchors.fill: parent
                 WindowLayout.presentedSheets: sheets
                 function presentSheet() {
@@ -88,9 +91,12 @@ protected:
                     id: plainSheet
                     Item { objectName: "plain-sheet" }
                 }
-                ChallengesView {
+                Loader {
                     anchors.fill: parent
-                    sheetHost: host
+                    active: signedIn
+                    sourceComponent: ChallengesView {
+                        sheetHost: host
+                    }
                 }
                 SheetHost {
                     id: host
@@ -321,9 +327,10 @@ TEST_F(ChallengesViewTest, ACompletionUnderASheetIsCelebratedOnceTheSheetHasGone
 }
 
 // The review and rate sheets go cleanly however the screen lets go of their model: closed by the
-// screen while the sheet stands, closed while the sheet still makes its content, or taken away
-// with the screen, as a sign-out takes both. Nothing the sheet reads goes before it (the gate on
-// what QML prints fails a TypeError), and the model goes once the sheet has.
+// screen while the sheet stands, closed while the sheet still makes its content, the screen taken
+// away from under the window's sheets by a sign-out, or the screen and its sheets taken away at
+// once. Nothing the sheet reads goes before it (the gate on what QML prints fails a TypeError),
+// and the model goes once the sheet has.
 TEST_F(ChallengesViewTest, TheReviewAndRateSheetsKeepTheirModelUntilTheyHaveGone)
 {
     const struct
@@ -336,10 +343,10 @@ TEST_F(ChallengesViewTest, TheReviewAndRateSheetsKeepTheirModelUntilTheyHaveGone
             {"review yesterday", u"user-challenge-review-yesterday"_s,
              u"review-transactions-sheet"_s},
     };
-    enum class Going { ClosedShown, ClosedBuilding, TakenWithTheScreen };
+    enum class Going { ClosedShown, ClosedBuilding, SignedOut, TakenWithTheScreen };
     for (const auto &sheet : sheets) {
-        for (const Going going :
-             {Going::ClosedShown, Going::ClosedBuilding, Going::TakenWithTheScreen}) {
+        for (const Going going : {Going::ClosedShown, Going::ClosedBuilding, Going::SignedOut,
+                                  Going::TakenWithTheScreen}) {
             SCOPED_TRACE(testing::Message() << sheet.name << ", way " << int(going));
             QQuickItem *root = showUnderSheets();
             ASSERT_TRUE(root);
@@ -361,6 +368,10 @@ TEST_F(ChallengesViewTest, TheReviewAndRateSheetsKeepTheirModelUntilTheyHaveGone
             } else {
                 if (going == Going::ClosedShown)
                     screen()->closeSheet();
+                if (going == Going::SignedOut) {
+                    root->setProperty("signedIn", false);
+                    m_sheets.endAll();
+                }
                 EXPECT_TRUE(settledUntil([this] { return m_sheets.depth() == 0; }));
             }
             EXPECT_TRUE(runUntil([&] {
