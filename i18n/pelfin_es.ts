@@ -1222,7 +1222,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Couldn&apos;t load your missions. %1</source>
-        <translation>No se pudieron cargar tus misiones. %1</translation>
+        <translation type="vanished">No se pudieron cargar tus misiones. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load today&apos;s missions. %1</source>

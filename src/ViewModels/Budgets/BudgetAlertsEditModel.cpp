@@ -20,7 +20,7 @@ QCoro::Task<> runBudgetAlertsSave(QPointer<BudgetAlertsEditModel> model,
     if (!model)
         co_return;
     if (closes) {
-        Q_EMIT model->finished();
+        model->finish();
     } else {
         model->setError(LocalizedText(
                 [] { return AppLanguage::localized("Could not save alerts. Please try again."); }));
@@ -49,12 +49,20 @@ QString BudgetAlertsEditModel::title() const
 
 void BudgetAlertsEditModel::save()
 {
-    if (m_isSaving || !m_vm)
+    if (m_isSaving || m_hasFinished || !m_vm)
         return;
     setSaving(true);
     setError({});
     runBudgetAlertsSave(this, m_vm, m_budget.id, m_alerts.settings().points(),
                         m_alerts.settings().paceAlert());
+}
+
+void BudgetAlertsEditModel::finish()
+{
+    // The list no longer holds what a second press would send: a budget the service lost goes
+    // from it, and would be asked for again.
+    m_hasFinished = true;
+    Q_EMIT finished();
 }
 
 void BudgetAlertsEditModel::setSaving(bool saving)

@@ -4,6 +4,7 @@
 // dropped it from the list); any other failure keeps the edits and says so.
 //
 // A save is not bound to the sheet: cancelling while it runs still lets the list take the change.
+// Once the sheet has been asked to close, a press that lands before it has gone sends nothing.
 //
 // Main thread only.
 #pragma once
@@ -39,7 +40,7 @@ public:
     bool isSaving() const { return m_isSaving; }
     QString error() const { return m_error.textOrEmpty(); }
 
-    // Nothing while a save runs.
+    // Nothing while a save runs, nor once finished() was emitted.
     Q_INVOKABLE void save();
 
 Q_SIGNALS:
@@ -53,6 +54,7 @@ private:
     friend QCoro::Task<> runBudgetAlertsSave(QPointer<BudgetAlertsEditModel> model,
                                              QPointer<GamificationViewModel> vm, QString budgetId,
                                              QList<qint64> points, bool paceAlert);
+    void finish();
     void setSaving(bool saving);
     void setError(const std::optional<LocalizedText> &error);
 
@@ -60,5 +62,6 @@ private:
     const CategoryBudget m_budget;
     BudgetAlertsEditor m_alerts;
     bool m_isSaving = false;
+    bool m_hasFinished = false;
     LocalizedMessage m_error {this, &BudgetAlertsEditModel::errorChanged};
 };

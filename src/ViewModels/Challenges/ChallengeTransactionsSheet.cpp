@@ -124,6 +124,16 @@ QCoro::Task<> ChallengeTransactionsSheet::load()
         m_state.setFailed(LocalizedText(&recentTransactionsFailedText));
 }
 
+void ChallengeTransactionsSheet::showIn(QObject *sheet)
+{
+    m_lifetime.showIn(sheet);
+}
+
+void ChallengeTransactionsSheet::release()
+{
+    m_lifetime.release(this);
+}
+
 void ChallengeTransactionsSheet::finish()
 {
     Q_EMIT completeRequested();

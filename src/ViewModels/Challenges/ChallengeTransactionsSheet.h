@@ -3,7 +3,9 @@
 // its mission with one press: it asks the screen to complete the mission and to close at once; the
 // completion runs on in the screen and does not wait for the sheet.
 //
-// Main thread only; bound to its sheet: destroying it stops its load.
+// Main thread only; bound to its sheet: destroying it stops its load. Whoever made it lets go of
+// it with release(), never by deleting it (SheetLifetime.h): it goes once the sheet that shows it
+// has gone.
 #pragma once
 
 #include "Models/Transaction.h"
@@ -11,6 +13,7 @@
 #include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Gamification/ChallengeTransactionsViewModel.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Window/SheetLifetime.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -93,6 +96,11 @@ public:
 
     // Each time the sheet is shown.
     Q_INVOKABLE void appear();
+    // The sheet that shows the model, from when it is presented.
+    Q_INVOKABLE void showIn(QObject *sheet);
+    // Lets go of the model, which no longer goes with its parent: it goes at once when no sheet
+    // shows it, else once that sheet has gone.
+    void release();
     // "Done Reviewing", "Worth It" and "Regret" alike: the choice is not kept.
     Q_INVOKABLE void finish();
 
@@ -109,6 +117,7 @@ private:
     ChallengeTransactionsViewModel m_transactions;
     KeyedListModel<ChallengeReviewRow> m_rows;
     ScreenState m_state;
+    SheetLifetime m_lifetime;
     // Last: destroying the sheet stops its load while every other member still stands.
     Async::CancellationScope m_work;
 };

@@ -65,9 +65,8 @@ ChallengesScreen::ChallengesScreen(Dependencies dependencies, QObject *parent)
 
 ChallengesScreen::~ChallengesScreen()
 {
-    // A sign-out takes the screen away while the sheet of its challenge may stand a moment more.
-    if (m_dailyChallenge)
-        m_dailyChallenge->release();
+    // A sign-out takes the screen away while the sheet of its mission may stand a moment more.
+    endSheetModels();
 }
 
 void ChallengesScreen::setMakeDependencies(std::function<Dependencies()> make)
@@ -273,6 +272,6 @@ void ChallengesScreen::endSheetModels()
         m_dailyChallenge->release();
     m_dailyChallenge.clear();
     if (m_transactionsSheet)
-        m_transactionsSheet->deleteLater();
+        m_transactionsSheet->release();
     m_transactionsSheet.clear();
 }

@@ -229,16 +229,12 @@ void DailyChallengeViewModel::appear()
 
 void DailyChallengeViewModel::showIn(QObject *sheet)
 {
-    m_shownIn = sheet;
+    m_lifetime.showIn(sheet);
 }
 
 void DailyChallengeViewModel::release()
 {
-    setParent(nullptr);
-    if (m_shownIn)
-        connect(m_shownIn, &QObject::destroyed, this, &QObject::deleteLater);
-    else
-        deleteLater();
+    m_lifetime.release(this);
 }
 
 void DailyChallengeViewModel::finish()

@@ -8,9 +8,8 @@
 // carries the updated challenge hands that over without a completion request.
 //
 // Main thread only; bound to its sheet: destroying the model stops its requests, which then
-// change nothing. Whoever made the model lets go of it with release(), never by deleting it: the
-// sheet's content may still stand, or still be in the making, reading it, until the sheet has
-// gone, and the event loop does not order that before the model's own deletion. The requests
+// change nothing. Whoever made the model lets go of it with release(), never by deleting it
+// (SheetLifetime.h): it goes once the sheet that shows it has gone. The requests
 // themselves neither refuse nor cancel one another; the trivia choice is refused while an answer
 // is on its way or after one came.
 //
@@ -25,11 +24,11 @@
 #include "ViewModels/Challenges/DailyChallengeContent.h"
 #include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Window/SheetLifetime.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -173,7 +172,7 @@ private:
     std::optional<TriviaResult> m_triviaResult;
     int m_selectedIndex = -1;
     ScreenState m_state;
-    QPointer<QObject> m_shownIn;
+    SheetLifetime m_lifetime;
 
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

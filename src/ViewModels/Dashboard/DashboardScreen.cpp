@@ -303,8 +303,6 @@ void DashboardScreen::rebuildGameCards()
     QList<Mission> shown = missions.first(std::min(missions.size(), missionCardLimit));
     if (shown.isEmpty() && m_home->mission())
         shown.append(*m_home->mission());
-    if (!m_home->missionsFailed())
-        m_missionsShownBefore = !shown.isEmpty();
     m_missionCards.replace(rowsOf<HomeMissionCard>(shown));
     const auto &quest = m_home->currentQuest();
     m_questCard.replace(quest ? QList {HomeQuestCard::from(*quest)} : QList<HomeQuestCard> {});
@@ -432,12 +430,11 @@ bool DashboardScreen::showsActiveChallenges() const
     return !m_home->activeChallenges().isEmpty();
 }
 
-DashboardScreen::GameSection DashboardScreen::missionsSection(bool hasCards, bool shownBefore,
-                                                              bool failed)
+DashboardScreen::GameSection DashboardScreen::missionsSection(bool hasCards, bool failed)
 {
-    if (hasCards)
-        return GameSection::Cards;
-    return failed && shownBefore ? GameSection::Failed : GameSection::Hidden;
+    if (!hasCards)
+        return GameSection::Hidden;
+    return failed ? GameSection::Outdated : GameSection::Cards;
 }
 
 DashboardScreen::GameSection DashboardScreen::todaysMissionsSection(bool hasCards, bool dayHadSome,
@@ -463,13 +460,7 @@ QString DashboardScreen::todaysMissionsFailure() const
 
 DashboardScreen::GameSection DashboardScreen::missionsContent() const
 {
-    return missionsSection(m_missionCards.count() > 0, m_missionsShownBefore,
-                           m_home->missionsFailed());
-}
-
-QString DashboardScreen::missionsFailure() const
-{
-    return AppLanguage::localized("Couldn't load your missions. %1").arg(retryHint());
+    return missionsSection(m_missionCards.count() > 0, m_home->missionsFailed());
 }
 
 bool DashboardScreen::showsJoinChallenges() const
@@ -781,7 +772,7 @@ void DashboardScreen::reloadMissions()
 
 bool DashboardScreen::missionsHaveHeader() const
 {
-    return !m_home->activeMissions().isEmpty() || missionsContent() == GameSection::Failed;
+    return !m_home->activeMissions().isEmpty();
 }
 
 QVariant DashboardScreen::todaysMissionsCount() const

@@ -151,7 +151,6 @@ class DashboardScreen
     Q_PROPERTY(KeyedListModelBase *missionCards READ missionCards CONSTANT)
     Q_PROPERTY(bool missionsHaveHeader READ missionsHaveHeader NOTIFY sectionsChanged)
     Q_PROPERTY(GameSection missionsContent READ missionsContent NOTIFY sectionsChanged)
-    Q_PROPERTY(QString missionsFailure READ missionsFailure NOTIFY sectionsChanged)
     // None or one card.
     Q_PROPERTY(KeyedListModelBase *questCard READ questCard CONSTANT)
     Q_PROPERTY(KeyedListModelBase *activeChallengeCards READ activeChallengeCards CONSTANT)
@@ -197,8 +196,9 @@ public:
     // before), or that the day's are all done.
     enum class GameSection { Hidden, Cards, Outdated, Failed, Done };
     Q_ENUM(GameSection)
-    // The missions: their cards; the failure where cards were shown before it.
-    static GameSection missionsSection(bool hasCards, bool shownBefore, bool failed);
+    // The missions: their cards, kept under the failure when the last read failed; nothing
+    // where none were ever read.
+    static GameSection missionsSection(bool hasCards, bool failed);
     // Today's Missions, once the day has had some: the cards left, kept under the failure when
     // the last read failed, else the failure to read them, else all done.
     static GameSection todaysMissionsSection(bool hasCards, bool dayHadSome, bool failed);
@@ -287,7 +287,6 @@ public:
     GameSection todaysMissionsContent() const;
     QString todaysMissionsFailure() const;
     GameSection missionsContent() const;
-    QString missionsFailure() const;
     bool showsJoinChallenges() const;
     bool showsRecurring() const;
     bool isOffboarded() const;
@@ -477,7 +476,6 @@ private:
     KeyedListModel<ChecklistStepRow> m_checklistSteps;
     bool m_isCovered = false;
     // Mission cards stood before the last failure to read them.
-    bool m_missionsShownBefore = false;
     bool m_showRewards = false;
     QString m_rewardsBadgeID;
     bool m_showChallenges = false;

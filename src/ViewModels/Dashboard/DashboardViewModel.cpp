@@ -279,15 +279,13 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     auto profileAnswer = Async::outcomeOf(std::move(profileRequest));
     snapshot.profile = (co_await profileAnswer).valueOrNone();
 
-    // No mission or quest is an answer too; the list of missions is empty after a failure.
+    // No mission or quest is an answer too.
     auto missionAnswer = Async::outcomeOf(std::move(missionRequest));
-    const auto mission = co_await missionAnswer;
-    snapshot.mission = mission.valueOr(std::nullopt);
+    snapshot.mission = (co_await missionAnswer).valueOrNone();
 
     auto missionsAnswer = Async::outcomeOf(std::move(missionsRequest));
-    const auto missions = co_await missionsAnswer;
-    snapshot.activeMissions = missions.valueOr({});
-    snapshot.missionsFailed = !missions;
+    snapshot.activeMissions = (co_await missionsAnswer).valueOrNone();
+    snapshot.missionsFailed = !snapshot.activeMissions;
 
     auto questAnswer = Async::outcomeOf(std::move(questRequest));
     snapshot.currentQuest = (co_await questAnswer).valueOrNone();
@@ -362,10 +360,12 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
     setReadFailures(snapshot.missionsFailed, snapshot.challengesFailed);
     if (snapshot.profile)
         takeProfile(*snapshot.profile, snapshot.coinTicket);
-    setMission(snapshot.mission);
-    setActiveMissions(snapshot.activeMissions);
     // A part that could not be read keeps what it showed, under the error the accounts' failure
     // or the section's own note gives.
+    if (snapshot.mission)
+        setMission(*snapshot.mission);
+    if (snapshot.activeMissions)
+        setActiveMissions(*snapshot.activeMissions);
     if (snapshot.currentQuest)
         setCurrentQuest(*snapshot.currentQuest);
     if (snapshot.recurring)

@@ -20,7 +20,7 @@
 // No figure is stated before it is received: the accounts and the recent transactions each tell
 // whether an answer came (from the service, or from the cache of an earlier one), is awaited, or
 // failed before any came. A later failure keeps what was received. The missions and the active
-// challenges, which a snapshot that could not read them empties, tell that they failed.
+// challenges, which a snapshot that could not read them keeps as they were, tell that they failed.
 #pragma once
 
 #include "Models/BankAccount.h"
@@ -152,9 +152,8 @@ public:
     AnswerState accountsAnswer() const { return m_accountsAnswer; }
     AnswerState transactionsAnswer() const { return m_transactionsAnswer; }
     // Whether the last snapshot applied could not read the active missions, or the active
-    // challenges (today's among them): the lists of missions and of today's challenges it
-    // emptied then stand for no answer, not for none left (the other challenges stay as they
-    // were). A mission reload that reads the missions clears the first.
+    // challenges (today's among them): the lists it kept are then those of an earlier read, not
+    // the latest. A mission reload that reads the missions clears the first.
     bool missionsFailed() const { return m_missionsFailed; }
     bool challengesFailed() const { return m_challengesFailed; }
     bool hasLoaded() const { return m_hasLoaded; }
@@ -278,10 +277,10 @@ private:
         std::optional<QList<BankAccount>> accounts;
         std::optional<QList<Transaction>> transactions;
         std::optional<GamificationProfile> profile;
-        std::optional<Mission> mission;
-        QList<Mission> activeMissions;
-        // Each read that may fail and has no answer of its own for "none": nothing when it
-        // failed, so that the value shown before stays.
+        // Each read that may fail: nothing when it failed, so that the value shown before
+        // stays; where "none" is an answer of its own, that answer inside.
+        std::optional<std::optional<Mission>> mission;
+        std::optional<QList<Mission>> activeMissions;
         std::optional<std::optional<CurrentQuest>> currentQuest;
         std::optional<RecurringExpenseStore::Loaded> recurring;
         std::optional<NetWorthHistory> netWorthHistory;

@@ -68,6 +68,11 @@ Item {
             onCloseRequested: reviewSheet.dismiss()
         }
         contentProperties: ({ model: screen.transactionsSheet })
+        // As the daily sheet's: the model stays until the sheet has gone.
+        onSheetChanged: {
+            if (sheet)
+                screen.transactionsSheet?.showIn(sheet)
+        }
         onDismissed: screen.closeSheet()
     }
     FlagSheet {
@@ -78,6 +83,10 @@ Item {
             onCloseRequested: rateSheet.dismiss()
         }
         contentProperties: ({ model: screen.transactionsSheet })
+        onSheetChanged: {
+            if (sheet)
+                screen.transactionsSheet?.showIn(sheet)
+        }
         onDismissed: screen.closeSheet()
     }
 

@@ -7,7 +7,7 @@ import Pelfin
 // The user's spending missions: the first two under a "Missions" header with a way to all of
 // them, or the current mission alone without a header. Each card and "See all" open the budgets
 // section on its budgets segment, where the missions are. Missions shown before a refresh that
-// could not read them give way to the failure, with a way to try again.
+// could not read them stay, under a line saying so with a way to try again.
 ColumnLayout {
     id: section
 
@@ -43,6 +43,14 @@ ColumnLayout {
             onClicked: section.dashboard.seeAllMissions()
         }
     }
+    RefreshFailureLine {
+        objectName: "missions-outdated"
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        visible: section.dashboard.missionsContent === DashboardScreen.Outdated
+        onRetried: section.dashboard.refreshHome()
+    }
     Repeater {
         model: section.dashboard.missionCards
         delegate: MissionCard {
@@ -51,13 +59,6 @@ ColumnLayout {
             Layout.rightMargin: 24
             onActivated: section.dashboard.openMissionBudgets("budgets")
         }
-    }
-    LoadFailure {
-        objectName: "missions-failed"
-        Layout.fillWidth: true
-        visible: section.dashboard.missionsContent === DashboardScreen.Failed
-        message: section.dashboard.missionsFailure
-        onRetried: section.dashboard.refreshHome()
     }
     Item {
         implicitHeight: 16

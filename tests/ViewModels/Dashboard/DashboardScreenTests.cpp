@@ -800,8 +800,8 @@ TEST(DashboardPromptRulesTest, TheDailyPromptShowsOncePerLocalDayWithChallengesU
     }
 }
 
-// A failure to read the game's cards says so where cards stood, over the day's cards that an
-// earlier read left, and never reads as a day done.
+// A failure to read the game's cards says so over the cards that an earlier read left, or where
+// the day's cards stood, and never reads as a day done.
 TEST(DashboardGameSectionRulesTest, AFailedReadShowsItselfWhereCardsStoodNeverAsDone)
 {
     using Section = DashboardScreen::GameSection;
@@ -815,15 +815,15 @@ TEST(DashboardGameSectionRulesTest, AFailedReadShowsItselfWhereCardsStoodNeverAs
         Section todays;
     } cases[] = {
             {"cards", true, true, false, Section::Cards, Section::Cards},
-            {"cards despite a failure", true, false, true, Section::Cards, Section::Outdated},
+            {"cards despite a failure", true, false, true, Section::Outdated, Section::Outdated},
             {"none, read", false, true, false, Section::Hidden, Section::Done},
-            {"none, not read, cards before", false, true, true, Section::Failed, Section::Failed},
+            {"none, not read, cards before", false, true, true, Section::Hidden, Section::Failed},
             {"none, not read, none before", false, false, true, Section::Hidden, Section::Hidden},
             {"none ever", false, false, false, Section::Hidden, Section::Hidden},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DashboardScreen::missionsSection(c.hasCards, c.before, c.failed), c.missions);
+        EXPECT_EQ(DashboardScreen::missionsSection(c.hasCards, c.failed), c.missions);
         EXPECT_EQ(DashboardScreen::todaysMissionsSection(c.hasCards, c.before, c.failed), c.todays);
     }
 }

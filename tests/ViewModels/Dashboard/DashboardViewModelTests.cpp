@@ -676,6 +676,17 @@ TEST_F(DashboardViewModelTest, AMissingPartClearsOrKeepsAsThatPartWants)
                  EXPECT_TRUE(home.onboarding().has_value());
              },
              true},
+            {"failed missions keep them and the current one",
+             [](DashboardViewModelTest &test) {
+                 test.fail(missionPath);
+                 test.fail(missionsPath);
+             },
+             [](const DashboardViewModel &home) {
+                 EXPECT_TRUE(home.mission().has_value());
+                 EXPECT_FALSE(home.activeMissions().isEmpty());
+                 EXPECT_TRUE(home.missionsFailed());
+             },
+             true},
             {"failed challenges keep those to join and those joined",
              [](DashboardViewModelTest &test) {
                  test.fail(availablePath);

@@ -270,6 +270,12 @@ TEST_F(BudgetScreensViewTest, TheAlertsSheetSavesOnceAndClosesWhenTheBudgetIsGon
         m_view.click(u"budgetAlertsEdit.save"_s);
         m_view.click(u"budgetAlertsEdit.save"_s);
         ASSERT_TRUE(runUntil([&] { return closes.count() >= 1; }));
+        // A press that lands once the sheet has been asked to close, as it goes, sends nothing
+        // again: a budget the list has dropped would be asked for once more.
+        QSignalSpy sends(m_vm.get(), &GamificationViewModel::isSavingAlertsChanged);
+        m_view.click(u"budgetAlertsEdit.save"_s);
+        EXPECT_EQ(sends.count(), 0);
+        EXPECT_EQ(closes.count(), 1);
         EXPECT_EQ(m_fake.fake.requestCount("PATCH", budgetPath) - before, test.patches);
         EXPECT_EQ(m_vm->budgets().size(), test.listed ? 1 : 0);
         m_view.clear();

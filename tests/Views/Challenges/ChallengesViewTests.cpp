@@ -10,6 +10,7 @@
 #include "Views/ViewHarness.h"
 #include "Views/ViewTest.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -70,7 +71,9 @@ protected:
         });
     }
 
-    // The screen in a window whose sheet host can stand a sheet over it, as the main window's.
+    // The screen in a window whose sheet host can stand a sheet over it, as the main window's;
+    // turning `signedIn` off takes the screen away and leaves the window's sheets, as a sign-out
+    // does.
     QQuickItem *showUnderSheets()
     {
         return m_view.loadSource(R"(
@@ -78,6 +81,7 @@ protected:
             import Pelfin
             Item {
                 property PresentedSheets sheets
+                property bool signedIn: true
                 anchors.fill: parent
                 WindowLayout.presentedSheets: sheets
                 function presentSheet() {
@@ -87,9 +91,12 @@ protected:
                     id: plainSheet
                     Item { objectName: "plain-sheet" }
                 }
-                ChallengesView {
+                Loader {
                     anchors.fill: parent
-                    sheetHost: host
+                    active: signedIn
+                    sourceComponent: ChallengesView {
+                        sheetHost: host
+                    }
                 }
                 SheetHost {
                     id: host
@@ -317,6 +324,64 @@ TEST_F(ChallengesViewTest, ACompletionUnderASheetIsCelebratedOnceTheSheetHasGone
 
     QMetaObject::invokeMethod(sheet.value<QObject *>(), "dismiss");
     EXPECT_TRUE(settledUntil([this] { return m_view.isShown(u"confetti-overlay"_s); }));
+}
+
+// The review and rate sheets go cleanly however the screen lets go of their model: closed by the
+// screen while the sheet stands, closed while the sheet still makes its content, the screen taken
+// away from under the window's sheets by a sign-out, or the screen and its sheets taken away at
+// once. Nothing the sheet reads goes before it (the gate on what QML prints fails a TypeError),
+// and the model goes once the sheet has.
+TEST_F(ChallengesViewTest, TheReviewAndRateSheetsKeepTheirModelUntilTheyHaveGone)
+{
+    const struct
+    {
+        const char *name;
+        QString mission;
+        QString shown;
+    } sheets[] = {
+            {"rate a purchase", u"user-challenge-rate"_s, u"rate-purchase-sheet"_s},
+            {"review yesterday", u"user-challenge-review-yesterday"_s,
+             u"review-transactions-sheet"_s},
+    };
+    enum class Going { ClosedShown, ClosedBuilding, SignedOut, TakenWithTheScreen };
+    for (const auto &sheet : sheets) {
+        for (const Going going : {Going::ClosedShown, Going::ClosedBuilding, Going::SignedOut,
+                                  Going::TakenWithTheScreen}) {
+            SCOPED_TRACE(testing::Message() << sheet.name << ", way " << int(going));
+            QQuickItem *root = showUnderSheets();
+            ASSERT_TRUE(root);
+            ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-missions"_s); }));
+            screen()->runMission(sheet.mission);
+            const QPointer<ChallengeTransactionsSheet> model = screen()->transactionsSheet();
+            ASSERT_TRUE(model);
+            if (going == Going::ClosedBuilding) {
+                // The flag is followed from the event loop: the sheet comes and begins to make its
+                // content, which is finished only once the deletions asked for have run.
+                ASSERT_TRUE(runUntil([&] { return root->findChild<QQuickItem *>(u"sheet-1"_s); }));
+                screen()->closeSheet();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } else {
+                ASSERT_TRUE(m_view.waitFor(sheet.shown));
+            }
+            if (going == Going::TakenWithTheScreen) {
+                m_view.clear();
+            } else {
+                if (going == Going::ClosedShown)
+                    screen()->closeSheet();
+                if (going == Going::SignedOut) {
+                    root->setProperty("signedIn", false);
+                    m_sheets.endAll();
+                }
+                EXPECT_TRUE(settledUntil([this] { return m_sheets.depth() == 0; }));
+            }
+            EXPECT_TRUE(runUntil([&] {
+                m_view.settle();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return !model;
+            })) << "the model outlived its sheet";
+            m_view.clear();
+        }
+    }
 }
 
 // A screen reader hears each sheet a mission opens as a dialog named by its title the moment it

@@ -1310,9 +1310,9 @@ protected:
 
 // The service stops between two loads, as Ctrl+R is pressed twice: every card keeps what it
 // showed or says that it could not load it, and none reads as done or empty; the cards that go
-// and come as the failure is told swap places in the two columns. Today's missions stay under
-// the line that says they could not be updated, whose "Try again" brings them up to date once
-// the service is back.
+// and come as the failure is told swap places in the two columns. Today's missions and the
+// spending missions stay under the line that says they could not be updated, whose "Try again"
+// brings them up to date once the service is back.
 TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
 {
     ASSERT_TRUE(showAt(1200));
@@ -1320,7 +1320,9 @@ TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
             = shownCount(u"todays-missions-section"_s, u"daily-challenge-card"_s);
     ASSERT_GT(todaysMissions, 0);
     EXPECT_FALSE(m_view.isShown(u"todays-missions-outdated"_s));
-    ASSERT_GT(shownCount(u"missions-section"_s, u"mission-card"_s), 0);
+    const qsizetype missions = shownCount(u"missions-section"_s, u"mission-card"_s);
+    ASSERT_GT(missions, 0);
+    EXPECT_FALSE(m_view.isShown(u"missions-outdated"_s));
     ASSERT_TRUE(m_view.isShown(u"accounts-row"_s));
     ASSERT_TRUE(m_view.isShown(u"transactions-rows"_s));
     const QStringList kept {u"active-challenges-section"_s, u"join-challenge-section"_s,
@@ -1340,9 +1342,10 @@ TEST_F(DashboardInColumnsTest, ARefreshWithTheServiceDownSaysSoOverWhatWasShown)
                   todaysMissions);
         EXPECT_TRUE(m_view.isShown(u"todays-missions-outdated-retry"_s));
         EXPECT_EQ(m_view.text(u"todays-missions-outdated-message"_s), u"Could not update"_s);
-        EXPECT_TRUE(m_view.isShown(u"missions-failed"_s));
-        EXPECT_EQ(m_view.text(u"missions-failed-message"_s),
-                  u"Couldn't load your missions. Press Ctrl-R to try again."_s);
+        EXPECT_EQ(shownCount(u"missions-section"_s, u"mission-card"_s), missions);
+        EXPECT_TRUE(m_view.isShown(u"missions-title"_s));
+        EXPECT_TRUE(m_view.isShown(u"missions-outdated-retry"_s));
+        EXPECT_EQ(m_view.text(u"missions-outdated-message"_s), u"Could not update"_s);
         EXPECT_TRUE(m_view.isShown(u"accounts-row"_s));
         EXPECT_TRUE(m_view.isShown(u"transactions-rows"_s));
         EXPECT_TRUE(m_view.isShown(u"dashboard-error"_s));

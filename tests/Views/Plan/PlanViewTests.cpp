@@ -546,9 +546,10 @@ TEST_F(PlanViewTest, TabReachesTheRowsSpaceSelectsOneAndTheMenuKeyOpensItsMenu)
 }
 
 // Replan with the keyboard alone: a budget other than the first is selected, its row's menu opens
-// Replan, a new limit is typed and Replace Budget is pressed with Return. The saved budget, under
-// a new id at the end of the list, replaces the one replanned: the selection, the detail and the
-// keyboard, with its ring and in view, go with it rather than stay at the place it left.
+// Replan, a new limit is typed and Replace Budget is pressed with Return, as is Continue on the
+// level the replan reaches. The saved budget, under a new id at the end of the list, replaces the
+// one replanned: the selection, the detail and the keyboard, with its ring and in view, go with it
+// rather than stay at the place it left.
 TEST_F(PlanViewTest, ReplanFromTheKeyboardKeepsTheSelectionAndTheKeyboardOnTheReplannedBudget)
 {
     ASSERT_TRUE(showLoaded());
@@ -585,7 +586,13 @@ TEST_F(PlanViewTest, ReplanFromTheKeyboardKeepsTheSelectionAndTheKeyboardOnTheRe
     EXPECT_EQ(m_view.text(u"budgetForm.save"_s), u"Replace Budget"_s);
     m_view.pressReturn();
 
-    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0 && !holdsBudget(replaced.id); }));
+    ASSERT_TRUE(runUntil(
+            [&] { return !m_view.isShown(u"budgetForm.limit"_s) && !holdsBudget(replaced.id); }));
+    // The replan's XP takes the demo user to the next level: the celebration takes the form's
+    // place at once, so no moment without a sheet is to be waited for; Return leaves it.
+    ASSERT_TRUE(m_view.waitFor(u"level-up-continue"_s));
+    m_view.pressReturn();
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
     const auto sent = m_server.fake.requestsTo("POST", "user/budgets/");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent.front().body.find("345"), std::string::npos) << sent.front().body;
