@@ -69,7 +69,7 @@ Rectangle {
         columns: ScreenColumns.Readable
         formWidth: 520
 
-        StackView {
+        ScreenStack {
             id: stack
             objectName: "auth-stack"
             anchors.fill: parent

@@ -448,7 +448,7 @@ Item {
 
             // The detail column's navigation: the section's screen at the root, and the
             // screens it pushes over it, each with its own bar and way back.
-            StackView {
+            ScreenStack {
                 id: navigation
                 objectName: "navigation-stack"
                 WindowLayout.toolbarSlot: pushedBarSlot

@@ -60,7 +60,7 @@ Item {
 
     Component {
         id: whatsNewSheet
-        StackView {
+        ScreenStack {
             // Made by the stack from its component, so that the stack owns the list and takes it
             // down with itself when the sheet closes.
             initialItem: whatsNewList

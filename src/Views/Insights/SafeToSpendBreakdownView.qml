@@ -92,7 +92,7 @@ Item {
         }
     }
 
-    StackView {
+    ScreenStack {
         id: stack
         objectName: "breakdown-stack"
         anchors.fill: parent

@@ -38,7 +38,7 @@ Item {
         columns: ScreenColumns.Readable
     }
 
-    StackView {
+    ScreenStack {
         id: stack
         objectName: "passkey-prompt-stack"
         anchors.fill: parent

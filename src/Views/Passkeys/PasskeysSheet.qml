@@ -13,7 +13,7 @@ Item {
 
     // The list is given as a component, so that the stack makes it and takes it down with
     // itself; a list made here would stand outside the stack and outlive the sheet.
-    StackView {
+    ScreenStack {
         id: stack
         anchors.fill: parent
         initialItem: list

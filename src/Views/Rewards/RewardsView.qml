@@ -89,7 +89,7 @@ FocusScope {
         }
     }
 
-    StackView {
+    ScreenStack {
         id: stack
 
         anchors.fill: parent

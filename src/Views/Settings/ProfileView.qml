@@ -219,7 +219,7 @@ Item {
         }
     }
 
-    StackView {
+    ScreenStack {
         id: stack
 
         anchors.fill: parent

@@ -18,6 +18,34 @@ struct Found
     QUrl page;
 };
 
+// The first occurrence of each link's words in `plain`, in the order they stand, leaving out
+// words that are missing or overlap a link found before.
+std::vector<Found> findLinks(const QString &plain, const QList<TermsConsent::Link> &links)
+{
+    std::vector<Found> found;
+    for (const TermsConsent::Link &link : links) {
+        if (link.words.isEmpty())
+            continue;
+        const qsizetype start = plain.indexOf(link.words);
+        if (start < 0)
+            continue;
+        const qsizetype end = start + link.words.size();
+        const bool overlaps = std::ranges::any_of(found, [&](const Found &earlier) {
+            return start < earlier.start + earlier.length && earlier.start < end;
+        });
+        if (!overlaps)
+            found.push_back({start, link.words.size(), link.page});
+    }
+    std::ranges::sort(found, {}, &Found::start);
+    return found;
+}
+
+QList<TermsConsent::Link> makersPages()
+{
+    return {{AppLanguage::localized("Terms of Use"), MakerPages::termsPageURL()},
+            {AppLanguage::localized("Privacy Policy"), MakerPages::privacyPageURL()}};
+}
+
 } // namespace
 
 TermsConsent::TermsConsent(QObject *parent)
@@ -32,9 +60,12 @@ QString TermsConsent::plainSentence(const QString &action)
 
 QString TermsConsent::sentence(const QString &action)
 {
-    return linked(plainSentence(action),
-                  {{AppLanguage::localized("Terms of Use"), MakerPages::termsPageURL()},
-                   {AppLanguage::localized("Privacy Policy"), MakerPages::privacyPageURL()}});
+    return linked(plainSentence(action), makersPages());
+}
+
+QStringList TermsConsent::spokenWords(const QString &action)
+{
+    return unlinked(plainSentence(action), makersPages());
 }
 
 QString TermsConsent::pageTitle(const QString &link)
@@ -54,25 +85,9 @@ void TermsConsent::openPage(const QString &link)
 
 QString TermsConsent::linked(const QString &plain, const QList<Link> &links)
 {
-    std::vector<Found> found;
-    for (const Link &link : links) {
-        if (link.words.isEmpty())
-            continue;
-        const qsizetype start = plain.indexOf(link.words);
-        if (start < 0)
-            continue;
-        const qsizetype end = start + link.words.size();
-        const bool overlaps = std::ranges::any_of(found, [&](const Found &earlier) {
-            return start < earlier.start + earlier.length && earlier.start < end;
-        });
-        if (!overlaps)
-            found.push_back({start, link.words.size(), link.page});
-    }
-    std::ranges::sort(found, {}, &Found::start);
-
     QString rich;
     qsizetype position = 0;
-    for (const Found &link : found) {
+    for (const Found &link : findLinks(plain, links)) {
         rich += plain.mid(position, link.start - position).toHtmlEscaped();
         rich += u"<a href=\""_s + link.page.toString(QUrl::FullyEncoded).toHtmlEscaped() + u"\">"_s
                 + plain.mid(link.start, link.length).toHtmlEscaped() + u"</a>"_s;
@@ -80,4 +95,16 @@ QString TermsConsent::linked(const QString &plain, const QList<Link> &links)
     }
     rich += plain.mid(position).toHtmlEscaped();
     return rich;
+}
+
+QStringList TermsConsent::unlinked(const QString &plain, const QList<Link> &links)
+{
+    QStringList pieces;
+    qsizetype position = 0;
+    for (const Found &link : findLinks(plain, links)) {
+        pieces.append(plain.mid(position, link.start - position).trimmed());
+        position = link.start + link.length;
+    }
+    pieces.append(plain.mid(position).trimmed());
+    return pieces;
 }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -31,8 +32,13 @@ public:
 
     // `action`: the name of the button, already looked up.
     Q_INVOKABLE static QString sentence(const QString &action);
-    // The sentence as words, without its links: what a screen reader reads of the line.
+    // The sentence as words, without its links.
     Q_INVOKABLE static QString plainSentence(const QString &action);
+    // What a screen reader hears of the line besides its links, which it hears as the stops Tab
+    // reaches: the words before the first link, between each two and after the last, one more
+    // than the links the sentence makes ("By tapping Go you accept our", "and", "."), so that
+    // no page is heard twice. Blank pieces stay as empty texts.
+    Q_INVOKABLE static QStringList spokenWords(const QString &action);
     // Opens a link of the sentence through SystemBrowser, which takes https pages only.
     Q_INVOKABLE static void openPage(const QString &link);
     // The name of the page a link of the sentence opens ("Terms of Use", "Privacy Policy"), for
@@ -42,4 +48,6 @@ public:
     // `plain` escaped, with the first occurrence of each link's words (exact, case-sensitive)
     // made a link; words that are missing, or that overlap a link found before, stay plain.
     static QString linked(const QString &plain, const QList<Link> &links);
+    // The pieces of `plain` that linked() leaves plain, trimmed: one more than the links made.
+    static QStringList unlinked(const QString &plain, const QList<Link> &links);
 };

@@ -7,8 +7,9 @@ import Pelfin
 // The consent line under a sign-in screen's main action (TermsConsent): the sentence in small
 // secondary text, its two pages as links. Tab reaches each link in turn with the focus ring
 // around it, and Space opens it as a click does. Name the line; its links are then
-// "<name>-link-<n>", in the order they stand. A screen reader hears the sentence as words and
-// each link once, as the stop Tab reaches: Qt Quick would hear the text's own links too, and
+// "<name>-link-<n>", in the order they stand. A screen reader hears the line in its order, each
+// word once: the words before a link ("<name>-words-<n>"), the link as the stop Tab reaches, and
+// the words after the last ("<name>-words"). Qt Quick would hear the text's own links too, and
 // keep them showing after the line has gone, so the text itself stays out of its reach.
 Text {
     id: line
@@ -67,35 +68,60 @@ Text {
         cursorShape: line.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
 
-    Item {
-        objectName: line.objectName + "-words"
-        anchors.fill: parent
+    // The words between the links, one more than the links; until the links are found, the
+    // whole sentence is words.
+    readonly property var spokenWords: TermsConsent.spokenWords(action)
+    readonly property bool linksFound: linkBoxes.length === spokenWords.length - 1
+
+    component Words: Item {
+        property string words
+
+        width: line.width
+        height: line.height
         Accessible.role: Accessible.StaticText
-        Accessible.name: TermsConsent.plainSentence(line.action)
+        Accessible.name: words
+        Accessible.ignored: words.length === 0
     }
 
     Repeater {
-        model: line.linkBoxes
+        model: line.linksFound ? line.linkBoxes : []
 
-        AbstractButton {
-            id: stop
+        // Placed before the words that follow the last link, in the order a reader walks.
+        Item {
+            id: piece
 
             required property var modelData
             required property int index
 
-            objectName: line.objectName + "-link-" + index
-            x: modelData.left - 1
-            y: modelData.top
-            width: modelData.right - modelData.left + 3
-            height: modelData.height
-            Accessible.role: Accessible.Link
-            Accessible.name: TermsConsent.pageTitle(modelData.link)
-            onClicked: TermsConsent.openPage(modelData.link)
-            background: FocusRing {
-                shown: stop.visualFocus
-                cornerRadius: 3
-                outset: 2
+            width: line.width
+            height: line.height
+
+            Words {
+                objectName: line.objectName + "-words-" + piece.index
+                words: line.spokenWords[piece.index]
+            }
+            AbstractButton {
+                id: stop
+
+                objectName: line.objectName + "-link-" + piece.index
+                x: piece.modelData.left - 1
+                y: piece.modelData.top
+                width: piece.modelData.right - piece.modelData.left + 3
+                height: piece.modelData.height
+                Accessible.role: Accessible.Link
+                Accessible.name: TermsConsent.pageTitle(piece.modelData.link)
+                onClicked: TermsConsent.openPage(piece.modelData.link)
+                background: FocusRing {
+                    shown: stop.visualFocus
+                    cornerRadius: 3
+                    outset: 2
+                }
             }
         }
+    }
+    Words {
+        objectName: line.objectName + "-words"
+        words: line.linksFound ? line.spokenWords[line.spokenWords.length - 1]
+                               : TermsConsent.plainSentence(line.action)
     }
 }

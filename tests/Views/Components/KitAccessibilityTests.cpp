@@ -141,6 +141,27 @@ TEST_F(KitAccessibilityTest, aLabelIsHeardOnceWhateverTextsItDraws)
         expectHeard(test);
 }
 
+// A navigation stack is no stop of its own for a reader, which said it as an unnamed "layered
+// pane" each time the keyboard came into it: the screens it holds are heard, as they stand.
+TEST_F(KitAccessibilityTest, aScreenStackIsHeardOnlyByTheScreensItHolds)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Pelfin
+        ScreenStack {
+            objectName: "stack"
+            width: 320; height: 240
+            initialItem: Item {
+                Button { objectName: "action"; text: "Act" }
+            }
+        })"));
+    m_view.settle();
+    EXPECT_EQ(m_view.heardName(u"stack"_s), std::nullopt);
+    EXPECT_EQ(m_view.heardName(u"action"_s), u"Act"_s);
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
+}
+
 // A choice a screen draws its own way is heard as a radio button or check box that says whether
 // it is chosen, and follows its owner's state as that changes.
 TEST_F(KitAccessibilityTest, aChoiceSaysWhetherItIsTheOneChosen)

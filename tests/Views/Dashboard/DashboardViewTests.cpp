@@ -425,8 +425,8 @@ TEST_F(DashboardViewTest, AccountsAndTransactionsShowAsTheirCardsAndRowsSayThem)
     EXPECT_EQ(shownCount(u"accounts-row"_s, u"account-card"_s), 2);
     EXPECT_EQ(m_view.text(u"account-card-institution"_s), u"Bank"_s);
     EXPECT_EQ(m_view.text(u"account-card-number"_s), u"••• 6789"_s);
-    EXPECT_EQ(m_view.find(u"account-type-chip"_s)->property("label").toString(),
-              u"Checking Acct"_s);
+    EXPECT_EQ(m_view.find(u"account-type-chip"_s)->property("label").toString(), u"Account"_s)
+            << "a type without a word of its own";
     QStringList amounts;
     QStringList names;
     for (QQuickItem *row : itemsIn(m_view.find(u"transactions-rows"_s), u"transaction-row"_s)) {
@@ -439,7 +439,7 @@ TEST_F(DashboardViewTest, AccountsAndTransactionsShowAsTheirCardsAndRowsSayThem)
 }
 
 // A type the application knows is a word of the chosen language, worded again on a switch; any
-// other stays the service's word, capitalised.
+// other is an account, in that language too, never the service's key.
 TEST_F(DashboardViewTest, AnAccountsTypeIsAWordOfTheChosenLanguage)
 {
     const auto account = [](const char *id, const char *type) {
@@ -461,9 +461,9 @@ TEST_F(DashboardViewTest, AnAccountsTypeIsAWordOfTheChosenLanguage)
             labels << chip->property("label").toString();
         return labels;
     };
-    EXPECT_EQ(chips(), (QStringList {u"Tarjeta de crédito"_s, u"Checking Acct"_s}));
+    EXPECT_EQ(chips(), (QStringList {u"Tarjeta de crédito"_s, u"Cuenta"_s}));
     useLanguage(u"en"_s);
-    EXPECT_EQ(chips(), (QStringList {u"Credit Card"_s, u"Checking Acct"_s}));
+    EXPECT_EQ(chips(), (QStringList {u"Credit Card"_s, u"Account"_s}));
 }
 
 TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)

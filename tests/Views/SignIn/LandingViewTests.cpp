@@ -151,7 +151,7 @@ TEST_F(LandingViewTest, TabReachesEveryControlAndTheConsentLinks)
     for (const QString &link : {u"landing-consent-link-0"_s, u"landing-consent-link-1"_s}) {
         SCOPED_TRACE(link.toStdString());
         const QQuickItem *stop = m_view.find(link);
-        QQuickItem *sentence = stop->parentItem();
+        QQuickItem *sentence = m_view.find(u"landing-consent"_s);
         const qreal middle = stop->y() + stop->height() / 2;
         QStringList ends;
         for (const qreal x : {stop->x() + 2, stop->x() + stop->width() - 3}) {
@@ -165,10 +165,13 @@ TEST_F(LandingViewTest, TabReachesEveryControlAndTheConsentLinks)
     }
     EXPECT_EQ(m_view.accessibleName(u"landing-consent-link-0"_s), u"Terms of Use"_s);
     EXPECT_EQ(m_view.accessibleName(u"landing-consent-link-1"_s), u"Privacy Policy"_s);
-    // A reader hears the sentence as words and each page once, as the stop Tab reaches: never
-    // the text's own link beside it, which Qt Quick would keep showing after the line is gone.
-    EXPECT_EQ(m_view.accessibleName(u"landing-consent-words"_s),
-              TermsConsent::plainSentence(u"Sign in with Apple"_s));
+    // A reader hears the line in its order, each word once, each page as the stop Tab reaches:
+    // never the text's own link beside it, which Qt Quick would keep showing after the line is
+    // gone.
+    EXPECT_EQ(m_view.heardName(u"landing-consent-words-0"_s),
+              u"By tapping Sign in with Apple you accept our"_s);
+    EXPECT_EQ(m_view.heardName(u"landing-consent-words-1"_s), u"and"_s);
+    EXPECT_EQ(m_view.heardName(u"landing-consent-words"_s), u"."_s);
     const std::function<int(QAccessibleInterface *, const QString &)> named
             = [&](QAccessibleInterface *node, const QString &name) {
                   int count = node->text(QAccessible::Name) == name ? 1 : 0;

@@ -44,6 +44,29 @@ TEST(TermsConsentTest, LinksTheFirstOccurrenceOfEachPageAndEscapesEverythingElse
     }
 }
 
+// What a reader hears besides the links: the words around them, each once.
+TEST(TermsConsentTest, LeavesTheWordsAroundTheLinksTrimmedOneMoreThanTheLinks)
+{
+    const struct
+    {
+        const char *name;
+        QString plain;
+        QStringList words;
+    } cases[] = {
+            {"both pages", u"By tapping Go you accept our Terms of Use and Privacy Policy."_s,
+             {u"By tapping Go you accept our"_s, u"and"_s, u"."_s}},
+            {"pages at either end", u"Terms of Use, Terms of Use and Privacy Policy"_s,
+             {QString(), u", Terms of Use and"_s, QString()}},
+            {"a translation without the page names",
+             u"Al hacer clic en <Entrar> aceptas las condiciones."_s,
+             {u"Al hacer clic en <Entrar> aceptas las condiciones."_s}},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TermsConsent::unlinked(row.plain, pages), row.words);
+    }
+}
+
 class TermsConsentLanguageTest : public LanguageTest
 {
 protected:
