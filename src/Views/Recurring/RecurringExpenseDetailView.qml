@@ -413,9 +413,13 @@ Item {
                                 required property color tintDark
                                 required property var transaction
                                 required property bool isLast
+                                // The list's id, which the tools cannot resolve in a delegate
+                                // of this file.
+                                // qmllint disable unqualified
                                 width: transactionRows.width
                                 height: Math.max(implicitHeight,
                                                  transactionRows.rowHeightBeforeLayout)
+                                // qmllint enable unqualified
                                 TransactionLink {
                                     objectName: "recurring-transaction"
                                     width: parent.width
