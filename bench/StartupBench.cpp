@@ -3,7 +3,7 @@
 // application reports with "-printStartupTimes YES" (a development build's: its first frame, in
 // the splash's colour, and its first usable one, the landing screen drawn with the splash gone
 // and taking input), the moment its first window was mapped as the display saw it, and its
-// resident memory 5 s after the start on the landing screen; the same with the keyring answering
+// resident memory and its main thread's processor time 5 s after the start on the landing screen; the same with the keyring answering
 // only 3 s after the start. Then signed in as a returning demo user, on the main window's home,
 // with the resident memory once the window has settled (10 s after the start). Where HomeBank is
 // installed it is launched too, alternating with the application, and the ratios are printed,
@@ -139,6 +139,18 @@ std::optional<double> residentMegabytes(qint64 pid)
     return std::nullopt;
 }
 
+// The processor time the process's main thread has had so far, from the scheduler's own count in
+// nanoseconds (the tick-based times of its stat file are counted in hundredths of a second).
+std::optional<double> mainThreadCpuMilliseconds(qint64 pid)
+{
+    QFile schedstat(u"/proc/%1/task/%1/schedstat"_s.arg(pid));
+    if (!schedstat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    bool ok = false;
+    const double nanoseconds = schedstat.readAll().split(' ').first().toDouble(&ok);
+    return ok ? std::optional(nanoseconds / 1e6) : std::nullopt;
+}
+
 // The whole display as a PNG file, to see what a launch showed when it was sampled.
 void saveScreen(const QString &file)
 {
@@ -160,8 +172,8 @@ void saveScreen(const QString &file)
 }
 
 // Runs one launch: starts the program, notes when its first window is mapped and what it prints
-// as "startup <moment> <ms>", samples its resident memory at `sampleAt` (and the screen into
-// `shot` when named) and ends it. With a `stalledKeyring`, that process is stopped from the
+// as "startup <moment> <ms>", samples its resident memory and its main thread's processor time
+// at `sampleAt` (and the screen into `shot` when named) and ends it. With a `stalledKeyring`, that process is stopped from the
 // launch until `keyringDelay` has passed: a keyring that answers late.
 Figures launchOnce(const QString &program, const QStringList &arguments,
                    const QProcessEnvironment &environment, std::chrono::milliseconds sampleAt,
@@ -199,6 +211,8 @@ Figures launchOnce(const QString &program, const QStringList &arguments,
     QObject::connect(&sample, &QTimer::timeout, &loop, [&] {
         if (const auto rss = residentMegabytes(process.processId()))
             figures["rss"] = *rss;
+        if (const auto cpu = mainThreadCpuMilliseconds(process.processId()))
+            figures["main-cpu"] = *cpu;
         if (!shot.isEmpty())
             saveScreen(shot);
         loop.quit();
@@ -362,7 +376,8 @@ int main(int argc, char *argv[])
                 {"engine-ready", "QML engine ready (ms)"},
                 {"screen-complete", "landing screen complete (ms)"},
                 {"screen-usable", "first usable frame (ms)"},
-                {"rss", "resident at 5 s (MB)", 1}});
+                {"rss", "resident at 5 s (MB)", 1},
+                {"main-cpu", "main thread CPU by 5 s (ms)"}});
     if (!homeBankRuns.empty()) {
         printTable("HomeBank, interleaved", homeBankRuns,
                    {{"window-mapped", "first window (splash) mapped (ms)"},
@@ -397,7 +412,8 @@ int main(int argc, char *argv[])
                    {{"first-frame", "first frame swapped (ms)"},
                     {"screen-complete", "main window complete (ms)"},
                     {"screen-usable", "first usable frame, home (ms)"},
-                    {"rss", "resident at 10 s, settled (MB)", 1}});
+                    {"rss", "resident at 10 s, settled (MB)", 1},
+                {"main-cpu", "main thread CPU by 10 s (ms)"}});
     }
     return 0;
 }

@@ -44,10 +44,14 @@ Rectangle {
                 height: splash.growth * parent.height
                 clip: true
 
+                // Drawn once into a layer that the growing mask then uncovers: the software
+                // renderer filled its paths again for every frame of the growth.
                 SplashEmblem {
                     anchors.bottom: parent.bottom
                     width: canvas.width
                     height: canvas.height
+                    layer.enabled: true
+                    layer.smooth: true
                 }
             }
 
@@ -69,6 +73,10 @@ Rectangle {
                     // Leaves point away from the top of the trunk, as a crown grows.
                     rotation: Math.atan2(modelData.cx - 0.5, 0.78 - modelData.cy) * 180 / Math.PI
                     scale: 0.01 + 0.99 * SplashScene.popProgress(popTime)
+                    // The leaf's shape is drawn once into a layer, which its pop then scales,
+                    // rather than filled again for every frame of the pop.
+                    layer.enabled: true
+                    layer.smooth: true
 
                     SequentialAnimation {
                         running: splash.bloomed

@@ -403,51 +403,58 @@ Item {
                         Layout.fillWidth: true
                         cornerRadius: 16
                         implicitHeight: transactionRows.implicitHeight
-                        ColumnLayout {
+                        // Only the rows in sight of the page are made: a charge matches as many
+                        // transactions as the history holds of it, and a column of them all took
+                        // the pass its answer came in.
+                        RowsInSight {
                             id: transactionRows
+                            objectName: "recurring-transaction-rows"
                             width: parent.width
-                            spacing: 0
-                            Repeater {
-                                model: screen.transactions
-                                delegate: ColumnLayout {
-                                    id: entry
-                                    required property string name
-                                    required property bool hasName
-                                    required property string date
-                                    required property double magnitude
-                                    required property string symbol
-                                    required property color tintLight
-                                    required property color tintDark
-                                    required property var transaction
-                                    required property bool isLast
-                                    Layout.fillWidth: true
-                                    spacing: 0
-                                    TransactionLink {
-                                        objectName: "recurring-transaction"
-                                        Layout.fillWidth: true
+                            scroller: scroller
+                            model: screen.transactions
+                            delegate: Column {
+                                id: entry
+                                required property string name
+                                required property bool hasName
+                                required property string date
+                                required property double magnitude
+                                required property string symbol
+                                required property color tintLight
+                                required property color tintDark
+                                required property var transaction
+                                required property bool isLast
+                                // The list's id, which the tools cannot resolve in a delegate
+                                // of this file.
+                                // qmllint disable unqualified
+                                width: transactionRows.width
+                                height: Math.max(implicitHeight,
+                                                 transactionRows.rowHeightBeforeLayout)
+                                // qmllint enable unqualified
+                                TransactionLink {
+                                    objectName: "recurring-transaction"
+                                    width: parent.width
+                                    transaction: entry.transaction
+                                    Accessible.name: transactionRow.spokenLine
+                                    Accessible.description: qsTr("Opens this transaction")
+                                    RecurringTransactionRow {
+                                        id: transactionRow
+                                        name: entry.name
+                                        hasName: entry.hasName
+                                        date: entry.date
+                                        magnitude: entry.magnitude
+                                        symbol: entry.symbol
+                                        tintLight: entry.tintLight
+                                        tintDark: entry.tintDark
                                         transaction: entry.transaction
-                                        Accessible.name: transactionRow.spokenLine
-                                        Accessible.description: qsTr("Opens this transaction")
-                                        RecurringTransactionRow {
-                                            id: transactionRow
-                                            name: entry.name
-                                            hasName: entry.hasName
-                                            date: entry.date
-                                            magnitude: entry.magnitude
-                                            symbol: entry.symbol
-                                            tintLight: entry.tintLight
-                                            tintDark: entry.tintDark
-                                            transaction: entry.transaction
-                                        }
                                     }
-                                    Rectangle {
-                                        objectName: "recurring-transaction-divider"
-                                        Layout.fillWidth: true
-                                        Layout.leftMargin: 62
-                                        implicitHeight: 1
-                                        visible: !entry.isLast
-                                        color: Theme.palette.fieldFill
-                                    }
+                                }
+                                Rectangle {
+                                    objectName: "recurring-transaction-divider"
+                                    x: 62
+                                    width: parent.width - 62
+                                    height: 1
+                                    visible: !entry.isLast
+                                    color: Theme.palette.fieldFill
                                 }
                             }
                         }

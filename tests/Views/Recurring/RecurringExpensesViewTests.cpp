@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using TestSupport::runUntil;
 
@@ -514,6 +516,66 @@ TEST_F(RecurringExpenseDetailViewTest, AConfirmedChargeShowsItsReminderFiguresAn
     EXPECT_FALSE(m_view.isShown(u"recurring-reminder-7-symbol"_s));
     EXPECT_TRUE(m_view.isShown(u"recurring-reminder-off"_s));
     screenshotAll(u"RecurringExpenseDetail-reminder"_s);
+}
+
+// A charge matches as many transactions as the history holds of it: the detail makes the rows in
+// sight of its page and the rest as they are scrolled to, where a column of them all was made in
+// the pass the answer came in.
+TEST_F(RecurringExpenseDetailViewTest, ALongListMakesOnlyTheRowsInSightAndTheRestAsTheyCome)
+{
+    constexpr int charges = 300;
+    nlohmann::json results = nlohmann::json::array();
+    for (int at = 0; at < charges; ++at)
+        results.push_back({{"id", "t" + std::to_string(at)},
+                           {"transactionDate", "2026-05-12"},
+                           {"amount", "24.95"},
+                           {"transactionType", "debit"},
+                           {"isIncome", false},
+                           {"merchantName", "Northside Gym " + std::to_string(at)}});
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json({{"count", charges}, {"results", results}}));
+    QQuickItem *view = showDetail("2f8d6a13-4c7e-4b92-a5d1-7e3b9c0f6a28");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(detailLoaded());
+    m_view.settle();
+    // The rows made, shown or not, through the items' tree, where the list view parents them.
+    const auto madeRows = [view] {
+        QList<QQuickItem *> made;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName() == u"recurring-transaction"_s)
+                    made.append(child);
+                walk(child);
+            }
+        };
+        walk(view);
+        return made;
+    };
+    const auto rowsMade = [&] { return madeRows().size(); };
+    const auto shownName = [&](QQuickItem *row) {
+        return row->findChild<QQuickItem *>(u"recurring-transaction-name"_s)
+                ->property("text")
+                .toString();
+    };
+    // A page 900 high holds some dozen rows under the charge's header.
+    EXPECT_GT(rowsMade(), 0);
+    EXPECT_LT(rowsMade(), 30) << "rows made out of sight";
+
+    QQuickItem *rows = m_view.find(u"recurring-transaction-rows"_s);
+    ASSERT_TRUE(rows);
+    EXPECT_GT(rows->height(), charges * 40.0) << "the page's room for every row";
+    QQuickItem *scroller = view->findChild<QQuickItem *>(u"recurring-detail-scroll"_s);
+    ASSERT_TRUE(scroller);
+    scroller->setProperty("contentY", scroller->property("contentHeight").toReal()
+                                              - scroller->height());
+    m_view.settle();
+    EXPECT_LT(rowsMade(), 30);
+    QStringList shown;
+    for (QQuickItem *row : madeRows()) {
+        if (row->isVisible() && TestSupport::ViewHarness::isInSight(row))
+            shown.append(shownName(row));
+    }
+    EXPECT_TRUE(shown.contains(u"Northside Gym 299"_s)) << shown.join(u", "_s).toStdString();
 }
 
 TEST_F(RecurringExpenseDetailViewTest, RemovingClosesTheScreenOnlyWhenTheServiceRemovedIt)
