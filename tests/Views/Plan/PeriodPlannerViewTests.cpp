@@ -273,6 +273,34 @@ TEST_F(PeriodPlannerViewTest, TwoColumnsHoldEveryCardWholeThroughAResize)
     expectWhole(1024);
 }
 
+// Two columns at 1024 leave a line's name little room beside its figures: a long name ("Fitness
+// & Personal Care", "Household groceries") takes a second line, in either language, and no name
+// or detail is cut short.
+TEST_F(PeriodPlannerViewTest, NamesReadWholeInTwoColumnsInBothLanguages)
+{
+    m_sidebar->noteWidth(1024);
+    ASSERT_TRUE(showLoaded(QSize(1024 - static_cast<int>(CentredColumn::sidebarWidth), 1600)));
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        m_view.settle();
+        ASSERT_EQ(m_view.find(u"planner-cards"_s)->property("columns").toInt(), 2);
+        QStringList cut;
+        for (const QString &card : {u"planner-budgets"_s, u"planner-other-spending"_s}) {
+            for (QQuickItem *line : lines(card)) {
+                for (const QString &part : {u"planner-line-label"_s, u"planner-line-detail"_s}) {
+                    const QQuickItem *text = m_view.findIn(line, part);
+                    if (text && text->isVisible() && text->property("truncated").toBool())
+                        cut << text->property("text").toString();
+                }
+            }
+        }
+        EXPECT_EQ(cut, QStringList());
+        m_view.screenshot(u"period-planner-names-1024-"_s + language);
+    }
+    useLanguage(u"en"_s);
+}
+
 // A period that never came is not an empty one: a failed first load shows the failure with
 // "Try again" and no figure, unless the user has no budget at all, which the planner then invites
 // them to make; trying again waits for the period, then shows it.
