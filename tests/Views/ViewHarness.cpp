@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
@@ -632,10 +633,14 @@ QList<QQuickItem *> inPaintOrder(const QQuickItem *item)
 }
 
 // Whether `item` hides whatever is painted under it: a rectangle of a colour without
-// transparency, drawn at full opacity.
+// transparency, drawn at full opacity. A gradient, which paints in place of the colour, fades
+// what it stands over at one end at least.
 bool isOpaque(const QQuickItem *item, qreal shownOpacity)
 {
-    return shownOpacity > 0.99 && item->inherits("QQuickRectangle")
+    if (shownOpacity <= 0.99 || !item->inherits("QQuickRectangle"))
+        return false;
+    const QJSValue gradient = item->property("gradient").value<QJSValue>();
+    return (gradient.isUndefined() || gradient.isNull())
             && item->property("color").value<QColor>().alpha() == 255;
 }
 

@@ -118,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                     })",
                           {u"card-line: \"Household groceries\" lies under card"_s,
                            u"field: \"Amount\" lies under bar"_s}},
-                // What shows through: a tint, a rectangle drawn before the text (its own pill,
-                // held beneath it), and a part the clip already hides (the row scrolled out under
-                // a bar).
+                // What shows through: a tint, a fade, a rectangle drawn before the text (its own
+                // pill, held beneath it), and a part the clip already hides (the row scrolled out
+                // under a bar).
                 LookCase {"underWhatShowsThrough",
                           R"(
                     Item {
@@ -130,8 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
                             width: 300; height: 100; contentHeight: 300; clip: true
                             Text { y: 100; text: "Scrolled out of the list" }
                             Text { text: "Under a tint" }
+                            Text { y: 30; text: "Under a fade" }
                         }
                         Rectangle { width: 300; height: 20; color: "#80000000" }
+                        Rectangle {
+                            y: 30; width: 300; height: 20; color: "white"
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: "white" }
+                                GradientStop { position: 1; color: "transparent" }
+                            }
+                        }
                         Text {
                             y: 60; text: "On its own pill"
                             Rectangle { anchors.fill: parent; z: -1; color: "indigo" }
