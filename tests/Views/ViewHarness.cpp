@@ -650,8 +650,8 @@ bool isOnACoveredLayer(const QQuickItem *item)
 {
     for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
         if (around->inherits("WindowLayer")
-            && !around->contains(around->mapFromItem(item, QPointF(item->width() / 2,
-                                                                    item->height() / 2))))
+            && !around->contains(
+                    around->mapFromItem(item, QPointF(item->width() / 2, item->height() / 2))))
             return true;
     }
     return false;

@@ -113,8 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                         width: 300; height: 200
                         Text { objectName: "card-line"; text: "Household groceries" }
                         Text { objectName: "field"; y: 170; text: "Amount" }
-                        Rectangle { objectName: "card"; x: 60; width: 200; height: 40; color: "#f2f2f2" }
-                        Rectangle { objectName: "bar"; y: 160; width: 300; height: 40; color: "black" }
+                        Rectangle {
+                            objectName: "card"; x: 60; width: 200; height: 40; color: "#f2f2f2"
+                        }
+                        Rectangle {
+                            objectName: "bar"; y: 160; width: 300; height: 40; color: "black"
+                        }
                     })",
                           {u"card-line: \"Household groceries\" lies under card"_s,
                            u"field: \"Amount\" lies under bar"_s}},

@@ -87,14 +87,15 @@ Item {
                         text: line.label
                         textFormat: Text.PlainText
                         // The figures leave the name little room in two columns: a long one
-                        // takes a second line rather than losing its last words.
+                        // takes more lines ("Deporte y / cuidado / personal") rather than losing
+                        // its last words.
                         wrapMode: Text.Wrap
-                        maximumLineCount: 2
+                        maximumLineCount: 3
                         elide: Text.ElideRight
                         font.pixelSize: 11
                         color: Theme.palette.text
 
-                        // A name longer than two lines is cut short; the pointer resting on the
+                        // A name longer than three lines is cut short; the pointer resting on the
                         // line shows it whole, as the line's label says it whole.
                         HelpTip {
                             objectName: "planner-line-label-help"

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -283,6 +284,30 @@ TEST_F(PeriodPlannerViewTest, NamesReadWholeInTwoColumnsInBothLanguages)
     for (const QString &language : {u"en"_s, u"es"_s}) {
         SCOPED_TRACE(language.toStdString());
         useLanguage(language);
+        if (language == u"es"_s) {
+            // The names the categories take in Spanish, as the service labels them there.
+            auto overview
+                    = nlohmann::json::parse(m_server.fake.routeAnswer("GET", overviewPath)->body);
+            const std::map<std::string, std::string> spanish {
+                    {"Fitness & Personal Care", "Deporte y cuidado personal"},
+                    {"Work & Business", "Trabajo y negocios"},
+                    {"Groceries", "Supermercado"},
+                    {"Dining", "Restaurantes"}};
+            for (const char *lines : {"expenseItems", "otherExpenseItems"}) {
+                for (nlohmann::json &line : overview[lines]) {
+                    const nlohmann::json &category = line["category"];
+                    const auto name = category.is_string()
+                            ? spanish.find(category.get<std::string>())
+                            : spanish.end();
+                    if (name != spanish.end())
+                        line["categoryLabel"] = name->second;
+                }
+            }
+            m_server.fake.script("GET", overviewPath, Fake::Answer::json(overview),
+                                 FakeService::Repeat::Always);
+        }
+        TestSupport::runTask(screen()->refresh());
+        runUntil([&] { return !m_view.buildPiece(); });
         m_view.settle();
         ASSERT_EQ(m_view.find(u"planner-cards"_s)->property("columns").toInt(), 2);
         QStringList cut;
