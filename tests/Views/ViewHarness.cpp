@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
@@ -619,48 +620,127 @@ const QQuickItem *surfaceOf(const QQuickItem *item, const QQuickItem *windowCont
     return windowContent;
 }
 
+namespace {
+
+// The children of `item` in the order Qt Quick paints them: by z, those of one z in the order
+// they came.
+QList<QQuickItem *> inPaintOrder(const QQuickItem *item)
+{
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    return children;
+}
+
+// Whether `item` hides whatever is painted under it: a rectangle of a colour without
+// transparency, drawn at full opacity. A gradient, which paints in place of the colour, fades
+// what it stands over at one end at least.
+bool isOpaque(const QQuickItem *item, qreal shownOpacity)
+{
+    if (shownOpacity <= 0.99 || !item->inherits("QQuickRectangle"))
+        return false;
+    const QJSValue gradient = item->property("gradient").value<QJSValue>();
+    return (gradient.isUndefined() || gradient.isNull())
+            && item->property("color").value<QColor>().alpha() == 255;
+}
+
+// Whether a sheet stands over the layer of the window that holds `item`: what is drawn over that
+// layer is the sheet, which a person closes to read what lies under it.
+bool isOnACoveredLayer(const QQuickItem *item)
+{
+    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        if (around->inherits("WindowLayer")
+            && !around->contains(
+                    around->mapFromItem(item, QPointF(item->width() / 2, item->height() / 2))))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QStringList ViewHarness::unreadableTexts() const
 {
     finishBuilding();
     QStringList faults;
     QQuickItem *windowContent = m_window->contentItem();
+    // What shows of an item: its box in the scene, within every item around it that clips.
+    struct Shown
+    {
+        const QQuickItem *item;
+        QRectF inScene;
+    };
     struct Drawn
     {
         const QQuickItem *text;
         const QQuickItem *surface;
         QRectF inScene;
+        // Where it stands among the opaque items painted: those from here on are drawn over it.
+        qsizetype coveredFrom;
     };
     QList<Drawn> drawn;
-    const std::function<void(QQuickItem *, qreal)> collect = [&](QQuickItem *item,
-                                                                  qreal opacity) {
-        for (QQuickItem *child : item->childItems()) {
-            const qreal shownOpacity = opacity * child->opacity();
-            if (!child->isVisible() || shownOpacity < 0.05)
-                continue;
-            if (child->inherits("QQuickText")) {
-                if (const QString fault = unreadable(child, windowContent); !fault.isEmpty())
-                    faults.append(nearestName(child) + u": \""_s
-                                  + child->property("text").toString() + u"\" "_s + fault);
-                else if (!child->property("text").toString().simplified().isEmpty())
-                    drawn.append({child, surfaceOf(child, windowContent),
-                                  child->mapRectToScene(drawnText(child))});
-            }
-            collect(child, shownOpacity);
-        }
+    QList<Shown> opaque;
+    // Each item in the order Qt Quick paints it: after the children it holds beneath itself (a
+    // negative z), before the others.
+    const std::function<void(QQuickItem *, qreal, QRectF)> collect
+            = [&](QQuickItem *item, qreal opacity, QRectF clip) {
+                  const qreal shownOpacity = opacity * item->opacity();
+                  if (!item->isVisible() || shownOpacity < 0.05)
+                      return;
+                  const QRectF box
+                          = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                  const QRectF inside = item->clip() ? clip.intersected(box) : clip;
+                  const QList<QQuickItem *> children = inPaintOrder(item);
+                  const auto above = std::ranges::find_if(
+                          children, [](const QQuickItem *child) { return child->z() >= 0; });
+                  for (auto child = children.cbegin(); child != above; ++child)
+                      collect(*child, shownOpacity, inside);
+                  if (isOpaque(item, shownOpacity))
+                      opaque.append({item, box.intersected(clip)});
+                  if (item->inherits("QQuickText")) {
+                      if (const QString fault = unreadable(item, windowContent); !fault.isEmpty())
+                          faults.append(nearestName(item) + u": \""_s
+                                        + item->property("text").toString() + u"\" "_s + fault);
+                      else if (!item->property("text").toString().simplified().isEmpty())
+                          drawn.append({item, surfaceOf(item, windowContent),
+                                        item->mapRectToScene(drawnText(item)).intersected(clip),
+                                        opaque.size()});
+                  }
+                  for (auto child = above; child != children.cend(); ++child)
+                      collect(*child, shownOpacity, inside);
+              };
+    const QRectF window = windowContent->mapRectToScene(
+            QRectF(0, 0, windowContent->width(), windowContent->height()));
+    for (QQuickItem *child : inPaintOrder(windowContent))
+        collect(child, 1, window);
+    // A pixel of touching is none.
+    const auto overlap = [](const QRectF &a, const QRectF &b) {
+        const QRectF both = a.intersected(b);
+        return both.width() > 1 && both.height() > 1;
     };
-    collect(windowContent, 1);
-    // Two texts drawn over each other on one surface; a pixel of touching is none.
+    // Two texts drawn over each other on one surface.
     for (qsizetype first = 0; first < drawn.size(); ++first) {
         for (qsizetype second = first + 1; second < drawn.size(); ++second) {
             const Drawn &a = drawn.at(first);
             const Drawn &b = drawn.at(second);
-            if (a.surface != b.surface)
-                continue;
-            const QRectF both = a.inScene.intersected(b.inScene);
-            if (both.width() > 1 && both.height() > 1)
+            if (a.surface == b.surface && overlap(a.inScene, b.inScene))
                 faults.append(nearestName(a.text) + u": \""_s + a.text->property("text").toString()
                               + u"\" overlaps \""_s + b.text->property("text").toString()
                               + u"\""_s);
+        }
+    }
+    // A text under an opaque item painted after it, of its own surface or another (a header over
+    // a row, a card over a card, a bar over a field), shows only in part or not at all.
+    for (const Drawn &text : std::as_const(drawn)) {
+        if (text.inScene.isEmpty() || isOnACoveredLayer(text.text))
+            continue;
+        for (qsizetype index = text.coveredFrom; index < opaque.size(); ++index) {
+            if (overlap(text.inScene, opaque.at(index).inScene)) {
+                faults.append(nearestName(text.text) + u": \""_s
+                              + text.text->property("text").toString() + u"\" lies under "_s
+                              + nearestName(opaque.at(index).item));
+                break;
+            }
         }
     }
     return faults;

@@ -122,8 +122,9 @@ public:
     // <what is wrong>": drawn wider than its own box or past the edge of a surface that clips it
     // (scrolling views only along the way they do not scroll, the window's edges sideways),
     // wrapped to a character or two a line, cut short where it holds a figure or leaves fewer
-    // than a few characters, or drawn over another text on the same surface. Empty when every
-    // text reads.
+    // than a few characters, drawn over another text on the same surface, or lying under an
+    // opaque item painted after it, of any surface but a sheet over its layer (a header over a
+    // row, a card over a card, a bar over a field). Empty when every text reads.
     QStringList unreadableTexts() const;
     // Every control a person could not reach, each as "<nearest objectName> <what is wrong>":
     // pushed out of its window or past the edge of a surface that clips it (along the ways it

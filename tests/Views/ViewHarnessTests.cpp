@@ -87,7 +87,70 @@ INSTANTIATE_TEST_SUITE_P(
                         }
                         Item { width: 240; height: 20 }
                     })",
-                          {u"label: \"A rather long label\" is cut short with room beside it"_s}}),
+                          {u"label: \"A rather long label\" is cut short with room beside it"_s}},
+                // A list's first row under the opaque header drawn over it, as a table scrolled
+                // a row down leaves it; the header's own title reads.
+                LookCase {"underAHeaderOfAnotherSurface",
+                          R"(
+                    Item {
+                        width: 300; height: 200
+                        Item {
+                            y: 20; width: 300; height: 180; clip: true
+                            Text { objectName: "first-row"; text: "Payment to the card" }
+                            Text { objectName: "second-row"; y: 30; text: "Groceries" }
+                        }
+                        Rectangle {
+                            objectName: "header"
+                            width: 300; height: 30; color: "white"
+                            Text { text: "Name" }
+                        }
+                    })",
+                          {u"first-row: \"Payment to the card\" lies under header"_s}},
+                // A card laid over another, and a bar over a field at the window's foot.
+                LookCase {"underACardAndABar",
+                          R"(
+                    Item {
+                        width: 300; height: 200
+                        Text { objectName: "card-line"; text: "Household groceries" }
+                        Text { objectName: "field"; y: 170; text: "Amount" }
+                        Rectangle {
+                            objectName: "card"; x: 60; width: 200; height: 40; color: "#f2f2f2"
+                        }
+                        Rectangle {
+                            objectName: "bar"; y: 160; width: 300; height: 40; color: "black"
+                        }
+                    })",
+                          {u"card-line: \"Household groceries\" lies under card"_s,
+                           u"field: \"Amount\" lies under bar"_s}},
+                // What shows through: a tint, a fade, a rectangle drawn before the text (its own
+                // pill, held beneath it), and a part the clip already hides (the row scrolled out
+                // under a bar).
+                LookCase {"underWhatShowsThrough",
+                          R"(
+                    Item {
+                        width: 300; height: 200
+                        Rectangle { width: 300; height: 200; color: "white" }
+                        Flickable {
+                            width: 300; height: 100; contentHeight: 300; clip: true
+                            Text { y: 100; text: "Scrolled out of the list" }
+                            Text { text: "Under a tint" }
+                            Text { y: 30; text: "Under a fade" }
+                        }
+                        Rectangle { width: 300; height: 20; color: "#80000000" }
+                        Rectangle {
+                            y: 30; width: 300; height: 20; color: "white"
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: "white" }
+                                GradientStop { position: 1; color: "transparent" }
+                            }
+                        }
+                        Text {
+                            y: 60; text: "On its own pill"
+                            Rectangle { anchors.fill: parent; z: -1; color: "indigo" }
+                        }
+                        Rectangle { y: 100; width: 300; height: 40; color: "black" }
+                    })",
+                          {}}),
         [](const testing::TestParamInfo<LookCase> &testCase) { return testCase.param.name; });
 
 class UnreachableControls : public testing::TestWithParam<LookCase>

@@ -1,6 +1,26 @@
 #include "Views/Components/ChildLayoutItem.h"
 
+#include <QtQuickLayouts/private/qquicklayout_p.h>
 #include <private/qquickitem_p.h>
+
+namespace {
+
+// Hands each Qt Quick layout inside `item` whose change the layout around it never took in to
+// that layout again, the innermost first.
+void passUnheardChangesUp(QQuickItem *item)
+{
+    // A hidden layout is taken in again as it shows.
+    if (!item->isVisible())
+        return;
+    for (QQuickItem *child : item->childItems())
+        passUnheardChangesUp(child);
+    auto *layout = qobject_cast<QQuickLayout *>(item);
+    auto *around = qobject_cast<QQuickLayout *>(item->parentItem());
+    if (layout && around && layout->invalidated() && !around->invalidated())
+        around->invalidate(layout);
+}
+
+} // namespace
 
 ChildLayoutItem::ChildLayoutItem(QQuickItem *parent)
     : QQuickItem(parent)
@@ -40,6 +60,7 @@ void ChildLayoutItem::geometryChange(const QRectF &newGeometry, const QRectF &ol
 
 void ChildLayoutItem::layOutAsItStands(QQuickItem *child)
 {
+    passUnheardChangesUp(child);
     if (QQuickItemPrivate::get(child)->polishScheduled)
         child->ensurePolished();
 }

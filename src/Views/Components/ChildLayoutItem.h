@@ -22,6 +22,12 @@ protected:
     // and moving or resizing it lays those out. A child with no pass pending is left alone: a Qt
     // layout laid out again from inside this pass, over and over as this pass is asked for again,
     // takes the changes of its own rows' sizes for a polish loop and stops laying itself out.
+    //
+    // First, a Qt Quick layout inside another one that changed while the one around it was still
+    // being built (an asynchronous Loader builds a card a piece at a time, the outer layout
+    // last) is handed to that one again: Qt 6.4 drops the news, leaves the inner layout marked
+    // as changed, and from then on the inner one passes none of its later changes up, so the
+    // card keeps the height it had when its rows were still to come.
     static void layOutAsItStands(QQuickItem *child);
 
     void componentComplete() override;

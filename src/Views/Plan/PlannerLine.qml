@@ -59,9 +59,11 @@ Item {
             excess: line.excess
             excessTone: line.excessTone
 
+            // No spacing of the row's own: the room left before the chevron takes none, and
+            // the name keeps it.
             RowLayout {
                 width: parent.width
-                spacing: 10
+                spacing: 0
 
                 Symbol {
                     Layout.preferredWidth: 22
@@ -73,6 +75,7 @@ Item {
                 // Its own width up to 180, less when the figures leave less, so that the chevron
                 // after it never stands over the figures.
                 ColumnLayout {
+                    Layout.leftMargin: 10
                     Layout.minimumWidth: 0
                     Layout.maximumWidth: 180
                     spacing: 0
@@ -83,11 +86,16 @@ Item {
                         Layout.fillWidth: true
                         text: line.label
                         textFormat: Text.PlainText
+                        // The figures leave the name little room in two columns: a long one
+                        // takes more lines ("Deporte y / cuidado / personal") rather than losing
+                        // its last words.
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
                         elide: Text.ElideRight
                         font.pixelSize: 11
                         color: Theme.palette.text
 
-                        // A long name is cut short at the kit's size; the pointer resting on the
+                        // A name longer than three lines is cut short; the pointer resting on the
                         // line shows it whole, as the line's label says it whole.
                         HelpTip {
                             objectName: "planner-line-label-help"
@@ -103,6 +111,7 @@ Item {
                     Layout.fillWidth: true
                 }
                 Symbol {
+                    Layout.leftMargin: 6
                     visible: line.showChevron
                     name: "chevron.right"
                     size: 10
@@ -124,6 +133,8 @@ Item {
             visible: line.detail.length > 0
             text: line.detail
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.pixelSize: 10
             color: Theme.palette.secondaryText

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -271,6 +272,58 @@ TEST_F(PeriodPlannerViewTest, TwoColumnsHoldEveryCardWholeThroughAResize)
     m_view.window().resize(contentBesideSidebar(1024));
     m_view.settle();
     expectWhole(1024);
+}
+
+// Two columns at 1024 leave a line's name little room beside its figures: a long name ("Fitness
+// & Personal Care", "Household groceries") takes a second line, in either language, and no name
+// or detail is cut short.
+TEST_F(PeriodPlannerViewTest, NamesReadWholeInTwoColumnsInBothLanguages)
+{
+    m_sidebar->noteWidth(1024);
+    ASSERT_TRUE(showLoaded(QSize(1024 - static_cast<int>(CentredColumn::sidebarWidth), 1600)));
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        if (language == u"es"_s) {
+            // The names the categories take in Spanish, as the service labels them there.
+            auto overview
+                    = nlohmann::json::parse(m_server.fake.routeAnswer("GET", overviewPath)->body);
+            const std::map<std::string, std::string> spanish {
+                    {"Fitness & Personal Care", "Deporte y cuidado personal"},
+                    {"Work & Business", "Trabajo y negocios"},
+                    {"Groceries", "Supermercado"},
+                    {"Dining", "Restaurantes"}};
+            for (const char *lines : {"expenseItems", "otherExpenseItems"}) {
+                for (nlohmann::json &line : overview[lines]) {
+                    const nlohmann::json &category = line["category"];
+                    const auto name = category.is_string()
+                            ? spanish.find(category.get<std::string>())
+                            : spanish.end();
+                    if (name != spanish.end())
+                        line["categoryLabel"] = name->second;
+                }
+            }
+            m_server.fake.script("GET", overviewPath, Fake::Answer::json(overview),
+                                 FakeService::Repeat::Always);
+        }
+        TestSupport::runTask(screen()->refresh());
+        runUntil([&] { return !m_view.buildPiece(); });
+        m_view.settle();
+        ASSERT_EQ(m_view.find(u"planner-cards"_s)->property("columns").toInt(), 2);
+        QStringList cut;
+        for (const QString &card : {u"planner-budgets"_s, u"planner-other-spending"_s}) {
+            for (QQuickItem *line : lines(card)) {
+                for (const QString &part : {u"planner-line-label"_s, u"planner-line-detail"_s}) {
+                    const QQuickItem *text = m_view.findIn(line, part);
+                    if (text && text->isVisible() && text->property("truncated").toBool())
+                        cut << text->property("text").toString();
+                }
+            }
+        }
+        EXPECT_EQ(cut, QStringList());
+        m_view.screenshot(u"period-planner-names-1024-"_s + language);
+    }
+    useLanguage(u"en"_s);
 }
 
 // A period that never came is not an empty one: a failed first load shows the failure with

@@ -193,6 +193,57 @@ TEST_F(WindowLayoutTest, masonryMovesCardsWhoseRowsWentBeforeTheyLaidOutAgain)
     }
 }
 
+// As the planner's budgets card is built: a card whose table is a layout inside its own, with a
+// line as tall as the width it is given, and whose rows come after the first layout, one at a
+// time, as a Repeater built in the background makes them. The table changes as it takes its
+// width, while the card around it is still being built; the card still grows with every row, in
+// two columns at 1024 and at 1200.
+TEST_F(WindowLayoutTest, masonryCardsGrowWithRowsThatComeAfterTheirFirstLayout)
+{
+    for (const int windowWidth : {1024, 1200}) {
+        SCOPED_TRACE(windowWidth);
+        QQuickItem *grid = m_view.loadSource(R"(
+            import QtQuick
+            import QtQuick.Layouts
+            import Pelfin
+            MasonryLayout {
+                property int rows: 0
+                columns: 2
+                rowSpacing: 16
+                ColumnLayout {
+                    objectName: "card"
+                    spacing: 0
+                    ColumnLayout {
+                        spacing: 0
+                        // A heading, as wide as it wants.
+                        Item { implicitWidth: 100; implicitHeight: 10 }
+                        Item {
+                            Layout.fillWidth: true
+                            implicitHeight: width > 0 ? 20 : 0
+                        }
+                        Repeater {
+                            model: rows
+                            delegate: Rectangle { Layout.fillWidth: true; implicitHeight: 20 }
+                        }
+                    }
+                }
+                Rectangle { objectName: "beside"; implicitHeight: 40 }
+            })",
+                                             {}, {windowWidth, 800});
+        ASSERT_TRUE(grid);
+        // The content beside the sidebar.
+        grid->setWidth(windowWidth - 210);
+        const QQuickItem *card = m_view.find(u"card"_s);
+        for (int rows = 1; rows <= 6; ++rows) {
+            grid->setProperty("rows", rows);
+            m_view.settle();
+            EXPECT_EQ(card->implicitHeight(), 30 + rows * 20) << rows << " rows";
+            EXPECT_EQ(card->height(), card->implicitHeight()) << rows << " rows";
+        }
+        m_view.clear();
+    }
+}
+
 TEST_F(WindowLayoutTest, masterDetailShowsTheFirstItemWithoutTouchingTheStoredSelection)
 {
     QQuickItem *pane = m_view.loadSource(R"(
