@@ -26,16 +26,33 @@ qreal offsetToShow(qreal start, qreal end, qreal extent, qreal margin)
     return 0;
 }
 
-// Moves the view's content by `delta` along one axis, within the content's bounds.
-void scrollBy(QQuickItem *view, const char *position, const char *origin, const char *size,
-              qreal extent, qreal delta)
+// One axis of a scrolling view: its content's position, origin and size, and the view's extent.
+struct Axis
 {
-    if (delta == 0)
-        return;
-    const qreal start = view->property(origin).toReal();
-    const qreal last = start + std::max<qreal>(0, view->property(size).toReal() - extent);
-    const qreal now = view->property(position).toReal();
-    view->setProperty(position, std::clamp(now + delta, start, last));
+    const char *position;
+    const char *origin;
+    const char *size;
+    qreal extent;
+};
+
+// Where along `axis` the keyboard stop that spans [start, end) (in the view's coordinates) is to
+// be shown: as little scrolled as shows it, but from the content's start when it is the view's
+// first stop and to the content's end when it is the last, wherever that still shows it. Nothing
+// before the first stop or after the last is reached by the keyboard, so only this brings what
+// stands there into view (the figures and headings of a card above its first control).
+void show(QQuickItem *view, const Axis &axis, qreal start, qreal end, qreal margin,
+          bool isFirstStop, bool isLastStop)
+{
+    const qreal first = view->property(axis.origin).toReal();
+    const qreal last = first + std::max<qreal>(0, view->property(axis.size).toReal() - axis.extent);
+    const qreal now = view->property(axis.position).toReal();
+    qreal delta = offsetToShow(start, end, axis.extent, margin);
+    if (isFirstStop && end - (first - now) <= axis.extent - margin)
+        delta = first - now;
+    else if (isLastStop && start - (last - now) >= margin)
+        delta = last - now;
+    if (delta != 0)
+        view->setProperty(axis.position, std::clamp(now + delta, first, last));
 }
 
 // Qt Quick's buttons (its controls are private types, known by their class names), but the rows of
@@ -362,10 +379,13 @@ void KeyboardFocus::bringIntoView(QQuickItem *item)
         if (!view->inherits("QQuickFlickable"))
             continue;
         const QRectF shown = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
-        scrollBy(view, "contentX", "originX", "contentWidth", view->width(),
-                 offsetToShow(shown.left(), shown.right(), view->width(), margin));
-        scrollBy(view, "contentY", "originY", "contentHeight", view->height(),
-                 offsetToShow(shown.top(), shown.bottom(), view->height(), margin));
+        const bool isStop = item->activeFocusOnTab();
+        const bool isFirstStop = isStop && !view->isAncestorOf(item->nextItemInFocusChain(false));
+        const bool isLastStop = isStop && !view->isAncestorOf(item->nextItemInFocusChain(true));
+        show(view, {"contentX", "originX", "contentWidth", view->width()}, shown.left(),
+             shown.right(), margin, isFirstStop, isLastStop);
+        show(view, {"contentY", "originY", "contentHeight", view->height()}, shown.top(),
+             shown.bottom(), margin, isFirstStop, isLastStop);
     }
 }
 

@@ -60,7 +60,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Scrolls each scrolling view around `item`, the innermost first, as little as shows it.
+    // Scrolls each scrolling view around `item`, the innermost first, as little as shows it; a
+    // view's first keyboard stop shows the view from its start, and its last to its end, where
+    // that still shows the stop.
     static void bringIntoView(QQuickItem *item);
 
     // Whether `item` stands in a pop-up (a menu, a list, a calendar) over its window, which has

@@ -68,7 +68,7 @@ Menu {
     }
 
     // The row a letter typed while the menu is open reaches, alone or with Alt, or null.
-    function rowReached(event: KeyEvent): MenuItem {
+    function rowReached(event: KeyEvent): Item {
         const modifiers = event.modifiers & ~Qt.KeypadModifier
         if (!inBar || (modifiers !== Qt.NoModifier && modifiers !== Qt.AltModifier))
             return null
@@ -94,7 +94,7 @@ Menu {
             stepped(event.key === Qt.Key_Right ? 1 : -1)
             return
         }
-        const row = rowReached(event)
+        const row = rowReached(event) as MenuItem
         if (!row)
             return
         event.accepted = true

@@ -64,6 +64,9 @@ ColumnLayout {
         Layout.rightMargin: 24
         Layout.bottomMargin: 16
         text: qsTr("Let's go")
+        // A prompt that opens by itself has the keyboard on the sheet: Return goes on from it,
+        // as a dialog's default button does.
+        Sheet.isDefault: true
         onClicked: prompt.dashboard.showDailyPrompt = false
     }
 }

@@ -83,8 +83,8 @@ protected:
 TEST_F(FocusRingTest, tabRingsEachControlInTurnAndOnlyThatOne)
 {
     EXPECT_EQ(m_view.ringedControls(), QStringList()) << "no ring before the keyboard moves";
-    // The ring of a field is its box's, and a password's eye has its own; the page dots are a row of their own; of the segments
-    // and of the tabs only the chosen one is a stop.
+    // The ring of a field is its box's, and a password's eye has its own; the page dots are a row
+    // of their own; of the segments and of the tabs only the chosen one is a stop.
     const QStringList order {u"back"_s,
                              u"link"_s,
                              u"text-field-box"_s,
@@ -297,6 +297,83 @@ TEST_F(FocusRingFollowerTest, AControlWithoutARingOfItsOwnGetsTheFollowersAndOnl
 
     m_view.click(u"bare"_s);
     EXPECT_FALSE(follower->isVisible()) << "a click shows no ring";
+}
+
+// A scrolling page follows the keyboard as little as shows each stop, but its first stop shows the
+// page from its top and its last to its bottom: what stands before the first (a card's figures
+// above its pager) or after the last is reached by no key, so a user going back up by Backtab
+// would otherwise never see it again.
+class KeyboardScrollTest : public ViewTest
+{
+};
+
+TEST_F(KeyboardScrollTest, theFirstAndLastStopsOfAPageShowItsEnds)
+{
+    TestSupport::ViewHarness &view = m_view;
+    ASSERT_TRUE(view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Layouts
+        import Pelfin
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.palette.surface
+            DialogButton { objectName: "toolbar"; text: "Refresh" }
+            Flickable {
+                objectName: "page"
+                y: 40
+                width: parent.width
+                height: 200
+                contentHeight: column.implicitHeight
+                clip: true
+                ColumnLayout {
+                    id: column
+                    width: parent.width
+                    spacing: 0
+                    Text { text: "Net worth"; Layout.preferredHeight: 120 }
+                    DialogButton { objectName: "first"; text: "Page 1" }
+                    Repeater {
+                        model: 8
+                        DialogButton {
+                            required property int index
+                            objectName: "middle-" + index
+                            text: "Row " + index
+                            Layout.topMargin: 60
+                        }
+                    }
+                    DialogButton { objectName: "last"; text: "Last" }
+                    Text { text: "Footer"; Layout.preferredHeight: 120 }
+                }
+            }
+        })",
+                                {}, {320, 260}));
+    view.activate();
+    QQuickItem *page = view.find(u"page"_s);
+    const auto scrolled = [page] {
+        return page->property("contentY").toReal();
+    };
+    const qreal bottom = page->property("contentHeight").toReal() - page->height();
+
+    view.find(u"toolbar"_s)->forceActiveFocus(Qt::TabFocusReason);
+    page->setProperty("contentY", bottom);
+    view.press(Qt::Key_Tab);
+    EXPECT_EQ(view.window().activeFocusItem()->objectName(), u"first"_s);
+    EXPECT_EQ(scrolled(), 0) << "the first stop shows the page from its top";
+
+    for (int row = 0; row < 9; ++row)
+        view.press(Qt::Key_Tab);
+    EXPECT_EQ(view.window().activeFocusItem()->objectName(), u"last"_s);
+    EXPECT_EQ(scrolled(), bottom) << "the last stop shows the page to its bottom";
+
+    for (int row = 0; row < 4; ++row)
+        view.press(Qt::Key_Backtab);
+    EXPECT_EQ(view.window().activeFocusItem()->objectName(), u"middle-4"_s);
+    const QQuickItem *middle = view.window().activeFocusItem();
+    EXPECT_NEAR(middle->mapToItem(page, {0, 0}).y(), 0, 20)
+            << "a stop between scrolls as little as shows it";
+    for (int row = 0; row < 5; ++row)
+        view.press(Qt::Key_Backtab);
+    EXPECT_EQ(view.window().activeFocusItem()->objectName(), u"first"_s);
+    EXPECT_EQ(scrolled(), 0) << "back up by Backtab, the page shows its top again";
 }
 
 } // namespace FocusRingFollowerTests

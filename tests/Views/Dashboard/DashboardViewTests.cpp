@@ -1123,6 +1123,29 @@ TEST_F(DashboardViewTest, TheTriviaSheetGoesCleanlyWhenAnsweredLeftOrTakenAwayWi
     m_view.settle();
 }
 
+// The day's prompt opens by itself, and is still heard as a dialog named by its title that holds
+// the keyboard: Return presses its way on, as a dialog's default button.
+TEST_F(DashboardViewTest, TheDailyPromptIsHeardAsADialogAndTakesTheKeyboard)
+{
+    ASSERT_TRUE(showWithSheets());
+    m_view.activate();
+    m_view.screenReader().forget();
+    ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
+    m_view.settle();
+    EXPECT_TRUE(m_view.screenReader().said().contains(u"dialog: Your daily challenges are ready"_s))
+            << m_view.screenReader().said().join(u" | "_s).toStdString();
+    QQuickItem *sheet = m_view.find(u"sheet-1"_s);
+    ASSERT_TRUE(sheet);
+    const auto inSheet = [&] {
+        const QQuickItem *focused = m_view.window().activeFocusItem();
+        return focused && (focused == sheet || sheet->isAncestorOf(focused));
+    };
+    EXPECT_TRUE(inSheet()) << "the prompt has the keyboard as it shows";
+    m_view.press(Qt::Key_Return);
+    EXPECT_TRUE(runUntil([&] { return !m_view.isShown(u"daily-prompt"_s); }));
+    EXPECT_FALSE(screen()->showDailyPrompt());
+}
+
 // The sheets home's own buttons open, each with what the user's data held at that moment, and
 // Escape closing each back to home.
 TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDataAndEscapeCloses)
@@ -1877,13 +1900,14 @@ TEST_F(NotificationsSheetTest, ARowIsHeardWithWhetherItIsNewItsBodyAndItsTime)
         return row ? row->text(QAccessible::Name) + u" | "_s + row->text(QAccessible::Description)
                    : QString();
     };
-    const QQuickItem *shownTime = TestSupport::ViewHarness::findIn(m_view.find(u"notification-n1"_s),
-                                                                   u"notification-time"_s);
+    const QQuickItem *shownTime = TestSupport::ViewHarness::findIn(
+            m_view.find(u"notification-n1"_s), u"notification-time"_s);
     ASSERT_TRUE(shownTime);
     const QString time = shownTime->property("text").toString();
     EXPECT_EQ(heard(u"notification-n1"_s),
               u"Unread: Over budget | Groceries is $12.40 over., "_s + time);
-    EXPECT_TRUE(heard(u"notification-n2"_s).startsWith(u"Digest | You spent $310.00 this week., "_s))
+    EXPECT_TRUE(
+            heard(u"notification-n2"_s).startsWith(u"Digest | You spent $310.00 this week., "_s))
             << heard(u"notification-n2"_s).toStdString();
 
     useLanguage(u"es"_s);
