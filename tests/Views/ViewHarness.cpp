@@ -657,6 +657,16 @@ bool isOnACoveredLayer(const QQuickItem *item)
     return false;
 }
 
+// The sheet that holds `item`, or null when it stands on no sheet.
+const QQuickItem *sheetOf(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (QByteArray(item->metaObject()->className()).startsWith("SheetChrome"))
+            return item;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QStringList ViewHarness::unreadableTexts() const
@@ -736,6 +746,10 @@ QStringList ViewHarness::unreadableTexts() const
             continue;
         for (qsizetype index = text.coveredFrom; index < opaque.size(); ++index) {
             if (overlap(text.inScene, opaque.at(index).inScene)) {
+                // A sheet over the screen hides it on purpose, until a person closes the sheet.
+                if (const QQuickItem *sheet = sheetOf(opaque.at(index).item);
+                    sheet && sheet != sheetOf(text.text))
+                    break;
                 faults.append(nearestName(text.text) + u": \""_s
                               + text.text->property("text").toString() + u"\" lies under "_s
                               + nearestName(opaque.at(index).item));
