@@ -1,14 +1,13 @@
 #include "ViewModels/Onboarding/BudgetSetupViewModel.h"
 
 #include "Models/PeriodKeys.h"
+#include "Networking/Requests/BudgetAlertChanges.h"
 #include "Platform/Logging.h"
-#include "Services/CurrencyStore.h"
-#include "Services/GamificationService.h"
+#include "Services/BudgetSuggesting.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/WireMoney.h"
-#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Components/TypedAmount.h"
 
 #include <QUuid>
@@ -61,16 +60,6 @@ QString suggestionsFailedText()
 }
 
 } // namespace
-
-BudgetSetupViewModel::Dependencies BudgetSetupViewModel::Dependencies::standard()
-{
-    return {
-            .service = std::make_shared<GamificationService>(),
-            .markBudgetsSetUp = [] { AppRouter::shared()->markBudgetsSetUp(); },
-            .locale = AppLanguage::currentLocale(),
-            .displayCurrency = [] { return CurrencyStore::shared()->displayCurrency(); },
-    };
-}
 
 std::array<ListRole<BudgetPeriodChoice>, 2> BudgetPeriodChoice::roles()
 {
