@@ -40,6 +40,8 @@ class TestComposition final : public testing::EmptyTestEventListener
 
     void OnTestStart(const testing::TestInfo &) override
     {
+        // As in a build that configures no analytics.
+        AnalyticsClient::setShared(AnalyticsClient::makeDropping());
         SharedStates::install();
         SharedServices::install(TestSupport::platformWithoutTheSystem());
         // The application's is a file in the preferences' folder; a test's rows live no longer
@@ -59,7 +61,6 @@ class TestComposition final : public testing::EmptyTestEventListener
         // After the services made over it.
         APIClient::setShared(nullptr);
         SharedStates::uninstall();
-        // As in a build that configures no analytics.
         AnalyticsClient::setShared(nullptr);
     }
 };

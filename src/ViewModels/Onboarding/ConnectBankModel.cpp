@@ -156,7 +156,7 @@ void ConnectBankModel::notNow()
         return;
     }
     // The bank arrived while the screen was up; the step ends on its own.
-    if (const auto router = AppRouting::shared(); router && router->hasBankConnection())
+    if (AppRouting::shared()->hasBankConnection())
         return;
     trackAnalyticsEvent(AnalyticsEvent::onboardingBankSkipped);
     m_dependencies.skipBankStep();
@@ -171,8 +171,7 @@ void ConnectBankModel::acknowledgeConnected()
 {
     if (isAdditional())
         Q_EMIT dismissRequested();
-    if (const auto router = AppRouting::shared())
-        router->didConnectBank();
+    AppRouting::shared()->didConnectBank();
 }
 
 QCoro::Task<> ConnectBankModel::connectInRegion(QString code)
@@ -236,8 +235,7 @@ QCoro::Task<> ConnectBankModel::endStepIfAlreadyConnected(Async::CancellationTok
                       return connection.status == BankConnectionStatus::connected;
                   });
         if (connected) {
-            if (const auto router = AppRouting::shared())
-                router->didConnectBank();
+            AppRouting::shared()->didConnectBank();
         }
     } catch (const std::exception &) {
         // Without the list the user connects a bank as if none were there.
