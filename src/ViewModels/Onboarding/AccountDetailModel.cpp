@@ -232,7 +232,7 @@ void AccountDetailModel::rebuild()
 
 QString AccountDetailModel::rangeLabel() const
 {
-    return rangeLabel(m_monthList, QLocale::system());
+    return rangeLabel(m_monthList, monthLocale());
 }
 
 std::optional<QDateTime> AccountDetailModel::displayedMonth() const

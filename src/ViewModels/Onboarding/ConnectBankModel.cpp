@@ -7,6 +7,7 @@
 #include "Services/AnalyticsTracking.h"
 #include "Services/BankRegionStore.h"
 #include "Services/BankingService.h"
+#include "Shared/AppLanguage.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/AppRouting.h"
 
@@ -26,7 +27,7 @@ constexpr auto closeAfterConnected = 1200ms;
 
 std::optional<QString> systemRegion()
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale = AppLanguage::sessionLocale();
     if (locale.territory() == QLocale::AnyTerritory)
         return std::nullopt;
     return QLocale::territoryToCode(locale.territory());

@@ -589,9 +589,9 @@ void TransactionsScreen::rebuildSections()
     };
     if (m_grouping == TransactionListGrouping::day) {
         const QDate today = m_dependencies.now().toLocalTime().date();
-        const QLocale system = QLocale::system();
+        const QLocale locale = AppLanguage::currentLocale();
         for (const TransactionDayGroup &group : m_model->dayGroups()) {
-            addSection(TransactionSectionRow::day(group, today, system), group.transactions,
+            addSection(TransactionSectionRow::day(group, today, locale), group.transactions,
                        [](const Transaction &transaction) {
                            return transaction.transactionType == u"credit"_s;
                        });
