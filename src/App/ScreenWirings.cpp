@@ -23,6 +23,7 @@
 #include "ViewModels/Challenges/ChallengesScreen.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Insights/AssistantScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -32,6 +33,7 @@
 #include "ViewModels/Onboarding/IntroScreen.h"
 #include "ViewModels/Passkeys/PasskeyAddScreen.h"
 #include "ViewModels/Passkeys/PasskeysScreen.h"
+#include "ViewModels/Plan/OtherSpendingTransactionsScreen.h"
 #include "ViewModels/Rewards/LeaderboardScreen.h"
 #include "ViewModels/Rewards/MarketplaceScreen.h"
 #include "ViewModels/Rewards/RewardsScreen.h"
@@ -82,6 +84,17 @@ template<typename Wire> void forEachScreen(Wire wire)
                                              .offboarded = OffboardedStore::shared(),
                                              .changes = TransactionChanges::shared(),
                                              .currencies = CurrencyStore::shared()};
+    });
+    // A new model over a new assistant service.
+    wire(std::type_identity<AssistantScreen>(), [] {
+        return AssistantScreen::Dependencies {AssistantScreen::makeModel({}), CoinStore::shared()};
+    });
+    wire(std::type_identity<OtherSpendingTransactionsScreen>(), [] {
+        return OtherSpendingTransactionsScreen::Dependencies {
+                .transactions = std::make_unique<BudgetTransactionsViewModel>(), .money = [] {
+                    return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
+                                         AppLanguage::currentLocale()};
+                }};
     });
     wire(std::type_identity<SafeToSpendBreakdownScreen>(), [] {
         return SafeToSpendBreakdownScreen::Dependencies {std::make_shared<BankingService>()};
