@@ -1,11 +1,13 @@
 // The application object of the benchmarks that reach the services and view models, made once, on
 // first use, for the whole run, with what the application shares for its whole run installed over
-// it (ApplicationShared) and a reporter that drops every report. A QGuiApplication, since the
-// theme gives it its palette; it draws nothing, offscreen unless QT_QPA_PLATFORM names a platform.
+// it (ApplicationShared), a reporter that drops every report and the analytics of a build that
+// configures none. A QGuiApplication, since the theme gives it its palette; it draws nothing,
+// offscreen unless QT_QPA_PLATFORM names a platform.
 #pragma once
 
 #include "App/ApplicationShared.h"
 #include "Platform/ErrorReporter.h"
+#include "Services/AnalyticsClient.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -24,6 +26,7 @@ inline void ensureComposedApplication()
         // its destructor's clean-up routines then crash.
         new QGuiApplication(argc, argv);
         ErrorReporter::setShared(ErrorReporter::makeDropping());
+        AnalyticsClient::setShared(AnalyticsClient::makeDropping());
         ApplicationShared::install();
         return true;
     }();

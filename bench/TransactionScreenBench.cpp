@@ -19,6 +19,7 @@
 //     scale_bench --benchmark_filter='screen/transactions/transactions:100000'
 //     scale_bench --benchmark_filter='screen/'
 
+#include "App/ScreenWirings.h"
 #include "FakeServiceProcess.h"
 #include "GuiBenchApplication.h"
 #include "ProcessFigures.h"
@@ -28,6 +29,7 @@
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
 #include "ViewModels/Recurring/RecurringExpensesScreen.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Transactions/TransactionsContentWidth.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -322,7 +324,10 @@ public:
         TestSupport::shareSignedInClient(baseUrl.toString().toStdString());
         SidebarState::setShared(m_world.sidebar);
         TransactionInspector::setShared(m_world.inspector);
-        TransactionsScreen::overrideDependencies(m_world.dependencies());
+        // The sections' screens over their standard wiring, the transactions screen over the
+        // world's.
+        ScreenWirings::install();
+        ScreenWiring<TransactionsScreen>::install([this] { return m_world.dependencies(); });
         ViewEngine::configure(m_engine);
         QQmlComponent component(&m_engine);
         component.setData(windowSource, QUrl(u"qrc:/TransactionScreenBench/Window.qml"_s));
@@ -351,7 +356,7 @@ public:
     {
         m_root.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TransactionsScreen::overrideDependencies(std::nullopt);
+        ScreenWirings::uninstall();
         TransactionInspector::setShared(nullptr);
         SidebarState::setShared(nullptr);
         APIClient::setShared(nullptr);

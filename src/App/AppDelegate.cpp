@@ -2,7 +2,6 @@
 
 #include "Platform/SignalStack.h"
 #include "Platform/UserDefaults.h"
-#include "Services/AnalyticsClient.h"
 #include "Services/AnalyticsTracking.h"
 #include "Services/AttributionTokenStore.h"
 #include "Shared/AppColorScheme.h"
@@ -36,7 +35,6 @@ void AppDelegate::finishLaunching()
     // The widgets have no catalogue: they name categories by the table the application shows.
     SharedCategoryNames::publish(CategoryName::ListedNames::shared(),
                                  *SharedIdentifiers::sharedDefaults());
-    AnalyticsClient::start();
     trackAnalyticsEvent(AnalyticsEvent::appOpened);
     // Off the main thread: a platform source of the token may take its time, and nothing waits
     // for it.

@@ -33,8 +33,8 @@ public:
     static AppDelegate *forApplication(QObject *parent);
 
     // Once, after the views are prepared (which registers the bundled fonts) and before the first
-    // window: analytics, the "app_opened" event and the install attribution's warm-up. The crash
-    // reporter is not among them: it starts first of all, before the keyring is read.
+    // window: the "app_opened" event and the install attribution's warm-up. The crash reporter
+    // and analytics are not among them: they start first of all, before the keyring is read.
     void finishLaunching();
 
     // Tries every reopenInterval to bring the main window back, until it is open, an attempt

@@ -1,6 +1,7 @@
 #include "App/Composition.h"
 
 #include "App/ApplicationShared.h"
+#include "App/ScreenWirings.h"
 #include "App/SharedCommands.h"
 #include "App/SharedServices.h"
 #include "App/SharedStates.h"
@@ -66,6 +67,7 @@ void composeApplication(const QUrl &baseURL, SharedServices::Platform platform)
     SharedServices::installOver(SharedServices::Ground::client);
     // Before the keyring is read: the router first finishes a sign-out cut short.
     SharedCommands::install();
+    ScreenWirings::install();
 }
 
 std::vector<SharedDeclaration> composedDeclarations()

@@ -16,7 +16,8 @@
 // out once. A must-update verdict a failed answer carries reaches the update store. Then the
 // stores made over the client, among them the main window's passkey offer and account deletion,
 // whose deleted account signs out as well. Then the router, the help centre and the menus'
-// commands (SharedCommands), and last the home screen's model, made over that client.
+// commands (SharedCommands), and last the home screen's model, made over that client, and the
+// standard wiring of the screens QML creates (ScreenWirings).
 //
 // Main thread only: the router it signs out lives there, and so does recovery.
 #pragma once

@@ -16,12 +16,13 @@
 #include "Platform/ArgumentDomain.h"
 #include "Platform/Async.h"
 #include "Platform/BuildInfo.h"
-#include "Platform/FreedMemory.h"
 #include "Platform/ErrorReporter.h"
+#include "Platform/FreedMemory.h"
 #include "Platform/Logging.h"
 #include "Platform/PolkitOwnerAuthentication.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/UserDefaults.h"
+#include "Services/AnalyticsClient.h"
 #include "Services/CrashReporting.h"
 #include "Services/TokenStore.h"
 #include "Shared/AppLanguage.h"
@@ -138,6 +139,8 @@ int LumbryApp::run()
     // configures no reporter drops every report.
     if (!startCrashReporting())
         ErrorReporter::setShared(ErrorReporter::makeDropping());
+    // Before the composition: the sign-out a launch may finish forgets the analytics identity.
+    AnalyticsClient::start();
     // Before anything can send: a session the service ends must sign the application out.
     // The lock asks polkit and nothing else: without an authority every prompt fails and the lock
     // stays shut.

@@ -2,25 +2,26 @@
 
 #include "Platform/BuildInfo.h"
 #include "Platform/SecureTransport.h"
+#include "Platform/SharedInstance.h"
 #include "Services/ProductAnalyticsClient.h"
-
-#include <mutex>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct SharedClient
+SharedInstance<AnalyticsClient> &sharedClient()
 {
-    std::mutex mutex;
-    std::shared_ptr<AnalyticsClient> client;
-};
-
-SharedClient &sharedClient()
-{
-    static SharedClient shared;
+    static SharedInstance<AnalyticsClient> shared("AnalyticsClient");
     return shared;
 }
+
+class DroppingAnalyticsClient final : public AnalyticsClient
+{
+public:
+    void capture(const QString &, const QMap<QString, QString> &) override { }
+    void identify(const QString &) override { }
+    void reset() override { }
+};
 
 // Empty, or a build variable nobody expanded.
 bool isAbsent(const QString &setting)
@@ -46,20 +47,23 @@ void AnalyticsClient::start(const QString &projectKey, const QString &host, bool
         url.setPath(url.path() + u'/');
     if (isAbsent(projectKey) || isAbsent(host) || !url.isValid() || url.host().isEmpty()
         || !SecureTransport::allows(url, isReleaseBuild)) {
-        setShared({});
+        setShared(makeDropping());
         return;
     }
     setShared(std::make_shared<ProductAnalyticsClient>(projectKey, url));
 }
 
+std::shared_ptr<AnalyticsClient> AnalyticsClient::makeDropping()
+{
+    return std::make_shared<DroppingAnalyticsClient>();
+}
+
 std::shared_ptr<AnalyticsClient> AnalyticsClient::shared()
 {
-    const std::scoped_lock lock(sharedClient().mutex);
-    return sharedClient().client;
+    return sharedClient().get();
 }
 
 void AnalyticsClient::setShared(std::shared_ptr<AnalyticsClient> client)
 {
-    const std::scoped_lock lock(sharedClient().mutex);
-    sharedClient().client = std::move(client);
+    sharedClient().set(std::move(client));
 }

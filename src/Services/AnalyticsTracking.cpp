@@ -29,15 +29,12 @@ bool isSensitive(const QString &key)
 
 void trackAnalyticsEvent(AnalyticsEvent event, const AnalyticsParameters &parameters)
 {
-    const auto client = AnalyticsClient::shared();
-    if (!client)
-        return;
     AnalyticsParameters tagged = parameters;
     if (event.isArmTracked()) {
         if (const auto arm = currentArmForAnalytics())
             tagged.insert(u"variant"_s, arm->rawValue());
     }
-    client->capture(event.name(), scrubbedAnalyticsParameters(tagged));
+    AnalyticsClient::shared()->capture(event.name(), scrubbedAnalyticsParameters(tagged));
 }
 
 void trackAnalyticsSignal(const AnalyticsSignal &signal)

@@ -54,8 +54,7 @@ QCoro::Task<FetchedProfile> fetchAndPublish(APIClient &client, Async::Cancellati
         co_return FetchedProfile {std::move(profile), false};
 
     ErrorReporter::shared()->setUser(profile.id);
-    if (const auto analytics = AnalyticsClient::shared())
-        analytics->identify(profile.id);
+    AnalyticsClient::shared()->identify(profile.id);
     store->setUser(profile);
     // Not awaited: the sync keeps itself alive and runs on by itself, and the caller has its
     // profile now.

@@ -138,11 +138,16 @@ QString AppLanguage::resolvedLanguageTag()
 
 QLocale AppLanguage::currentLocale()
 {
-    const QLocale sessionLocale = systemSettings().locale;
+    const QLocale session = sessionLocale();
     const std::optional<QString> code = current().languageCode();
     if (!code)
-        return sessionLocale;
-    return locale(*code, regionCode(sessionLocale), availableLocaleIdentifiers());
+        return session;
+    return locale(*code, regionCode(session), availableLocaleIdentifiers());
+}
+
+QLocale AppLanguage::sessionLocale()
+{
+    return systemSettings().locale;
 }
 
 QLocale AppLanguage::locale(const QString &languageCode, const std::optional<QString> &region,

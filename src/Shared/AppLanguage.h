@@ -58,8 +58,13 @@ public:
     // The locale of the current choice: the system locale for the system choice, else the
     // chosen language in the system's region when that locale exists, else in the language's
     // fallback region ("es" -> "419"), else without a region (Qt then fills in the language's
-    // own default region).
+    // own default region). Every label the application writes and every figure a form reads
+    // take this one.
     static QLocale currentLocale();
+    // The session's own locale, whatever language is chosen: for what follows the computer
+    // rather than the application (the region it stands in, the widgets, which have no
+    // catalogue of their own). Never for a label of the application.
+    static QLocale sessionLocale();
     static QLocale locale(const QString &languageCode, const std::optional<QString> &region,
                           const QSet<QString> &availableLocaleIdentifiers);
     // Every locale identifier ICU knows ("es_419", "en_AU"), built once.

@@ -1,5 +1,6 @@
 #include "Widgets/PelfinEntry.h"
 
+#include "Shared/AppLanguage.h"
 #include "Widgets/WidgetEnvironment.h"
 #include "Widgets/WidgetSample.h"
 
@@ -12,7 +13,8 @@ PelfinEntry PelfinEntry::snapshot(bool isPreview, const BudgetSelection &selecti
         stored = environment.makeLoader().cachedContent();
     if (stored)
         return {now, *stored, environment.showsAmounts(), selection, false};
-    const WidgetSummary sample = WidgetSample::summary(QLocale::system(), environment.zone(), now);
+    const WidgetSummary sample
+            = WidgetSample::summary(AppLanguage::sessionLocale(), environment.zone(), now);
     return {now, WidgetContent {WidgetContent::Summary {sample, now, false}}, true, selection,
             true};
 }

@@ -3,6 +3,7 @@
 // call, in the application's language.
 #pragma once
 
+#include "Shared/AppLanguage.h"
 #include "Shared/WidgetSummary.h"
 
 #include <QDate>
@@ -13,7 +14,7 @@ namespace WidgetSample {
 
 // The currency is the system locale's ("USD" when it has none), whatever the application's
 // language; bills are dated from today in the zone.
-WidgetSummary summary(const QLocale &systemLocale = QLocale::system(),
+WidgetSummary summary(const QLocale &systemLocale = AppLanguage::sessionLocale(),
                       const QTimeZone &zone = QTimeZone::systemTimeZone(),
                       const QDateTime &now = QDateTime::currentDateTime());
 // A bill due the given number of days after today in the zone.

@@ -113,9 +113,9 @@ TEST(AnalyticsClientStart, LeavesAnalyticsOffWithoutAUsableKeyAndHost)
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         AnalyticsClient::start(u"key"_s, u"https://collector.example"_s, true);
-        ASSERT_NE(AnalyticsClient::shared(), nullptr);
+        ASSERT_TRUE(std::dynamic_pointer_cast<ProductAnalyticsClient>(AnalyticsClient::shared()));
         AnalyticsClient::start(testCase.key, testCase.host, testCase.isReleaseBuild);
-        EXPECT_EQ(AnalyticsClient::shared(), nullptr);
+        EXPECT_FALSE(std::dynamic_pointer_cast<ProductAnalyticsClient>(AnalyticsClient::shared()));
     }
     trackAnalyticsEvent(AnalyticsEvent::appOpened);
 }
@@ -129,7 +129,7 @@ protected:
         m_fake.start();
         // The fake listens on plain http on this computer, as a development build's collector.
         AnalyticsClient::start(u"project-key"_s, QString::fromStdString(m_fake.baseUrl()), false);
-        ASSERT_NE(AnalyticsClient::shared(), nullptr);
+        ASSERT_TRUE(std::dynamic_pointer_cast<ProductAnalyticsClient>(AnalyticsClient::shared()));
     }
 
     void acceptBatches()

@@ -1,5 +1,5 @@
 // An analytics client that keeps what it is given, installed as the shared client for the
-// lifetime of a RecordingAnalyticsClient::Installation.
+// lifetime of a RecordingAnalyticsClient::Installation, which puts back the one it replaced.
 #pragma once
 
 #include "Services/AnalyticsClient.h"
@@ -27,10 +27,11 @@ public:
     public:
         Installation()
             : m_client(std::make_shared<RecordingAnalyticsClient>())
+            , m_replaced(AnalyticsClient::shared())
         {
             AnalyticsClient::setShared(m_client);
         }
-        ~Installation() { AnalyticsClient::setShared({}); }
+        ~Installation() { AnalyticsClient::setShared(m_replaced); }
         Installation(const Installation &) = delete;
         Installation &operator=(const Installation &) = delete;
 
@@ -38,6 +39,7 @@ public:
 
     private:
         std::shared_ptr<RecordingAnalyticsClient> m_client;
+        std::shared_ptr<AnalyticsClient> m_replaced;
     };
 
     void capture(const QString &event, const QMap<QString, QString> &properties) override

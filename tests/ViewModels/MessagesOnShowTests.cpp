@@ -80,7 +80,7 @@ Shown taxPayFormRefusal()
     {
         ~Held() { service->failUnanswered(); }
         std::shared_ptr<FakeTaxService> service = std::make_shared<FakeTaxService>();
-        TaxPaysScreen screen {service};
+        TaxPaysScreen screen {{service}};
         TaxPayForm form;
     };
     auto held = keptAlive<Held>();

@@ -1,6 +1,5 @@
 #include "ViewModels/App/AppLock.h"
 
-#include "Platform/Logging.h"
 #include "Platform/MainThread.h"
 #include "Platform/SharedInstance.h"
 #include "Platform/UserDefaults.h"
@@ -147,13 +146,8 @@ void AppLock::countFailure()
     setFailures(m_failures + 1);
     if (m_failures < failuresBeforeSignOut)
         return;
-    if (const auto router = AppRouting::shared()) {
-        // The router's sign-out clears this lock too.
-        router->signOut();
-        return;
-    }
-    // Without a router there is no one to sign out; the content stays locked.
-    qCWarning(lcAuth) << "Too many wrong passwords, but no router is installed to sign out";
+    // The router's sign-out clears this lock too.
+    AppRouting::shared()->signOut();
 }
 
 void AppLock::noteLeftForeground()

@@ -156,8 +156,7 @@ AppRouter::Dependencies AppRouter::Dependencies::standard()
         });
     };
     dependencies.forgetAnalyticsIdentity = [] {
-        if (const auto analytics = AnalyticsClient::shared())
-            analytics->reset();
+        AnalyticsClient::shared()->reset();
         if (const auto reporter = ErrorReporter::shared())
             reporter->setUser(std::nullopt);
     };

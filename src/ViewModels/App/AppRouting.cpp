@@ -1,18 +1,12 @@
 #include "ViewModels/App/AppRouting.h"
 
-#include <mutex>
+#include "Platform/SharedInstance.h"
 
 namespace {
 
-struct InstalledRouting
+SharedInstance<AppRouting> &installedRouting()
 {
-    std::mutex mutex;
-    std::shared_ptr<AppRouting> routing;
-};
-
-InstalledRouting &installedRouting()
-{
-    static InstalledRouting installed;
+    static SharedInstance<AppRouting> installed("AppRouting");
     return installed;
 }
 
@@ -20,14 +14,10 @@ InstalledRouting &installedRouting()
 
 std::shared_ptr<AppRouting> AppRouting::shared()
 {
-    InstalledRouting &installed = installedRouting();
-    const std::scoped_lock lock(installed.mutex);
-    return installed.routing;
+    return installedRouting().get();
 }
 
 void AppRouting::setShared(std::shared_ptr<AppRouting> router)
 {
-    InstalledRouting &installed = installedRouting();
-    const std::scoped_lock lock(installed.mutex);
-    installed.routing = std::move(router);
+    installedRouting().set(std::move(router));
 }

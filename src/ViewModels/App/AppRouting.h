@@ -38,7 +38,7 @@ public:
     virtual void setDidAskDisclosureThisSession(bool asked) = 0;
 
     // The application's router, installed at start-up before any screen exists; tests install a
-    // fake.
+    // fake. Asked for while none is installed, it stops the program.
     static std::shared_ptr<AppRouting> shared();
     static void setShared(std::shared_ptr<AppRouting> router);
 };

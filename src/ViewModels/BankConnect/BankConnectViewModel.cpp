@@ -327,8 +327,7 @@ QCoro::Task<> BankConnectViewModel::markConnected(QList<BankConnection> connecti
     // Touches no member from here on: the model may be in its destructor.
     if (session.isCancelled())
         co_return;
-    if (const auto router = AppRouting::shared())
-        router->didConnectBank();
+    AppRouting::shared()->didConnectBank();
 }
 
 void BankConnectViewModel::failLinkRequest(const LocalizedText &message)

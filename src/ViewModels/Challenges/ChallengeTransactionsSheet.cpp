@@ -1,27 +1,14 @@
 #include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 
 #include "Models/CategoryDisplayName.h"
-#include "Services/BankingService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <utility>
 
 namespace {
-
-std::function<std::shared_ptr<FilteredTransactionsServicing>()> &installedSheetService()
-{
-    static std::function<std::shared_ptr<FilteredTransactionsServicing>()> make;
-    return make;
-}
-
-std::shared_ptr<FilteredTransactionsServicing> sheetService()
-{
-    if (const auto &make = installedSheetService())
-        return make();
-    return std::make_shared<BankingService>();
-}
 
 // The merchant as sent (even when empty), else the description, else `fallback`.
 QString transactionTitle(const Transaction &transaction, const QString &fallback)
@@ -55,7 +42,8 @@ ChallengeReviewRow ChallengeReviewRow::of(const Transaction &transaction)
 }
 
 ChallengeTransactionsSheet::ChallengeTransactionsSheet(Kind kind, QObject *parent)
-    : ChallengeTransactionsSheet(kind, sheetService(), parent)
+    : ChallengeTransactionsSheet(
+            kind, ScreenWiring<ChallengeTransactionsSheet>::dependencies().service, parent)
 { }
 
 ChallengeTransactionsSheet::ChallengeTransactionsSheet(
@@ -72,12 +60,6 @@ ChallengeTransactionsSheet::ChallengeTransactionsSheet(
             &ChallengeTransactionsSheet::showTransactions);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &ChallengeTransactionsSheet::showTransactions);
-}
-
-void ChallengeTransactionsSheet::setMakeService(
-        std::function<std::shared_ptr<FilteredTransactionsServicing>()> make)
-{
-    installedSheetService() = std::move(make);
 }
 
 QString ChallengeTransactionsSheet::signedAmount(const QString &amount, bool isMoneyIn)

@@ -72,14 +72,15 @@ public:
     static constexpr int reviewLimit = 3;
     static constexpr int rateLimit = 10;
 
-    // Over a banking service of the shared client, unless a test installed another.
+    struct Dependencies
+    {
+        std::shared_ptr<FilteredTransactionsServicing> service;
+    };
+
+    // Over its installed wiring.
     explicit ChallengeTransactionsSheet(Kind kind, QObject *parent = nullptr);
     ChallengeTransactionsSheet(Kind kind, std::shared_ptr<FilteredTransactionsServicing> service,
                                QObject *parent = nullptr);
-
-    // Sheets made after this read through what `make` gives; none restores the standard.
-    static void
-    setMakeService(std::function<std::shared_ptr<FilteredTransactionsServicing>()> make);
 
     // The amount as sent after "+" for money in and "-" for money out, unless the text already
     // carries a sign of its own. A row's money in is a credit, as the transaction list signs it:

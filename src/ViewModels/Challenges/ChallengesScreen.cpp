@@ -8,33 +8,15 @@
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Dashboard/DailyCheckIn.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::function<ChallengesScreen::Dependencies()> &installedChallengesDependencies()
-{
-    static std::function<ChallengesScreen::Dependencies()> make;
-    return make;
-}
-
-ChallengesScreen::Dependencies challengesDependencies()
-{
-    if (const auto &make = installedChallengesDependencies())
-        return make();
-    return {.service = std::make_shared<GamificationService>(),
-            .router = TabRouter::shared(),
-            .clock = DayClock::shared()};
-}
-
-} // namespace
-
 ChallengesScreen::ChallengesScreen(QObject *parent)
-    : ChallengesScreen(challengesDependencies(), parent)
+    : ChallengesScreen(ScreenWiring<ChallengesScreen>::dependencies(), parent)
 { }
 
 ChallengesScreen::ChallengesScreen(Dependencies dependencies, QObject *parent)
@@ -67,11 +49,6 @@ ChallengesScreen::~ChallengesScreen()
 {
     // A sign-out takes the screen away while the sheet of its mission may stand a moment more.
     endSheetModels();
-}
-
-void ChallengesScreen::setMakeDependencies(std::function<Dependencies()> make)
-{
-    installedChallengesDependencies() = std::move(make);
 }
 
 void ChallengesScreen::setSelectedTab(int tab)

@@ -79,14 +79,10 @@ public:
         std::shared_ptr<DayClock> clock;
     };
 
-    // Over a gamification service of the shared client and the shared router, unless a test
-    // installed others.
+    // Over its installed wiring.
     explicit ChallengesScreen(QObject *parent = nullptr);
     ChallengesScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~ChallengesScreen() override;
-
-    // Screens made after this run over what `make` gives; none restores the standard.
-    static void setMakeDependencies(std::function<Dependencies()> make);
 
     int selectedTab() const { return m_selectedTab; }
     void setSelectedTab(int tab);

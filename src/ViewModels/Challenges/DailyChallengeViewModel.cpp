@@ -12,25 +12,12 @@
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Gamification/ChallengeTransactionsViewModel.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <utility>
 
 namespace {
-
-std::function<DailyChallengeViewModel::Dependencies()> &installedDailyChallengeDependencies()
-{
-    static std::function<DailyChallengeViewModel::Dependencies()> make;
-    return make;
-}
-
-DailyChallengeViewModel::Dependencies dailyChallengeDependencies()
-{
-    if (const auto &make = installedDailyChallengeDependencies())
-        return make();
-    return {.gamification = std::make_shared<GamificationService>(),
-            .banking = std::make_shared<BankingService>()};
-}
 
 DailyChallengeViewModel::Content contentFor(ChallengeSheetKind sheet)
 {
@@ -59,7 +46,8 @@ QString loadFailedText()
 } // namespace
 
 DailyChallengeViewModel::DailyChallengeViewModel(UserChallenge challenge, QObject *parent)
-    : DailyChallengeViewModel(std::move(challenge), dailyChallengeDependencies(), parent)
+    : DailyChallengeViewModel(std::move(challenge),
+                              ScreenWiring<DailyChallengeViewModel>::dependencies(), parent)
 { }
 
 DailyChallengeViewModel::DailyChallengeViewModel(UserChallenge challenge, Dependencies dependencies,
@@ -81,11 +69,6 @@ DailyChallengeViewModel::DailyChallengeViewModel(UserChallenge challenge, Depend
 }
 
 DailyChallengeViewModel::~DailyChallengeViewModel() = default;
-
-void DailyChallengeViewModel::setMakeDependencies(std::function<Dependencies()> make)
-{
-    installedDailyChallengeDependencies() = std::move(make);
-}
 
 bool DailyChallengeViewModel::hasPurchase() const
 {

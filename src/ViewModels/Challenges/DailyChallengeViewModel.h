@@ -82,14 +82,11 @@ public:
         std::shared_ptr<FilteredTransactionsServicing> banking;
     };
 
-    // Over services of the shared client, unless a test installed others.
+    // Over its installed wiring.
     explicit DailyChallengeViewModel(UserChallenge challenge, QObject *parent = nullptr);
     DailyChallengeViewModel(UserChallenge challenge, Dependencies dependencies,
                             QObject *parent = nullptr);
     ~DailyChallengeViewModel() override;
-
-    // Models made after this run over what `make` gives; none restores the standard.
-    static void setMakeDependencies(std::function<Dependencies()> make);
 
     const UserChallenge &challenge() const { return m_challenge; }
     Content content() const { return m_content; }

@@ -2,7 +2,8 @@
 // money keeps it. read() is the reading of a budget limit or a goal target: blanks (spaces and
 // tabs) around it dropped, the rest a plain number in ASCII with a point as the only separator
 // and no grouping, whatever the locale ("12,5" does not read); a power of ten is read ("1e3" is a
-// thousand). A field that reads its figure in the user's locale hands the number to fromNumber().
+// thousand). A field that reads its figure in the user's locale reads it with readInLocale() and
+// hands the number to fromNumber().
 //
 // The service keeps such amounts to the cent, as every currency it works in has two fraction
 // digits. More digits are rounded once, exactly, to the nearer cent, a tie away from zero (12.345
@@ -14,6 +15,7 @@
 
 #include "Platform/Decimal.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -27,6 +29,10 @@ public:
     static std::optional<TypedAmount> read(const QString &typed);
     // The figure the user typed, read by its field; none when it is no amount.
     static std::optional<TypedAmount> fromNumber(Decimal typed, Zero zero);
+    // The figure as typed in the locale's own form (its decimal separator, its grouping), or with
+    // a point by someone whose locale writes a decimal comma ("812.50"); none when it is neither.
+    // Not yet kept to the cent: fromNumber() does that.
+    static std::optional<Decimal> readInLocale(const QString &typed, const QLocale &locale);
 
     // To the cent.
     Decimal value() const { return m_cents; }

@@ -7,6 +7,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// One text for every failed page, so that a later page knows the message as its own.
+const LocalizedText &loadFailure()
+{
+    static const LocalizedText text(&NotificationsViewModel::loadFailedText);
+    return text;
+}
+
+} // namespace
+
 InboxRow InboxRow::from(const NotificationItem &item)
 {
     return {.id = item.id,
@@ -72,10 +83,14 @@ QCoro::Task<> NotificationsViewModel::reload()
         auto fetching = m_service->fetchPage(Async::CancellationToken::never());
         page = co_await fetching;
     } catch (const std::exception &) {
-        setError(LocalizedText(&loadFailedText));
-        m_state.setFailed(LocalizedText(&loadFailedText));
+        setError(loadFailure());
+        m_state.setFailed(loadFailure());
         co_return;
     }
+    // The inbox kept open reloads without load(): a page that came takes back the failure of the
+    // one before, and only that, so a failed mark keeps its words.
+    if (m_error.cause() == loadFailure())
+        setError(std::nullopt);
     setNotifications(page->results);
     m_state.setAnswered(m_notifications.isEmpty());
     setUnreadCount(int(

@@ -1,13 +1,9 @@
 #include "ViewModels/Insights/AssistantScreen.h"
 
 #include "Services/CoinStore.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <utility>
-
-AssistantScreen::Dependencies AssistantScreen::Dependencies::standard()
-{
-    return {makeModel({}), CoinStore::shared()};
-}
 
 std::shared_ptr<AssistantViewModel>
 AssistantScreen::makeModel(std::shared_ptr<AssistantService> service)
@@ -20,7 +16,7 @@ AssistantScreen::makeModel(std::shared_ptr<AssistantService> service)
 }
 
 AssistantScreen::AssistantScreen(QObject *parent)
-    : AssistantScreen(Dependencies::standard(), parent)
+    : AssistantScreen(ScreenWiring<AssistantScreen>::dependencies(), parent)
 { }
 
 AssistantScreen::AssistantScreen(Dependencies dependencies, QObject *parent)

@@ -34,11 +34,9 @@ public:
     {
         std::shared_ptr<AssistantViewModel> model;
         std::shared_ptr<CoinStore> coins;
-
-        // A new model over a new assistant service, and the shared coin store.
-        static Dependencies standard();
     };
 
+    // Over its installed wiring.
     explicit AssistantScreen(QObject *parent = nullptr);
     AssistantScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~AssistantScreen() override;

@@ -14,6 +14,7 @@
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QMetaEnum>
 
@@ -23,12 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::optional<InsightsScreen::Dependencies> &overriddenInsightsDependencies()
-{
-    static std::optional<InsightsScreen::Dependencies> dependencies;
-    return dependencies;
-}
 
 // Holds the model only through the screen: when the screen goes, the model goes with it and its
 // load ends without an answer; `stop` is cancelled by then, so nothing more runs here.
@@ -56,19 +51,8 @@ QCoro::Task<> insightsRefresh(std::shared_ptr<InsightsViewModel> vm,
 
 } // namespace
 
-InsightsScreen::Dependencies InsightsScreen::Dependencies::standard()
-{
-    return {.client = APIClient::shared().get(),
-            .coins = CoinStore::shared(),
-            .flags = FeatureFlagStore::shared(),
-            .router = TabRouter::shared(),
-            .offboarded = OffboardedStore::shared(),
-            .changes = TransactionChanges::shared(),
-            .currencies = CurrencyStore::shared()};
-}
-
 InsightsScreen::InsightsScreen(QObject *parent)
-    : InsightsScreen(overriddenInsightsDependencies().value_or(Dependencies::standard()), parent)
+    : InsightsScreen(ScreenWiring<InsightsScreen>::dependencies(), parent)
 { }
 
 InsightsScreen::InsightsScreen(Dependencies dependencies, QObject *parent)
@@ -121,11 +105,6 @@ InsightsScreen::InsightsScreen(Dependencies dependencies, QObject *parent)
 }
 
 InsightsScreen::~InsightsScreen() = default;
-
-void InsightsScreen::overrideDependencies(std::optional<Dependencies> dependencies)
-{
-    overriddenInsightsDependencies() = std::move(dependencies);
-}
 
 InsightsScreen::Area InsightsScreen::areaFor(AnswerState answer, bool isOffboarded)
 {

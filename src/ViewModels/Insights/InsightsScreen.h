@@ -148,9 +148,6 @@ public:
         std::shared_ptr<TransactionChanges> changes;
         // The display currency of the daily cards' amounts.
         std::shared_ptr<CurrencyStore> currencies;
-
-        // The application's shared client and stores.
-        static Dependencies standard();
     };
 
     static constexpr auto forecastPerk = "cashflow_forecast_7d";
@@ -158,13 +155,10 @@ public:
     static constexpr qsizetype collapsedCategoryLimit = 5;
     static constexpr qsizetype forecastItemLimit = 3;
 
-    // Over Dependencies::standard(), unless tests override them.
+    // Over its installed wiring.
     explicit InsightsScreen(QObject *parent = nullptr);
     InsightsScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~InsightsScreen() override;
-
-    // Tests give the screen its client and stores here; none returns to the standard ones.
-    static void overrideDependencies(std::optional<Dependencies> dependencies);
 
     // The rules, over plain values.
     static Area areaFor(AnswerState answer, bool isOffboarded);

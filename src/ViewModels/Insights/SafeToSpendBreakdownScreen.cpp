@@ -1,22 +1,17 @@
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 
-#include "Services/BankingService.h"
 #include "Services/CurrencyStore.h"
+#include "Services/SafeToSpendServicing.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/SafeToSpendCopy.h"
+#include "ViewModels/ScreenWiring.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::shared_ptr<SafeToSpendServicing> &overriddenBreakdownService()
-{
-    static std::shared_ptr<SafeToSpendServicing> service;
-    return service;
-}
 
 QVariantMap breakdownLine(const QString &amount, int sign, const QString &currency,
                           const QString &displayCurrency)
@@ -42,8 +37,7 @@ QCoro::Task<> applySavedSettings(QPointer<SafeToSpendBreakdownViewModel> vm,
 } // namespace
 
 SafeToSpendBreakdownScreen::SafeToSpendBreakdownScreen(QObject *parent)
-    : SafeToSpendBreakdownScreen(overriddenBreakdownService() ? overriddenBreakdownService()
-                                                              : std::make_shared<BankingService>(),
+    : SafeToSpendBreakdownScreen(ScreenWiring<SafeToSpendBreakdownScreen>::dependencies().service,
                                  CurrencyStore::shared(), nullptr, parent)
 { }
 
@@ -71,11 +65,6 @@ SafeToSpendBreakdownScreen::SafeToSpendBreakdownScreen(
 }
 
 SafeToSpendBreakdownScreen::~SafeToSpendBreakdownScreen() = default;
-
-void SafeToSpendBreakdownScreen::overrideService(std::shared_ptr<SafeToSpendServicing> service)
-{
-    overriddenBreakdownService() = std::move(service);
-}
 
 void SafeToSpendBreakdownScreen::setInsights(InsightsScreen *insights)
 {

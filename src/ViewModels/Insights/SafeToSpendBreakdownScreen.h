@@ -62,16 +62,18 @@ class SafeToSpendBreakdownScreen
     Q_PROPERTY(InsightsScreen *insights READ insights WRITE setInsights NOTIFY insightsChanged)
 
 public:
-    // Over a banking service on the shared client, unless tests override it.
+    struct Dependencies
+    {
+        std::shared_ptr<SafeToSpendServicing> service;
+    };
+
+    // Over its installed wiring and the shared display currency.
     explicit SafeToSpendBreakdownScreen(QObject *parent = nullptr);
     // The widget center is the shared one unless a test gives its own.
     SafeToSpendBreakdownScreen(std::shared_ptr<SafeToSpendServicing> service,
                                std::shared_ptr<CurrencyStore> currencies,
                                WidgetCenter *widgets = nullptr, QObject *parent = nullptr);
     ~SafeToSpendBreakdownScreen() override;
-
-    // Tests give the screens their service here; none returns to the standard one.
-    static void overrideService(std::shared_ptr<SafeToSpendServicing> service);
 
     SafeToSpendBreakdownViewModel *vm() { return &m_vm; }
     QString explanation() const { return m_explanation; }

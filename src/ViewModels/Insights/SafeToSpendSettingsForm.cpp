@@ -12,7 +12,6 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/fmtable.h>
 #include <unicode/numfmt.h>
-#include <unicode/parsepos.h>
 #include <unicode/stringpiece.h>
 
 #include <memory>
@@ -123,29 +122,6 @@ bool SafeToSpendSettingsForm::isBlankAmount(const QString &text, const QLocale &
     return !separator.isEmpty() && trimmed == separator;
 }
 
-std::optional<Decimal> SafeToSpendSettingsForm::parseAmount(const QString &text,
-                                                            const QLocale &locale)
-{
-    const QString trimmed = text.trimmed();
-    const auto format = localeDecimalFormat(locale);
-    if (trimmed.isEmpty() || !format)
-        return std::nullopt;
-    format->setGroupingUsed(true);
-    const icu::UnicodeString input = IcuConversions::toIcu(trimmed);
-    icu::Formattable number;
-    icu::ParsePosition position(0);
-    format->parse(input, number, position);
-    if (position.getErrorIndex() >= 0 || position.getIndex() != input.length())
-        return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::StringPiece digits = number.getDecimalNumber(status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    // ICU writes large and small values with an exponent ("1.25075E+3").
-    return Decimal::fromString(std::string_view(digits.data(), std::size_t(digits.size())),
-                               DecimalParseOptions {.allowExponent = true});
-}
-
 void SafeToSpendSettingsForm::setBufferText(const QString &text)
 {
     if (m_bufferText == text)
@@ -168,7 +144,7 @@ QCoro::Task<std::optional<SafeToSpendResponse>> SafeToSpendSettingsForm::save()
     setError(std::nullopt);
     const std::optional<Decimal> read = isBlankAmount(m_bufferText, m_locale)
             ? std::nullopt
-            : parseAmount(m_bufferText, m_locale);
+            : TypedAmount::readInLocale(m_bufferText, m_locale);
     const std::optional<TypedAmount> typed
             = read ? TypedAmount::fromNumber(*read, TypedAmount::Zero::accepted) : std::nullopt;
     if (!typed) {

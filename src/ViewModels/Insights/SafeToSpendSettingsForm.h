@@ -63,8 +63,6 @@ public:
     static QString editableAmountText(const std::optional<QString> &amount, const QLocale &locale);
     // Empty after trimming, or only a decimal separator ("." or the locale's own).
     static bool isBlankAmount(const QString &text, const QLocale &locale);
-    // The typed text read in the locale, its grouping accepted; the whole text must read.
-    static std::optional<Decimal> parseAmount(const QString &text, const QLocale &locale);
 
     const QString &bufferText() const { return m_bufferText; }
     void setBufferText(const QString &text);

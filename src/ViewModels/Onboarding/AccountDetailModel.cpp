@@ -1,12 +1,12 @@
 #include "ViewModels/Onboarding/AccountDetailModel.h"
 
 #include "Services/AccountTransactionsServicing.h"
-#include "Services/BankingService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/DateLabels.h"
 #include "Shared/WireMoney.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Transactions/TransactionSummaryBuilders.h"
 #include "ViewModels/Window/RetryHint.h"
 
@@ -15,12 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::shared_ptr<AccountTransactionsServicing> &overriddenAccountService()
-{
-    static std::shared_ptr<AccountTransactionsServicing> service;
-    return service;
-}
 
 QString monthId(const QDateTime &month)
 {
@@ -41,9 +35,8 @@ std::array<ListRole<AccountMonthItem>, 3> AccountMonthItem::roles()
 }
 
 AccountDetailModel::AccountDetailModel(QObject *parent)
-    : AccountDetailModel(overriddenAccountService() ? overriddenAccountService()
-                                                    : std::make_shared<BankingService>(),
-                         std::nullopt, parent)
+    : AccountDetailModel(ScreenWiring<AccountDetailModel>::dependencies().service, std::nullopt,
+                         parent)
 { }
 
 AccountDetailModel::AccountDetailModel(std::shared_ptr<AccountTransactionsServicing> service,
@@ -67,11 +60,6 @@ AccountDetailModel::~AccountDetailModel() = default;
 QLocale AccountDetailModel::monthLocale() const
 {
     return m_locale.value_or(AppLanguage::currentLocale());
-}
-
-void AccountDetailModel::overrideService(std::shared_ptr<AccountTransactionsServicing> service)
-{
-    overriddenAccountService() = std::move(service);
 }
 
 bool AccountDetailModel::isDebtType(const QString &accountType)
@@ -244,7 +232,7 @@ void AccountDetailModel::rebuild()
 
 QString AccountDetailModel::rangeLabel() const
 {
-    return rangeLabel(m_monthList, QLocale::system());
+    return rangeLabel(m_monthList, monthLocale());
 }
 
 std::optional<QDateTime> AccountDetailModel::displayedMonth() const

@@ -85,15 +85,18 @@ class AccountDetailModel
     Q_PROPERTY(int daysInMonth READ daysInMonth NOTIFY transactionsChanged)
 
 public:
-    // The service for the screen's requests; a BankingService over the shared client unless
-    // tests override it. `locale` names the months; none names them in the application's
-    // language of the moment.
+    struct Dependencies
+    {
+        // The service for the screen's requests.
+        std::shared_ptr<AccountTransactionsServicing> service;
+    };
+
+    // Over its installed wiring. `locale` names the months; none names them in the
+    // application's language of the moment.
     explicit AccountDetailModel(QObject *parent = nullptr);
     AccountDetailModel(std::shared_ptr<AccountTransactionsServicing> service,
                        std::optional<QLocale> locale, QObject *parent = nullptr);
     ~AccountDetailModel() override;
-
-    static void overrideService(std::shared_ptr<AccountTransactionsServicing> service);
 
     // "credit_card", "loan" and "mortgage".
     static bool isDebtType(const QString &accountType);

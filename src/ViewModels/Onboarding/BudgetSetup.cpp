@@ -1,16 +1,11 @@
 #include "ViewModels/Onboarding/BudgetSetup.h"
 
 #include "Shared/CurrencyFormatting.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QPointer>
 
 namespace {
-
-std::optional<BudgetSetupViewModel::Dependencies> &overriddenBudgetSetupDependencies()
-{
-    static std::optional<BudgetSetupViewModel::Dependencies> dependencies;
-    return dependencies;
-}
 
 // Holds the model to the end of the save; the screen may be gone by then.
 QCoro::Task<> saveThenFinish(std::shared_ptr<BudgetSetupViewModel> model,
@@ -26,18 +21,11 @@ QCoro::Task<> saveThenFinish(std::shared_ptr<BudgetSetupViewModel> model,
 
 BudgetSetup::BudgetSetup(QObject *parent)
     : QObject(parent)
-    , m_dependencies(overriddenBudgetSetupDependencies().value_or(
-              BudgetSetupViewModel::Dependencies::standard()))
+    , m_dependencies(ScreenWiring<BudgetSetup>::dependencies())
     , m_model(BudgetSetupViewModel::create(m_dependencies))
 { }
 
 BudgetSetup::~BudgetSetup() = default;
-
-void BudgetSetup::overrideDependencies(
-        std::optional<BudgetSetupViewModel::Dependencies> dependencies)
-{
-    overriddenBudgetSetupDependencies() = std::move(dependencies);
-}
 
 QString BudgetSetup::amountPlaceholder() const
 {

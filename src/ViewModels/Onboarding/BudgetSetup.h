@@ -19,13 +19,11 @@ class BudgetSetup : public QObject
     Q_PROPERTY(QString amountPlaceholder READ amountPlaceholder CONSTANT)
 
 public:
-    // Over BudgetSetupViewModel::Dependencies::standard(), unless tests override them.
+    using Dependencies = BudgetSetupViewModel::Dependencies;
+
+    // Over its installed wiring.
     explicit BudgetSetup(QObject *parent = nullptr);
     ~BudgetSetup() override;
-
-    // Tests give the screen its service and router here; none returns to the standard ones.
-    static void
-    overrideDependencies(std::optional<BudgetSetupViewModel::Dependencies> dependencies);
 
     BudgetSetupViewModel *model() const { return m_model.get(); }
     QString amountPlaceholder() const;

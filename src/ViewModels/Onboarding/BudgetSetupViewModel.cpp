@@ -1,14 +1,13 @@
 #include "ViewModels/Onboarding/BudgetSetupViewModel.h"
 
 #include "Models/PeriodKeys.h"
+#include "Networking/Requests/BudgetAlertChanges.h"
 #include "Platform/Logging.h"
-#include "Services/CurrencyStore.h"
-#include "Services/GamificationService.h"
+#include "Services/BudgetSuggesting.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/WireMoney.h"
-#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Components/TypedAmount.h"
 
 #include <QUuid>
@@ -22,19 +21,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The amount as the user edited it, kept to the cent: in the locale's own form, or with a point
-// by someone whose locale writes a decimal comma ("812.50"); none when it is no amount. Zero
-// reads, so that the field's currency text follows it.
+// The amount as the user edited it, kept to the cent; none when it is no amount. Zero reads, so
+// that the field's currency text follows it.
 std::optional<TypedAmount> editedAmount(const QString &amount, const QLocale &locale)
 {
-    bool inLocaleForm = false;
-    locale.toDouble(amount, &inLocaleForm);
-    const QString plain = inLocaleForm ? amount.trimmed()
-                                                 .remove(locale.groupSeparator())
-                                                 .replace(locale.decimalPoint(), u"."_s)
-                                       : amount.trimmed();
-    const std::optional<Decimal> typed
-            = Decimal::fromString(QStringView(plain), DecimalParseOptions {.allowExponent = true});
+    const std::optional<Decimal> typed = TypedAmount::readInLocale(amount, locale);
     return typed ? TypedAmount::fromNumber(*typed, TypedAmount::Zero::accepted) : std::nullopt;
 }
 
@@ -61,16 +52,6 @@ QString suggestionsFailedText()
 }
 
 } // namespace
-
-BudgetSetupViewModel::Dependencies BudgetSetupViewModel::Dependencies::standard()
-{
-    return {
-            .service = std::make_shared<GamificationService>(),
-            .markBudgetsSetUp = [] { AppRouter::shared()->markBudgetsSetUp(); },
-            .locale = AppLanguage::currentLocale(),
-            .displayCurrency = [] { return CurrencyStore::shared()->displayCurrency(); },
-    };
-}
 
 std::array<ListRole<BudgetPeriodChoice>, 2> BudgetPeriodChoice::roles()
 {

@@ -90,10 +90,6 @@ public:
         // Used both to show and to read back amounts, so it must not change under a row.
         QLocale locale;
         std::function<QString()> displayCurrency;
-
-        // The shared gamification service, router and currency store, and the locale of the
-        // application's language at the moment of the call.
-        static Dependencies standard();
     };
 
     static std::shared_ptr<BudgetSetupViewModel> create(Dependencies dependencies);

@@ -1,38 +1,17 @@
 #include "ViewModels/Onboarding/CDRDisclosureConsent.h"
 
-#include "Services/CDRDisclosureService.h"
 #include "ViewModels/CppOwnership.h"
-
-namespace {
-
-std::optional<CDRDisclosureConsent::ServiceFactory> &overriddenDisclosureService()
-{
-    static std::optional<CDRDisclosureConsent::ServiceFactory> factory;
-    return factory;
-}
-
-std::shared_ptr<CDRDisclosureServicing> disclosureService()
-{
-    if (const auto &factory = overriddenDisclosureService())
-        return (*factory)();
-    return std::make_shared<CDRDisclosureService>();
-}
-
-} // namespace
+#include "ViewModels/ScreenWiring.h"
 
 CDRDisclosureConsent::CDRDisclosureConsent(QObject *parent)
     : QObject(parent)
-    , m_model(CDRDisclosureConsentModel::create(disclosureService()))
+    , m_model(CDRDisclosureConsentModel::create(
+              ScreenWiring<CDRDisclosureConsent>::dependencies().service))
 {
     keptByCpp(m_model.get());
 }
 
 CDRDisclosureConsent::~CDRDisclosureConsent() = default;
-
-void CDRDisclosureConsent::overrideService(std::optional<ServiceFactory> factory)
-{
-    overriddenDisclosureService() = std::move(factory);
-}
 
 void CDRDisclosureConsent::load()
 {

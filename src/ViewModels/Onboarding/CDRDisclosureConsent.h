@@ -17,15 +17,15 @@ class CDRDisclosureConsent : public QObject
     Q_PROPERTY(CDRDisclosureConsentModel *model READ model CONSTANT)
 
 public:
-    // The service the sheet's model talks to; a new CDRDisclosureService unless tests override
-    // it.
-    using ServiceFactory = std::function<std::shared_ptr<CDRDisclosureServicing>()>;
+    struct Dependencies
+    {
+        // The service the sheet's model talks to.
+        std::shared_ptr<CDRDisclosureServicing> service;
+    };
 
+    // Over its installed wiring.
     explicit CDRDisclosureConsent(QObject *parent = nullptr);
     ~CDRDisclosureConsent() override;
-
-    // Tests give the sheet its service here; none returns to the standard one.
-    static void overrideService(std::optional<ServiceFactory> factory);
 
     CDRDisclosureConsentModel *model() const { return m_model.get(); }
 

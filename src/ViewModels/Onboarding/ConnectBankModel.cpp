@@ -7,6 +7,7 @@
 #include "Services/AnalyticsTracking.h"
 #include "Services/BankRegionStore.h"
 #include "Services/BankingService.h"
+#include "Shared/AppLanguage.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/AppRouting.h"
 
@@ -26,7 +27,7 @@ constexpr auto closeAfterConnected = 1200ms;
 
 std::optional<QString> systemRegion()
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale = AppLanguage::sessionLocale();
     if (locale.territory() == QLocale::AnyTerritory)
         return std::nullopt;
     return QLocale::territoryToCode(locale.territory());
@@ -156,7 +157,7 @@ void ConnectBankModel::notNow()
         return;
     }
     // The bank arrived while the screen was up; the step ends on its own.
-    if (const auto router = AppRouting::shared(); router && router->hasBankConnection())
+    if (AppRouting::shared()->hasBankConnection())
         return;
     trackAnalyticsEvent(AnalyticsEvent::onboardingBankSkipped);
     m_dependencies.skipBankStep();
@@ -171,8 +172,7 @@ void ConnectBankModel::acknowledgeConnected()
 {
     if (isAdditional())
         Q_EMIT dismissRequested();
-    if (const auto router = AppRouting::shared())
-        router->didConnectBank();
+    AppRouting::shared()->didConnectBank();
 }
 
 QCoro::Task<> ConnectBankModel::connectInRegion(QString code)
@@ -236,8 +236,7 @@ QCoro::Task<> ConnectBankModel::endStepIfAlreadyConnected(Async::CancellationTok
                       return connection.status == BankConnectionStatus::connected;
                   });
         if (connected) {
-            if (const auto router = AppRouting::shared())
-                router->didConnectBank();
+            AppRouting::shared()->didConnectBank();
         }
     } catch (const std::exception &) {
         // Without the list the user connects a bank as if none were there.

@@ -26,16 +26,11 @@ public:
         std::shared_ptr<OnboardingGoalsServicing> goalsService;
         // Ends the intro for good, by "Skip" or once the goals page is done.
         std::function<void()> finishIntro;
-
-        // The gamification service over the shared client, and the shared router.
-        static Dependencies standard();
     };
 
+    // Over its installed wiring.
     explicit IntroScreen(QObject *parent = nullptr);
     ~IntroScreen() override;
-
-    // Tests give the screen its service and its end here; none returns to the standard ones.
-    static void overrideDependencies(std::optional<Dependencies> dependencies);
 
     IntroViewModel *pages() { return &m_pages; }
     OnboardingGoalsModel *goals() const { return m_goals.get(); }

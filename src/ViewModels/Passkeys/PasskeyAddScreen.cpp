@@ -1,44 +1,14 @@
 #include "ViewModels/Passkeys/PasskeyAddScreen.h"
 
-#include "Services/PasskeyService.h"
-#include "Services/PlatformPasskeyCeremony.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <utility>
-
-namespace {
-
-PasskeyAddScreen::MakeParts &installedPasskeyAddParts()
-{
-    static PasskeyAddScreen::MakeParts make;
-    return make;
-}
-
-PasskeyAddScreen::Parts makePasskeyAddParts(std::shared_ptr<SecurityKeyPrompt> prompt)
-{
-    if (const auto &make = installedPasskeyAddParts())
-        return make(std::move(prompt));
-    auto ceremony = std::make_shared<PlatformPasskeyCeremony>(
-            PlatformPasskeyCeremony::Dependencies {.prompt = std::move(prompt)});
-    const std::weak_ptr<PlatformPasskeyCeremony> running = ceremony;
-    return {PasskeyAddViewModel::create({
-                    .service = std::make_shared<PasskeyService>(),
-                    .ceremony = std::move(ceremony),
-                    .deviceName = &PasskeyAddViewModel::computerDeviceName,
-                    .recordDevicePasskey = &PasskeyAddViewModel::markDeviceHasPasskey,
-            }),
-            [running] {
-                if (const auto stillRunning = running.lock())
-                    stillRunning->cancel();
-            }};
-}
-
-} // namespace
 
 PasskeyAddScreen::PasskeyAddScreen(QObject *parent)
     : QObject(parent)
     , m_keyDialog(std::make_shared<SecurityKeyDialogState>())
-    , m_parts(makePasskeyAddParts(m_keyDialog))
+    , m_parts(ScreenWiring<PasskeyAddScreen>::dependencies().makeParts(m_keyDialog))
 {
     keptByCpp(m_parts.model.get());
     keptByCpp(m_keyDialog.get());
@@ -109,11 +79,6 @@ PasskeyAddScreen::Layout PasskeyAddScreen::layoutFor(const State &state)
     layout.resendLinkEnabled
             = state.phase == PasskeyAddViewModel::Phase::Proof && state.resendCooldown == 0;
     return layout;
-}
-
-void PasskeyAddScreen::setMakeParts(MakeParts make)
-{
-    installedPasskeyAddParts() = std::move(make);
 }
 
 void PasskeyAddScreen::appear()

@@ -78,13 +78,15 @@ public:
         std::function<void()> cancelCeremony;
     };
     using MakeParts = std::function<Parts(std::shared_ptr<SecurityKeyPrompt> prompt)>;
+    struct Dependencies
+    {
+        // Over the screen's own security-key dialog.
+        MakeParts makeParts;
+    };
 
+    // Runs the parts of its installed wiring.
     explicit PasskeyAddScreen(QObject *parent = nullptr);
     ~PasskeyAddScreen() override;
-
-    // Screens made after this run what `make` gives; none restores the security-key ceremony and
-    // the passkey service over the shared client.
-    static void setMakeParts(MakeParts make);
 
     PasskeyAddViewModel *model() const { return m_parts.model.get(); }
     SecurityKeyDialogState *keyDialog() const { return m_keyDialog.get(); }

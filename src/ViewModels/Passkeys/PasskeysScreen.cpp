@@ -1,43 +1,19 @@
 #include "ViewModels/Passkeys/PasskeysScreen.h"
 
-#include "Services/PasskeyService.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/QmlRecord.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <utility>
 
-namespace {
-
-PasskeysScreen::MakeModel &installedPasskeysModelMaker()
-{
-    static PasskeysScreen::MakeModel make;
-    return make;
-}
-
-std::shared_ptr<PasskeysViewModel> makePasskeysModel()
-{
-    if (const auto &make = installedPasskeysModelMaker())
-        return make();
-    return PasskeysViewModel::create(
-            {.service = std::make_shared<PasskeyService>(),
-             .forgetDevicePasskey = &PasskeysViewModel::forgetDevicePasskeyOfSignedInUser});
-}
-
-} // namespace
-
 PasskeysScreen::PasskeysScreen(QObject *parent)
     : QObject(parent)
-    , m_model(makePasskeysModel())
+    , m_model(ScreenWiring<PasskeysScreen>::dependencies().model)
 {
     keptByCpp(m_model.get());
 }
 
 PasskeysScreen::~PasskeysScreen() = default;
-
-void PasskeysScreen::setMakeModel(MakeModel make)
-{
-    installedPasskeysModelMaker() = std::move(make);
-}
 
 void PasskeysScreen::appear()
 {

@@ -23,14 +23,14 @@ class PasskeysScreen : public QObject
     Q_PROPERTY(PasskeysViewModel *model READ model CONSTANT)
 
 public:
-    using MakeModel = std::function<std::shared_ptr<PasskeysViewModel>()>;
+    struct Dependencies
+    {
+        std::shared_ptr<PasskeysViewModel> model;
+    };
 
+    // Runs the model of its installed wiring.
     explicit PasskeysScreen(QObject *parent = nullptr);
     ~PasskeysScreen() override;
-
-    // Screens made after this run the model `make` gives; none restores the passkey service over
-    // the shared client with the signed-in user's forget action.
-    static void setMakeModel(MakeModel make);
 
     PasskeysViewModel *model() const { return m_model.get(); }
 

@@ -89,11 +89,16 @@ QCoro::Task<> PasskeysViewModel::load(Async::CancellationToken token)
         // Whatever is listed stays on screen under the message.
         if (m_passkeys.isEmpty())
             setPhase(Phase::Failed);
-        setError(LocalizedText([failure = std::current_exception()] {
+        m_loadFailure = LocalizedText([failure = std::current_exception()] {
             return PasskeyRefusal::messageFor(failure);
-        }));
+        });
+        setError(m_loadFailure);
         co_return;
     }
+    // A list that came takes back the failure of the load before, and only that: a rename's or a
+    // removal's refusal stays.
+    if (m_error.cause() == m_loadFailure)
+        setError(std::nullopt);
     setPasskeys(list.passkeys);
     m_proofKind = list.proofKind;
     setPhase(list.enabled ? Phase::Loaded : Phase::Unavailable);

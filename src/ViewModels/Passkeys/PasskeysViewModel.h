@@ -109,5 +109,7 @@ private:
     QList<Passkey> m_passkeys;
     PasskeyProofKind m_proofKind = PasskeyProofKind::password;
     LocalizedMessage m_error {this, &PasskeysViewModel::errorChanged};
+    // What the last failed load said, so that the next list that comes takes back only that.
+    std::optional<LocalizedText> m_loadFailure;
     KeyedListModel<PasskeyListRow> m_rows;
 };

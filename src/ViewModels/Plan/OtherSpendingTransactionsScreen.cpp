@@ -5,18 +5,11 @@
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
-
-OtherSpendingTransactionsScreen::Dependencies
-OtherSpendingTransactionsScreen::Dependencies::standard()
-{
-    return {.transactions = std::make_unique<BudgetTransactionsViewModel>(), .money = [] {
-                return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
-                                     AppLanguage::currentLocale()};
-            }};
-}
+#include "ViewModels/ScreenWiring.h"
 
 OtherSpendingTransactionsScreen::OtherSpendingTransactionsScreen(QObject *parent)
-    : OtherSpendingTransactionsScreen(Dependencies::standard(), parent)
+    : OtherSpendingTransactionsScreen(ScreenWiring<OtherSpendingTransactionsScreen>::dependencies(),
+                                      parent)
 { }
 
 OtherSpendingTransactionsScreen::OtherSpendingTransactionsScreen(Dependencies dependencies,

@@ -47,11 +47,9 @@ public:
         std::unique_ptr<BudgetTransactionsViewModel> transactions;
         // The display currency and the locale of the language chosen, read at each rebuild.
         std::function<PlannerMoney()> money;
-
-        // Over the shared client.
-        static Dependencies standard();
     };
 
+    // Over its installed wiring.
     explicit OtherSpendingTransactionsScreen(QObject *parent = nullptr);
     OtherSpendingTransactionsScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~OtherSpendingTransactionsScreen() override;

@@ -4,28 +4,12 @@
 #include "Shared/AppTranslator.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <utility>
 
-namespace {
-
-std::function<LeaderboardScreen::Dependencies()> &installedBoardDependencies()
-{
-    static std::function<LeaderboardScreen::Dependencies()> make;
-    return make;
-}
-
-LeaderboardScreen::Dependencies boardDependencies()
-{
-    if (const auto &make = installedBoardDependencies())
-        return make();
-    return {.service = std::make_shared<GamificationService>(), .router = TabRouter::shared()};
-}
-
-} // namespace
-
 LeaderboardScreen::LeaderboardScreen(QObject *parent)
-    : LeaderboardScreen(boardDependencies(), parent)
+    : LeaderboardScreen(ScreenWiring<LeaderboardScreen>::dependencies(), parent)
 { }
 
 LeaderboardScreen::LeaderboardScreen(Dependencies dependencies, QObject *parent)
@@ -58,11 +42,6 @@ LeaderboardScreen::LeaderboardScreen(Dependencies dependencies, QObject *parent)
 }
 
 LeaderboardScreen::~LeaderboardScreen() = default;
-
-void LeaderboardScreen::setMakeDependencies(std::function<Dependencies()> make)
-{
-    installedBoardDependencies() = std::move(make);
-}
 
 void LeaderboardScreen::setSelectedTab(int tab)
 {

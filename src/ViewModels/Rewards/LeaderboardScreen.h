@@ -49,14 +49,10 @@ public:
         std::shared_ptr<TabRouter> router;
     };
 
-    // Over a gamification service of the shared client and the shared router, unless a test
-    // installed others.
+    // Over its installed wiring.
     explicit LeaderboardScreen(QObject *parent = nullptr);
     LeaderboardScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~LeaderboardScreen() override;
-
-    // Screens made after this run over what `make` gives; none restores the standard.
-    static void setMakeDependencies(std::function<Dependencies()> make);
 
     int selectedTab() const { return m_selectedTab; }
     void setSelectedTab(int tab);

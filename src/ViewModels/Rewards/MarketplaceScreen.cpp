@@ -5,24 +5,12 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <utility>
 
 namespace {
-
-std::function<MarketplaceScreen::Dependencies()> &installedStoreDependencies()
-{
-    static std::function<MarketplaceScreen::Dependencies()> make;
-    return make;
-}
-
-MarketplaceScreen::Dependencies storeDependencies()
-{
-    if (const auto &make = installedStoreDependencies())
-        return make();
-    return {.service = std::make_shared<GamificationService>(), .coins = CoinStore::shared()};
-}
 
 QString walletFailedText()
 {
@@ -47,7 +35,7 @@ QCoro::Task<> storeAppearance(MarketplaceViewModel *model, std::shared_ptr<CoinS
 } // namespace
 
 MarketplaceScreen::MarketplaceScreen(QObject *parent)
-    : MarketplaceScreen(storeDependencies(), parent)
+    : MarketplaceScreen(ScreenWiring<MarketplaceScreen>::dependencies(), parent)
 { }
 
 MarketplaceScreen::MarketplaceScreen(Dependencies dependencies, QObject *parent)
@@ -80,11 +68,6 @@ MarketplaceScreen::MarketplaceScreen(Dependencies dependencies, QObject *parent)
 }
 
 MarketplaceScreen::~MarketplaceScreen() = default;
-
-void MarketplaceScreen::setMakeDependencies(std::function<Dependencies()> make)
-{
-    installedStoreDependencies() = std::move(make);
-}
 
 QString MarketplaceScreen::bannerMessageOf(const MarketplaceViewModel &model)
 {

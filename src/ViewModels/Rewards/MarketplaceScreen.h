@@ -67,14 +67,10 @@ public:
         std::shared_ptr<CoinStore> coins;
     };
 
-    // Over a gamification service of the shared client and the shared wallet, unless a test
-    // installed others.
+    // Over its installed wiring.
     explicit MarketplaceScreen(QObject *parent = nullptr);
     MarketplaceScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~MarketplaceScreen() override;
-
-    // Screens made after this run over what `make` gives; none restores the standard.
-    static void setMakeDependencies(std::function<Dependencies()> make);
 
     // The banner shows a spend's failure before a listing's: a failed spend must not go
     // unreported behind an older load error.

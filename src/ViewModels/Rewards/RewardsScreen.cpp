@@ -6,6 +6,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/PercentText.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QCoreApplication>
 
@@ -15,19 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::function<RewardsScreen::Dependencies()> &installedRewardsDependencies()
-{
-    static std::function<RewardsScreen::Dependencies()> make;
-    return make;
-}
-
-RewardsScreen::Dependencies rewardsDependencies()
-{
-    if (const auto &make = installedRewardsDependencies())
-        return make();
-    return {.service = std::make_shared<GamificationService>(), .coins = CoinStore::shared()};
-}
 
 // The model goes with the screen, and its load then ends without an answer; `stop` is cancelled
 // by then, so nothing more runs here.
@@ -44,7 +32,7 @@ QCoro::Task<> rewardsAppearance(GamificationViewModel *model, RewardsScreen *scr
 } // namespace
 
 RewardsScreen::RewardsScreen(QObject *parent)
-    : RewardsScreen(rewardsDependencies(), parent)
+    : RewardsScreen(ScreenWiring<RewardsScreen>::dependencies(), parent)
 { }
 
 RewardsScreen::RewardsScreen(Dependencies dependencies, QObject *parent)
@@ -75,11 +63,6 @@ RewardsScreen::RewardsScreen(Dependencies dependencies, QObject *parent)
 }
 
 RewardsScreen::~RewardsScreen() = default;
-
-void RewardsScreen::setMakeDependencies(std::function<Dependencies()> make)
-{
-    installedRewardsDependencies() = std::move(make);
-}
 
 const std::array<RewardsScreen::LevelUnlock, 3> &RewardsScreen::levelUnlocks()
 {

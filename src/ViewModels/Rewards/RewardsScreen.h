@@ -92,14 +92,10 @@ public:
         std::shared_ptr<CoinStore> coins;
     };
 
-    // Over a gamification service of the shared client and the shared wallet, unless a test
-    // installed others.
+    // Over its installed wiring.
     explicit RewardsScreen(QObject *parent = nullptr);
     RewardsScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~RewardsScreen() override;
-
-    // Screens made after this run over what `make` gives; none restores the standard.
-    static void setMakeDependencies(std::function<Dependencies()> make);
 
     // The features levels unlock, lowest level first.
     static const std::array<LevelUnlock, 3> &levelUnlocks();

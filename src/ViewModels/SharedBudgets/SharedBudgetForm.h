@@ -11,6 +11,7 @@
 
 #include "Models/SharedBudgetDetail.h"
 #include "Networking/Requests/SharedBudgetChanges.h"
+#include "Shared/AppLanguage.h"
 #include "ViewModels/Components/ChoiceOption.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetSplitEditorModel.h"
@@ -124,7 +125,7 @@ private:
 
     QPointer<SharedBudgetsViewModel> m_list;
     std::shared_ptr<SharedBudgetDetailViewModel> m_detail;
-    QLocale m_locale = QLocale::system();
+    QLocale m_locale = AppLanguage::currentLocale();
     QString m_name;
     QString m_limitText;
     QString m_category;

@@ -4,7 +4,6 @@
 #include "Platform/Decimal.h"
 #include "Services/SharedBudgetServicing.h"
 #include "Shared/AppLanguage.h"
-#include "ViewModels/Insights/SafeToSpendSettingsForm.h"
 #include "ViewModels/SharedBudgets/SharedBudgetText.h"
 
 #include <utility>
@@ -154,7 +153,7 @@ std::optional<TypedAmount> SharedBudgetsViewModel::typedLimit(const QString &tex
                                                               const QLocale &locale)
 {
     const std::optional<Decimal> typed
-            = SafeToSpendSettingsForm::parseAmount(trimmedSpacesAndTabs(text), locale);
+            = TypedAmount::readInLocale(trimmedSpacesAndTabs(text), locale);
     return typed ? TypedAmount::fromNumber(*typed, TypedAmount::Zero::refused) : std::nullopt;
 }
 

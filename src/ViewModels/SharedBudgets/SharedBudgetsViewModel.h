@@ -12,6 +12,7 @@
 #include "Models/SharedBudgetDetail.h"
 #include "Models/SharedBudgetSummary.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/AppLanguage.h"
 #include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/TypedAmount.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRetry.h"
@@ -84,14 +85,15 @@ public:
     static std::optional<QString> validateName(const QString &name);
     // The typed limit read in the locale and kept to the cent (TypedAmount); none unless it is
     // above 0 once rounded.
-    static std::optional<TypedAmount> typedLimit(const QString &text,
-                                                 const QLocale &locale = QLocale::system());
+    static std::optional<TypedAmount>
+    typedLimit(const QString &text, const QLocale &locale = AppLanguage::currentLocale());
     // typedLimit() as the service's plain decimal text, without trailing fraction zeros.
-    static std::optional<QString> normalizedLimit(const QString &text,
-                                                  const QLocale &locale = QLocale::system());
+    static std::optional<QString>
+    normalizedLimit(const QString &text, const QLocale &locale = AppLanguage::currentLocale());
     // The service's limit as the locale writes it, without grouping and with at most two
     // fraction digits; text that is not a number comes back as it is.
-    static QString editableLimit(const QString &limit, const QLocale &locale = QLocale::system());
+    static QString editableLimit(const QString &limit,
+                                 const QLocale &locale = AppLanguage::currentLocale());
 
 Q_SIGNALS:
     void consentChanged();

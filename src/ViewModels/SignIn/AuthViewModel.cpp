@@ -310,7 +310,5 @@ void AuthViewModel::setError(const std::optional<LocalizedText> &error)
 
 AppRouting &AuthViewModel::router()
 {
-    const std::shared_ptr<AppRouting> installed = AppRouting::shared();
-    Q_ASSERT_X(installed, "AuthViewModel", "the application's router is installed at start-up");
-    return *installed;
+    return *AppRouting::shared();
 }

@@ -60,9 +60,7 @@ LoginCodeViewModel::create(const QString &challengeId, std::shared_ptr<LoginCode
 
 void LoginCodeViewModel::defaultSignInAction(const LoginResponse &response)
 {
-    const std::shared_ptr<AppRouting> router = AppRouting::shared();
-    Q_ASSERT_X(router, "LoginCodeViewModel", "the application's router is installed at start-up");
-    router->startSession(response.accessToken, response.refreshToken);
+    AppRouting::shared()->startSession(response.accessToken, response.refreshToken);
 }
 
 void LoginCodeViewModel::setRememberDevice(bool remember)

@@ -42,7 +42,5 @@ void NewPasswordScreen::submitFromPassword()
 
 void NewPasswordScreen::requestNewLink()
 {
-    const std::shared_ptr<AppRouting> router = AppRouting::shared();
-    Q_ASSERT_X(router, "NewPasswordScreen", "the application's router is installed at start-up");
-    router->setAuthPath({AuthRoute::of(AuthRoute::passwordReset)});
+    AppRouting::shared()->setAuthPath({AuthRoute::of(AuthRoute::passwordReset)});
 }

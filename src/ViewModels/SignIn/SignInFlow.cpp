@@ -12,9 +12,7 @@ SignInFlow::SignInFlow(QObject *parent)
 
 std::shared_ptr<AppRouting> SignInFlow::router()
 {
-    const std::shared_ptr<AppRouting> router = AppRouting::shared();
-    Q_ASSERT_X(router, "SignInFlow", "the application's router is installed at start-up");
-    return router;
+    return AppRouting::shared();
 }
 
 void SignInFlow::openLogin()

@@ -8,6 +8,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/WireMoney.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QLoggingCategory>
 
@@ -16,12 +17,6 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcTagDetailScreen, "pelfin.tags.detail")
-
-std::optional<TagDetailViewModel::Dependencies> &overriddenTagDetailDependencies()
-{
-    static std::optional<TagDetailViewModel::Dependencies> dependencies;
-    return dependencies;
-}
 
 } // namespace
 
@@ -48,12 +43,6 @@ TagDetailScreen::TagDetailScreen(TransactionTagRef tag, TagSurface surface,
 }
 
 TagDetailScreen::~TagDetailScreen() = default;
-
-void TagDetailScreen::overrideDependencies(
-        std::optional<TagDetailViewModel::Dependencies> dependencies)
-{
-    overriddenTagDetailDependencies() = std::move(dependencies);
-}
 
 void TagDetailScreen::setTag(const QVariant &tag)
 {
@@ -84,9 +73,7 @@ void TagDetailScreen::setSurface(const QString &surface)
 void TagDetailScreen::componentComplete()
 {
     if (!m_model)
-        start(overriddenTagDetailDependencies().value_or(TagDetailViewModel::Dependencies {
-                .tags = std::make_shared<TagService>(),
-                .transactions = std::make_shared<BankingService>()}));
+        start(ScreenWiring<TagDetailScreen>::dependencies());
 }
 
 void TagDetailScreen::start(TagDetailViewModel::Dependencies dependencies)

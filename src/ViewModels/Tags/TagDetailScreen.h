@@ -59,16 +59,14 @@ class TagDetailScreen
     Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)
 
 public:
-    // Over a tag service and a banking service on the shared client and the shared display
-    // currency, unless tests override them.
+    using Dependencies = TagDetailViewModel::Dependencies;
+
+    // Over its installed wiring and the shared display currency.
     explicit TagDetailScreen(QObject *parent = nullptr);
     TagDetailScreen(TransactionTagRef tag, TagSurface surface,
                     TagDetailViewModel::Dependencies dependencies,
                     std::shared_ptr<CurrencyStore> currencies, QObject *parent = nullptr);
     ~TagDetailScreen() override;
-
-    // Tests give the screens their own; none restores the defaults.
-    static void overrideDependencies(std::optional<TagDetailViewModel::Dependencies> dependencies);
 
     const TransactionTagRef &tag() const { return m_tag; }
     QVariant tagVariant() const { return QVariant::fromValue(m_tag); }

@@ -1,6 +1,7 @@
 #include "ViewModels/Tags/TagPickerScreen.h"
 
 #include "Shared/BlankText.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ QCoro::Task<> createThenPutOn(QPointer<TagPickerScreen> picker, TagListViewModel
 } // namespace
 
 TagPickerScreen::TagPickerScreen(QObject *parent)
-    : TagPickerScreen(TransactionTagsScreen::dependencies(), parent)
+    : TagPickerScreen(ScreenWiring<TransactionTagsScreen>::dependencies(), parent)
 { }
 
 TagPickerScreen::TagPickerScreen(TransactionTagsScreen::Dependencies dependencies, QObject *parent)

@@ -4,14 +4,9 @@
 #include "Services/TagService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/ScreenWiring.h"
 
 namespace {
-
-std::optional<TagSummaryViewModel::Dependencies> &overriddenTagTotalsDependencies()
-{
-    static std::optional<TagSummaryViewModel::Dependencies> dependencies;
-    return dependencies;
-}
 
 QList<TagTotalRow> rowsOf(const QList<TagTotal> &totals, const QString &displayCurrency,
                           const std::optional<QString> &currency)
@@ -39,9 +34,8 @@ QString periodTitle(TagPeriod period)
 } // namespace
 
 TagTotalsScreen::TagTotalsScreen(QObject *parent)
-    : TagTotalsScreen(overriddenTagTotalsDependencies().value_or(TagSummaryViewModel::Dependencies {
-                              .service = std::make_shared<TagService>()}),
-                      CurrencyStore::shared(), parent)
+    : TagTotalsScreen(ScreenWiring<TagTotalsScreen>::dependencies(), CurrencyStore::shared(),
+                      parent)
 { }
 
 TagTotalsScreen::TagTotalsScreen(TagSummaryViewModel::Dependencies dependencies,
@@ -75,12 +69,6 @@ TagTotalsScreen::TagTotalsScreen(TagSummaryViewModel::Dependencies dependencies,
 }
 
 TagTotalsScreen::~TagTotalsScreen() = default;
-
-void TagTotalsScreen::overrideDependencies(
-        std::optional<TagSummaryViewModel::Dependencies> dependencies)
-{
-    overriddenTagTotalsDependencies() = std::move(dependencies);
-}
 
 QString TagTotalsScreen::emptyText() const
 {

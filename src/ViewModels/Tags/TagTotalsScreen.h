@@ -41,15 +41,13 @@ class TagTotalsScreen : public QObject
     Q_PROPERTY(KeyedListModelBase *tiles READ tiles CONSTANT)
 
 public:
-    // Over a tag service on the shared client and the shared display currency, unless tests
-    // override them.
+    using Dependencies = TagSummaryViewModel::Dependencies;
+
+    // Over its installed wiring and the shared display currency.
     explicit TagTotalsScreen(QObject *parent = nullptr);
     TagTotalsScreen(TagSummaryViewModel::Dependencies dependencies,
                     std::shared_ptr<CurrencyStore> currencies, QObject *parent = nullptr);
     ~TagTotalsScreen() override;
-
-    // Tests give the screens their own; none restores the defaults.
-    static void overrideDependencies(std::optional<TagSummaryViewModel::Dependencies> dependencies);
 
     TagSummaryViewModel &model() { return m_model; }
 

@@ -3,16 +3,7 @@
 #include "Services/TagService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
-
-namespace {
-
-std::optional<TransactionTagsScreen::Dependencies> &overriddenTransactionTagsDependencies()
-{
-    static std::optional<TransactionTagsScreen::Dependencies> dependencies;
-    return dependencies;
-}
-
-} // namespace
+#include "ViewModels/ScreenWiring.h"
 
 std::array<ListRole<TransactionTagChip>, 3> TransactionTagChip::roles()
 {
@@ -34,17 +25,6 @@ TransactionTagsScreen::TransactionTagsScreen(const Transaction &transaction,
 }
 
 TransactionTagsScreen::~TransactionTagsScreen() = default;
-
-void TransactionTagsScreen::overrideDependencies(std::optional<Dependencies> dependencies)
-{
-    overriddenTransactionTagsDependencies() = std::move(dependencies);
-}
-
-TransactionTagsScreen::Dependencies TransactionTagsScreen::dependencies()
-{
-    return overriddenTransactionTagsDependencies().value_or(Dependencies {
-            .service = std::make_shared<TagService>(), .changes = TransactionChanges::shared()});
-}
 
 QVariant TransactionTagsScreen::transaction() const
 {
@@ -83,7 +63,7 @@ QString TransactionTagsScreen::error() const
 void TransactionTagsScreen::componentComplete()
 {
     if (!m_model && m_pending)
-        start(*m_pending, dependencies());
+        start(*m_pending, ScreenWiring<TransactionTagsScreen>::dependencies());
 }
 
 void TransactionTagsScreen::start(Transaction transaction, Dependencies dependencies)

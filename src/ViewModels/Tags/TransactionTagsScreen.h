@@ -61,15 +61,11 @@ public:
         TagWait wait = &Async::sleep;
     };
 
+    // Over its installed wiring, which the tag pickers share.
     explicit TransactionTagsScreen(QObject *parent = nullptr);
     TransactionTagsScreen(const Transaction &transaction, Dependencies dependencies,
                           QObject *parent = nullptr);
     ~TransactionTagsScreen() override;
-
-    // Tests give the sections and pickers their own; none restores the defaults (a tag service
-    // on the shared client and the shared changes).
-    static void overrideDependencies(std::optional<Dependencies> dependencies);
-    static Dependencies dependencies();
 
     QVariant transaction() const;
     void setTransaction(const QVariant &transaction);

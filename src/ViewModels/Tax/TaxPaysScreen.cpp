@@ -3,10 +3,11 @@
 #include "Models/FinancialYearLabel.h"
 #include "Models/TaxPayErrorMessage.h"
 #include "Services/CurrencyStore.h"
-#include "Services/TaxService.h"
+#include "Services/TaxEstimating.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Tax/ParsedAmount.h"
 #include "ViewModels/Tax/TaxPaysViewModel.h"
 
@@ -22,12 +23,12 @@ std::array<ListRole<TaxPayYearItem>, 3> TaxPayYearItem::roles()
 }
 
 TaxPaysScreen::TaxPaysScreen(QObject *parent)
-    : TaxPaysScreen(std::make_shared<TaxService>(), parent)
+    : TaxPaysScreen(ScreenWiring<TaxPaysScreen>::dependencies(), parent)
 { }
 
-TaxPaysScreen::TaxPaysScreen(std::shared_ptr<TaxEstimating> service, QObject *parent)
+TaxPaysScreen::TaxPaysScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_model(std::make_unique<TaxPaysViewModel>(std::move(service)))
+    , m_model(std::make_unique<TaxPaysViewModel>(std::move(dependencies.service)))
 {
     TaxPaysViewModel *model = m_model.get();
     for (const auto changed :

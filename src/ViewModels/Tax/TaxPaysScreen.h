@@ -64,8 +64,14 @@ class TaxPaysScreen
     Q_PROPERTY(QString storedFyStart READ storedFyStart NOTIFY storedFyStartChanged)
 
 public:
+    struct Dependencies
+    {
+        std::shared_ptr<TaxEstimating> service;
+    };
+
+    // Over its installed wiring.
     explicit TaxPaysScreen(QObject *parent = nullptr);
-    TaxPaysScreen(std::shared_ptr<TaxEstimating> service, QObject *parent = nullptr);
+    explicit TaxPaysScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~TaxPaysScreen() override;
 
     TaxPaysViewModel &model() { return *m_model; }

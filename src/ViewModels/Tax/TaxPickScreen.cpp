@@ -3,14 +3,15 @@
 #include "Platform/Async.h"
 #include "Services/CategoryStore.h"
 #include "Services/CurrencyStore.h"
-#include "Services/TagService.h"
-#include "Services/TaxService.h"
+#include "Services/TagServicing.h"
+#include "Services/TaxEstimating.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
 #include "Shared/WireMoney.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Tax/TaxPayEntry.h"
 
 #include <QPointer>
@@ -40,19 +41,15 @@ std::array<ListRole<TaxPickShowOption>, 2> TaxPickShowOption::roles()
 }
 
 TaxPickScreen::TaxPickScreen(QObject *parent)
-    : TaxPickScreen(std::make_shared<TaxService>(), std::make_shared<TagService>(),
-                    CategoryStore::shared(), &Async::sleep, parent)
+    : TaxPickScreen(ScreenWiring<TaxPickScreen>::dependencies(), parent)
 { }
 
-TaxPickScreen::TaxPickScreen(std::shared_ptr<TaxEstimating> service,
-                             std::shared_ptr<TagServicing> tags,
-                             std::shared_ptr<CategoryStore> categories, Sleep sleep,
-                             QObject *parent)
+TaxPickScreen::TaxPickScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_model(std::make_unique<TaxPickViewModel>(std::move(service)))
-    , m_tags(std::move(tags))
-    , m_categories(std::move(categories))
-    , m_sleep(std::move(sleep))
+    , m_model(std::make_unique<TaxPickViewModel>(std::move(dependencies.service)))
+    , m_tags(std::move(dependencies.tags))
+    , m_categories(std::move(dependencies.categories))
+    , m_sleep(std::move(dependencies.sleep))
 {
     TaxPickViewModel *model = m_model.get();
     for (const auto changed :

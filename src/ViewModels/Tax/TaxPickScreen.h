@@ -97,10 +97,17 @@ public:
     using Sleep = Async::Sleep;
     static constexpr std::chrono::milliseconds reloadDelay {300};
 
+    struct Dependencies
+    {
+        std::shared_ptr<TaxEstimating> service;
+        std::shared_ptr<TagServicing> tags;
+        std::shared_ptr<CategoryStore> categories;
+        Sleep sleep;
+    };
+
+    // Over its installed wiring.
     explicit TaxPickScreen(QObject *parent = nullptr);
-    TaxPickScreen(std::shared_ptr<TaxEstimating> service, std::shared_ptr<TagServicing> tags,
-                  std::shared_ptr<CategoryStore> categories, Sleep sleep,
-                  QObject *parent = nullptr);
+    explicit TaxPickScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~TaxPickScreen() override;
 
     // The subtitle of a row: its day with the picked kind, else with the suggested kind, else the

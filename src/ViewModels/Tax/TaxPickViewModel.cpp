@@ -7,6 +7,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// One text for every failed next page, so that the next one knows the message as its own.
+const LocalizedText &loadMoreFailure()
+{
+    static const LocalizedText text(
+            [] { return AppLanguage::localized("Couldn't load more of your spending."); });
+    return text;
+}
+
+} // namespace
+
 QString TaxPickViewModel::title(Filter filter)
 {
     switch (filter) {
@@ -136,6 +148,10 @@ QCoro::Task<> TaxPickViewModel::loadMoreIfNeeded(QString shownID)
     const Async::CancellationToken token = m_work.token();
     const quint64 generation = m_generation;
     setLoadingMore(true);
+    // A new page takes back the failure of the page before, and only that: a failed save's
+    // words stay.
+    if (m_error == loadMoreFailure())
+        setError(std::nullopt);
     auto asking = Async::outcomeOf(m_service->fetchClaimableTransactions(
             m_filters, pickedValue(), pageSize, int(m_rows.size()), token));
     const auto page = co_await asking;
@@ -146,8 +162,7 @@ QCoro::Task<> TaxPickViewModel::loadMoreIfNeeded(QString shownID)
             setRows(m_rows + page->results);
             setHasMore(page->next.has_value());
         } else {
-            setError(LocalizedText(
-                    [] { return AppLanguage::localized("Couldn't load more of your spending."); }));
+            setError(loadMoreFailure());
         }
     }
     setLoadingMore(false);

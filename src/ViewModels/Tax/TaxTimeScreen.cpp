@@ -3,10 +3,11 @@
 #include "Models/FinancialYearLabel.h"
 #include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
-#include "Services/TaxService.h"
+#include "Services/TaxEstimating.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/PercentText.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Tax/TaxAmountText.h"
 #include "ViewModels/Tax/TaxTimeViewModel.h"
 
@@ -97,12 +98,12 @@ QString marginalRateText(const QString &rate)
 } // namespace
 
 TaxTimeScreen::TaxTimeScreen(QObject *parent)
-    : TaxTimeScreen(std::make_shared<TaxService>(), parent)
+    : TaxTimeScreen(ScreenWiring<TaxTimeScreen>::dependencies(), parent)
 { }
 
-TaxTimeScreen::TaxTimeScreen(std::shared_ptr<TaxEstimating> service, QObject *parent)
+TaxTimeScreen::TaxTimeScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_model(std::make_unique<TaxTimeViewModel>(std::move(service)))
+    , m_model(std::make_unique<TaxTimeViewModel>(std::move(dependencies.service)))
 {
     TaxTimeViewModel *model = m_model.get();
     for (const auto changed :

@@ -104,9 +104,14 @@ public:
     enum class Content { Unavailable, OccupationPicker, Estimate, Nothing, Retry };
     Q_ENUM(Content)
 
-    // Over a tax service on the shared client.
+    struct Dependencies
+    {
+        std::shared_ptr<TaxEstimating> service;
+    };
+
+    // Over its installed wiring.
     explicit TaxTimeScreen(QObject *parent = nullptr);
-    TaxTimeScreen(std::shared_ptr<TaxEstimating> service, QObject *parent = nullptr);
+    explicit TaxTimeScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~TaxTimeScreen() override;
 
     // No occupation is asked for before the recorded one and the list came: until then nothing

@@ -2,9 +2,10 @@
 
 #include "Models/FinancialYearLabel.h"
 #include "Services/CurrencyStore.h"
-#include "Services/TaxService.h"
+#include "Services/TaxEstimating.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Tax/TaxAmountText.h"
 #include "ViewModels/Tax/TaxWorldwideViewModel.h"
 
@@ -38,12 +39,12 @@ QList<TaxWorldwideRow> TaxWorldwideRow::rows(const TaxWorldwideEstimate &estimat
 }
 
 TaxWorldwideScreen::TaxWorldwideScreen(QObject *parent)
-    : TaxWorldwideScreen(std::make_shared<TaxService>(), parent)
+    : TaxWorldwideScreen(ScreenWiring<TaxWorldwideScreen>::dependencies(), parent)
 { }
 
-TaxWorldwideScreen::TaxWorldwideScreen(std::shared_ptr<TaxEstimating> service, QObject *parent)
+TaxWorldwideScreen::TaxWorldwideScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_model(std::make_unique<TaxWorldwideViewModel>(std::move(service)))
+    , m_model(std::make_unique<TaxWorldwideViewModel>(std::move(dependencies.service)))
 {
     TaxWorldwideViewModel *model = m_model.get();
     connect(model, &TaxWorldwideViewModel::isLoadingChanged, this,

@@ -59,8 +59,14 @@ class TaxWorldwideScreen
     Q_PROPERTY(QString currency READ currency WRITE setCurrency NOTIFY currencyChanged)
 
 public:
+    struct Dependencies
+    {
+        std::shared_ptr<TaxEstimating> service;
+    };
+
+    // Over its installed wiring.
     explicit TaxWorldwideScreen(QObject *parent = nullptr);
-    TaxWorldwideScreen(std::shared_ptr<TaxEstimating> service, QObject *parent = nullptr);
+    explicit TaxWorldwideScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~TaxWorldwideScreen() override;
 
     TaxWorldwideViewModel &model() { return *m_model; }

@@ -1,17 +1,11 @@
 #include "ViewModels/Transactions/ChangeCategory.h"
 
 #include "Models/TransactionChanges.h"
-#include "Services/BankingService.h"
 #include "Shared/AppLanguage.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 
 namespace {
-
-std::optional<ChangeCategory::Dependencies> &overriddenChangeCategoryDependencies()
-{
-    static std::optional<ChangeCategory::Dependencies> dependencies;
-    return dependencies;
-}
 
 QCoro::Task<> saveKeepingAlive(std::shared_ptr<RecategoriseViewModel> model)
 {
@@ -20,24 +14,12 @@ QCoro::Task<> saveKeepingAlive(std::shared_ptr<RecategoriseViewModel> model)
 
 } // namespace
 
-ChangeCategory::Dependencies ChangeCategory::Dependencies::standard()
-{
-    return {.service = std::make_shared<BankingService>(), .changes = TransactionChanges::shared()};
-}
-
 ChangeCategory::ChangeCategory(QObject *parent)
     : QObject(parent)
-    , m_dependencies(overriddenChangeCategoryDependencies()
-                             ? *overriddenChangeCategoryDependencies()
-                             : Dependencies::standard())
+    , m_dependencies(ScreenWiring<ChangeCategory>::dependencies())
 { }
 
 ChangeCategory::~ChangeCategory() = default;
-
-void ChangeCategory::overrideDependencies(std::optional<Dependencies> dependencies)
-{
-    overriddenChangeCategoryDependencies() = std::move(dependencies);
-}
 
 QVariant ChangeCategory::transaction() const
 {

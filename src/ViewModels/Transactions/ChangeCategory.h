@@ -41,16 +41,11 @@ public:
         std::shared_ptr<Recategorising> service;
         std::shared_ptr<TransactionChanges> changes;
         std::chrono::milliseconds pause {600};
-
-        // A BankingService over the shared client and the shared feed.
-        static Dependencies standard();
     };
 
+    // Over its installed wiring.
     explicit ChangeCategory(QObject *parent = nullptr);
     ~ChangeCategory() override;
-
-    // Tests give the sheet its service and feed here; none returns to the standard ones.
-    static void overrideDependencies(std::optional<Dependencies> dependencies);
 
     QVariant transaction() const;
     void setTransaction(const QVariant &transaction);

@@ -13,6 +13,7 @@
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Transactions/RecategoriseViewModel.h"
 #include "ViewModels/Transactions/TransactionsContentWidth.h"
 #include "ViewModels/Window/SidebarState.h"
@@ -27,12 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::optional<TransactionsScreen::Dependencies> &overriddenTransactionsDependencies()
-{
-    static std::optional<TransactionsScreen::Dependencies> dependencies;
-    return dependencies;
-}
 
 // Nothing waits for the report, and its failure is dropped by the service; the service is kept
 // alive until it has been sent, whether the screen stays or not.
@@ -55,24 +50,8 @@ QList<Row> rowsMadeOf(const Items &items, Make make)
 
 } // namespace
 
-TransactionsScreen::Dependencies TransactionsScreen::Dependencies::standard()
-{
-    return {.transactions = std::make_shared<BankingService>(),
-            .tags = std::make_shared<TagService>(),
-            .offboarded = OffboardedStore::shared(),
-            .sidebar = SidebarState::shared(),
-            .inspector = TransactionInspector::shared(),
-            .router = TabRouter::shared(),
-            .categories = CategoryStore::shared(),
-            .defaults = UserDefaults::standard(),
-            .now = [] {
-                return DayClock::shared()->now();
-            }};
-}
-
 TransactionsScreen::TransactionsScreen(QObject *parent)
-    : TransactionsScreen(overriddenTransactionsDependencies().value_or(Dependencies::standard()),
-                         parent)
+    : TransactionsScreen(ScreenWiring<TransactionsScreen>::dependencies(), parent)
 { }
 
 TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *parent)
@@ -103,11 +82,6 @@ TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *paren
 }
 
 TransactionsScreen::~TransactionsScreen() = default;
-
-void TransactionsScreen::overrideDependencies(std::optional<Dependencies> dependencies)
-{
-    overriddenTransactionsDependencies() = std::move(dependencies);
-}
 
 void TransactionsScreen::watch()
 {
@@ -615,9 +589,9 @@ void TransactionsScreen::rebuildSections()
     };
     if (m_grouping == TransactionListGrouping::day) {
         const QDate today = m_dependencies.now().toLocalTime().date();
-        const QLocale system = QLocale::system();
+        const QLocale locale = AppLanguage::currentLocale();
         for (const TransactionDayGroup &group : m_model->dayGroups()) {
-            addSection(TransactionSectionRow::day(group, today, system), group.transactions,
+            addSection(TransactionSectionRow::day(group, today, locale), group.transactions,
                        [](const Transaction &transaction) {
                            return transaction.transactionType == u"credit"_s;
                        });

@@ -144,9 +144,6 @@ public:
         // Where the grouping and the charts switch are kept; must outlive the screen.
         UserDefaults *defaults = nullptr;
         std::function<QDateTime()> now;
-
-        // The application's shared stores and new services over the shared client.
-        static Dependencies standard();
     };
 
     // The preferences the screen keeps.
@@ -155,13 +152,10 @@ public:
     // Exported text beyond this is left out of the preview, which says so.
     static constexpr qint64 previewLimit = 256 * 1024;
 
-    // Over Dependencies::standard(), unless tests override them.
+    // Over its installed wiring.
     explicit TransactionsScreen(QObject *parent = nullptr);
     TransactionsScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~TransactionsScreen() override;
-
-    // Tests give the screen its services and stores here; none returns to the standard ones.
-    static void overrideDependencies(std::optional<Dependencies> dependencies);
 
     // Which content shows: the loader until a history is received or a first load fails, then
     // the removed-bank placeholder when nothing is held and a notice says why, then the failure,

@@ -26,6 +26,7 @@
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Recurring/RecurringExpensesViewModel.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Tags/TagDetailViewModel.h"
 #include "ViewModels/Tags/TagSummaryViewModel.h"
 #include "ViewModels/Tax/TaxPayEntry.h"
@@ -144,7 +145,7 @@ QDate categoryTransactionsLastDay()
 
 QDate transactionsScreenNow()
 {
-    return TransactionsScreen::Dependencies::standard().now().date();
+    return ScreenWiring<TransactionsScreen>::dependencies().now().date();
 }
 
 QDate transactionsFirstMonth()

@@ -70,4 +70,36 @@ TEST(TypedAmountTest, ReadsAPlainNumberAndKeepsItToTheCentWhateverTheLocale)
     std::setlocale(LC_ALL, savedLocale.c_str());
 }
 
+// Every form that reads a figure in the user's locale reads it here.
+TEST(TypedAmountTest, ReadsAFigureInTheLocalesFormOrWithAPoint)
+{
+    const QLocale spain(QLocale::Spanish, QLocale::Spain);
+    const QLocale germany(QLocale::German, QLocale::Germany);
+    const QLocale unitedStates(QLocale::English, QLocale::UnitedStates);
+    const struct
+    {
+        const char *name;
+        QString typed;
+        const QLocale &locale;
+        std::optional<QString> read;
+    } cases[] = {
+            {"a decimal comma", u"12,5"_s, germany, u"12.5"_s},
+            {"grouped with a decimal comma", u"1.234,5"_s, germany, u"1234.5"_s},
+            {"four digits grouped where only five are", u"1.250,75"_s, spain, u"1250.75"_s},
+            {"four digits grouped, no decimals", u"1.250"_s, spain, u"1250"_s},
+            {"a point by a comma locale", u"812.50"_s, germany, u"812.50"_s},
+            {"grouped with a decimal point", u"1,250.75"_s, unitedStates, u"1250.75"_s},
+            {"blanks around", u" 20 "_s, unitedStates, u"20"_s},
+            {"broken groups", u"1,25"_s, unitedStates, std::nullopt},
+            {"the separator alone", u","_s, spain, std::nullopt},
+            {"words", u"about 200"_s, unitedStates, std::nullopt},
+            {"empty", u""_s, unitedStates, std::nullopt},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::optional<Decimal> read = TypedAmount::readInLocale(test.typed, test.locale);
+        EXPECT_EQ(read ? std::optional(read->toString()) : std::nullopt, test.read);
+    }
+}
+
 } // namespace

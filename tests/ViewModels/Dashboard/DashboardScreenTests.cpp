@@ -24,6 +24,7 @@
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
 #include "ViewModels/FakeCDRDisclosureService.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -687,17 +688,11 @@ protected:
                                                            "view_insight", "budgets")})));
         runTask(m_home->load());
         ASSERT_EQ(m_screen->dailyChallengeCards()->count(), 3);
-        DailyChallengeViewModel::setMakeDependencies([this] {
+        ScreenWiring<DailyChallengeViewModel>::install([this] {
             return DailyChallengeViewModel::Dependencies {
                     std::make_shared<GamificationService>(m_server.client()),
                     std::make_shared<BankingService>(m_server.client())};
         });
-    }
-
-    void TearDown() override
-    {
-        DailyChallengeViewModel::setMakeDependencies(nullptr);
-        DashboardScreenTest::TearDown();
     }
 };
 

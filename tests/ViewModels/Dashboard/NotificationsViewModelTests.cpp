@@ -83,6 +83,24 @@ TEST_F(NotificationsViewModelTest, AFailedPageKeepsTheListAndCountAndAsksNoCount
     EXPECT_FALSE(m_model->isLoading());
 }
 
+TEST_F(NotificationsViewModelTest, APageOfTheOpenInboxTakesBackOnlyTheFailureOfThePageBefore)
+{
+    loaded({notification(u"a"_s, false)}, 1);
+    m_service->failPage = true;
+    runTask(m_model->reload());
+    ASSERT_EQ(m_model->errorText(), u"Could not load notifications."_s);
+
+    m_service->failPage = false;
+    runTask(m_model->reload());
+    EXPECT_EQ(m_model->errorText(), QString());
+    EXPECT_EQ(m_model->state()->phase(), ScreenState::Phase::Ready);
+
+    m_service->failMark = true;
+    runTask(m_model->markRead({u"a"_s}));
+    runTask(m_model->reload());
+    EXPECT_EQ(m_model->errorText(), u"Could not mark notifications as read."_s);
+}
+
 TEST_F(NotificationsViewModelTest, MarkingReadSubtractsOnlyNewlyReadRowsAndNeverGoesBelowZero)
 {
     const struct

@@ -175,7 +175,8 @@ TEST_F(AccountDetailModelTest, OfTwoOverlappingLoadsTheLaterStartedOneStays)
     runTask(std::move(first));
     EXPECT_EQ(model.transactions().size(), 2);
     EXPECT_EQ(model.rangeLabel(),
-              DateLabels::shortMonthLabel(QDate(2026, 3, 1), QLocale::system()));
+              DateLabels::shortMonthLabel(QDate(2026, 3, 1),
+                                          QLocale(QLocale::English, QLocale::UnitedStates)));
 }
 
 TEST_F(AccountDetailModelTest, APickedMonthStaysPickedAcrossReloads)
@@ -186,8 +187,11 @@ TEST_F(AccountDetailModelTest, APickedMonthStaysPickedAcrossReloads)
     runTask(std::move(loading));
     EXPECT_EQ(model.displayedMonthTitle(), u"March 2026"_s);
     EXPECT_EQ(model.rangeLabel(),
-              DateLabels::shortMonthLabel(QDate(2026, 1, 1), QLocale::system()) + u" – "_s
-                      + DateLabels::shortMonthLabel(QDate(2026, 3, 1), QLocale::system()));
+              DateLabels::shortMonthLabel(QDate(2026, 1, 1),
+                                          QLocale(QLocale::English, QLocale::UnitedStates))
+                      + u" – "_s
+                      + DateLabels::shortMonthLabel(
+                              QDate(2026, 3, 1), QLocale(QLocale::English, QLocale::UnitedStates)));
     EXPECT_EQ(model.rowsModel()->rowCount(), 3) << "an unreadable date is still listed";
     ASSERT_EQ(model.monthsModel()->rowCount(), 2);
     EXPECT_TRUE(model.monthsModel()

@@ -4,6 +4,7 @@
 #include "Services/ServiceOverFake.h"
 #include "TestSupport/FakePasskeyCeremony.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <gtest/gtest.h>
 
@@ -109,24 +110,24 @@ class PasskeyAddScreenTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        PasskeyAddScreen::setMakeParts([this](std::shared_ptr<SecurityKeyPrompt>) {
-            // Owned by the fake, which outlives every screen.
-            const std::shared_ptr<PasskeyService> service {std::shared_ptr<PasskeyService>(),
-                                                           &m_fake.service()};
-            return PasskeyAddScreen::Parts {
-                    PasskeyAddViewModel::create({
-                            .service = service,
-                            .ceremony = std::make_shared<TestSupport::FakePasskeyCeremony>(),
-                            .deviceName = []() -> QCoro::Task<QString> { co_return u"Box"_s; },
-                            .recordDevicePasskey = []() -> QCoro::Task<> { co_return; },
-                    }),
-                    [this] {
-                        ++m_cancels;
-                    }};
+        ScreenWiring<PasskeyAddScreen>::install([this] {
+            return PasskeyAddScreen::Dependencies {[this](std::shared_ptr<SecurityKeyPrompt>) {
+                // Owned by the fake, which outlives every screen.
+                const std::shared_ptr<PasskeyService> service {std::shared_ptr<PasskeyService>(),
+                                                               &m_fake.service()};
+                return PasskeyAddScreen::Parts {
+                        PasskeyAddViewModel::create({
+                                .service = service,
+                                .ceremony = std::make_shared<TestSupport::FakePasskeyCeremony>(),
+                                .deviceName = []() -> QCoro::Task<QString> { co_return u"Box"_s; },
+                                .recordDevicePasskey = []() -> QCoro::Task<> { co_return; },
+                        }),
+                        [this] {
+                            ++m_cancels;
+                        }};
+            }};
         });
     }
-
-    void TearDown() override { PasskeyAddScreen::setMakeParts(nullptr); }
 
     ServiceOverFake<PasskeyService> m_fake;
     int m_cancels = 0;

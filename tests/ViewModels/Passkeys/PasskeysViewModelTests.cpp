@@ -217,23 +217,37 @@ TEST_F(PasskeysViewModelTest, AnEmptyListForgetsTheMarkOnceAndAFullOneDoesNot)
     }
 }
 
-TEST_F(PasskeysViewModelTest, AFailedLoadFailsOnlyAnEmptyListAndItsMessageOutlivesTheNextLoad)
+TEST_F(PasskeysViewModelTest, AFailedLoadFailsOnlyAnEmptyListAndTheNextListTakesBackItsMessage)
 {
     m_fake.fake.script("GET", listPath, Fake::Answer {.status = 500, .body = "<html>"});
     runTask(m_model->load({}));
     EXPECT_EQ(m_model->phase(), Phase::Failed);
-    const std::optional<QString> message = m_model->error();
-    ASSERT_TRUE(message);
+    ASSERT_TRUE(m_model->error());
 
     answerList({work});
     runTask(m_model->load({}));
     EXPECT_EQ(m_model->phase(), Phase::Loaded);
-    EXPECT_EQ(m_model->error(), message);
+    EXPECT_EQ(m_model->error(), std::nullopt);
 
     m_fake.fake.script("GET", listPath, Fake::Answer {.status = 500, .body = "{}"});
     runTask(m_model->load({}));
     EXPECT_EQ(m_model->phase(), Phase::Loaded) << "the list stays on screen";
     EXPECT_EQ(names(), QStringList {u"Work key"_s});
+    EXPECT_TRUE(m_model->error()) << "under the message";
+}
+
+TEST_F(PasskeysViewModelTest, AListThatComesKeepsARefusedRemovalsMessage)
+{
+    answerList({work});
+    runTask(m_model->load({}));
+    refuse("DELETE", "last_sign_in_method");
+    runTask(m_model->remove(work));
+    const std::optional<QString> refusal = m_model->error();
+    ASSERT_TRUE(refusal);
+
+    runTask(m_model->load({}));
+
+    EXPECT_EQ(m_model->error(), refusal);
 }
 
 TEST_F(PasskeysViewModelTest, AnAddedPasskeyGoesLastAndReplacesOneOfItsId)

@@ -138,6 +138,28 @@ TEST_F(TaxPickViewModelTest, ANextPageAskedBeforeANewLoadIsDropped)
     EXPECT_EQ(m_model.errorText(), u"Couldn't load more of your spending."_s);
 }
 
+TEST_F(TaxPickViewModelTest, ANextPageTakesBackOnlyTheFailureOfTheNextPageBefore)
+{
+    loadPage({u"t-1"_s}, true);
+    auto failed = m_model.loadMoreIfNeeded(u"t-1"_s);
+    m_service->pages.fail(1);
+    ASSERT_EQ(m_model.errorText(), u"Couldn't load more of your spending."_s);
+
+    auto more = m_model.loadMoreIfNeeded(u"t-1"_s);
+    m_service->pages.answer(2, taxPickPage({u"t-2"_s}, true));
+    EXPECT_EQ(m_model.errorText(), QString());
+    EXPECT_EQ(m_model.rows().size(), 2);
+
+    m_model.toggle(u"t-1"_s);
+    auto saving = m_model.setPicks(std::nullopt);
+    m_service->picks.fail(0);
+    EXPECT_FALSE(runTask(std::move(saving)));
+    auto after = m_model.loadMoreIfNeeded(u"t-2"_s);
+    m_service->pages.answer(3, taxPickPage({u"t-3"_s}, false));
+    EXPECT_EQ(m_model.rows().size(), 3);
+    EXPECT_EQ(m_model.errorText(), u"Couldn't save your picks."_s) << "not the page's to take back";
+}
+
 TEST_F(TaxPickViewModelTest, SavingSendsTheSelectionSortedAndReloads)
 {
     loadPage({u"t-2"_s, u"t-10"_s, u"t-1"_s});

@@ -114,7 +114,7 @@ protected:
 
 TEST_F(TaxScreensTest, TypingQuicklyAsksOnceAfterTheLastKeyAndShowAndBackAsksForAll)
 {
-    TaxPickScreen screen(m_service, nullptr, CategoryStore::shared(), sleep());
+    TaxPickScreen screen({m_service, nullptr, CategoryStore::shared(), sleep()});
     QAbstractItemModelTester rowsTester(screen.rows());
     QAbstractItemModelTester kindsTester(screen.kinds());
     QAbstractItemModelTester showTester(screen.showOptions());
@@ -140,7 +140,7 @@ TEST_F(TaxScreensTest, TypingQuicklyAsksOnceAfterTheLastKeyAndShowAndBackAsksFor
 
 TEST_F(TaxScreensTest, AChangeOfQueryStopsTheRequestInFlight)
 {
-    TaxPickScreen screen(m_service, nullptr, CategoryStore::shared(), sleep());
+    TaxPickScreen screen({m_service, nullptr, CategoryStore::shared(), sleep()});
     showPick(screen, 2);
     screen.setSearch(u"a"_s);
     m_waits.answer(m_waits.count() - 1, {});
@@ -153,7 +153,7 @@ TEST_F(TaxScreensTest, AChangeOfQueryStopsTheRequestInFlight)
 
 TEST_F(TaxScreensTest, ClearPickSendsNoKindAndAnnouncesTheSaveOnce)
 {
-    TaxPickScreen screen(m_service, nullptr, CategoryStore::shared(), sleep());
+    TaxPickScreen screen({m_service, nullptr, CategoryStore::shared(), sleep()});
     showPick(screen, 3);
     for (const QString &id : {u"t0"_s, u"t1"_s, u"t2"_s})
         screen.toggle(id);
@@ -178,7 +178,7 @@ TEST_F(TaxScreensTest, ClearPickSendsNoKindAndAnnouncesTheSaveOnce)
 // The failed save's banner stays on screen across a change of language and reads in the new one.
 TEST_F(TaxScreensTest, AFailedSavesBannerFollowsTheLanguage)
 {
-    TaxPickScreen screen(m_service, nullptr, CategoryStore::shared(), sleep());
+    TaxPickScreen screen({m_service, nullptr, CategoryStore::shared(), sleep()});
     showPick(screen, 1);
     screen.toggle(u"t0"_s);
     screen.mark(u"uniform"_s);
@@ -216,7 +216,7 @@ TEST_F(TaxScreensTest, ReasonChipsSendTheToggledListAndNeverAnnounceAChange)
             {"a reason over I don't know", {u"unknown"_s}, u"k2"_s, {u"k2"_s}},
     };
     for (const auto &testCase : cases) {
-        TaxPaysScreen screen(m_service);
+        TaxPaysScreen screen({m_service});
         QAbstractItemModelTester paysTester(screen.pays());
         QSignalSpy changed(&screen, &TaxPaysScreen::changed);
         showPays(screen,
@@ -233,7 +233,7 @@ TEST_F(TaxScreensTest, ReasonChipsSendTheToggledListAndNeverAnnounceAChange)
 
 TEST_F(TaxScreensTest, AFailedChipShowsItsTextAndAnsweringSendsTheAnswerAlone)
 {
-    TaxPaysScreen screen(m_service);
+    TaxPaysScreen screen({m_service});
     showPays(screen, ledgerOf(u"2023-07-01"_s, {ledgerPay(u"p1"_s, u"Acme"_s)}));
     screen.pressAnswer(u"p1"_s, u"cash"_s);
     ASSERT_EQ(m_service->changes.size(), 1);
@@ -248,7 +248,7 @@ TEST_F(TaxScreensTest, AFailedChipShowsItsTextAndAnsweringSendsTheAnswerAlone)
 
 TEST_F(TaxScreensTest, TheRemovalNamesThePayAndAnnouncesItOnceGone)
 {
-    TaxPaysScreen screen(m_service);
+    TaxPaysScreen screen({m_service});
     showPays(screen, ledgerOf(u"2023-07-01"_s, {ledgerPay(u"p1"_s, {})}));
     QSignalSpy changed(&screen, &TaxPaysScreen::changed);
     screen.requestRemoval(u"p1"_s);
@@ -262,7 +262,7 @@ TEST_F(TaxScreensTest, TheRemovalNamesThePayAndAnnouncesItOnceGone)
 
 TEST_F(TaxScreensTest, TheWindowKeepsAnyYearButTheFirstOffered)
 {
-    TaxPaysScreen screen(m_service);
+    TaxPaysScreen screen({m_service});
     QAbstractItemModelTester yearsTester(screen.years());
     QSignalSpy stored(&screen, &TaxPaysScreen::storedFyStartChanged);
     showPays(screen, ledgerOf(u"2023-07-01"_s, {}));
@@ -273,7 +273,7 @@ TEST_F(TaxScreensTest, TheWindowKeepsAnyYearButTheFirstOffered)
     m_service->ledgers.answer(m_service->ledgers.count() - 1, ledgerOf(u"2022-07-01"_s, {}));
     EXPECT_EQ(screen.storedFyStart(), u"2022-07-01"_s);
 
-    TaxPaysScreen again(m_service);
+    TaxPaysScreen again({m_service});
     showPays(again, ledgerOf(u"2022-07-01"_s, {}), screen.storedFyStart());
     EXPECT_EQ(m_service->ledgerYears.last(), std::optional<QString>(u"2022-07-01"_s))
             << "pushed again, the screen opens on the remembered year";
@@ -285,7 +285,7 @@ TEST_F(TaxScreensTest, TheWindowKeepsAnyYearButTheFirstOffered)
 
 TEST_F(TaxScreensTest, ThePayFormSavesOnceAtATimeAndKeepsAnAmountThatIsMissing)
 {
-    TaxPaysScreen screen(m_service);
+    TaxPaysScreen screen({m_service});
     showPays(screen, ledgerOf(u"2023-07-01"_s, {}));
     QSignalSpy changed(&screen, &TaxPaysScreen::changed);
 
@@ -319,7 +319,7 @@ TEST_F(TaxScreensTest, ANewPayStartsTodayAndOneDatedAfterTodayIsRefused)
     const std::shared_ptr<DayClock> before = DayClock::shared();
     const QDateTime now(QDate(2024, 3, 14), QTime(10, 0));
     DayClock::setShared(std::make_shared<DayClock>([now] { return now; }));
-    TaxPaysScreen screen(m_service);
+    TaxPaysScreen screen({m_service});
     showPays(screen, ledgerOf(u"2023-07-01"_s, {}));
 
     TaxPayForm form;
@@ -344,7 +344,7 @@ TEST_F(TaxScreensTest, ANewPayStartsTodayAndOneDatedAfterTodayIsRefused)
 
 TEST_F(TaxScreensTest, CancelShowsOnlyOverASavedOccupationAndKeepsTheBanner)
 {
-    TaxTimeScreen screen(m_service);
+    TaxTimeScreen screen({m_service});
     QAbstractItemModelTester occupationsTester(screen.occupations());
     QAbstractItemModelTester jurisdictionsTester(screen.jurisdictions());
     QAbstractItemModelTester deductionsTester(screen.deductions());
@@ -381,7 +381,7 @@ TEST_F(TaxScreensTest, CancelShowsOnlyOverASavedOccupationAndKeepsTheBanner)
 // the service wrote; a rate that is no number is shown as it came.
 TEST_F(TaxScreensTest, TheIncomeBasisWritesTheMarginalRateAsAPercentageOfTheLanguage)
 {
-    TaxTimeScreen screen(m_service);
+    TaxTimeScreen screen({m_service});
     screen.appear();
     m_service->statuses.answer(0, {.available = true, .market = u"AU"_s});
     m_service->profiles.answer(0, {u"nurse"_s});
@@ -416,7 +416,7 @@ TEST_F(TaxScreensTest, TheIncomeBasisWritesTheMarginalRateAsAPercentageOfTheLang
 
 TEST_F(TaxScreensTest, ARefreshAfterAFailedLoadClearsTheBanner)
 {
-    TaxTimeScreen screen(m_service);
+    TaxTimeScreen screen({m_service});
     screen.appear();
     m_service->statuses.fail(0);
     ASSERT_FALSE(screen.error().isEmpty());
@@ -430,7 +430,7 @@ TEST_F(TaxScreensTest, ARefreshAfterAFailedLoadClearsTheBanner)
 
 TEST_F(TaxScreensTest, EachToggleChangeAsksAgainAndTypingAsksNothing)
 {
-    TaxWorldwideScreen screen(m_service);
+    TaxWorldwideScreen screen({m_service});
     QAbstractItemModelTester breakdownTester(screen.breakdown());
     screen.load();
     TaxWorldwideEstimate estimate;

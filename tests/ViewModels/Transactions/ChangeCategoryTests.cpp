@@ -3,6 +3,7 @@
 #include "Models/TransactionChanges.h"
 #include "Services/PendingAnswers.h"
 #include "Services/Recategorising.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -44,10 +45,10 @@ class ChangeCategoryTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ChangeCategory::overrideDependencies(
-                ChangeCategory::Dependencies {.service = m_service, .changes = m_changes});
+        ScreenWiring<ChangeCategory>::install(
+                [dependencies = ChangeCategory::Dependencies {
+                         .service = m_service, .changes = m_changes}] { return dependencies; });
     }
-    void TearDown() override { ChangeCategory::overrideDependencies(std::nullopt); }
 
     std::shared_ptr<PendingRecategorising> m_service = std::make_shared<PendingRecategorising>();
     std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();

@@ -2,9 +2,9 @@
 #include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
-#include "Services/ClientOverFake.h"
 #include "Services/BankingService.h"
 #include "Services/CategoryStore.h"
+#include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagService.h"
@@ -36,6 +36,7 @@
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Transactions/TransactionsScreen.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
@@ -839,38 +840,33 @@ protected:
     void SetUp() override
     {
         MainTabViewTest::SetUp();
-        TransactionsScreen::overrideDependencies(TransactionsScreen::Dependencies {
-                .transactions = std::make_shared<BankingService>(m_sections.client()),
-                .tags = std::make_shared<TagService>(m_sections.client()),
-                .offboarded = OffboardedStore::shared(),
-                .sidebar = m_sidebar,
-                .inspector = m_inspector,
-                .router = m_router,
-                .categories = CategoryStore::create(
-                        {std::make_shared<BankingService>(m_sections.client()),
-                         UserDefaults::standard(), [] { return u"en"_s; }, false}),
-                .defaults = UserDefaults::standard(),
-                .now = [] {
-                    return QDateTime::currentDateTime();
-                }});
-        InsightsScreen::overrideDependencies(InsightsScreen::Dependencies {
-                .client = &m_sections.client(),
-                .coins = CoinStore::shared(),
-                .flags = std::make_shared<FeatureFlagStore>(
-                        FeatureFlagService(m_sections.client()), UserDefaults::standard(),
-                        [](const AnalyticsSignal &) {}),
-                .router = m_router,
-                .offboarded = OffboardedStore::shared(),
-                .changes = std::make_shared<TransactionChanges>(),
-                .currencies = CurrencyStore::create(
-                        std::make_shared<UserService>(m_sections.client()))});
-    }
-
-    void TearDown() override
-    {
-        MainTabViewTest::TearDown();
-        TransactionsScreen::overrideDependencies(std::nullopt);
-        InsightsScreen::overrideDependencies(std::nullopt);
+        ScreenWiring<TransactionsScreen>::install(
+                [dependencies = TransactionsScreen::Dependencies {
+                         .transactions = std::make_shared<BankingService>(m_sections.client()),
+                         .tags = std::make_shared<TagService>(m_sections.client()),
+                         .offboarded = OffboardedStore::shared(),
+                         .sidebar = m_sidebar,
+                         .inspector = m_inspector,
+                         .router = m_router,
+                         .categories = CategoryStore::create(
+                                 {std::make_shared<BankingService>(m_sections.client()),
+                                  UserDefaults::standard(), [] { return u"en"_s; }, false}),
+                         .defaults = UserDefaults::standard(),
+                         .now = [] {
+                             return QDateTime::currentDateTime();
+                         }}] { return dependencies; });
+        ScreenWiring<InsightsScreen>::install(
+                [dependencies = InsightsScreen::Dependencies {
+                         .client = &m_sections.client(),
+                         .coins = CoinStore::shared(),
+                         .flags = std::make_shared<FeatureFlagStore>(
+                                 FeatureFlagService(m_sections.client()), UserDefaults::standard(),
+                                 [](const AnalyticsSignal &) {}),
+                         .router = m_router,
+                         .offboarded = OffboardedStore::shared(),
+                         .changes = std::make_shared<TransactionChanges>(),
+                         .currencies = CurrencyStore::create(std::make_shared<UserService>(
+                                 m_sections.client()))}] { return dependencies; });
     }
 
     // Chooses the sidebar's entry and waits for the section's screen, by its name.

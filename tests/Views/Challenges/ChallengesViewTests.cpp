@@ -6,6 +6,7 @@
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewHarness.h"
 #include "Views/ViewTest.h"
@@ -34,13 +35,15 @@ protected:
     {
         ViewTest::SetUp();
         TabRouter::setShared(m_router);
-        ChallengesScreen::setMakeDependencies([this] {
+        ScreenWiring<ChallengesScreen>::install([this] {
             return ChallengesScreen::Dependencies {
                     .service = m_service, .router = m_router, .clock = m_clock};
         });
-        ChallengeTransactionsSheet::setMakeService(
-                [this] { return std::make_shared<BankingService>(m_fake.client()); });
-        DailyChallengeViewModel::setMakeDependencies([this] {
+        ScreenWiring<ChallengeTransactionsSheet>::install([this] {
+            return ChallengeTransactionsSheet::Dependencies {
+                    std::make_shared<BankingService>(m_fake.client())};
+        });
+        ScreenWiring<DailyChallengeViewModel>::install([this] {
             return DailyChallengeViewModel::Dependencies {
                     m_service, std::make_shared<BankingService>(m_fake.client())};
         });
@@ -49,9 +52,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        ChallengesScreen::setMakeDependencies(nullptr);
-        ChallengeTransactionsSheet::setMakeService(nullptr);
-        DailyChallengeViewModel::setMakeDependencies(nullptr);
         ViewTest::TearDown();
     }
 

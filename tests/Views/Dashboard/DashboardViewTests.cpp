@@ -30,6 +30,7 @@
 #include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
 
@@ -112,7 +113,6 @@ protected:
     {
         m_view.clear();
         DashboardScreen::overrideDependencies(std::nullopt);
-        DailyChallengeViewModel::setMakeDependencies(nullptr);
         m_home.reset();
         m_stores.reset();
         LocalCache::setContainer(nullptr);
@@ -1020,7 +1020,7 @@ TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
 // Escape closes it, and a challenge done closes it by itself without a word from QML.
 TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
 {
-    DailyChallengeViewModel::setMakeDependencies([this] {
+    ScreenWiring<DailyChallengeViewModel>::install([this] {
         return DailyChallengeViewModel::Dependencies {
                 std::make_shared<GamificationService>(m_server.client()),
                 std::make_shared<BankingService>(m_server.client())};
@@ -1076,7 +1076,7 @@ TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
 TEST_F(DashboardViewTest, TheTriviaSheetGoesCleanlyWhenAnsweredLeftOrTakenAwayWithHome)
 {
     constexpr auto answerPath = "user/challenges/trivia/answer/";
-    DailyChallengeViewModel::setMakeDependencies([this] {
+    ScreenWiring<DailyChallengeViewModel>::install([this] {
         return DailyChallengeViewModel::Dependencies {
                 std::make_shared<GamificationService>(m_server.client()),
                 std::make_shared<BankingService>(m_server.client())};
@@ -1665,7 +1665,7 @@ TEST_F(DashboardViewTest, YesterdaysReviewChangesTheCategoryOfTheChosenPurchaseA
                                               {purchase("y1", "Corner Bakery"),
                                                purchase("y2", "Harbour Books")}}}),
                          FakeService::Repeat::Always);
-    DailyChallengeViewModel::setMakeDependencies([this] {
+    ScreenWiring<DailyChallengeViewModel>::install([this] {
         return DailyChallengeViewModel::Dependencies {
                 std::make_shared<GamificationService>(m_server.client()),
                 std::make_shared<BankingService>(m_server.client())};

@@ -21,6 +21,7 @@
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 
 #include <QAccessible>
@@ -51,30 +52,33 @@ protected:
         m_flags = std::make_shared<FeatureFlagStore>(FeatureFlagService(m_server.client()),
                                                      UserDefaults::standard(),
                                                      [](const AnalyticsSignal &) {});
-        InsightsScreen::overrideDependencies(InsightsScreen::Dependencies {
-                .client = &m_server.client(),
-                .coins = CoinStore::shared(),
-                .flags = m_flags,
-                .router = m_router,
-                .offboarded = OffboardedStore::shared(),
-                .changes = std::make_shared<TransactionChanges>(),
-                .currencies
-                = CurrencyStore::create(std::make_shared<UserService>(m_server.client()))});
-        TagTotalsScreen::overrideDependencies(TagSummaryViewModel::Dependencies {
-                .service = std::make_shared<TagService>(m_server.client())});
+        ScreenWiring<InsightsScreen>::install(
+                [dependencies = InsightsScreen::Dependencies {
+                         .client = &m_server.client(),
+                         .coins = CoinStore::shared(),
+                         .flags = m_flags,
+                         .router = m_router,
+                         .offboarded = OffboardedStore::shared(),
+                         .changes = std::make_shared<TransactionChanges>(),
+                         .currencies = CurrencyStore::create(std::make_shared<UserService>(
+                                 m_server.client()))}] { return dependencies; });
+        ScreenWiring<TagTotalsScreen>::install(
+                [dependencies = TagSummaryViewModel::Dependencies {
+                         .service = std::make_shared<TagService>(m_server.client())}] {
+                    return dependencies;
+                });
         CategoryTransactionsScreen::overrideFetch(
                 CategoryTransactionsScreen::fetchOver(m_server.client()));
-        SafeToSpendBreakdownScreen::overrideService(
-                std::make_shared<BankingService>(m_server.client()));
+        ScreenWiring<SafeToSpendBreakdownScreen>::install([this] {
+            return SafeToSpendBreakdownScreen::Dependencies {
+                    std::make_shared<BankingService>(m_server.client())};
+        });
     }
 
     void TearDown() override
     {
         m_view.clear();
-        InsightsScreen::overrideDependencies(std::nullopt);
-        TagTotalsScreen::overrideDependencies(std::nullopt);
         CategoryTransactionsScreen::overrideFetch({});
-        SafeToSpendBreakdownScreen::overrideService(nullptr);
         m_stores.reset();
         ViewTest::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "TestSupport/StoppedClock.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 #include "ViewModels/Insights/SafeToSpendSettingsForm.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QQuickItem>
 
@@ -33,8 +34,10 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        SafeToSpendBreakdownScreen::overrideService(
-                std::make_shared<BankingService>(m_server.client()));
+        ScreenWiring<SafeToSpendBreakdownScreen>::install([this] {
+            return SafeToSpendBreakdownScreen::Dependencies {
+                    std::make_shared<BankingService>(m_server.client())};
+        });
         // The screens the breakdown opens, and its settings sheet, work over the shared client.
         TestSupport::shareSignedInClient(m_server.fake.baseUrl());
     }
@@ -42,7 +45,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        SafeToSpendBreakdownScreen::overrideService(nullptr);
         ViewTest::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include "Services/ClientOverFake.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Onboarding/AccountDetailModel.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/SidebarState.h"
 
 #include <QQuickItem>
@@ -30,7 +31,10 @@ protected:
         // The screen stands in a window of the test's width, without the sidebar.
         SidebarState::setShared(m_sidebar);
         m_sidebar->apply(690);
-        AccountDetailModel::overrideService(std::make_shared<BankingService>(m_client.client()));
+        ScreenWiring<AccountDetailModel>::install([this] {
+            return AccountDetailModel::Dependencies {
+                    std::make_shared<BankingService>(m_client.client())};
+        });
         const auto accounts
                 = runTask(m_client.client().request<BankingRouter, PaginatedResponse<BankAccount>>(
                         BankingRouter::listAccounts(), {}));
@@ -41,7 +45,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        AccountDetailModel::overrideService(nullptr);
         ViewTest::TearDown();
     }
 

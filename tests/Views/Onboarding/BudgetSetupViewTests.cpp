@@ -3,6 +3,7 @@
 #include "TestSupport/FakeBudgetSuggesting.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Onboarding/BudgetSetup.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -31,21 +32,15 @@ protected:
         };
     }
 
-    void TearDown() override
-    {
-        BudgetSetup::overrideDependencies(std::nullopt);
-        ViewTest::TearDown();
-    }
-
     // The screen in the given number format, once its suggestions have loaded.
     QQuickItem *show(const QLocale &locale)
     {
-        BudgetSetup::overrideDependencies(BudgetSetupViewModel::Dependencies {
-                .service = m_service,
-                .markBudgetsSetUp = [this] { ++m_markedDone; },
-                .locale = locale,
-                .displayCurrency = [] { return u"AUD"_s; },
-        });
+        ScreenWiring<BudgetSetup>::install([dependencies = BudgetSetupViewModel::Dependencies {
+                                                    .service = m_service,
+                                                    .markBudgetsSetUp = [this] { ++m_markedDone; },
+                                                    .locale = locale,
+                                                    .displayCurrency = [] { return u"AUD"_s; },
+                                            }] { return dependencies; });
         QQuickItem *view = m_view.load(u"BudgetSetupView"_s, {}, QSize(460, 720));
         if (view)
             runUntil([&] { return !m_view.find(u"budget-setup-loading"_s)->isVisible(); });

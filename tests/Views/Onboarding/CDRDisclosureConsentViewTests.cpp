@@ -4,6 +4,7 @@
 #include "Services/ClientOverFake.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Onboarding/CDRDisclosureConsent.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -22,14 +23,15 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        CDRDisclosureConsent::overrideService(
-                [this] { return std::make_shared<CDRDisclosureService>(m_client.client()); });
+        ScreenWiring<CDRDisclosureConsent>::install([this] {
+            return CDRDisclosureConsent::Dependencies {
+                    std::make_shared<CDRDisclosureService>(m_client.client())};
+        });
     }
 
     void TearDown() override
     {
         m_view.clear();
-        CDRDisclosureConsent::overrideService(std::nullopt);
         ViewTest::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include "ViewModels/Onboarding/FakeOnboardingGoalsService.h"
 #include "ViewModels/Onboarding/IntroScreen.h"
 #include "ViewModels/Onboarding/IntroViewModel.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -36,16 +37,13 @@ protected:
         const auto finishIntro = [this] {
             ++m_finishes;
         };
-        IntroScreen::overrideDependencies(IntroScreen::Dependencies {m_service, finishIntro});
+        ScreenWiring<IntroScreen>::install(
+                [dependencies = IntroScreen::Dependencies {m_service, finishIntro}] {
+                    return dependencies;
+                });
         // The host gives the intro its whole column.
         m_intro = m_view.load(u"IntroView"_s, {{u"width"_s, 720}, {u"height"_s, 760}}, {720, 760});
         ASSERT_NE(m_intro, nullptr);
-    }
-
-    void TearDown() override
-    {
-        IntroScreen::overrideDependencies(std::nullopt);
-        ViewTest::TearDown();
     }
 
     int page() const

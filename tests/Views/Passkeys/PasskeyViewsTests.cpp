@@ -8,6 +8,7 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Passkeys/PasskeyAddScreen.h"
 #include "ViewModels/Passkeys/PasskeysScreen.h"
+#include "ViewModels/ScreenWiring.h"
 #include "Views/ViewTest.h"
 
 #include <QDateTime>
@@ -61,28 +62,30 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        PasskeyAddScreen::setMakeParts([this](std::shared_ptr<SecurityKeyPrompt>) {
-            return PasskeyAddScreen::Parts {
-                    PasskeyAddViewModel::create({
-                            .service = service(),
-                            .ceremony = m_ceremony,
-                            .deviceName = []() -> QCoro::Task<QString> { co_return u"Box"_s; },
-                            .recordDevicePasskey = [this]() -> QCoro::Task<> {
-                                ++m_marks;
-                                co_return;
-                            },
-                    }),
-                    [] {
-                    }};
+        ScreenWiring<PasskeyAddScreen>::install([this] {
+            return PasskeyAddScreen::Dependencies {[this](std::shared_ptr<SecurityKeyPrompt>) {
+                return PasskeyAddScreen::Parts {
+                        PasskeyAddViewModel::create({
+                                .service = service(),
+                                .ceremony = m_ceremony,
+                                .deviceName = []() -> QCoro::Task<QString> { co_return u"Box"_s; },
+                                .recordDevicePasskey = [this]() -> QCoro::Task<> {
+                                    ++m_marks;
+                                    co_return;
+                                },
+                        }),
+                        [] {
+                        }};
+            }};
         });
-        PasskeysScreen::setMakeModel([this] {
-            return PasskeysViewModel::create({
+        ScreenWiring<PasskeysScreen>::install([this] {
+            return PasskeysScreen::Dependencies {PasskeysViewModel::create({
                     .service = service(),
                     .forgetDevicePasskey = [this]() -> QCoro::Task<> {
                         ++m_forgets;
                         co_return;
                     },
-            });
+            })};
         });
     }
 
@@ -90,8 +93,6 @@ protected:
     {
         // The screens go first: their models end their work with the fakes still here.
         m_view.clear();
-        PasskeysScreen::setMakeModel(nullptr);
-        PasskeyAddScreen::setMakeParts(nullptr);
         ViewTest::TearDown();
     }
 

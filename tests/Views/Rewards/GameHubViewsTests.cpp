@@ -8,6 +8,7 @@
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Rewards/LeaderboardScreen.h"
 #include "ViewModels/Rewards/RewardsScreen.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewHarness.h"
 #include "Views/ViewTest.h"
@@ -37,10 +38,10 @@ protected:
         ViewTest::SetUp();
         CoinStore::setShared(m_coins);
         TabRouter::setShared(m_router);
-        LeaderboardScreen::setMakeDependencies([this] {
+        ScreenWiring<LeaderboardScreen>::install([this] {
             return LeaderboardScreen::Dependencies {.service = m_service, .router = m_router};
         });
-        RewardsScreen::setMakeDependencies([this] {
+        ScreenWiring<RewardsScreen>::install([this] {
             return RewardsScreen::Dependencies {.service = m_service, .coins = m_coins};
         });
     }
@@ -48,8 +49,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        RewardsScreen::setMakeDependencies(nullptr);
-        LeaderboardScreen::setMakeDependencies(nullptr);
         ViewTest::TearDown();
     }
 

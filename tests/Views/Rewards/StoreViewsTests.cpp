@@ -4,6 +4,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Rewards/MarketplaceScreen.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewHarness.h"
 #include "Views/ViewTest.h"
@@ -31,7 +32,7 @@ protected:
     {
         ViewTest::SetUp();
         CoinStore::setShared(m_coins);
-        MarketplaceScreen::setMakeDependencies([this] {
+        ScreenWiring<MarketplaceScreen>::install([this] {
             return MarketplaceScreen::Dependencies {.service = m_service, .coins = m_coins};
         });
     }
@@ -39,7 +40,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        MarketplaceScreen::setMakeDependencies(nullptr);
         ViewTest::TearDown();
     }
 

@@ -7,6 +7,7 @@
 #include "Services/TagService.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Tags/TagDetailScreen.h"
 #include "ViewModels/Tags/TransactionTagsScreen.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -74,18 +75,21 @@ protected:
         ViewTest::SetUp();
         TransactionChanges::setShared(m_changes);
         TransactionInspector::setShared(m_inspector);
-        TagDetailScreen::overrideDependencies(TagDetailViewModel::Dependencies {
-                .tags = std::make_shared<TagService>(m_server.client()),
-                .transactions = std::make_shared<BankingService>(m_server.client())});
-        TransactionTagsScreen::overrideDependencies(TransactionTagsScreen::Dependencies {
-                .service = std::make_shared<TagService>(m_server.client()), .changes = m_changes});
+        ScreenWiring<TagDetailScreen>::install(
+                [dependencies = TagDetailViewModel::Dependencies {
+                         .tags = std::make_shared<TagService>(m_server.client()),
+                         .transactions = std::make_shared<BankingService>(m_server.client())}] {
+                    return dependencies;
+                });
+        ScreenWiring<TransactionTagsScreen>::install(
+                [dependencies = TransactionTagsScreen::Dependencies {
+                         .service = std::make_shared<TagService>(m_server.client()),
+                         .changes = m_changes}] { return dependencies; });
     }
 
     void TearDown() override
     {
         m_view.clear();
-        TransactionTagsScreen::overrideDependencies(std::nullopt);
-        TagDetailScreen::overrideDependencies(std::nullopt);
         ViewTest::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 
 #include <QCoreApplication>
@@ -50,14 +51,16 @@ protected:
         ViewTest::SetUp();
         TransactionInspector::setShared(m_inspector);
         MacAppState::setShared(m_appState);
-        TagTotalsScreen::overrideDependencies(TagSummaryViewModel::Dependencies {
-                .service = std::make_shared<TagService>(m_server.client())});
+        ScreenWiring<TagTotalsScreen>::install(
+                [dependencies = TagSummaryViewModel::Dependencies {
+                         .service = std::make_shared<TagService>(m_server.client())}] {
+                    return dependencies;
+                });
     }
 
     void TearDown() override
     {
         m_view.clear();
-        TagTotalsScreen::overrideDependencies(std::nullopt);
         ViewTest::TearDown();
     }
 

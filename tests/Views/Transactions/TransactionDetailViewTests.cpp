@@ -7,6 +7,7 @@
 #include "Services/ClientOverFake.h"
 #include "Shared/CurrencyFormatting.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Transactions/ChangeCategory.h"
 #include "ViewModels/Transactions/TransactionDetail.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -35,8 +36,9 @@ protected:
                 {m_service, UserDefaults::standard(), [] { return u"en"_s; }, false});
         CategoryStore::setShared(m_categories);
         runTask(m_categories->fetchCategories());
-        ChangeCategory::overrideDependencies(
-                ChangeCategory::Dependencies {.service = m_service, .changes = m_changes});
+        ScreenWiring<ChangeCategory>::install(
+                [dependencies = ChangeCategory::Dependencies {
+                         .service = m_service, .changes = m_changes}] { return dependencies; });
         const auto page = runTask(m_service->fetchTransactions(1, 0, {}, {}));
         ASSERT_EQ(page.results.size(), 1);
         m_transaction = page.results.first();
@@ -50,7 +52,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        ChangeCategory::overrideDependencies(std::nullopt);
         ViewTest::TearDown();
     }
 

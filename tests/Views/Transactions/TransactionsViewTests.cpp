@@ -17,6 +17,7 @@
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Dashboard/HomeTransactionRow.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Transactions/TransactionsScreen.h"
@@ -212,24 +213,24 @@ protected:
                                 {"createdAt", "2025-01-01T00:00:00Z"}});
             return Fake::Answer::json(tags);
         });
-        TransactionsScreen::overrideDependencies(TransactionsScreen::Dependencies {
-                .transactions = std::make_shared<BankingService>(m_client.client()),
-                .tags = std::make_shared<TagService>(m_client.client()),
-                .offboarded = m_offboarded,
-                .sidebar = m_sidebar,
-                .inspector = m_inspector,
-                .router = m_router,
-                .categories = m_categories,
-                .defaults = UserDefaults::standard(),
-                .now = [this] {
-                    return m_clock.now();
-                }});
+        ScreenWiring<TransactionsScreen>::install(
+                [dependencies = TransactionsScreen::Dependencies {
+                         .transactions = std::make_shared<BankingService>(m_client.client()),
+                         .tags = std::make_shared<TagService>(m_client.client()),
+                         .offboarded = m_offboarded,
+                         .sidebar = m_sidebar,
+                         .inspector = m_inspector,
+                         .router = m_router,
+                         .categories = m_categories,
+                         .defaults = UserDefaults::standard(),
+                         .now = [this] {
+                             return m_clock.now();
+                         }}] { return dependencies; });
     }
 
     void TearDown() override
     {
         m_view.clear();
-        TransactionsScreen::overrideDependencies(std::nullopt);
         SharedBudgetScreenServices::override(std::nullopt);
         ViewTest::TearDown();
     }
