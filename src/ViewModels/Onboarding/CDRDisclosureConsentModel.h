@@ -3,8 +3,9 @@
 // choice. A choice that was not recorded keeps the sheet open with a sentence and the buttons
 // ready for another try.
 //
-// Main thread only. The load belongs to the sheet and stops with the model; a choice, once sent,
-// finishes even when the sheet has gone, keeping the model alive until then.
+// Main thread only. The load belongs to the sheet and stops with the model, or when a newer load
+// replaces it: a disclosure already loaded is read again in a new language the user switches to.
+// A choice, once sent, finishes even when the sheet has gone, keeping the model alive until then.
 #pragma once
 
 #include "Models/CDRDisclosureState.h"
