@@ -17,6 +17,8 @@ CDRDisclosureConsentModel::CDRDisclosureConsentModel(
     : m_service(std::move(service))
     , m_loadState([this] { auto loading = load(); })
 {
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
+            &CDRDisclosureConsentModel::ownTextsChanged);
     // The service words the disclosure in the language the request asks for.
     connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled, this, [this] {
         if (m_state)
