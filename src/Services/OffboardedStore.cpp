@@ -43,7 +43,8 @@ void OffboardedStore::setShared(std::shared_ptr<OffboardedStore> store)
     sharedOffboardedStore().set(std::move(store));
 }
 
-QCoro::Task<> OffboardedStore::evaluate(std::optional<QList<BankConnection>> connections)
+QCoro::Task<> OffboardedStore::evaluate(std::optional<QList<BankConnection>> connections,
+                                        Async::CancellationToken token)
 {
     if (!connections)
         co_return;
@@ -58,7 +59,7 @@ QCoro::Task<> OffboardedStore::evaluate(std::optional<QList<BankConnection>> con
 
     OffboardedResponse answer;
     try {
-        auto asking = m_service->fetchOffboarded(Async::CancellationToken::never());
+        auto asking = m_service->fetchOffboarded(std::move(token));
         answer = co_await asking;
     } catch (const std::exception &) {
         // The next load of the home screen evaluates again.
@@ -83,7 +84,7 @@ QCoro::Task<> OffboardedStore::refresh()
     } catch (const std::exception &) {
         // Evaluated as a failed fetch, which changes nothing.
     }
-    auto evaluating = evaluate(std::move(connections));
+    auto evaluating = evaluate(std::move(connections), Async::CancellationToken::never());
     co_await evaluating;
 }
 

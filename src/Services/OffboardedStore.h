@@ -9,6 +9,7 @@
 
 #include "Models/BankConnection.h"
 #include "Models/OffboardedNotice.h"
+#include "Platform/CancellationToken.h"
 #include "Services/AnalyticsSignal.h"
 
 #include <QCoroTask>
@@ -52,8 +53,9 @@ public:
     // With the connections just fetched, or none when that fetch failed (which changes nothing).
     // Any connection, whatever its status, resets the store. An empty list asks the service for a
     // notice, unless it already answered that there is none. Failures change nothing; never
-    // throws.
-    QCoro::Task<> evaluate(std::optional<QList<BankConnection>> connections);
+    // throws. The service's answer is awaited with the token.
+    QCoro::Task<> evaluate(std::optional<QList<BankConnection>> connections,
+                           Async::CancellationToken token);
     // Fetches the first page of connections and evaluates it.
     QCoro::Task<> refresh();
     // Forgets the notice and what the service answered; an answer on its way is dropped.

@@ -45,7 +45,8 @@ protected:
     void evaluateEmptyListAnswering(const std::optional<OffboardedNotice> &notice)
     {
         const int questionsBefore = m_service->notices.count();
-        auto evaluating = m_store->evaluate(QList<BankConnection> {});
+        auto evaluating
+                = m_store->evaluate(QList<BankConnection> {}, Async::CancellationToken::never());
         ASSERT_EQ(m_service->notices.count(), questionsBefore + 1);
         m_service->notices.answer(questionsBefore, {notice});
         runTask(std::move(evaluating));
@@ -86,12 +87,13 @@ TEST_F(OffboardedStoreTest, AfterAnAnswerWithoutANoticeEmptyListsAskNoMoreUntilA
     evaluateEmptyListAnswering(std::nullopt);
     EXPECT_TRUE(m_store->answeredNoneForEmptyList());
 
-    runTask(m_store->evaluate(QList<BankConnection> {}));
-    runTask(m_store->evaluate(QList<BankConnection> {}));
+    runTask(m_store->evaluate(QList<BankConnection> {}, Async::CancellationToken::never()));
+    runTask(m_store->evaluate(QList<BankConnection> {}, Async::CancellationToken::never()));
     EXPECT_EQ(m_service->notices.count(), 1);
 
     runTask(m_store->evaluate(
-            QList<BankConnection> {offboardedConnection(BankConnectionStatus::connected)}));
+            QList<BankConnection> {offboardedConnection(BankConnectionStatus::connected)},
+            Async::CancellationToken::never()));
     EXPECT_FALSE(m_store->answeredNoneForEmptyList());
     evaluateEmptyListAnswering(inactiveNotice);
     EXPECT_TRUE(m_store->hasNotice());
@@ -105,7 +107,8 @@ TEST_F(OffboardedStoreTest, AnyConnectionWhateverItsStatusClearsTheNoticeWithout
         SCOPED_TRACE(status.rawValue().toStdString());
         evaluateEmptyListAnswering(inactiveNotice);
         const int questions = m_service->notices.count();
-        runTask(m_store->evaluate(QList<BankConnection> {offboardedConnection(status)}));
+        runTask(m_store->evaluate(QList<BankConnection> {offboardedConnection(status)},
+                                  Async::CancellationToken::never()));
         EXPECT_FALSE(m_store->hasNotice());
         EXPECT_EQ(m_service->notices.count(), questions);
     }
@@ -114,10 +117,11 @@ TEST_F(OffboardedStoreTest, AnyConnectionWhateverItsStatusClearsTheNoticeWithout
 TEST_F(OffboardedStoreTest, AFailedListChangesNothingAndKeepsTheOutstandingQuestion)
 {
     evaluateEmptyListAnswering(inactiveNotice);
-    auto outstanding = m_store->evaluate(QList<BankConnection> {});
+    auto outstanding
+            = m_store->evaluate(QList<BankConnection> {}, Async::CancellationToken::never());
     const qint64 question = m_store->latestQuestion();
 
-    runTask(m_store->evaluate(std::nullopt));
+    runTask(m_store->evaluate(std::nullopt, Async::CancellationToken::never()));
     EXPECT_EQ(m_store->latestQuestion(), question);
     EXPECT_EQ(m_store->notice(), inactiveNotice);
 
@@ -137,8 +141,9 @@ TEST_F(OffboardedStoreTest, ALateAnswerDoesNotBringTheNoticeBack)
     const Case cases[] {
             {"a list with a connection",
              [](OffboardedStore &store) {
-                 runTask(store.evaluate(QList<BankConnection> {
-                         offboardedConnection(BankConnectionStatus::connected)}));
+                 runTask(store.evaluate(QList<BankConnection> {offboardedConnection(
+                                                BankConnectionStatus::connected)},
+                                        Async::CancellationToken::never()));
              }},
             {"a reset",
              [](OffboardedStore &store) {
@@ -148,7 +153,8 @@ TEST_F(OffboardedStoreTest, ALateAnswerDoesNotBringTheNoticeBack)
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
         const int question = m_service->notices.count();
-        auto evaluating = m_store->evaluate(QList<BankConnection> {});
+        auto evaluating
+                = m_store->evaluate(QList<BankConnection> {}, Async::CancellationToken::never());
         row.inBetween(*m_store);
         m_service->notices.answer(question, {inactiveNotice});
         runTask(std::move(evaluating));
@@ -158,8 +164,8 @@ TEST_F(OffboardedStoreTest, ALateAnswerDoesNotBringTheNoticeBack)
 
 TEST_F(OffboardedStoreTest, OfTwoOverlappingQuestionsOnlyTheLaterAnswerApplies)
 {
-    auto first = m_store->evaluate(QList<BankConnection> {});
-    auto second = m_store->evaluate(QList<BankConnection> {});
+    auto first = m_store->evaluate(QList<BankConnection> {}, Async::CancellationToken::never());
+    auto second = m_store->evaluate(QList<BankConnection> {}, Async::CancellationToken::never());
     m_service->notices.answer(1, {inactiveNotice});
     m_service->notices.answer(0, {std::nullopt});
     runTask(std::move(first));
@@ -171,7 +177,8 @@ TEST_F(OffboardedStoreTest, OfTwoOverlappingQuestionsOnlyTheLaterAnswerApplies)
 TEST_F(OffboardedStoreTest, AFailedQuestionChangesNothing)
 {
     evaluateEmptyListAnswering(inactiveNotice);
-    auto evaluating = m_store->evaluate(QList<BankConnection> {});
+    auto evaluating
+            = m_store->evaluate(QList<BankConnection> {}, Async::CancellationToken::never());
     m_service->notices.fail(1);
     runTask(std::move(evaluating));
     EXPECT_EQ(m_store->notice(), inactiveNotice);
@@ -230,7 +237,8 @@ TEST_F(OffboardedStoreTest, SignOutResetsTheSharedStoreAndDropsTheQuestionBefore
 {
     OffboardedStore::setShared(m_store);
     evaluateEmptyListAnswering(inactiveNotice);
-    auto outstanding = m_store->evaluate(QList<BankConnection> {});
+    auto outstanding
+            = m_store->evaluate(QList<BankConnection> {}, Async::CancellationToken::never());
 
     OffboardedStore::clearForSignOut();
     EXPECT_FALSE(m_store->hasNotice());

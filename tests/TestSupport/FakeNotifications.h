@@ -20,9 +20,10 @@ namespace TestSupport {
 class FakeNotifications final : public NotificationServicing
 {
 public:
-    QCoro::Task<NotificationPage> fetchPage(Async::CancellationToken) override
+    QCoro::Task<NotificationPage> fetchPage(Async::CancellationToken token) override
     {
         calls << QStringLiteral("page");
+        pageTokens.append(token);
         if (pageGate)
             co_await *pageGate;
         if (failPage)
@@ -66,6 +67,8 @@ public:
     std::shared_ptr<Gate> countGate;
     std::shared_ptr<Gate> markAllGate;
     QStringList calls;
+    // The token of each page read, in the order they were asked for.
+    QList<Async::CancellationToken> pageTokens;
 };
 
 inline NotificationItem notification(const QString &id, bool isRead,

@@ -54,21 +54,25 @@ QList<Row> rowsOf(const QList<Item> &items, const Context &...context)
     return rows;
 }
 
-QCoro::Task<> startUpSteps(QPointer<DashboardScreen> screen, DashboardScreen::Dependencies steps,
+// `alive` is cancelled as the screen's end begins, before the screen's pointer clears: the reads
+// it cancels then resume these steps while the screen is being taken down.
+QCoro::Task<> startUpSteps(QPointer<DashboardScreen> screen, Async::CancellationToken alive,
+                           DashboardScreen::Dependencies steps,
                            std::shared_ptr<NotificationsViewModel> inbox)
 {
+    const auto gone = [&] { return !screen || alive.isCancelled(); };
     screen->stepJoinPresenter();
     auto currency = steps.loadCurrency();
     co_await currency;
-    if (!screen)
+    if (gone())
         co_return;
     auto home = steps.home->load();
     co_await home;
-    if (!screen)
+    if (gone())
         co_return;
     auto notifications = inbox->load();
     co_await notifications;
-    if (!screen)
+    if (gone())
         co_return;
     screen->decideDailyPrompt();
 }
@@ -168,6 +172,12 @@ DashboardScreen::~DashboardScreen()
     // A sign-out takes the screen away while the sheet of its challenge may stand a moment more.
     if (m_dailyChallenge)
         m_dailyChallenge->release();
+    // What home and the inbox were reading has nobody to show it to; marks sent from the inbox
+    // still finish. The steps those reads resume must find the screen gone first, and a step
+    // after home's refresh may still ask the inbox: home goes before it.
+    m_waits.cancel();
+    m_home->stopReading();
+    m_inbox->cancelReads();
 }
 
 void DashboardScreen::overrideDependencies(std::optional<Dependencies> dependencies)
@@ -238,6 +248,15 @@ void DashboardScreen::watch()
             &DashboardScreen::notificationBadgeValueChanged);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::notificationBadgeValueChanged);
+    // The service words the notifications in the language the request asks for: an inbox on
+    // screen reads them again in the new one, in place of any read in the old one; a closed inbox
+    // reads them when it opens.
+    connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled, this, [this] {
+        if (!m_showNotifications)
+            return;
+        m_inbox->cancelReads();
+        auto reloading = m_inbox->reload();
+    });
 
     TabRouter *router = m_dependencies.router.get();
     connect(router, &TabRouter::showChallengesChanged, this, [this, router] {
@@ -614,7 +633,7 @@ QCoro::Task<> DashboardScreen::startUp()
     // A request already pending when the screen shows is taken here; the watchers only see
     // later changes.
     takeRouterChallenges();
-    return startUpSteps(this, m_dependencies, m_inbox);
+    return startUpSteps(this, m_waits.token(), m_dependencies, m_inbox);
 }
 
 QCoro::Task<> DashboardScreen::refresh()

@@ -15,7 +15,8 @@
 // Router requests are watched for changes only, never for the value they have when the screen
 // is made. A badge asked for while the application is locked waits, on the router, until it
 // unlocks. Tasks started here keep the models they touch alive and never resume into the
-// screen once it has gone. Main thread only.
+// screen once it has gone; what home and the inbox still read when it goes is cancelled. Main
+// thread only.
 #pragma once
 
 #include "Models/RecurringExpense.h"
@@ -509,6 +510,7 @@ private:
     bool m_presentationShown = false;
     bool m_showCDRDisclosure = false;
     std::optional<CDRDisclosureOffer> m_disclosureOffer;
-    // Last: the screen's own waits stop with it while every other member still stands.
+    // Last: the screen's own waits, and the steps of its start-up, stop with it while every other
+    // member still stands; cancelled first thing in its end.
     Async::CancellationScope m_waits;
 };

@@ -81,6 +81,8 @@ DashboardViewModel::DashboardViewModel(APIClient &client,
 {
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardViewModel::derivedValuesChanged);
+    connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled, this,
+            &DashboardViewModel::askAgainInNewLanguage);
     // A level another screen read first is celebrated here with the profile that names it.
     CoinStore::shared()->mirrorLevelUp(*this,
                                        [this](const std::optional<GamificationProfile> &levelUp) {
@@ -121,6 +123,14 @@ void DashboardViewModel::setShared(std::shared_ptr<DashboardViewModel> model)
     slot.model = std::move(model);
 }
 
+void DashboardViewModel::stopReading()
+{
+    // Cancelled before the fresh token is made, so that a pass queued behind the cancelled one
+    // runs to its end at once with its reads cancelled too.
+    m_snapshotReads.cancel();
+    m_snapshotReads.renew();
+}
+
 void DashboardViewModel::clearForSignOut()
 {
     std::shared_ptr<DashboardViewModel> model;
@@ -151,7 +161,7 @@ QCoro::Task<> DashboardViewModel::load()
     setIsLoading(true);
     auto filling = fillFromCache();
     co_await filling;
-    auto fetching = fetchSnapshot();
+    auto fetching = fetchSnapshot(m_snapshotReads.token());
     const Snapshot snapshot = co_await fetching;
     apply(snapshot, true);
 }
@@ -167,9 +177,23 @@ QCoro::Task<> DashboardViewModel::refresh()
         setIsRefreshing(false);
 }
 
+void DashboardViewModel::askAgainInNewLanguage()
+{
+    if (!m_hasLoaded || !m_hasStoredAccessToken())
+        return;
+    // Whatever is on its way was asked for in the old language. A refresh pass that runs gives
+    // way to the one queued behind it; the first load, still running, to the refresh.
+    const bool passRuns = m_refreshes.isRunning();
+    if (!passRuns)
+        m_snapshotReads.renew();
+    auto refreshing = refresh();
+    if (passRuns)
+        m_snapshotReads.renew();
+}
+
 QCoro::Task<> DashboardViewModel::refreshPass()
 {
-    auto fetching = fetchSnapshot();
+    auto fetching = fetchSnapshot(m_snapshotReads.token());
     const Snapshot snapshot = co_await fetching;
     apply(snapshot, false);
 }
@@ -225,7 +249,8 @@ QCoro::Task<> DashboardViewModel::fillFromCache()
         setAnswers(AnswerState::received, AnswerState::received);
 }
 
-QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
+QCoro::Task<DashboardViewModel::Snapshot>
+DashboardViewModel::fetchSnapshot(Async::CancellationToken token)
 {
     const auto self = shared_from_this();
     Snapshot snapshot;
@@ -236,31 +261,29 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
 
     // Every request leaves now; the answers are taken below in the order their use needs.
     auto accountsRequest = m_client.request<BankingRouter, PaginatedResponse<BankAccount>>(
-            BankingRouter::listAccounts(), Async::CancellationToken::never());
+            BankingRouter::listAccounts(), token);
     auto transactionsRequest = m_client.request<BankingRouter, PaginatedResponse<Transaction>>(
-            BankingRouter::listTransactions(newestTransactionsAsked, 0),
-            Async::CancellationToken::never());
-    auto userRequest = m_users.fetchProfile(Async::CancellationToken::never());
+            BankingRouter::listTransactions(newestTransactionsAsked, 0), token);
+    auto userRequest = m_users.fetchProfile(token);
     auto profileRequest = m_client.request<GamificationRouter, GamificationProfile>(
-            GamificationRouter::getProfile(), Async::CancellationToken::never());
+            GamificationRouter::getProfile(), token);
     auto activeRequest = m_client.request<GamificationRouter, QList<UserChallenge>>(
-            GamificationRouter::activeChallenges(), Async::CancellationToken::never());
+            GamificationRouter::activeChallenges(), token);
     auto missionRequest = m_client.request<GamificationRouter, std::optional<Mission>>(
-            GamificationRouter::getMission(), Async::CancellationToken::never());
+            GamificationRouter::getMission(), token);
     auto missionsRequest = m_client.request<GamificationRouter, QList<Mission>>(
-            GamificationRouter::getMissions(), Async::CancellationToken::never());
+            GamificationRouter::getMissions(), token);
     auto questRequest = m_client.request<GamificationRouter, std::optional<CurrentQuest>>(
-            GamificationRouter::getCurrentQuest(), Async::CancellationToken::never());
-    auto recurringRequest
-            = RecurringExpenseStore::shared()->fetch(Async::CancellationToken::never());
+            GamificationRouter::getCurrentQuest(), token);
+    auto recurringRequest = RecurringExpenseStore::shared()->fetch(token);
     auto historyRequest = m_client.request<BankingRouter, NetWorthHistory>(
-            BankingRouter::getNetWorthHistory(), Async::CancellationToken::never());
+            BankingRouter::getNetWorthHistory(), token);
     auto joinableRequest = m_client.request<GamificationRouter, QList<ChallengeDefinition>>(
-            GamificationRouter::availableChallenges(), Async::CancellationToken::never());
+            GamificationRouter::availableChallenges(), token);
     auto onboardingRequest = m_client.request<GamificationRouter, OnboardingSummary>(
-            GamificationRouter::onboarding(), Async::CancellationToken::never());
+            GamificationRouter::onboarding(), token);
     auto connectionsRequest = m_client.request<BankingRouter, PaginatedResponse<BankConnection>>(
-            BankingRouter::listConnections(), Async::CancellationToken::never());
+            BankingRouter::listConnections(), token);
 
     auto accountsAnswer = Async::outcomeOf(std::move(accountsRequest));
     const auto accounts = co_await accountsAnswer;
@@ -303,7 +326,7 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     if (const auto page = co_await connectionsAnswer)
         snapshot.connections = page->results;
     // Only once the connections are known may the disconnection notice be judged.
-    auto evaluating = OffboardedStore::shared()->evaluate(snapshot.connections);
+    auto evaluating = OffboardedStore::shared()->evaluate(snapshot.connections, token);
     co_await evaluating;
 
     auto joinableAnswer = Async::outcomeOf(std::move(joinableRequest));
@@ -313,12 +336,18 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
         snapshot.error = LocalizedText(&accountsFailedText);
     }
 
-    // The check-in writes to the service, so it waits until every read has come back, and it is
-    // never sent for a user who signed out meanwhile.
     auto activeAnswer = Async::outcomeOf(std::move(activeRequest));
     const auto answeredActive = co_await activeAnswer;
+    // The reads that were cancelled came back as failures, which must not stand for answers.
+    if (token.isCancelled()) {
+        snapshot.abandoned = true;
+        co_return snapshot;
+    }
     const QList<UserChallenge> active = answeredActive.valueOr({});
     snapshot.challengesFailed = !answeredActive;
+    // The check-in writes to the service, so it waits until every read has come back, and it is
+    // never sent for a user who signed out meanwhile. Once sent, the snapshot carries what it
+    // earned whatever happens to the one read left.
     if (isSessionOf(snapshot.signOutGeneration)) {
         auto checkingIn = m_checkIn.runIfDue(active);
         snapshot.checkInCoinsEarned = co_await checkingIn;
@@ -328,7 +357,7 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     if (snapshot.checkInCoinsEarned) {
         snapshot.coinTicket = CoinStore::shared()->ticket();
         auto rereading = m_client.request<GamificationRouter, GamificationProfile>(
-                GamificationRouter::getProfile(), Async::CancellationToken::never());
+                GamificationRouter::getProfile(), token);
         auto reread = Async::outcomeOf(std::move(rereading));
         if (auto profile = co_await reread)
             snapshot.profile = std::move(*profile);
@@ -346,9 +375,9 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
 void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
 {
     const bool current = isSessionOf(snapshot.signOutGeneration);
-    if (!current || snapshot.serial < m_lastAppliedSerial) {
+    if (!current || snapshot.abandoned || snapshot.serial < m_lastAppliedSerial) {
         // A first load dropped for a sign-out leaves loading to the reset that followed it, and
-        // to the next user's first load.
+        // to the next user's first load; one a refresh superseded ends here.
         if (finishLoading && snapshot.signOutGeneration == m_loadGeneration)
             setIsLoading(false);
         return;
@@ -571,6 +600,7 @@ qint64 DashboardViewModel::signOutGeneration() const
 
 void DashboardViewModel::reset()
 {
+    stopReading();
     setAccounts({});
     setRecentTransactions({});
     setActiveDailyChallenges({});

@@ -14,7 +14,9 @@
 //   leaves, and lands only while that is unchanged and an access token is stored; the coin
 //   wallet gets the generation of its own noted at the same moment;
 // - a snapshot that started before the last one that landed is dropped, so the first load and a
-//   refresh that overlap never put older data over newer.
+//   refresh that overlap never put older data over newer;
+// - a snapshot's reads are cancelled at the wire, and the snapshot dropped, when a refresh in a
+//   new language supersedes it, at a sign-out, and when the home screen goes (stopReading()).
 // Operations never throw: failures are contained and mostly silent (see each).
 //
 // No figure is stated before it is received: the accounts and the recent transactions each tell
@@ -33,6 +35,7 @@
 #include "Models/OnboardingSummary.h"
 #include "Models/Transaction.h"
 #include "Models/UserChallenge.h"
+#include "Platform/CancellationToken.h"
 #include "Platform/CoalescedReload.h"
 #include "Platform/Decimal.h"
 #include "Services/CoinStore.h"
@@ -190,6 +193,9 @@ public:
     // failed request, or no current mission, keeps what the model had.
     QCoro::Task<> reloadMissions();
     void clearError();
+    // Nothing shows home any more (its screen went): the snapshots on their way, the first load's
+    // among them, are cancelled at the wire and land nothing. A later load or refresh reads anew.
+    void stopReading();
 
     // Completes a daily challenge the user tapped and puts the service's copy in its place; a
     // failure changes nothing.
@@ -293,12 +299,14 @@ private:
         std::optional<LocalizedText> error;
         bool missionsFailed = false;
         bool challengesFailed = false;
+        // Its reads were cancelled before they had all come back: it lands nothing.
+        bool abandoned = false;
     };
 
     DashboardViewModel(APIClient &client, std::function<bool()> hasStoredAccessToken);
 
     QCoro::Task<> fillFromCache();
-    QCoro::Task<Snapshot> fetchSnapshot();
+    QCoro::Task<Snapshot> fetchSnapshot(Async::CancellationToken token);
     QCoro::Task<> refreshPass();
     QCoro::Task<> missionPass();
     void apply(const Snapshot &snapshot, bool finishLoading);
@@ -309,6 +317,10 @@ private:
     bool isSessionOf(qint64 signOutGeneration) const;
     qint64 signOutGeneration() const;
     void reset();
+    // The service words the level, the quest, the missions and the challenges in the language
+    // the request asks for: a home already shown asks for them again in a new language, and
+    // cancels what it was still reading in the old one.
+    void askAgainInNewLanguage();
 
     void setAccounts(const QList<BankAccount> &accounts);
     void setRecentTransactions(const QList<Transaction> &transactions);
@@ -374,4 +386,7 @@ private:
     bool m_showLevelUp = false;
     std::optional<qint64> m_streakMilestone;
     std::optional<QString> m_enrollingSlug;
+    // The snapshots' reads. Last, so that the model's end cancels them while every other member
+    // is still there.
+    Async::CancellationScope m_snapshotReads;
 };

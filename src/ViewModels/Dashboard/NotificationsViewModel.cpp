@@ -78,11 +78,14 @@ QCoro::Task<> NotificationsViewModel::load()
 QCoro::Task<> NotificationsViewModel::reload()
 {
     const auto self = shared_from_this();
+    const Async::CancellationToken token = m_reads.token();
     std::optional<NotificationPage> page;
     try {
-        auto fetching = m_service->fetchPage(Async::CancellationToken::never());
+        auto fetching = m_service->fetchPage(token);
         page = co_await fetching;
     } catch (const std::exception &) {
+        if (token.isCancelled())
+            co_return;
         setError(loadFailure());
         m_state.setFailed(loadFailure());
         co_return;
@@ -105,7 +108,7 @@ QCoro::Task<> NotificationsViewModel::refreshUnreadCount()
     const qint64 generation = ++m_countGeneration;
     int count = 0;
     try {
-        auto fetching = m_service->fetchUnreadCount(Async::CancellationToken::never());
+        auto fetching = m_service->fetchUnreadCount(m_reads.token());
         count = co_await fetching;
     } catch (const std::exception &) {
         co_return;
@@ -173,6 +176,11 @@ QCoro::Task<> NotificationsViewModel::markAllRead()
     setIsMarkingAllRead(false);
     auto counting = refreshUnreadCount();
     co_await counting;
+}
+
+void NotificationsViewModel::cancelReads()
+{
+    m_reads.renew();
 }
 
 void NotificationsViewModel::setNotifications(QList<NotificationItem> notifications)

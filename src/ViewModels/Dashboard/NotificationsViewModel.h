@@ -8,10 +8,12 @@
 // apply their own page as it arrives.
 //
 // Operations never throw; failures show through error(). Each keeps the model alive until it
-// ends, so one started from a sheet that closes still lands here. Main thread only.
+// ends, so one started from a sheet that closes still lands here; only the reads stop, with
+// cancelReads(), once the screen the inbox belongs to has gone. Main thread only.
 #pragma once
 
 #include "Models/NotificationItem.h"
+#include "Platform/CancellationToken.h"
 #include "Services/NotificationServicing.h"
 #include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/ScreenState.h"
@@ -77,6 +79,8 @@ public:
     QCoro::Task<> markRead(QStringList ids);
     // Nothing happens while one runs or when the count is 0, whatever the rows show.
     QCoro::Task<> markAllRead();
+    // The page and count reads on their way are cancelled and land nothing; later ones run.
+    void cancelReads();
 
     static QString loadFailedText();
     static QString markFailedText();
@@ -106,4 +110,6 @@ private:
     bool m_isMarkingAllRead = false;
     LocalizedMessage m_error {this, &NotificationsViewModel::errorChanged};
     qint64 m_countGeneration = 0;
+    // Last: destroying the model stops its reads first.
+    Async::CancellationScope m_reads;
 };

@@ -3,6 +3,7 @@
 #include "Platform/Logging.h"
 #include "Services/CDRDisclosureServicing.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 
 #include <exception>
 
@@ -15,7 +16,15 @@ CDRDisclosureConsentModel::CDRDisclosureConsentModel(
         std::shared_ptr<CDRDisclosureServicing> service)
     : m_service(std::move(service))
     , m_loadState([this] { auto loading = load(); })
-{ }
+{
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
+            &CDRDisclosureConsentModel::ownTextsChanged);
+    // The service words the disclosure in the language the request asks for.
+    connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled, this, [this] {
+        if (m_state)
+            auto loading = load();
+    });
+}
 
 std::shared_ptr<CDRDisclosureConsentModel>
 CDRDisclosureConsentModel::create(std::shared_ptr<CDRDisclosureServicing> service)
@@ -67,13 +76,16 @@ QString CDRDisclosureConsentModel::footnoteText() const
 
 QCoro::Task<> CDRDisclosureConsentModel::load()
 {
+    // A newer load asks again (in a new language, say): the older answer is not waited for.
+    m_scope.renew();
     const auto alive = m_scope.token();
     m_loadState.setAsking();
     try {
         auto loading = m_service->fetchState(alive);
         m_state = co_await loading;
     } catch (const std::exception &) {
-        // The sheet is going away and took the request with it; nothing is left to update.
+        // A newer load, or the sheet going away, took the request with it; nothing is left to
+        // update.
         if (alive.isCancelled())
             co_return;
         // The summary the disclosure is about stays in the app whatever the answer.

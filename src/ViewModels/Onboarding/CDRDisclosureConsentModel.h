@@ -3,8 +3,9 @@
 // choice. A choice that was not recorded keeps the sheet open with a sentence and the buttons
 // ready for another try.
 //
-// Main thread only. The load belongs to the sheet and stops with the model; a choice, once sent,
-// finishes even when the sheet has gone, keeping the model alive until then.
+// Main thread only. The load belongs to the sheet and stops with the model, or when a newer load
+// replaces it: a disclosure already loaded is read again in a new language the user switches to.
+// A choice, once sent, finishes even when the sheet has gone, keeping the model alive until then.
 #pragma once
 
 #include "Models/CDRDisclosureState.h"
@@ -53,6 +54,9 @@ class CDRDisclosureConsentModel
     Q_PROPERTY(bool canTurnOnEmail READ canTurnOnEmail NOTIFY canTurnOnEmailChanged)
     // Why the last choice was not recorded; empty when it was, or while one is being sent.
     Q_PROPERTY(QString answerError READ answerError NOTIFY answerErrorChanged)
+    // The sheet's own texts, in the application's language of the moment.
+    Q_PROPERTY(QString turnOnEmailTitle READ turnOnEmailTitle NOTIFY ownTextsChanged)
+    Q_PROPERTY(QString footnoteText READ footnoteText NOTIFY ownTextsChanged)
 
 public:
     static std::shared_ptr<CDRDisclosureConsentModel>
@@ -74,9 +78,8 @@ public:
     bool canTurnOnEmail() const { return m_accepted && !m_isWorking; }
     QString answerError() const { return m_answerError.textOrEmpty(); }
 
-    // The sheet's own texts, in the application's language at the moment of the call.
-    Q_INVOKABLE QString turnOnEmailTitle() const;
-    Q_INVOKABLE QString footnoteText() const;
+    QString turnOnEmailTitle() const;
+    QString footnoteText() const;
 
     // Reads the disclosure; the sheet opening and "Try again" call it.
     QCoro::Task<> load();
@@ -93,6 +96,8 @@ Q_SIGNALS:
     // The host dismisses the sheet.
     void closeRequested();
     void answerErrorChanged();
+    // With every change of language.
+    void ownTextsChanged();
 
 private:
     explicit CDRDisclosureConsentModel(std::shared_ptr<CDRDisclosureServicing> service);

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Pelfin
 
 // The wider card of a running challenge: its name and description, a progress bar with an
-// optional caption, the time left and the coin reward. A capped challenge colours its bar and
+// optional caption, the time left and the coin reward. Its texts wrap whole, however long the
+// language words them; the card grows to hold them. A capped challenge colours its bar and
 // caption by how close it is to its cap. The values are the roles of the screen object's active
 // challenge cards.
 Item {
@@ -51,8 +52,6 @@ Item {
             text: card.name
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
             font.pixelSize: 11
             font.weight: Font.DemiBold
             color: Theme.palette.text
@@ -62,8 +61,6 @@ Item {
             text: card.description
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
             font.pixelSize: 10
             color: Theme.palette.secondaryText
         }
@@ -80,8 +77,6 @@ Item {
             text: card.caption
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
             font.pixelSize: 10
             font.weight: Font.Medium
             color: HomeTone.color(Theme.palette, card.captionTone)

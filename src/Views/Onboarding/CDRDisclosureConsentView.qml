@@ -172,7 +172,7 @@ Item {
                         objectName: "cdr-disclosure-turn-on"
                         Layout.fillWidth: true
                         enabled: consent.model.canTurnOnEmail
-                        text: consent.model.turnOnEmailTitle()
+                        text: consent.model.turnOnEmailTitle
                         Accessible.role: Accessible.Button
                         Accessible.name: text
                         onClicked: consent.turnOnEmail()
@@ -216,7 +216,7 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
-                        text: consent.model.footnoteText()
+                        text: consent.model.footnoteText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 10

@@ -9,6 +9,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
+#include "Shared/AppTranslator.h"
 #include "TestSupport/FakeNotifications.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
@@ -369,6 +370,48 @@ TEST_F(DashboardScreenTest, ActivationReloadsTheListWhileTheInboxIsOpenAndOnlyCo
                 = open ? QStringList {u"page"_s, u"count"_s} : QStringList {u"count"_s};
         EXPECT_EQ(m_inbox->calls, expected);
     }
+}
+
+// Home outlives its screen, but what it still reads when the screen goes is cancelled at the
+// wire, lands nothing and holds home no longer; the next load reads anew.
+TEST_F(DashboardScreenTest, TheScreensEndCancelsWhatHomeStillReads)
+{
+    runTask(m_home->load());
+    const QList<BankAccount> accounts = m_home->accounts();
+    m_server.holdNext("GET", "bank/accounts/");
+    auto refreshing = m_screen->refresh();
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+
+    m_screen.reset();
+    EXPECT_TRUE(runUntil([&] { return m_server.fake.wasClosedByClient(*held); }));
+    runTask(std::move(refreshing));
+    EXPECT_FALSE(m_home->isRefreshing());
+    EXPECT_EQ(m_home->accounts().size(), accounts.size()) << "nothing of the cancelled read lands";
+    EXPECT_TRUE(runUntil([&] { return m_home.use_count() == 1; }));
+    runTask(m_home->load());
+    EXPECT_EQ(m_server.fake.requestCount("GET", "bank/accounts/"), 3U);
+}
+
+// The service words the notifications in the language the request asks for: an open inbox reads
+// its page again when the language changes, in place of a read in the old one; a closed inbox
+// reads it when it opens; and the read the screen leaves behind is cancelled with it.
+TEST_F(DashboardScreenTest, ANewLanguageReadsAnOpenInboxAgainAndTheScreensEndCancelsTheRead)
+{
+    const auto switchLanguage = [] { Q_EMIT AppTranslator::shared()->translationsInstalled(); };
+    switchLanguage();
+    EXPECT_TRUE(m_inbox->calls.isEmpty());
+
+    m_screen->setShowNotifications(true);
+    m_inbox->pageGate = std::make_shared<Gate>();
+    switchLanguage();
+    switchLanguage();
+    ASSERT_EQ(m_inbox->calls, (QStringList {u"page"_s, u"page"_s}));
+    EXPECT_TRUE(m_inbox->pageTokens.at(0).isCancelled()) << "the read in the old language";
+    EXPECT_FALSE(m_inbox->pageTokens.at(1).isCancelled());
+    m_screen.reset();
+    EXPECT_TRUE(m_inbox->pageTokens.at(1).isCancelled());
+    m_inbox->pageGate->open();
 }
 
 TEST_F(DashboardScreenTest, RouterRequestsAreTakenOnChangeOnlyAndEachPushesOnce)

@@ -9,6 +9,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/QtPrinters.h"
@@ -186,9 +187,12 @@ public:
         DashboardViewModel::setShared(model);
     }
 
-    // Also between a table's cases: the model goes before the client it sends over.
+    // Also between a table's cases: the model goes before the client it sends over, and nothing
+    // it still reads outlives it.
     void TearDown() override
     {
+        if (model)
+            model->stopReading();
         DashboardViewModel::setShared(nullptr);
         model.reset();
         m_stores.reset();
@@ -958,6 +962,147 @@ TEST_F(DashboardViewModelTest, TheNoteNamesTheAccountsLeftOutInTheChosenLanguage
            dashboardPage(json::array({dashboardAccount("a", "savings", "1")})));
     runTask(model->refresh());
     EXPECT_EQ(model->unavailableBalancesNote(), std::nullopt);
+}
+
+// Home loaded in English, and the switch of language the settings make live.
+class DashboardLanguageSwitchTest : public DashboardViewModelTest
+{
+protected:
+    void SetUp() override
+    {
+        DashboardViewModelTest::SetUp();
+        runTask(model->load());
+        ASSERT_TRUE(challengeNames().contains(u"Takeaway under $60"_s))
+                << challengeNames().join(u", "_s).toStdString();
+        ASSERT_FALSE(model->accounts().isEmpty());
+        m_askedBefore = sent(activePath);
+    }
+
+    static void switchTo(const QString &choice)
+    {
+        storeChoice(choice);
+        AppTranslator::shared()->refresh();
+    }
+
+    // Once home has asked for its challenges again after the switch and nothing is on its way.
+    bool askedAgain()
+    {
+        return runUntil([&] { return sent(activePath) > m_askedBefore && !model->isRefreshing(); });
+    }
+    std::size_t askedBefore() const { return m_askedBefore; }
+
+    QStringList challengeNames() const
+    {
+        QStringList names;
+        for (const auto &challenge : model->activeChallenges())
+            names << challenge.challengeName;
+        return names;
+    }
+
+private:
+    std::size_t m_askedBefore = 0;
+};
+
+// The service words its challenges in the language asked for: a switch asks for home again, in
+// the new language, and a home nobody is signed in to asks nothing.
+TEST_F(DashboardLanguageSwitchTest, ANewLanguageAsksTheServiceForHomeAgainInIt)
+{
+    switchTo(u"es"_s);
+    ASSERT_TRUE(askedAgain());
+    EXPECT_EQ(server().fake.requestsTo("GET", activePath).back().header("Accept-Language"), "es");
+    EXPECT_TRUE(challengeNames().contains(u"Comida para llevar por debajo de $60"_s))
+            << challengeNames().join(u", "_s).toStdString();
+
+    signOut();
+    switchTo(u"en"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent(activePath), askedBefore() + 1);
+}
+
+// A switch the service cannot answer leaves home as it was, under the failure's line.
+TEST_F(DashboardLanguageSwitchTest, ASwitchTheServiceFailsKeepsWhatHomeShows)
+{
+    const QList<BankAccount> accounts = model->accounts();
+    const QStringList names = challengeNames();
+    const auto quest = model->currentQuest();
+    ASSERT_TRUE(quest.has_value());
+    for (const char *path : {accountsPath, activePath, "user/gamification/current-quest/"})
+        fail(path);
+
+    switchTo(u"es"_s);
+    ASSERT_TRUE(askedAgain());
+    EXPECT_EQ(dashboardIdsOf(model->accounts()), dashboardIdsOf(accounts));
+    EXPECT_EQ(challengeNames(), names);
+    ASSERT_TRUE(model->currentQuest().has_value());
+    EXPECT_EQ(model->currentQuest()->name, quest->name);
+    EXPECT_EQ(
+            model->error(),
+            u"No se pudieron actualizar tus cuentas. Presiona Ctrl-R para volver a intentarlo."_s);
+}
+
+// A re-fetch whose answers nobody will take any more is cancelled at the wire, lands nothing and
+// holds home no longer: superseded by another switch, whose answers land in its place; abandoned
+// at a sign-out, with no check-in for the user who left; or when nothing shows home any more.
+TEST_F(DashboardLanguageSwitchTest, AReFetchNobodyWillTakeIsCancelledAtTheWire)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(DashboardLanguageSwitchTest &)> abandon;
+        bool readsAgain;
+        // The model's owners once every task of its has ended.
+        long owners;
+    };
+    const Case cases[] {
+            {"a switch back", [](DashboardLanguageSwitchTest &) { switchTo(u"en"_s); }, true, 2},
+            {"a home nothing shows",
+             [](DashboardLanguageSwitchTest &test) { test.model->stopReading(); }, false, 2},
+            // Last: the fixture stays signed out.
+            {"a sign-out", [](DashboardLanguageSwitchTest &test) { test.signOut(); }, false, 2},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(UserDefaults::standard()->remove(DailyCheckIn::lastCheckInKey));
+        holdWith(accountsPath,
+                 dashboardPage(json::array({dashboardAccount("previous-user", "savings", "900")})));
+        switchTo(u"es"_s);
+        const auto held = heldRequests(1);
+        ASSERT_EQ(held.size(), 1U) << "the switch asks again";
+        const std::size_t checkInsBefore = checkIns();
+        const std::size_t accountReads = sent(accountsPath);
+
+        item.abandon(*this);
+        EXPECT_TRUE(runUntil([&] { return server().fake.wasClosedByClient(held.front()); }));
+        if (item.readsAgain) {
+            ASSERT_TRUE(runUntil(
+                    [&] { return sent(accountsPath) > accountReads && !model->isRefreshing(); }));
+            EXPECT_FALSE(model->accounts().isEmpty());
+            const auto asked = server().fake.requestsTo("GET", accountsPath);
+            EXPECT_EQ(asked.back().header("Accept-Language"), "en");
+            EXPECT_TRUE(challengeNames().contains(u"Takeaway under $60"_s))
+                    << challengeNames().join(u", "_s).toStdString();
+        } else {
+            EXPECT_EQ(checkIns(), checkInsBefore) << "no check-in for a home nobody shows";
+        }
+        EXPECT_TRUE(runUntil([&] { return model.use_count() == item.owners; }));
+        EXPECT_FALSE(dashboardIdsOf(model->accounts()).contains(u"previous-user"_s));
+        EXPECT_EQ(sent(accountsPath), accountReads + (item.readsAgain ? 1 : 0));
+        // The next case's home starts in English.
+        switchTo(u"en"_s);
+    }
+}
+
+TEST_F(DashboardLanguageSwitchTest, AHomeThatIsGoneAsksNothingInTheNewLanguage)
+{
+    const std::weak_ptr<DashboardViewModel> gone = model;
+    DashboardViewModel::setShared(nullptr);
+    model.reset();
+    ASSERT_TRUE(gone.expired());
+    switchTo(u"es"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent(activePath), askedBefore());
 }
 
 TEST_F(DashboardViewModelTest, FirstTransactionsAreAwaitedOnlyWhileNothingShowsAChange)

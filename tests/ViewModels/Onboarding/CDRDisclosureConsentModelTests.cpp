@@ -1,5 +1,6 @@
 #include "ViewModels/Onboarding/CDRDisclosureConsentModel.h"
 
+#include "Shared/AppTranslator.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/FakeCDRDisclosureService.h"
@@ -171,6 +172,31 @@ TEST_F(CDRDisclosureConsentModelTest, AnAnswerFinishesAfterTheSheetLetGoOfItsMod
     runTask(std::move(answering));
     EXPECT_EQ(m_closes.count(), 1);
     EXPECT_TRUE(model.expired());
+}
+
+// The service words the disclosure in the language the request asks for: a disclosure on screen
+// is read again when the language changes, the read it replaces is cancelled, and the tick
+// stays. A sheet that shows no disclosure yet asks nothing more.
+TEST_F(CDRDisclosureConsentModelTest, ANewLanguageReadsTheDisclosureAgainInIt)
+{
+    const auto switchLanguage = [] { Q_EMIT AppTranslator::shared()->translationsInstalled(); };
+    switchLanguage();
+    EXPECT_EQ(m_service->states.count(), 0);
+
+    loadAnswering(disclosureState(false, true, true));
+    m_model->setAccepted(true);
+    switchLanguage();
+    switchLanguage();
+    ASSERT_EQ(m_service->states.count(), 3);
+    EXPECT_TRUE(m_service->states.hasEnded(1)) << "the read in between is cancelled";
+
+    CDRDisclosureState spanish = disclosureState(false, true, true);
+    spanish.disclosure.title = u"Resúmenes por correo"_s;
+    m_service->states.answer(2, spanish);
+    EXPECT_TRUE(
+            TestSupport::runUntil([&] { return m_model->title() == u"Resúmenes por correo"_s; }));
+    EXPECT_EQ(m_model->loadState()->phase(), Phase::Ready);
+    EXPECT_TRUE(m_model->isAccepted());
 }
 
 TEST_F(CDRDisclosureConsentModelTest, ALoadStopsWithItsModel)

@@ -654,7 +654,7 @@ TEST_F(TransactionsScreenTest, TheOffboardedPlaceholderShowsOnlyWhileNothingIsLo
         return Fake::Answer::json(
                 {{"offboarded", {{"reason", "inactive"}, {"at", "2025-03-01T00:00:00Z"}}}});
     });
-    runTask(m_offboarded->evaluate(QList<BankConnection> {}));
+    runTask(m_offboarded->evaluate(QList<BankConnection> {}, Async::CancellationToken::never()));
     ASSERT_TRUE(m_offboarded->hasNotice());
     m_client.fake.script("GET", "bank/transactions/",
                          Fake::Answer::json(TransactionPages::page({}, std::nullopt)));

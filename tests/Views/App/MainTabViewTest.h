@@ -90,6 +90,9 @@ protected:
         m_service->summaries.failUnanswered();
         m_service->lists.failUnanswered();
         TestSupport::runUntil([this] { return !m_home->isLoading() && !m_home->isRefreshing(); });
+        // Home goes before its stores: the language the test restores asks it nothing more.
+        DashboardViewModel::setShared(nullptr);
+        m_home.reset();
         DashboardScreen::overrideDependencies(std::nullopt);
         m_homeStores.reset();
         LocalCache::setContainer(nullptr);

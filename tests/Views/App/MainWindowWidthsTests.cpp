@@ -118,6 +118,8 @@ protected:
     {
         m_view.clear();
         DashboardScreen::overrideDependencies(std::nullopt);
+        // Home goes before its stores: the language the test restores asks it nothing more.
+        DashboardViewModel::setShared(nullptr);
         m_home.reset();
         m_homeStores.reset();
         LocalCache::setContainer(nullptr);

@@ -99,7 +99,8 @@ protected:
         OffboardedStore::setShared(m_store);
         TransactionChanges::setShared(m_changes);
 
-        auto evaluating = m_store->evaluate(QList<BankConnection> {});
+        auto evaluating
+                = m_store->evaluate(QList<BankConnection> {}, Async::CancellationToken::never());
         m_service->notices.answer(0, {inactiveNotice});
         TestSupport::runTask(std::move(evaluating));
         ASSERT_TRUE(m_store->hasNotice());

@@ -113,6 +113,8 @@ protected:
     {
         m_view.clear();
         DashboardScreen::overrideDependencies(std::nullopt);
+        // Home goes before its stores: the language the test restores asks it nothing more.
+        DashboardViewModel::setShared(nullptr);
         m_home.reset();
         m_stores.reset();
         LocalCache::setContainer(nullptr);
@@ -246,6 +248,16 @@ protected:
     {
         m_server.fake.script("GET", path, Fake::Answer::json(document, status));
     }
+    // An answer for every later read: the screenshots switch language live, and home asks for
+    // everything again in the new one.
+    void keepAnswering(std::string_view path, const Fake::Answer &answer)
+    {
+        m_server.fake.script("GET", path, answer, FakeService::Repeat::Always);
+    }
+    void keepAnswering(std::string_view path, const nlohmann::json &document, int status = 200)
+    {
+        keepAnswering(path, Fake::Answer::json(document, status));
+    }
     // The profile of a first showing: read with the snapshot, and again after the check-in that
     // the first load makes.
     void answerFirstProfile(const nlohmann::json &document)
@@ -281,7 +293,7 @@ TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
                                                      {"currency", "USD"},
                                                      {"isActive", true}}}}});
     oneAccount.held = true;
-    m_server.fake.script("GET", accountsPath, oneAccount);
+    keepAnswering(accountsPath, oneAccount);
     ASSERT_TRUE(show(false));
     const auto held = m_server.heldRequest();
     ASSERT_TRUE(held);
@@ -298,8 +310,13 @@ TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
     EXPECT_FALSE(m_view.endlessAnimations().isEmpty()) << "the placeholders breathe";
     screenshotAll(u"DashboardView-loading"_s);
 
-    m_server.fake.release(*held);
-    ASSERT_TRUE(runUntil([&] { return !m_home->isLoading(); }));
+    // The answers the switches of language asked for again are held too.
+    m_server.fake.forgetScripts();
+    ASSERT_TRUE(runUntil([&] {
+        for (const auto request : m_server.fake.heldRequests())
+            m_server.fake.release(request);
+        return !m_home->isLoading() && !m_home->isRefreshing();
+    }));
     m_view.settle();
     EXPECT_FALSE(strip->isVisible());
     EXPECT_FALSE(m_view.isShown(u"accounts-placeholder"_s));
@@ -374,49 +391,49 @@ TEST_F(DashboardViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
 
 TEST_F(DashboardViewTest, AccountsAndTransactionsShowAsTheirCardsAndRowsSayThem)
 {
-    answer(accountsPath,
-           {{"count", 3},
-            {"next", nullptr},
-            {"previous", nullptr},
-            {"results",
-             {{{"id", "a1"},
-               {"institution", nullptr},
-               {"accountName", "Everyday"},
-               {"maskedNumber", "123456789"},
-               {"accountType", "CHECKING_ACCT"},
-               {"balance", "1200.5"},
-               {"currency", "USD"},
-               {"isActive", true}},
-              {{"id", "a2"},
-               {"institution", "Harbour Bank"},
-               {"accountName", "Card"},
-               {"accountType", "credit_card"},
-               {"balance", "nan"},
-               {"currency", "USD"},
-               {"isActive", true}},
-              {{"id", "a3"},
-               {"institution", "Harbour Bank"},
-               {"accountName", "Old"},
-               {"accountType", "savings"},
-               {"balance", "5"},
-               {"currency", "USD"},
-               {"isActive", false}}}}});
-    answer(transactionsPath,
-           {{"count", 2},
-            {"next", nullptr},
-            {"previous", nullptr},
-            {"results",
-             {{{"id", "t1"},
-               {"transactionDate", "2026-03-01T09:30:00Z"},
-               {"amount", "-12.50"},
-               {"transactionType", "debit"},
-               {"isIncome", false}},
-              {{"id", "t2"},
-               {"transactionDate", "2026-03-02T09:30:00Z"},
-               {"amount", "12.5"},
-               {"transactionType", "credit"},
-               {"merchantName", "Payroll"},
-               {"isIncome", true}}}}});
+    keepAnswering(accountsPath,
+                  {{"count", 3},
+                   {"next", nullptr},
+                   {"previous", nullptr},
+                   {"results",
+                    {{{"id", "a1"},
+                      {"institution", nullptr},
+                      {"accountName", "Everyday"},
+                      {"maskedNumber", "123456789"},
+                      {"accountType", "CHECKING_ACCT"},
+                      {"balance", "1200.5"},
+                      {"currency", "USD"},
+                      {"isActive", true}},
+                     {{"id", "a2"},
+                      {"institution", "Harbour Bank"},
+                      {"accountName", "Card"},
+                      {"accountType", "credit_card"},
+                      {"balance", "nan"},
+                      {"currency", "USD"},
+                      {"isActive", true}},
+                     {{"id", "a3"},
+                      {"institution", "Harbour Bank"},
+                      {"accountName", "Old"},
+                      {"accountType", "savings"},
+                      {"balance", "5"},
+                      {"currency", "USD"},
+                      {"isActive", false}}}}});
+    keepAnswering(transactionsPath,
+                  {{"count", 2},
+                   {"next", nullptr},
+                   {"previous", nullptr},
+                   {"results",
+                    {{{"id", "t1"},
+                      {"transactionDate", "2026-03-01T09:30:00Z"},
+                      {"amount", "-12.50"},
+                      {"transactionType", "debit"},
+                      {"isIncome", false}},
+                     {{"id", "t2"},
+                      {"transactionDate", "2026-03-02T09:30:00Z"},
+                      {"amount", "12.5"},
+                      {"transactionType", "credit"},
+                      {"merchantName", "Payroll"},
+                      {"isIncome", true}}}}});
     ASSERT_TRUE(show());
 
     const auto counts = itemsIn(m_view.find(u"accounts-section"_s), u"section-header-count"_s);
@@ -448,11 +465,11 @@ TEST_F(DashboardViewTest, AnAccountsTypeIsAWordOfTheChosenLanguage)
                                {"balance", "10"},   {"currency", "USD"},
                                {"isActive", true}};
     };
-    answer(accountsPath,
-           {{"count", 2},
-            {"next", nullptr},
-            {"previous", nullptr},
-            {"results", {account("a1", "credit_card"), account("a2", "CHECKING_ACCT")}}});
+    keepAnswering(accountsPath,
+                  {{"count", 2},
+                   {"next", nullptr},
+                   {"previous", nullptr},
+                   {"results", {account("a1", "credit_card"), account("a2", "CHECKING_ACCT")}}});
     useLanguage(u"es"_s);
     ASSERT_TRUE(show());
     const auto chips = [&] {
@@ -473,8 +490,8 @@ TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)
                                   {"next", nullptr},
                                   {"previous", nullptr},
                                   {"results", nlohmann::json::array()}};
-    answer(accountsPath, empty);
-    answer(transactionsPath, empty);
+    keepAnswering(accountsPath, Fake::Answer::json(empty));
+    keepAnswering(transactionsPath, Fake::Answer::json(empty));
     ASSERT_TRUE(show());
     screen()->dismissCheckInConfetti();
 
@@ -502,7 +519,7 @@ TEST_F(DashboardViewTest, AFailedAccountRequestSaysHowToTryAgain)
 {
     ASSERT_TRUE(show());
     ASSERT_TRUE(m_view.isShown(u"accounts-row"_s));
-    answer(accountsPath, {{"detail", "down"}}, 500);
+    keepAnswering(accountsPath, {{"detail", "down"}}, 500);
     runTask(m_home->refresh());
     m_view.settle();
 
@@ -548,8 +565,8 @@ TEST_F(DashboardViewTest, NoFigureOrEmptySectionShowsBeforeItsAnswerIsReceived)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         useNewHome();
-        m_server.fake.script("GET", accountsPath, c.answer);
-        m_server.fake.script("GET", transactionsPath, c.answer);
+        keepAnswering(accountsPath, c.answer);
+        keepAnswering(transactionsPath, c.answer);
         ASSERT_TRUE(show(!c.answer.held));
         if (c.answer.held) {
             ASSERT_TRUE(runUntil([&] { return m_server.fake.heldCount() == 2; }));
@@ -579,8 +596,14 @@ TEST_F(DashboardViewTest, NoFigureOrEmptySectionShowsBeforeItsAnswerIsReceived)
             EXPECT_FALSE(m_view.isShown(u"dashboard-error"_s)) << "said by the section";
         }
         screenshotAll(u"DashboardView-answer-"_s + QString::fromUtf16(c.accounts));
-        for (const auto held : m_server.fake.heldRequests())
-            m_server.fake.release(held);
+        // The case's home ends every read, each answered as the case says, before the next
+        // case's scripts take their place.
+        ASSERT_TRUE(runUntil([&] {
+            for (const auto held : m_server.fake.heldRequests())
+                m_server.fake.release(held);
+            return !m_home->isLoading() && !m_home->isRefreshing();
+        }));
+        m_server.fake.forgetScripts();
         m_view.clear();
     }
 
@@ -606,13 +629,13 @@ TEST_F(DashboardViewTest, NoFigureOrEmptySectionShowsBeforeItsAnswerIsReceived)
 
 TEST_F(DashboardViewTest, ADisconnectedBankKeepsTheGreetingAndReplacesTheSections)
 {
-    answer("bank/connections/",
-           {{"count", 0},
-            {"next", nullptr},
-            {"previous", nullptr},
-            {"results", nlohmann::json::array()}});
-    answer("bank/connections/offboarded/",
-           {{"offboarded", {{"reason", "inactive"}, {"at", "2026-03-01T09:30:00Z"}}}});
+    keepAnswering("bank/connections/",
+                  {{"count", 0},
+                   {"next", nullptr},
+                   {"previous", nullptr},
+                   {"results", nlohmann::json::array()}});
+    keepAnswering("bank/connections/offboarded/",
+                  {{"offboarded", {{"reason", "inactive"}, {"at", "2026-03-01T09:30:00Z"}}}});
     ASSERT_TRUE(show());
     ASSERT_TRUE(runUntil([&] { return OffboardedStore::shared()->hasNotice(); }));
     m_view.settle();
@@ -697,14 +720,14 @@ TEST_F(DashboardViewTest, TheGameSectionsStandInTheirOrderWithTheDemoData)
 
 TEST_F(DashboardViewTest, NetWorthShowsTheOwingPageAtTagOneAndAFallInRed)
 {
-    answer("bank/networth/history/",
-           {{"data",
-             {{{"date", "2026-03-01"}, {"netWorth", 1000.0}},
-              {{"date", "2026-03-02"}, {"netWorth", 950.0}}}},
-            {"changeAmount", -50.0},
-            {"changePercent", -1.26},
-            {"periodDays", 30},
-            {"liabilities", 1200.0}});
+    keepAnswering("bank/networth/history/",
+                  Fake::Answer::json({{"data",
+                                       {{{"date", "2026-03-01"}, {"netWorth", 1000.0}},
+                                        {{"date", "2026-03-02"}, {"netWorth", 950.0}}}},
+                                      {"changeAmount", -50.0},
+                                      {"changePercent", -1.26},
+                                      {"periodDays", 30},
+                                      {"liabilities", 1200.0}}));
     ASSERT_TRUE(show());
     screen()->dismissCheckInConfetti();
     m_view.settle();
@@ -733,7 +756,7 @@ TEST_F(DashboardViewTest, NetWorthShowsTheOwingPageAtTagOneAndAFallInRed)
 
 TEST_F(DashboardViewTest, AtTheTopLevelTheStripSaysSoAndTheCoinPillOpensOnlyTheStore)
 {
-    answerFirstProfile(dashboardViewProfile(std::nullopt, 2, 6));
+    keepAnswering("user/gamification/", dashboardViewProfile(std::nullopt, 2, 6));
     ASSERT_TRUE(show());
     screen()->dismissCheckInConfetti();
     m_view.settle();
@@ -753,13 +776,13 @@ TEST_F(DashboardViewTest, AtTheTopLevelTheStripSaysSoAndTheCoinPillOpensOnlyTheS
 
 TEST_F(DashboardViewTest, AMissionAtEightyPercentIsCriticalAndRedThroughout)
 {
-    answer("user/gamification/missions/", nlohmann::json::array());
-    answer("user/gamification/mission/",
-           {{"category", "dining"},
-            {"actualSpend", "80.00"},
-            {"budgetAmount", "100.00"},
-            {"daysRemaining", 3},
-            {"reward", {{"xp", 50}, {"coins", 5}}}});
+    keepAnswering("user/gamification/missions/", nlohmann::json::array());
+    keepAnswering("user/gamification/mission/",
+                  {{"category", "dining"},
+                   {"actualSpend", "80.00"},
+                   {"budgetAmount", "100.00"},
+                   {"daysRemaining", 3},
+                   {"reward", {{"xp", 50}, {"coins", 5}}}});
     ASSERT_TRUE(show());
     screen()->dismissCheckInConfetti();
     m_view.settle();
@@ -808,7 +831,7 @@ TEST_F(DashboardViewTest, OnlyTheJoiningCardIsBusyAndTheStartedBannerBeatsTheStr
     }
     ASSERT_TRUE(show());
     screen()->dismissCheckInConfetti();
-    answer("user/challenges/available/", joinable);
+    keepAnswering("user/challenges/available/", Fake::Answer::json(joinable));
     // Joining reloads the profile, which must still hold the streak.
     m_server.fake.script("GET", "user/gamification/",
                          Fake::Answer::json(dashboardViewProfile(2000, 1, 7)),
@@ -1387,7 +1410,7 @@ TEST_F(DashboardInColumnsTest, TodaysMissionsStayUnderTheirFailureUntilATryAgain
     ASSERT_TRUE(showAt(1024));
     const QStringList before = missionNames();
     ASSERT_FALSE(before.isEmpty());
-    m_server.fake.script("GET", activePath, Fake::Answer::json({{"detail", "down"}}, 503));
+    keepAnswering(activePath, {{"detail", "down"}}, 503);
     runTask(screen()->refresh());
     m_view.settle();
     EXPECT_EQ(missionNames(), before);
@@ -1400,6 +1423,8 @@ TEST_F(DashboardInColumnsTest, TodaysMissionsStayUnderTheirFailureUntilATryAgain
     EXPECT_EQ(m_view.text(u"todays-missions-outdated-retry"_s), u"Reintentar"_s);
     screenshotAll(u"DashboardView-todays-missions-outdated"_s);
 
+    ASSERT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
+    m_server.fake.forgetScripts();
     const auto reads = m_server.fake.requestCount("GET", activePath);
     m_view.click(u"todays-missions-outdated-retry"_s);
     ASSERT_TRUE(runUntil([&] {

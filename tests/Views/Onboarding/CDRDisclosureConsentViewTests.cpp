@@ -68,6 +68,27 @@ TEST_F(CDRDisclosureConsentViewTest, DecliningWithoutATickSendsNoAndCloses)
     EXPECT_EQ(sent.front().jsonBody(), (nlohmann::json {{"granted", false}}));
 }
 
+// A live switch of language words the whole sheet anew: the service's disclosure, read again in
+// the new language, and the sheet's own texts; the tick stays where the user put it.
+TEST_F(CDRDisclosureConsentViewTest, ASwitchOfLanguageWordsTheWholeSheetAnewAndKeepsTheTick)
+{
+    ASSERT_TRUE(show());
+    m_view.click(u"cdr-disclosure-agreement"_s);
+    ASSERT_TRUE(m_view.find(u"cdr-disclosure-turn-on"_s)->isEnabled());
+
+    useLanguage(u"es"_s);
+    ASSERT_TRUE(runUntil([&] {
+        return m_view.text(u"cdr-disclosure-title"_s)
+                == u"Recibe tu resumen de dinero por correo"_s;
+    }));
+    m_view.settle();
+    const auto reads = m_client.fake.requestsTo("GET", "notifications/cdr-email-disclosure/");
+    EXPECT_EQ(reads.back().header("Accept-Language"), "es");
+    EXPECT_EQ(m_view.text(u"cdr-disclosure-turn-on"_s), u"Activar correo"_s);
+    EXPECT_TRUE(m_view.find(u"cdr-disclosure-turn-on"_s)->isEnabled()) << "still ticked";
+    m_view.screenshot(u"CDRDisclosureConsent-switched-es"_s);
+}
+
 TEST_F(CDRDisclosureConsentViewTest, AFailedAnswerKeepsTheSheetOpenWithItsBanner)
 {
     m_client.fake.script("POST", "notifications/cdr-email-disclosure/",

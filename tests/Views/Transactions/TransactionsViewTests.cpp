@@ -1668,7 +1668,7 @@ TEST_F(TransactionsViewTest, LoadingErrorAndOffboardedStates)
         return Fake::Answer::json(
                 {{"offboarded", {{"reason", "inactive"}, {"at", "2025-03-01T00:00:00Z"}}}});
     });
-    runTask(m_offboarded->evaluate(QList<BankConnection> {}));
+    runTask(m_offboarded->evaluate(QList<BankConnection> {}, Async::CancellationToken::never()));
     m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page({})));
     TransactionsScreen *offboarded = show(1000, false);
     ASSERT_TRUE(runUntil([&] { return !offboarded->isLoading(); }));
