@@ -1101,11 +1101,18 @@ TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
     EXPECT_EQ(underWay.value("enrolledAt", json()),
               Fake::DemoData::placeDays("{{today-3}}T00:00:00Z", firstDay));
 
+    const auto offerStatus = [&] {
+        return received("GET", "advance/offer/").value("status", json());
+    };
+    EXPECT_EQ(offerStatus(), "available");
+
     clock += duration_cast<seconds>(20min).count();
     readAll(firstDay + days(1));
     EXPECT_EQ(takeaway(), underWay) << "its countdown falls by one each day";
+    EXPECT_EQ(offerStatus(), "available") << "the offer lasts until its expiry";
     clock += duration_cast<seconds>(days(5)).count();
     EXPECT_EQ(takeaway().value("status", json()), "expired") << "a challenge ends";
+    EXPECT_EQ(offerStatus(), "expired") << "an offer ends";
     const auto trivia
             = withId(received("GET", "user/challenges/active/"), "challengeSlug", "daily_trivia");
     EXPECT_EQ(trivia.value("status", json()), "active")

@@ -9,6 +9,7 @@
 #include "DemoToday.h"
 #include "DemoTokens.h"
 #include "DemoUser.h"
+#include "DemoWire.h"
 #include "FastEncoding.h"
 #include "RoutePattern.h"
 
@@ -146,6 +147,18 @@ Answer serviceFault(std::string_view what)
     return Answer::json({{"detail", "The fake service failed: " + std::string(what)}}, 500);
 }
 
+// An offer a table serves reads as expired once the moment it expires at has passed, as a
+// challenge does.
+nlohmann::json endedWhenPast(nlohmann::json document, std::chrono::sys_seconds now)
+{
+    if (document.is_object() && document.value("status", nlohmann::json()) == "available") {
+        const auto expiry = document.value("expiresAt", nlohmann::json());
+        if (expiry.is_string() && expiry.get<std::string>() < Fake::DemoWire::momentText(now))
+            document["status"] = "expired";
+    }
+    return document;
+}
+
 // Every "routes-<area>.json" document lists routes as {"method", "path", "file", "status"}: the
 // answer is the named document with the status (200 unless given). A route may instead give its
 // answer as text, {"text", "contentType"}, for answers that are not JSON. A route with neither
@@ -169,10 +182,12 @@ Fake::RouteTable::Handler demoAnswer(const nlohmann::json &entry, const Fake::De
     return [document = demo.document(entry.at("file").get<std::string>()),
             status = entry.value("status", 200), today,
             lived = entry.at("method") == "GET"](const RecordedRequest &) {
-        return Answer::json(Fake::DemoData::placeDays(document,
-                                                      lived ? today->firstDay() : today->day(),
-                                                      today->zone()),
-                            status);
+        return Answer::json(
+                endedWhenPast(Fake::DemoData::placeDays(document,
+                                                        lived ? today->firstDay() : today->day(),
+                                                        today->zone()),
+                              today->now()),
+                status);
     };
 }
 

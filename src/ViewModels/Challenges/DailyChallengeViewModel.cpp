@@ -130,7 +130,7 @@ QCoro::Task<> DailyChallengeViewModel::load()
     case RatePurchase: {
         const auto reading = m_content == RatePurchase
                 ? ChallengeTransactionsViewModel::Reading::purchases
-                : ChallengeTransactionsViewModel::Reading::latest;
+                : ChallengeTransactionsViewModel::Reading::spending;
         auto fetching = Async::outcomeOf(ChallengeTransactionsViewModel::fetch(
                 m_dependencies.banking, reading, transactionLimit, token));
         auto page = co_await fetching;

@@ -23,7 +23,7 @@ ChallengeTransactionsViewModel::fetch(std::shared_ptr<FilteredTransactionsServic
     if (reading == Reading::purchases)
         filters.direction = TransactionDirection::moneyOut;
     auto fetching = service->fetchFilteredTransactions(
-            std::move(filters), reading == Reading::purchases, limit, 0, std::move(token));
+            std::move(filters), reading != Reading::latest, limit, 0, std::move(token));
     co_return co_await fetching;
 }
 

@@ -29,6 +29,9 @@ class ChallengeTransactionsViewModel : public QObject
 public:
     enum class Reading {
         latest, // every transaction, money in too
+        // Every transaction but the user's internal transfers, money in too: what she spent
+        // on something, and what came back of it.
+        spending,
         // Money out without the user's internal transfers. A transaction carries no transfer
         // flag, so the debit leg of a card payment reads as a purchase once it has arrived: only
         // the service can leave it out.

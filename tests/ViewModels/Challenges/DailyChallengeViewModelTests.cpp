@@ -245,7 +245,10 @@ TEST_F(DailyChallengeViewModelTest, EachKindLoadsOnlyWhatItShows)
             Fake::Answer::json(TransactionPages::page(
                     {TransactionPages::transaction("coffee", "2025-06-02")}, std::nullopt)));
     runTask(check->load());
-    EXPECT_EQ(m_game.over.fake.requests().back().target, "/bank/transactions/?limit=10&offset=0");
+    // Money the user moves between her own accounts is spent on nothing: a card payment's debit
+    // leg is no spending.
+    EXPECT_EQ(m_game.over.fake.requests().back().target,
+              "/bank/transactions/?exclude_internal_transfers=true&limit=10&offset=0");
     EXPECT_EQ(check->transactions().size(), 1);
     EXPECT_EQ(check->topCategories()->rowCount(), 1);
     EXPECT_TRUE(check->hasPurchase());

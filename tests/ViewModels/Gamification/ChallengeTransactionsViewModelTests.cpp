@@ -54,6 +54,8 @@ TEST_F(ChallengeTransactionsViewModelTest, ASheetAsksForItsOwnReadingAndRatesThe
         std::string target;
     } cases[] {
             {3, Reading::latest, "/bank/transactions/?limit=3&offset=0"},
+            {10, Reading::spending,
+             "/bank/transactions/?exclude_internal_transfers=true&limit=10&offset=0"},
             {10, Reading::purchases,
              "/bank/transactions/?transaction_type=debit&exclude_internal_transfers=true"
              "&limit=10&offset=0"},
