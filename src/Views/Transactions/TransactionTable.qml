@@ -306,11 +306,18 @@ Item {
         // The places past the last row are hidden, of no height: the table ends with its rows,
         // and makes no cell for a place that shows nothing. The count is read as the table lays
         // out, which it does anew as the count changes: a new provider would have it make every
-        // cell in sight anew, where a layout keeps the cells where they stand.
+        // cell in sight anew, where a layout keeps the cells where they stand. Places added or
+        // taken away with the change have the table lay its rows out again at its next polish,
+        // reading their heights then; a layout forced before it has taken them in would
+        // instead destroy every cell and make them all again, on each key that grows or cuts
+        // the places.
         rowHeightProvider: row => row < places.shownRows ? table.rowHeight : 0
         Connections {
             target: places
-            function onShownRowsChanged() { grid.forceLayout() }
+            function onShownRowsChanged() {
+                if (grid.rows === places.rowCount())
+                    grid.forceLayout()
+            }
         }
         ScrollBar.vertical: rowsScrollBar
 

@@ -1276,6 +1276,58 @@ TEST_F(TransactionsViewTest, AFirstSearchThatFillsTheTableMakesNoCell)
     EXPECT_EQ(cells.count(), 0) << "cells made as the first search filled the table";
 }
 
+// A search whose matches outnumber the table's places adds places, and one that leaves far fewer
+// rows takes the spare ones away; the table takes either in as it lays its rows out anew, with
+// the cells it holds. Laid out before it has taken them in, it let go of every cell and made them
+// all again, on each such key.
+TEST_F(TransactionsViewTest, ASearchThatGrowsOrCutsThePlacesMakesNoCell)
+{
+    std::vector<nlohmann::json> all = busyMonth(m_clock.today(), 40);
+    for (int row = 0; row < 300; ++row) {
+        const std::string date
+                = m_clock.today().addDays(-40 - row).toString(Qt::ISODate).toStdString()
+                + "T12:00:00Z";
+        all.push_back(entry(numbered("e", row), date, "3.00", "Dining", numbered("Market ", row)));
+    }
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(all)));
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    ItemsMade cells(m_view.window(), u"transactions-table-cell-"_s);
+    ASSERT_GT(cells.count(), 0);
+    // The first row's own cell: a cell put aside keeps the name of the place it left.
+    const auto firstMerchant = [&] {
+        QQuickItem *cell = nullptr;
+        QMetaObject::invokeMethod(m_view.find(u"transactions-table-rows"_s), "itemAtCell",
+                                  Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(QPoint, QPoint(1, 0)));
+        return cell->findChild<QQuickItem *>(u"transactions-table-merchant"_s)
+                ->property("text")
+                .toString();
+    };
+
+    m_view.type(u"transactions-search"_s, u"m"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 300; }));
+    m_view.settle();
+    EXPECT_EQ(cells.count(), 0) << "cells made as the places grew";
+    EXPECT_EQ(firstMerchant(), u"Market 0"_s);
+    EXPECT_TRUE(firstRowUnderTheHeaders());
+
+    m_view.click(u"clear-search"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 40; }));
+    m_view.settle();
+    m_view.type(u"transactions-search"_s, u"Market 29"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->table()->rowCount() == 11; }));
+    m_view.settle();
+    EXPECT_EQ(cells.count(), 0) << "cells made as the places were cut";
+    EXPECT_EQ(firstMerchant(), u"Market 29"_s);
+    EXPECT_TRUE(firstRowUnderTheHeaders());
+    for (const QString &cell : cellsInSight())
+        EXPECT_LT(cell.mid(QStringView(u"transactions-table-cell-").size())
+                          .section(u'-', 0, 0)
+                          .toInt(),
+                  11)
+                << "a place past the matches";
+}
+
 // The table scrolls over its rows and no further, however long the history behind them and however
 // the rows came to it: turned down as far as the wheel goes, its last row stands at its foot, and
 // turned back, its newest row under the headers. A month with no rows first, then a refresh that
