@@ -166,7 +166,8 @@ TEST(DailyChallengeContentTest, APurchaseIsTitledByMerchantThenDescriptionThenAW
 }
 
 class TriviaCategoryTest : public LanguageTest
-{};
+{
+};
 
 // The service's category key is worded in the chosen language, whatever its letter case; one it
 // does not know takes a neutral word, never the key, which is English in every language.

@@ -954,9 +954,9 @@ TEST_F(DashboardViewTest, APickInTheDailyPromptKeepsTheKeyboardInsideTheSheets)
     QStringList held;
     const QObject watching;
     QObject::connect(&m_view.window(), &QQuickWindow::activeFocusItemChanged, &watching, [&] {
-                const QQuickItem *focused = m_view.window().activeFocusItem();
-                held << (focused ? focused->objectName() : u"none"_s);
-            });
+        const QQuickItem *focused = m_view.window().activeFocusItem();
+        held << (focused ? focused->objectName() : u"none"_s);
+    });
 
     m_view.click(card);
     ASSERT_TRUE(m_view.waitFor(u"daily-challenge-sheet"_s));
