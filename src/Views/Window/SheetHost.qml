@@ -49,6 +49,7 @@ Item {
         })
         sheet.handedOver.connect(wayBack => {
             host.handedOverWayBack = wayBack
+            handOverHold.forceActiveFocus()
         })
         return sheet
     }
@@ -88,6 +89,14 @@ Item {
 
     anchors.fill: parent
     z: 1000
+
+    // Holds the keyboard between a sheet that went handing over and the one replacing it: an
+    // item no reader hears, so that the keyboard leaves the sheet that goes for nothing a reader
+    // would speak (the screen the sheets cover), and comes next to the sheet that replaces it.
+    Item {
+        id: handOverHold
+        objectName: "sheet-hand-over"
+    }
 
     Announcer {
         id: sheetResult
