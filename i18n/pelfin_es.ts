@@ -724,6 +724,61 @@
         <translation>%1 en el momento de la compra</translation>
     </message>
     <message>
+        <source>Saving</source>
+        <comment>trivia category</comment>
+        <translation>Ahorro</translation>
+    </message>
+    <message>
+        <source>Budgeting</source>
+        <comment>trivia category</comment>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>Spending</source>
+        <comment>trivia category</comment>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Investing</source>
+        <comment>trivia category</comment>
+        <translation>Inversión</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <comment>trivia category</comment>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <comment>trivia category</comment>
+        <translation>Deudas</translation>
+    </message>
+    <message>
+        <source>Banking</source>
+        <comment>trivia category</comment>
+        <translation>Banca</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <comment>trivia category</comment>
+        <translation>Impuestos</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <comment>trivia category</comment>
+        <translation>Seguros</translation>
+    </message>
+    <message>
+        <source>Retirement</source>
+        <comment>trivia category</comment>
+        <translation>Jubilación</translation>
+    </message>
+    <message>
+        <source>Personal Finance</source>
+        <comment>trivia category</comment>
+        <translation>Finanzas personales</translation>
+    </message>
+    <message>
         <source>Active</source>
         <comment>challenge status</comment>
         <translation>Activo</translation>

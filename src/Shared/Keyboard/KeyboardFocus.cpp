@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -61,6 +62,27 @@ bool isButton(const QQuickItem *item)
 {
     return item->inherits("QQuickAbstractButton") && !item->inherits("QQuickItemDelegate")
             && !item->inherits("QQuickMenuItem");
+}
+
+// The control a press at `scenePoint` lands on within `item`, when it is one a click leaves the
+// focus off (a button, a card or a figure that Tab stops at): the innermost Tab stop there, the
+// top-most first. Null when a place that keeps the keyboard for controls of its own (a list, a
+// screen) stands there first; nothing when `item` holds no Tab stop there.
+std::optional<QQuickItem *> tabStopAt(QQuickItem *item, QPointF scenePoint)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return std::nullopt;
+    // The higher z first, then the later of the same z.
+    QList<QQuickItem *> children = item->childItems();
+    std::ranges::reverse(children);
+    std::ranges::stable_sort(children, std::ranges::greater {}, &QQuickItem::z);
+    for (QQuickItem *child : std::as_const(children)) {
+        if (const std::optional<QQuickItem *> found = tabStopAt(child, scenePoint))
+            return found;
+    }
+    if (item->activeFocusOnTab() && item->contains(item->mapFromScene(scenePoint)))
+        return item->isFocusScope() ? nullptr : item;
+    return std::nullopt;
 }
 
 bool isPress(QEvent::Type type)
@@ -199,6 +221,15 @@ KeyboardFocus::KeyboardFocus()
 
 bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
 {
+    // A press reaches its window before any item, and an item that only a tap handler serves
+    // never hears it as an event: the window says which control the pointer acted on.
+    if (auto *window = qobject_cast<QQuickWindow *>(watched); window && isPress(event->type())) {
+        auto *press = static_cast<QPointerEvent *>(event);
+        if (press->pointCount() > 0)
+            m_clicked = tabStopAt(window->contentItem(), press->point(0).scenePosition())
+                                .value_or(nullptr);
+        return QObject::eventFilter(watched, event);
+    }
     auto *item = qobject_cast<QQuickItem *>(watched);
     if (!item)
         return QObject::eventFilter(watched, event);
@@ -276,11 +307,8 @@ void KeyboardFocus::announceFocusOn(QQuickItem *item)
 
 void KeyboardFocus::notePointer(QQuickItem *item, QEvent::Type type)
 {
-    if (!isButton(item)) {
-        if (isPress(type))
-            m_clicked = nullptr;
+    if (!isButton(item))
         return;
-    }
     if (isRelease(type)) {
         m_clicked = item;
         return;

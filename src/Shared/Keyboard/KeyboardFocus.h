@@ -11,8 +11,8 @@
 // field keeps its typing and a button a click takes away (a sheet's Save, Delete or "Not now") is
 // never announced as it goes. A list's or a menu's row still takes the keyboard from a click, for
 // its arrows, as text fields and pickers do. What a click opens (a sheet, a menu) still knows where
-// it came from: the button clicked last is its `opener`, until the pointer or the keyboard moves
-// on to another control.
+// it came from: the control clicked last is its `opener` (a button, or a card or figure that Tab
+// stops at and a tap opens), until the pointer or the keyboard moves on to another control.
 //
 // An item taken out of the scene while it has the keyboard (an overlay its loader lets go, a
 // sheet destroyed) leaves it on the focus scope it stood in until something takes it on

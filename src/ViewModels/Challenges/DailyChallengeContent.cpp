@@ -63,16 +63,45 @@ QString purchaseTitle(const Transaction &purchase)
     return AppLanguage::localized("Purchase");
 }
 
-QString capitalisedWords(const QString &text)
+QString triviaCategoryLabel(const QString &category)
 {
-    QString words = text.toLower();
-    bool startsWord = true;
-    for (QChar &character : words) {
-        if (startsWord && character.isLetterOrNumber())
-            character = character.toUpper();
-        startsWord = character.isSpace();
+    struct Worded
+    {
+        QLatin1StringView key;
+        struct
+        {
+            const char *text;
+            const char *comment;
+        } label;
+    };
+    static constexpr Worded categories[] = {
+            {QLatin1StringView("saving"),
+             QT_TRANSLATE_NOOP3("AppLanguage", "Saving", "trivia category")},
+            {QLatin1StringView("budgeting"),
+             QT_TRANSLATE_NOOP3("AppLanguage", "Budgeting", "trivia category")},
+            {QLatin1StringView("spending"),
+             QT_TRANSLATE_NOOP3("AppLanguage", "Spending", "trivia category")},
+            {QLatin1StringView("investing"),
+             QT_TRANSLATE_NOOP3("AppLanguage", "Investing", "trivia category")},
+            {QLatin1StringView("credit"),
+             QT_TRANSLATE_NOOP3("AppLanguage", "Credit", "trivia category")},
+            {QLatin1StringView("debt"),
+             QT_TRANSLATE_NOOP3("AppLanguage", "Debt", "trivia category")},
+            {QLatin1StringView("banking"),
+             QT_TRANSLATE_NOOP3("AppLanguage", "Banking", "trivia category")},
+            {QLatin1StringView("taxes"),
+             QT_TRANSLATE_NOOP3("AppLanguage", "Taxes", "trivia category")},
+            {QLatin1StringView("insurance"),
+             QT_TRANSLATE_NOOP3("AppLanguage", "Insurance", "trivia category")},
+            {QLatin1StringView("retirement"),
+             QT_TRANSLATE_NOOP3("AppLanguage", "Retirement", "trivia category")},
+    };
+    const QString key = category.trimmed();
+    for (const Worded &known : categories) {
+        if (key.compare(known.key, Qt::CaseInsensitive) == 0)
+            return AppLanguage::localized(known.label.text, known.label.comment);
     }
-    return words;
+    return AppLanguage::localized("Personal Finance", "trivia category");
 }
 
 } // namespace DailyChallengeContent

@@ -45,7 +45,9 @@ QList<CategorySpend> topCategories(const QList<Transaction> &transactions,
 std::optional<Transaction> purchase(const QList<Transaction> &transactions);
 // The merchant as sent (even when empty), else the description, else "Purchase".
 QString purchaseTitle(const Transaction &purchase);
-// Each word with an upper-case first letter and the rest lower case.
-QString capitalisedWords(const QString &text);
+// The trivia question's category, a key of the service's ("saving", in any letter case), worded
+// in the chosen language; a key it does not know is shown as the neutral "Personal Finance",
+// never as the key, which is English in every language.
+QString triviaCategoryLabel(const QString &category);
 
 } // namespace DailyChallengeContent

@@ -103,7 +103,7 @@ QString DailyChallengeViewModel::question() const
 
 QString DailyChallengeViewModel::questionCategory() const
 {
-    return m_triviaQuestion ? DailyChallengeContent::capitalisedWords(m_triviaQuestion->category)
+    return m_triviaQuestion ? DailyChallengeContent::triviaCategoryLabel(m_triviaQuestion->category)
                             : QString();
 }
 

@@ -902,6 +902,7 @@ QCoro::Task<> DashboardScreen::handOver(std::function<void()> action)
 {
     const QPointer<DashboardScreen> self(this);
     const Async::CancellationToken token = m_waits.token();
+    setFlag(m_handingOver, true, &DashboardScreen::handingOverChanged);
     try {
         const std::chrono::milliseconds delay(promptHandOverDelay);
         auto waiting = m_dependencies.sleep ? m_dependencies.sleep(delay, token)
@@ -914,6 +915,7 @@ QCoro::Task<> DashboardScreen::handOver(std::function<void()> action)
     if (!self || token.isCancelled())
         co_return;
     action();
+    setFlag(m_handingOver, false, &DashboardScreen::handingOverChanged);
 }
 
 void DashboardScreen::goalFormClosed()

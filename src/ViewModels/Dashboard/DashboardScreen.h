@@ -176,6 +176,9 @@ class DashboardScreen
                        showDailyPromptChanged)
     Q_PROPERTY(bool showCDRDisclosure READ showCDRDisclosure WRITE setShowCDRDisclosure NOTIFY
                        showCDRDisclosureChanged)
+    // A sheet closed to make way for the next one (a daily challenge picked in the prompt, a goal
+    // suggestion) while that one waits to open: the sheets keep the keyboard meanwhile.
+    Q_PROPERTY(bool handingOver READ isHandingOver NOTIFY handingOverChanged)
 
 public:
     // Loading: nothing to show yet while the first answer is awaited; Rows: the list; Empty: the
@@ -345,6 +348,7 @@ public:
     bool showDailyPrompt() const { return m_showDailyPrompt; }
     void setShowDailyPrompt(bool show);
     bool showCDRDisclosure() const { return m_showCDRDisclosure; }
+    bool isHandingOver() const { return m_handingOver; }
     void setShowCDRDisclosure(bool show);
     // Any of the screen's own sheets, or a pushed screen, stands over the sections.
     bool isAnyHomePresentationShown() const;
@@ -444,6 +448,7 @@ Q_SIGNALS:
     void selectedChallengeChanged();
     void showDailyPromptChanged();
     void showCDRDisclosureChanged();
+    void handingOverChanged();
 
 private:
     // Runs the action once promptHandOverDelay has passed, so that what covered the screen has
@@ -509,6 +514,7 @@ private:
     // The value of isAnyHomePresentationShown() the join presentation last saw.
     bool m_presentationShown = false;
     bool m_showCDRDisclosure = false;
+    bool m_handingOver = false;
     std::optional<CDRDisclosureOffer> m_disclosureOffer;
     // Last: the screen's own waits, and the steps of its start-up, stop with it while every other
     // member still stands; cancelled first thing in its end.

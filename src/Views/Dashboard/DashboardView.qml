@@ -160,6 +160,7 @@ Item {
         id: goalSuggestionsSheet
         host: view.sheetHost
         shown: screen.showGoalSuggestions
+        handsOver: screen.handingOver
         content: GoalSuggestionsSheet {
             onCloseRequested: goalSuggestionsSheet.dismiss()
             onSelected: name => screen.startGoalFromSuggestion(name)
@@ -248,6 +249,7 @@ Item {
     FlagSheet {
         host: view.sheetHost
         shown: screen.showDailyPrompt
+        handsOver: screen.handingOver
         content: DailyPromptContent {}
         contentProperties: ({ dashboard: screen })
         onDismissed: screen.showDailyPrompt = false

@@ -140,8 +140,10 @@ Item {
                     anchors.fill: parent
                     cornerRadius: 0
                 }
+                // The keyboard's only: a click that opened the breakdown gets the focus back
+                // as the breakdown closes, without a ring.
                 FocusRing {
-                    shown: figure.activeFocus
+                    shown: figure.activeFocus && KeyboardFocus.item === figure
                 }
                 TapHandler {
                     onTapped: card.breakdownRequested()

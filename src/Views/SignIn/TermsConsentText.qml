@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // The consent line under a sign-in screen's main action (TermsConsent): the sentence in small
@@ -100,22 +99,14 @@ Text {
                 objectName: line.objectName + "-words-" + piece.index
                 words: line.spokenWords[piece.index]
             }
-            AbstractButton {
-                id: stop
-
+            LinkStop {
                 objectName: line.objectName + "-link-" + piece.index
                 x: piece.modelData.left - 1
                 y: piece.modelData.top
                 width: piece.modelData.right - piece.modelData.left + 3
                 height: piece.modelData.height
-                Accessible.role: Accessible.Link
-                Accessible.name: TermsConsent.pageTitle(piece.modelData.link)
-                onClicked: TermsConsent.openPage(piece.modelData.link)
-                background: FocusRing {
-                    shown: stop.visualFocus
-                    cornerRadius: 3
-                    outset: 2
-                }
+                name: TermsConsent.pageTitle(piece.modelData.link)
+                onActivated: TermsConsent.openPage(piece.modelData.link)
             }
         }
     }

@@ -13,6 +13,9 @@ QtObject {
 
     property SheetHost host: null
     property bool shown: false
+    // While true, the sheet going makes way for the next one its screen presents: it hands the
+    // keyboard over to that one (SheetChrome.handsOver); the hand-over ends as this turns false.
+    property bool handsOver: false
     property Component content: null
     // Read when the sheet is presented.
     property var contentProperties: ({})
@@ -49,8 +52,14 @@ QtObject {
                 dismissed()
             })
         } else if (!shown && sheet !== null) {
+            sheet.handsOver = handsOver
             sheet.dismiss()
         }
+    }
+
+    onHandsOverChanged: {
+        if (!handsOver)
+            host?.endHandOver()
     }
 
     onShownChanged: sync()

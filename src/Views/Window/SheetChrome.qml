@@ -27,6 +27,12 @@ FocusScope {
     // whether it showed the ring.
     property Item focusBefore: null
     property bool ringBefore: false
+    // A sheet that goes to make way for another (a pick in it opens the next) hands the keyboard
+    // over: the sheet presented next in its place comes from where this one came from, and the
+    // keyboard stays inside the sheets meanwhile, so that a reader never hears the window between
+    // the two. `inheritedWayBack` is what a sheet was handed, { control, ring }, or null.
+    property bool handsOver: false
+    property var inheritedWayBack: null
     property bool isDismissed: false
     // The content is built and in place.
     property bool isPlaced: false
@@ -36,6 +42,9 @@ FocusScope {
     readonly property alias model: model
 
     signal dismissed()
+    // Gone while handing over (handsOver): `wayBack` is where the keyboard goes once the sheet
+    // replacing it goes in turn.
+    signal handedOver(var wayBack)
 
     // Whether `item` belongs to the sheet: inside it, or in a pop-up (a menu, a calendar) that
     // stands over the window while the sheet is on top.
@@ -124,8 +133,13 @@ FocusScope {
         model.disappear()
         // The keyboard goes back to the control the sheet came from, the ring with it when the
         // keyboard had brought it there; once that has gone, or when the application showed the
-        // sheet by itself, to the first control of the screen beneath, else of the window.
-        KeyboardFocus.returnFrom(chrome, focusBefore, ringBefore)
+        // sheet by itself, to the first control of the screen beneath, else of the window. A
+        // sheet handing over leaves it where the sheet stood (an item gone with the keyboard
+        // leaves it on a scope no reader hears) until the next sheet takes it.
+        if (handsOver && isPlaced)
+            handedOver({ control: focusBefore, ring: ringBefore })
+        else
+            KeyboardFocus.returnFrom(chrome, focusBefore, ringBefore)
         dismissed()
         // Goes before whatever the caller lets go of once the sheet is gone (often the model the
         // content is bound to): deletions run in the order they were asked for, so the content
@@ -247,8 +261,13 @@ FocusScope {
     // The content is built once the sheet's turn has come, in the background, a little between
     // frames, so that presenting a sheet never holds the window still.
     function build() {
-        focusBefore = KeyboardFocus.opener(chrome)
-        ringBefore = focusBefore !== null && focusBefore === KeyboardFocus.item
+        if (inheritedWayBack) {
+            focusBefore = inheritedWayBack.control
+            ringBefore = inheritedWayBack.ring
+        } else {
+            focusBefore = KeyboardFocus.opener(chrome)
+            ringBefore = focusBefore !== null && focusBefore === KeyboardFocus.item
+        }
         const building = content.incubateObject(contentHolder, contentProperties)
         const place = () => {
             // A sheet ended while its content was being made (a sign-out ends every sheet) has

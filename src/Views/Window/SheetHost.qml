@@ -25,6 +25,10 @@ Item {
         return null
     }
 
+    // Where the keyboard goes back to from a sheet that went handing over (SheetChrome.handsOver),
+    // until the sheet that replaces it is presented and takes it on; null while none waits.
+    property var handedOverWayBack: null
+
     // Presents `component` as a new sheet, built with `properties`, for a presenter that
     // `presenterDepth` sheets enclose (its WindowLayout.sheetDepth): over it at once when it is
     // the top layer, else in its turn. `whenDismissed` runs when the sheet goes away, whatever
@@ -35,13 +39,31 @@ Item {
             contentProperties: properties ?? {},
             presenterDepth: presenterDepth,
             sheets: host.sheets,
-            whenDismissed: whenDismissed ?? null
+            whenDismissed: whenDismissed ?? null,
+            inheritedWayBack: handedOverWayBack
         })
+        handedOverWayBack = null
         stack.push(sheet)
         sheet.dismissed.connect(() => {
             stack = Array.from(stack).filter(item => item !== sheet)
         })
+        sheet.handedOver.connect(wayBack => {
+            host.handedOverWayBack = wayBack
+            handOverHold.forceActiveFocus()
+        })
         return sheet
+    }
+
+    // A hand-over that ended with no sheet in the place of the one that went (what was picked
+    // opened none) gives the keyboard back where that one came from, once every sheet the
+    // hand-over raised has been presented.
+    function endHandOver() {
+        Qt.callLater(() => { // qmllint disable type
+            const wayBack = host.handedOverWayBack
+            host.handedOverWayBack = null
+            if (wayBack)
+                KeyboardFocus.returnFrom(host, wayBack.control, wayBack.ring)
+        })
     }
 
     // Closes every sheet, the top-most first, whether or not a sheet closes itself.
@@ -67,6 +89,14 @@ Item {
 
     anchors.fill: parent
     z: 1000
+
+    // Holds the keyboard between a sheet that went handing over and the one replacing it: an
+    // item no reader hears, so that the keyboard leaves the sheet that goes for nothing a reader
+    // would speak (the screen the sheets cover), and comes next to the sheet that replaces it.
+    Item {
+        id: handOverHold
+        objectName: "sheet-hand-over"
+    }
 
     Announcer {
         id: sheetResult

@@ -4,6 +4,7 @@
 #include "Services/ClientOverFake.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FakeProfileService.h"
+#include "Shared/LanguageTest.h"
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
@@ -162,7 +163,39 @@ TEST(DailyChallengeContentTest, APurchaseIsTitledByMerchantThenDescriptionThenAW
     EXPECT_EQ(DailyChallengeContent::purchaseTitle(purchase), u"CARD 1234"_s);
     purchase.merchantName = u""_s;
     EXPECT_EQ(DailyChallengeContent::purchaseTitle(purchase), u""_s);
-    EXPECT_EQ(DailyChallengeContent::capitalisedWords(u"sAVING and debt"_s), u"Saving And Debt"_s);
+}
+
+class TriviaCategoryTest : public LanguageTest
+{
+};
+
+// The service's category key is worded in the chosen language, whatever its letter case; one it
+// does not know takes a neutral word, never the key, which is English in every language.
+TEST_F(TriviaCategoryTest, AKnownCategoryIsWordedInTheChosenLanguageAndAnUnknownOneNeutrally)
+{
+    const struct
+    {
+        const char *language;
+        QString category;
+        QString label;
+    } cases[] = {
+            {"en", u"saving"_s, u"Saving"_s},
+            {"en", u" INVESTING "_s, u"Investing"_s},
+            {"en", u"crypto_memes"_s, u"Personal Finance"_s},
+            {"en", u""_s, u"Personal Finance"_s},
+            {"es", u"saving"_s, u"Ahorro"_s},
+            {"es", u"Budgeting"_s, u"Presupuestos"_s},
+            {"es", u"debt"_s, u"Deudas"_s},
+            {"es", u"crypto_memes"_s, u"Finanzas personales"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.category.toStdString());
+        storeChoice(QString::fromLatin1(c.language));
+        AppTranslator::shared()->refresh();
+        EXPECT_EQ(DailyChallengeContent::triviaCategoryLabel(c.category), c.label);
+    }
+    storeChoice(u"system"_s);
+    AppTranslator::shared()->refresh();
 }
 
 TEST(DailyReviewRowTest, ARowNamesItsTransactionAndCategoryAsSent)

@@ -39,7 +39,6 @@
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
-#include "ViewModels/Challenges/DailyChallengeContent.h"
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -923,14 +922,12 @@ QSet<QString> textsWordedOtherwiseInSpanish()
     return texts;
 }
 
-// A text as sent, and as the daily challenge capitalises the trivia category it shows.
+// A text as sent.
 void collectTexts(const nlohmann::json &value, QSet<QString> &texts)
 {
-    if (value.is_string()) {
-        const QString text = QString::fromStdString(value.get<std::string>());
-        texts.insert(text);
-        texts.insert(DailyChallengeContent::capitalisedWords(text));
-    } else if (value.is_structured())
+    if (value.is_string())
+        texts.insert(QString::fromStdString(value.get<std::string>()));
+    else if (value.is_structured())
         for (const nlohmann::json &element : value)
             collectTexts(element, texts);
 }

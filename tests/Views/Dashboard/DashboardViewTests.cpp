@@ -951,6 +951,54 @@ TEST_F(DailyPromptContentTest, ACardTapClosesThePromptAndOpensTheSheetAMomentLat
     EXPECT_TRUE(runUntil([&] { return !m_screen->selectedChallenge().isEmpty(); }));
 }
 
+// A challenge picked in the prompt closes the prompt and opens its own sheet a moment later: the
+// keyboard stays inside the sheets meanwhile, so a reader hears the new dialog and nothing of
+// Home between the two; once the challenge's sheet closes too, the keyboard is back on Home.
+TEST_F(DashboardViewTest, APickInTheDailyPromptKeepsTheKeyboardInsideTheSheets)
+{
+    ASSERT_TRUE(showWithSheets());
+    QQuickItem *prompt = m_view.waitFor(u"daily-prompt"_s);
+    ASSERT_TRUE(prompt);
+    QQuickItem *card = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        card = TestSupport::ViewHarness::findIn(prompt, u"daily-challenge-card"_s);
+        return card && TestSupport::ViewHarness::isInSight(card);
+    }));
+    m_view.activate();
+    m_view.screenReader().forget();
+    const auto inside = [](const QQuickItem *item, const QString &area) {
+        for (; item; item = item->parentItem()) {
+            if (item->objectName() == area)
+                return true;
+        }
+        return false;
+    };
+    // Where the keyboard was held while the one sheet made way for the other.
+    QStringList held;
+    const QObject watching;
+    QObject::connect(&m_view.window(), &QQuickWindow::activeFocusItemChanged, &watching, [&] {
+        const QQuickItem *focused = m_view.window().activeFocusItem();
+        held << (focused ? focused->objectName() : u"none"_s);
+    });
+
+    m_view.click(card);
+    ASSERT_TRUE(m_view.waitFor(u"daily-challenge-sheet"_s));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"daily-challenge-sheet"_s); }));
+    m_view.settle();
+    const QStringList said = m_view.screenReader().said();
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_TRUE(said.first().startsWith(u"dialog: "_s)) << said.join(u" | "_s).toStdString();
+    EXPECT_TRUE(inside(m_view.window().activeFocusItem(), u"sheet-1"_s))
+            << held.join(u" | "_s).toStdString();
+
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"daily-challenge-sheet"_s); }));
+    m_view.settle();
+    const QQuickItem *focused = m_view.window().activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_TRUE(inside(focused, u"dashboard"_s)) << focused->objectName().toStdString();
+}
+
 // The day's first visit offers every one of the day's challenges whole in its sheet, as many to
 // a line as the sheet's width holds, in windows of the widths people use and in either language:
 // none is cut at an edge, and none stands over another.

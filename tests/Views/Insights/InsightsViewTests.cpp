@@ -244,6 +244,58 @@ TEST_F(InsightsViewTest, TheSafeToSpendCardsWaysInTakeOneTabEach)
     EXPECT_TRUE(m_router->showSafeToSpendBreakdown());
 }
 
+// The breakdown gives the keyboard back to the figure that opened it, though closing it reloads
+// the card it stands on: opened by the keyboard, with the ring; opened by a click after the store
+// was opened and closed from its unlock button, without one, and not to that button.
+TEST_F(InsightsViewTest, ClosingTheBreakdownGivesTheKeyboardBackToTheFigure)
+{
+    ASSERT_TRUE(show());
+    m_view.activate();
+    QQuickItem *figure = m_view.find(u"safe-to-spend-figure"_s);
+    ASSERT_TRUE(figure);
+    const struct
+    {
+        const char *way;
+        std::function<void()> open;
+        QStringList ringed;
+    } ways[] = {
+            {"by the keyboard",
+             [&] {
+                 m_view.find(u"safe-to-spend-settings-button"_s)
+                         ->forceActiveFocus(Qt::TabFocusReason);
+                 m_view.press(Qt::Key_Tab);
+                 ASSERT_TRUE(figure->hasActiveFocus());
+                 m_view.press(Qt::Key_Return);
+             },
+             {u"safe-to-spend-figure"_s}},
+            {"by a click after the store",
+             [&] {
+                 m_view.scrollTo(m_view.find(u"locked-feature-unlock"_s));
+                 m_view.click(u"locked-feature-unlock"_s);
+                 ASSERT_TRUE(m_view.waitFor(u"store"_s));
+                 m_view.press(Qt::Key_Escape);
+                 ASSERT_TRUE(runUntil([&] { return !m_view.find(u"store"_s); }));
+                 m_view.scrollTo(figure);
+                 m_view.click(figure);
+             },
+             {}},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        way.open();
+        ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-breakdown"_s));
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"breakdown-done"_s); }));
+        const auto readsBefore = m_server.fake.requests().size();
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return !m_view.find(u"safe-to-spend-breakdown"_s); }));
+        ASSERT_TRUE(runUntil([&] { return m_server.fake.requests().size() > readsBefore; }));
+        m_view.settle();
+        const QQuickItem *focused = m_view.window().activeFocusItem();
+        EXPECT_EQ(focused, figure) << (focused ? focused->objectName().toStdString() : "none");
+        EXPECT_EQ(m_view.ringedControls(), way.ringed);
+    }
+}
+
 TEST_F(InsightsViewTest, TheCardSettingsIconOpensOnlyTheSettingsAndCancelReloadsNothing)
 {
     ASSERT_TRUE(show());

@@ -140,12 +140,15 @@ TEST_F(LandingViewTest, TabReachesEveryControlAndTheConsentLinks)
                                 u"landing-consent-link-0"_s, u"landing-consent-link-1"_s};
     QStringList reached;
     for (qsizetype press = 0; press < expected.size(); ++press) {
+        m_view.screenReader().forget();
         m_view.press(Qt::Key_Tab);
         const QStringList ringed = m_view.ringedControls();
         ASSERT_EQ(ringed.size(), 1) << ringed.join(u", "_s).toStdString();
         reached << ringed.first();
     }
     EXPECT_EQ(reached, expected);
+    // The last stop is heard as the link it is, not as a push button.
+    EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Link: Privacy Policy"_s});
     screenshotBothSchemes(u"LandingView-privacy-link-focused"_s);
     // Each ring stands over its own link, from its first letter to its last.
     for (const QString &link : {u"landing-consent-link-0"_s, u"landing-consent-link-1"_s}) {
@@ -186,8 +189,10 @@ TEST_F(LandingViewTest, TabReachesEveryControlAndTheConsentLinks)
     TestSupport::DesktopUrlHandlers handlers({u"https"_s});
     m_view.press(Qt::Key_Space);
     EXPECT_EQ(handlers.opened, QList {MakerPages::privacyPageURL()});
+    m_view.screenReader().forget();
     m_view.press(Qt::Key_Backtab);
     EXPECT_EQ(m_view.ringedControls(), QStringList {u"landing-consent-link-0"_s});
+    EXPECT_EQ(m_view.screenReader().said(), QStringList {u"focus Link: Terms of Use"_s});
     m_view.press(Qt::Key_Space);
     EXPECT_EQ(handlers.opened, (QList {MakerPages::privacyPageURL(), MakerPages::termsPageURL()}));
 }
