@@ -1,6 +1,6 @@
 // What the scale benchmarks read of their own process: the resident memory as the process holds
-// it and the part of the heap in use, the CPU time of each kind of thread, and the main thread's passes of work between two
-// waits for events.
+// it and the part of the heap in use, the CPU time of each kind of thread, and the main thread's
+// passes of work between two waits for events.
 #pragma once
 
 #include <QAbstractEventDispatcher>
@@ -86,7 +86,7 @@ public:
             if (!schedstat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
                 continue;
             const QByteArray name = comm.readAll().trimmed();
-            const Group group = tid == pid ? main
+            const Group group = tid == pid                                          ? main
                     : name.startsWith("QNetworkAccess") || name == "HTTP transfers" ? network
                     : name == "Thread (pooled)"                                     ? workers
                                                                                     : other;

@@ -3,12 +3,12 @@
 // application reports with "-printStartupTimes YES" (a development build's: its first frame, in
 // the splash's colour, and its first usable one, the landing screen drawn with the splash gone
 // and taking input), the moment its first window was mapped as the display saw it, and its
-// resident memory and its main thread's processor time 5 s after the start on the landing screen; the same with the keyring answering
-// only 3 s after the start. Then signed in as a returning demo user, on the main window's home,
-// with the resident memory once the window has settled (10 s after the start). Where HomeBank is
-// installed it is launched too, alternating with the application, and the ratios are printed,
-// against its splash (its first window) and against its main window (the first window mapped at
-// the size of a main window).
+// resident memory and its main thread's processor time 5 s after the start on the landing screen;
+// the same with the keyring answering only 3 s after the start. Then signed in as a returning demo
+// user, on the main window's home, with the resident memory once the window has settled (10 s after
+// the start). Where HomeBank is installed it is launched too, alternating with the application, and
+// the ratios are printed, against its splash (its first window) and against its main window (the
+// first window mapped at the size of a main window).
 //
 // Every launch runs in a throw-away home with a session bus and an unlocked keyring of its own,
 // so the user's own preferences and keyring are never touched.
@@ -173,8 +173,8 @@ void saveScreen(const QString &file)
 
 // Runs one launch: starts the program, notes when its first window is mapped and what it prints
 // as "startup <moment> <ms>", samples its resident memory and its main thread's processor time
-// at `sampleAt` (and the screen into `shot` when named) and ends it. With a `stalledKeyring`, that process is stopped from the
-// launch until `keyringDelay` has passed: a keyring that answers late.
+// at `sampleAt` (and the screen into `shot` when named) and ends it. With a `stalledKeyring`, that
+// process is stopped from the launch until `keyringDelay` has passed: a keyring that answers late.
 Figures launchOnce(const QString &program, const QStringList &arguments,
                    const QProcessEnvironment &environment, std::chrono::milliseconds sampleAt,
                    std::optional<qint64> stalledKeyring = std::nullopt, const QString &shot = {})
@@ -413,7 +413,7 @@ int main(int argc, char *argv[])
                     {"screen-complete", "main window complete (ms)"},
                     {"screen-usable", "first usable frame, home (ms)"},
                     {"rss", "resident at 10 s, settled (MB)", 1},
-                {"main-cpu", "main thread CPU by 10 s (ms)"}});
+                    {"main-cpu", "main thread CPU by 10 s (ms)"}});
     }
     return 0;
 }

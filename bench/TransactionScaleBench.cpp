@@ -9,15 +9,16 @@
 // received page (in all and for the main thread, Qt's network thread and the worker threads
 // apart), and beside it the main thread's CPU time from the first page's arrival to the last
 // one's per page after the first, which leaves out what a load does once (the months offered,
-// the history's publishing, the first use of a formatter in the process); and the resident memory before the load, after it and after the search, as the process
-// holds it. Nothing polls while it waits, so the CPU time is the application's own.
+// the history's publishing, the first use of a formatter in the process); and the resident memory
+// before the load, after it and after the search, as the process holds it. Nothing polls while it
+// waits, so the CPU time is the application's own.
 //
 //     scale_bench --benchmark_filter='history/100000'
 
 #include "FakeServiceProcess.h"
-#include "Services/TransactionsServicing.h"
 #include "GuiBenchApplication.h"
 #include "ProcessFigures.h"
+#include "Services/TransactionsServicing.h"
 #include "TestSupport/RunTask.h"
 #include "TransactionScreenWorld.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
@@ -51,8 +52,8 @@ public:
     fetchTransactions(int limit, int offset, PageIntake<Transaction> intake,
                       Async::CancellationToken token) override
     {
-        auto fetching = m_service->fetchTransactions(limit, offset, std::move(intake),
-                                                     std::move(token));
+        auto fetching
+                = m_service->fetchTransactions(limit, offset, std::move(intake), std::move(token));
         PaginatedResponse<Transaction> page = co_await fetching;
         m_arrivals.append(mainThreadCpuTime());
         co_return page;

@@ -375,8 +375,8 @@ public:
                 },
                 [&] {
                     const QQuickItem *loader = findItem(m_root.get(), u"section"_s);
-                    const auto *shown = loader ? loader->property("item").value<QQuickItem *>()
-                                               : nullptr;
+                    const auto *shown
+                            = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
                     return shown && shown->isVisible() && !spinsInSight(m_root.get());
                 });
     }

@@ -2,6 +2,8 @@
 // preferences of their own and beside fresh shared screen states, for the scale benchmarks.
 #pragma once
 
+#include "App/SharedServices.h"
+#include "App/SharedStates.h"
 #include "Models/LocalCache.h"
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
@@ -11,8 +13,6 @@
 #include "Services/TagService.h"
 #include "TestSupport/ApplicationServiceComposition.h"
 #include "TestSupport/MemorySessionTokens.h"
-#include "App/SharedServices.h"
-#include "App/SharedStates.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Transactions/TransactionsScreen.h"

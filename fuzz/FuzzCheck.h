@@ -24,7 +24,7 @@ namespace FuzzCheck {
 using Reader = void (*)(const QByteArray &input);
 
 // The first byte of a target's input picks its reader, which reads the rest.
-template <typename Readers>
+template<typename Readers>
 int readWithChosenReader(const Readers &readers, const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)

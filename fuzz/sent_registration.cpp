@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!registration)
         return 0;
     FUZZ_CHECK(registration->sentAt.isValid());
-    const std::optional<SentRegistration> reread = SentRegistration::fromJson(registration->toJson());
+    const std::optional<SentRegistration> reread
+            = SentRegistration::fromJson(registration->toJson());
     FUZZ_CHECK(reread == registration);
     return 0;
 }

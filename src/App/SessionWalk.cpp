@@ -580,7 +580,8 @@ QCoro::Task<> SessionWalk::walkSettings()
         // The window comes from a build in the background, which tells nobody; a sign-out lets the
         // last one go. Its coming to the fore is an event, else the patience runs out and looks
         // again.
-        if (!co_await within(this, sheetPatience, [this] { return m_windows.settings() != nullptr; })
+        if (!co_await within(this, sheetPatience,
+                             [this] { return m_windows.settings() != nullptr; })
             && !m_windows.settings())
             throw StepFailure(u"the settings window did not come"_s);
         if (m_watchedSettings != m_windows.settings()) {

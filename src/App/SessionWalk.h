@@ -2,9 +2,9 @@
 // "-uiTestSessionWalk EMAIL:PASSWORD[,EMAIL:PASSWORD...]" runs itself, so that a run under the
 // sanitizers reaches every screen without anyone at the keyboard, as each of those users in turn on
 // one computer. For each it signs in with the sign-in form's own logic, passes the onboarding as a
-// user who skips it does, waits for the home's first load (which checks the user in and so earns XP)
-// and reloads the home, whose profile then tells of a level the check-in reached, if it reached one;
-// it opens every sidebar entry (reloading each), the new-budget sheet, the notifications, a
+// user who skips it does, waits for the home's first load (which checks the user in and so earns
+// XP) and reloads the home, whose profile then tells of a level the check-in reached, if it reached
+// one; it opens every sidebar entry (reloading each), the new-budget sheet, the notifications, a
 // budget's detail, the inspector on a shared budget's purchase, the places the widgets' links and
 // the challenges link lead to, the inspector on a transaction, and every tab of the settings
 // window; then it signs out as the settings' Sign Out does, the inspector still showing the

@@ -38,16 +38,15 @@ CancellationRegistration::CancellationRegistration(std::weak_ptr<Detail::Cancell
                                                    std::uint64_t id)
     : m_state(std::move(state))
     , m_id(id)
-{
-}
+{ }
 
 CancellationRegistration::CancellationRegistration(CancellationRegistration &&other) noexcept
     : m_state(std::move(other.m_state))
     , m_id(std::exchange(other.m_id, 0))
-{
-}
+{ }
 
-CancellationRegistration &CancellationRegistration::operator=(CancellationRegistration &&other) noexcept
+CancellationRegistration &
+CancellationRegistration::operator=(CancellationRegistration &&other) noexcept
 {
     if (this != &other) {
         reset();
@@ -72,8 +71,7 @@ void CancellationRegistration::reset()
 
 CancellationToken::CancellationToken(std::shared_ptr<Detail::CancellationState> state)
     : m_state(std::move(state))
-{
-}
+{ }
 
 bool CancellationToken::isCancelled() const
 {
@@ -97,8 +95,7 @@ CancellationRegistration CancellationToken::onCancel(std::function<void()> callb
 
 CancellationScope::CancellationScope()
     : m_state(std::make_shared<Detail::CancellationState>())
-{
-}
+{ }
 
 CancellationScope::~CancellationScope()
 {

@@ -21,9 +21,9 @@ namespace Logging {
 
 namespace {
 
-constexpr std::array secretWords = {"token"_L1, "code"_L1, "password"_L1, "secret"_L1,
-                                    "key"_L1,   "auth"_L1, "state"_L1,    "nonce"_L1,
-                                    "otp"_L1,   "pin"_L1,  "credential"_L1};
+constexpr std::array secretWords
+        = {"token"_L1, "code"_L1,  "password"_L1, "secret"_L1, "key"_L1,       "auth"_L1,
+           "state"_L1, "nonce"_L1, "otp"_L1,      "pin"_L1,    "credential"_L1};
 
 bool mentionsSecret(QStringView name)
 {

@@ -20,8 +20,7 @@ namespace Async {
 
 namespace Detail {
 
-template<typename T>
-using StoredValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+template<typename T> using StoredValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
 struct SharedWaiterBase
 {
@@ -29,8 +28,7 @@ struct SharedWaiterBase
     bool cancelled = false;
 };
 
-template<typename T>
-struct SharedState
+template<typename T> struct SharedState
 {
     std::optional<StoredValue<T>> value;
     std::exception_ptr error;
@@ -55,14 +53,12 @@ struct SharedState
 
 // One caller's wait, kept on the heap: GCC 12 may copy awaiters and their temporaries, so the
 // awaiter itself is only a handle and callbacks refer to this entry, never to the awaiter.
-template<typename T>
-struct WaitEntry : SharedWaiterBase
+template<typename T> struct WaitEntry : SharedWaiterBase
 {
     WaitEntry(std::shared_ptr<SharedState<T>> sharedState, CancellationToken cancellation)
         : state(std::move(sharedState))
         , token(std::move(cancellation))
-    {
-    }
+    { }
     WaitEntry(const WaitEntry &) = delete;
     WaitEntry &operator=(const WaitEntry &) = delete;
     ~WaitEntry() { state->waiters.remove(this); }
@@ -72,14 +68,12 @@ struct WaitEntry : SharedWaiterBase
     CancellationRegistration registration;
 };
 
-template<typename T>
-class SharedWaiter
+template<typename T> class SharedWaiter
 {
 public:
     SharedWaiter(std::shared_ptr<SharedState<T>> state, CancellationToken token)
         : m_entry(std::make_shared<WaitEntry<T>>(std::move(state), std::move(token)))
-    {
-    }
+    { }
 
     bool await_ready() const noexcept
     {
@@ -130,8 +124,7 @@ QCoro::Task<> relayInto(QCoro::Task<T> task, std::shared_ptr<SharedState<T>> sta
 // Shares the outcome of one running task. Waiting works before and after the task finished;
 // every waiter gets a copy of the value or the same exception. A waiter whose token is
 // cancelled stops waiting at once (with Cancelled) while the task goes on for the others.
-template<typename T>
-class SharedTask
+template<typename T> class SharedTask
 {
 public:
     SharedTask() = default;
@@ -171,8 +164,7 @@ private:
 // get its outcome. The flight stays joinable until every waiter it had has resumed, so a caller
 // that arrives while those resume still gets the finished outcome; the next caller after that
 // starts a new flight.
-template<typename T>
-class SingleFlight
+template<typename T> class SingleFlight
 {
 public:
     SingleFlight() = default;

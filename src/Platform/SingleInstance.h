@@ -67,9 +67,9 @@ public:
     // so the name carries the session ("<applicationId>-<session>.links": its logind id, else
     // its display, else the kernel's login session), and launches in two sessions of one user
     // stay apart, each window taking the links of its own desktop.
-    static QString defaultChannelPath(
-            const QString &applicationId,
-            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    static QString defaultChannelPath(const QString &applicationId,
+                                      const QProcessEnvironment &environment
+                                      = QProcessEnvironment::systemEnvironment());
 
     // Becomes the running instance unless another process of this user already is. A socket left
     // by an instance that crashed is replaced. When the socket cannot be created at all the

@@ -33,7 +33,8 @@
 // row of a list, every frame) costs a hash look-up. A write through another instance in this
 // process is seen by the next read. A write by another process is seen once the event loop of the
 // instance's thread has heard that the file changed (the file's log is watched; the cache reloads
-// when PRAGMA data_version says another connection has committed), and is then signalled. A file that is not a database is moved aside as "<file>.corrupt" (or
+// when PRAGMA data_version says another connection has committed), and is then signalled. A file
+// that is not a database is moved aside as "<file>.corrupt" (or
 // ".corrupt.<n>" when that exists) with a warning, and the domain starts empty. A removed or
 // replaced value is overwritten in the file (secure_delete); purgeRemovedValues() clears the log
 // of it too.

@@ -13,7 +13,6 @@
 #include "Services/WebAppleSignIn.h"
 #include "Shared/AppLanguage.h"
 
-
 #include <memory>
 #include <utility>
 
@@ -32,14 +31,16 @@ constexpr auto signupProduct = "lumbry";
 QCoro::Task<std::optional<QString>> askOffMainThread(AuthService::ComputerNameSource source,
                                                      Async::CancellationToken token)
 {
-    auto asking = Async::runBlocking([source = std::move(source)]() -> std::optional<QString> {
-        try {
-            return source();
-        } catch (...) {
-            // No name: the label falls back to its generic wording.
-            return std::nullopt;
-        }
-    }, std::move(token));
+    auto asking = Async::runBlocking(
+            [source = std::move(source)]() -> std::optional<QString> {
+                try {
+                    return source();
+                } catch (...) {
+                    // No name: the label falls back to its generic wording.
+                    return std::nullopt;
+                }
+            },
+            std::move(token));
     co_return co_await asking;
 }
 

@@ -73,8 +73,7 @@ QCoro::Task<PayDayAnswer> BankingService::fetchNextPayDate(Async::CancellationTo
     // The service writes the day as ISO "yyyy-MM-dd" whatever the user's locale and calendar.
     const auto day = WireDate::parseDate(insights.safeToSpend.figures->nextIncomeDate);
     co_return PayDayAnswer {.tellsPayDay = true,
-                            .day = day ? std::optional(day->startOfDay(
-                                                 QTimeZone::systemTimeZone()))
+                            .day = day ? std::optional(day->startOfDay(QTimeZone::systemTimeZone()))
                                        : std::nullopt};
 }
 

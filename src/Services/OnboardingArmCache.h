@@ -1,5 +1,5 @@
-// The arm remembered between launches (under OnboardingKeys::onboardingArm), so the next launch knows it at once
-// and onboarding events can say which arm they come from.
+// The arm remembered between launches (under OnboardingKeys::onboardingArm), so the next launch
+// knows it at once and onboarding events can say which arm they come from.
 #pragma once
 
 #include "Platform/UserDefaults.h"

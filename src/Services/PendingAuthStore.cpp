@@ -48,7 +48,8 @@ std::optional<Record> decodedRecord(const QByteArray &data)
 
 void PendingAuthStore::save(const PendingAuthStep &step, const QDateTime &now)
 {
-    const Record record {step, WireDate::secondsSinceReferenceDate(now.addDuration(step.lifetime()))};
+    const Record record {step,
+                         WireDate::secondsSinceReferenceDate(now.addDuration(step.lifetime()))};
     UserDefaults::standard()->set(recordKey, record.toJson());
 }
 

@@ -173,7 +173,8 @@ keptCurrencyFormatter(const icu::CurrencyUnit &unit, const QString &currencyCode
     constexpr qsizetype keptFormatters = 32;
     thread_local QHash<QString, icu::number::LocalizedNumberFormatter> kept;
     const QString key = QString::fromLatin1(AppLanguage::icuLocaleIdentifier(locale)) + u'|'
-            + currencyCode + (compact ? u"|c|" : u"|f|")
+            + currencyCode
+            + (compact ? u"|c|" : u"|f|")
             // A count ICU refuses, -1 among them, must not find the formatter of the usual digits.
             + (fractionDigits ? QString::number(*fractionDigits) : QStringLiteral("usual"));
     if (const auto found = kept.constFind(key); found != kept.cend()) {

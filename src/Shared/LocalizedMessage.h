@@ -21,7 +21,7 @@ class LocalizedMessage : public QObject
 public:
     explicit LocalizedMessage(QObject *parent = nullptr);
     // Says each changed() as the owner's `notify` too.
-    template <typename Owner>
+    template<typename Owner>
     LocalizedMessage(Owner *owner, void (Owner::*notify)())
         : LocalizedMessage()
     {

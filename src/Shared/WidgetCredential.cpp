@@ -23,7 +23,8 @@ WidgetCredential WidgetCredential::decode(const Decoder &decoder)
 {
     const auto token = decoder.decode<QString>("token");
 
-    const std::optional<QDateTime> expiresAt = WireDate::fromSecondsSinceReferenceDate(decoder.decode<double>("expiresAt"));
+    const std::optional<QDateTime> expiresAt
+            = WireDate::fromSecondsSinceReferenceDate(decoder.decode<double>("expiresAt"));
     if (!expiresAt)
         throw decoder.nested("expiresAt").dataCorruptedError(u"The date is out of range."_s);
 

@@ -39,18 +39,15 @@
 #include <type_traits>
 #include <utility>
 
-template<typename Row>
-struct ListRole
+template<typename Row> struct ListRole
 {
     const char *name;
     QVariant (*value)(const Row &);
 };
 
 namespace KeyedListDetail {
-template<typename>
-struct MemberOf;
-template<typename Class, typename Member>
-struct MemberOf<Member Class::*>
+template<typename> struct MemberOf;
+template<typename Class, typename Member> struct MemberOf<Member Class::*>
 {
     using Type = Class;
 };
@@ -61,7 +58,9 @@ template<auto member>
 ListRole<typename KeyedListDetail::MemberOf<decltype(member)>::Type> listRole(const char *name)
 {
     using Row = typename KeyedListDetail::MemberOf<decltype(member)>::Type;
-    return {name, [](const Row &row) { return QVariant::fromValue(row.*member); }};
+    return {name, [](const Row &row) {
+                return QVariant::fromValue(row.*member);
+            }};
 }
 
 // Every role's value of a row, by role name: a row a view reads whole from one role of another
@@ -97,8 +96,7 @@ protected:
 };
 
 // Keyed by the member `key`, the row's id unless told otherwise.
-template<typename Row, auto key = &Row::id>
-class KeyedListModel final : public KeyedListModelBase
+template<typename Row, auto key = &Row::id> class KeyedListModel final : public KeyedListModelBase
 {
 public:
     using Id = std::remove_cvref_t<decltype(std::declval<const Row &>().*key)>;

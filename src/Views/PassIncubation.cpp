@@ -23,8 +23,7 @@ QEvent::Type sliceDue()
 
 PassIncubation::PassIncubation(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void PassIncubation::incubatingObjectCountChanged(int incubatingObjectCount)
 {
@@ -36,9 +35,9 @@ void PassIncubation::incubatingObjectCountChanged(int incubatingObjectCount)
 
 void PassIncubation::awaitNextPass()
 {
-    m_nextPass.start(int(std::chrono::duration_cast<std::chrono::milliseconds>(betweenSlices)
-                                 .count()),
-                     Qt::PreciseTimer, this);
+    m_nextPass.start(
+            int(std::chrono::duration_cast<std::chrono::milliseconds>(betweenSlices).count()),
+            Qt::PreciseTimer, this);
     m_sinceStarted.start();
 }
 
@@ -53,9 +52,9 @@ void PassIncubation::timerEvent(QTimerEvent *event)
     // ended a wait before this one without a word: the timer fired as late as they ran. A frame
     // due with it may be drawn after it, so the slice waits for the events posted meanwhile,
     // which the loop delivers once every timer due has run.
-    m_spentBeforeTimer = std::max(std::chrono::nanoseconds(m_sinceStarted.nsecsElapsed())
-                                          - betweenSlices,
-                                  std::chrono::nanoseconds::zero());
+    m_spentBeforeTimer
+            = std::max(std::chrono::nanoseconds(m_sinceStarted.nsecsElapsed()) - betweenSlices,
+                       std::chrono::nanoseconds::zero());
     m_sinceFired.start();
     m_slicePosted = true;
     QCoreApplication::postEvent(this, new QEvent(sliceDue()));

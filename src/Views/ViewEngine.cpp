@@ -36,8 +36,8 @@ void configure(QQmlEngine &engine)
 {
     // Qt 6.4 does not yet look for modules under the resource prefix they are built with.
     engine.addImportPath(u"qrc:/qt/qml"_s);
-    QObject::connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled,
-                     &engine, &QQmlEngine::retranslate);
+    QObject::connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled, &engine,
+                     &QQmlEngine::retranslate);
     // A window does not hand its own controller to an engine made apart from it, and an engine
     // without one builds every asynchronous Loader at once.
     engine.setIncubationController(new PassIncubation(&engine));

@@ -8,8 +8,9 @@ namespace ViewEngine {
 
 // Once, after the process's composition installed the theme, and before the first engine: the
 // Basic style of the controls, which our palette customises, and Inter as the interface font,
-// with the colour emoji font behind it. The bundled fonts wait for the first symbol (Symbols). Qt Quick's types are registered, so that a
-// screen reader that listens from the start hears every item's name and state.
+// with the colour emoji font behind it. The bundled fonts wait for the first symbol (Symbols). Qt
+// Quick's types are registered, so that a screen reader that listens from the start hears every
+// item's name and state.
 void prepareApplication();
 
 // Makes "import Pelfin" resolve, re-evaluates the engine's translated texts whenever the

@@ -187,8 +187,7 @@ protected:
     {
         for (const InstalledOnly &installed : installedOnlyTypes)
             installed.uninstall();
-        composeApplication(QUrl(u"http://127.0.0.1:9/"_s),
-                           TestSupport::platformWithoutTheSystem());
+        composeApplication(QUrl(u"http://127.0.0.1:9/"_s), TestSupport::platformWithoutTheSystem());
     }
 
 private:

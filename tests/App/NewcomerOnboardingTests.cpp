@@ -60,8 +60,10 @@ protected:
         runTask(TokenStore::shared()->load());
         // As the root view takes it when it first appears.
         runTask(AppRouter::shared()->restoreSession());
-        BrowserSheetModel::setEnvironment(BrowserSheetModel::Environment {
-                m_browser, [](const QUrl &link) { AppRouter::shared()->handleIncomingURL(link); }});
+        BrowserSheetModel::setEnvironment(
+                BrowserSheetModel::Environment {m_browser, [](const QUrl &link) {
+                                                    AppRouter::shared()->handleIncomingURL(link);
+                                                }});
         WebSignInSession::setMakeSession(
                 [browser = m_browser] { return WebAuthenticationSession::inBrowser(browser); });
         m_root = std::make_unique<RootViewModel>();
@@ -100,7 +102,9 @@ protected:
         dependencies.deviceRegion = [] {
             return std::optional<QString>(u"AU"_s);
         };
-        dependencies.skipBankStep = [] { AppRouter::shared()->setBankStepOwed(false); };
+        dependencies.skipBankStep = [] {
+            AppRouter::shared()->setBankStepOwed(false);
+        };
         m_bankStep = std::make_unique<ConnectBankModel>(ConnectBankModel::Use::onboardingStep,
                                                         std::move(dependencies));
         m_bankStep->shown();
@@ -142,7 +146,8 @@ TEST_F(NewcomerOnboardingTest, TheConsentPagesLinkConnectsTheBankAndTheMainTabsF
     sheet.componentComplete();
     ASSERT_TRUE(runUntil([&] { return sheet.waiting(); }));
     EXPECT_EQ(m_browser->pages, QList<QUrl> {consentPage});
-    ASSERT_TRUE(WebAuthenticationSession::deliver(QString::fromUtf8(Fake::DemoNewcomer::returnLink)));
+    ASSERT_TRUE(
+            WebAuthenticationSession::deliver(QString::fromUtf8(Fake::DemoNewcomer::returnLink)));
 
     ASSERT_TRUE(runUntil([&] { return m_clock.sleepers() == 1; })) << "polling for the bank";
     EXPECT_FALSE(m_bankStep->flow()->callbackFailed()) << "the service took the consent";

@@ -52,8 +52,8 @@ TEST(SessionWalkSwitchTest, OnlyADevelopmentBuildTakesWholeSignIns)
     for (const auto &test : cases) {
         SCOPED_TRACE(test.description);
         SignIns signIns;
-        for (const auto &user : SessionWalk::requested(
-                     ArgumentDomain::forBuild(test.arguments, test.isReleaseBuild)))
+        for (const auto &user :
+             SessionWalk::requested(ArgumentDomain::forBuild(test.arguments, test.isReleaseBuild)))
             signIns.append({user.email, user.password});
         EXPECT_EQ(signIns, test.expected);
     }

@@ -135,9 +135,10 @@ const ScreenStateCase screenStateCases[] = {
         // take away the sheets they show when asked to (SheetHostTest).
         {"ASheetWaitingForItsTurn",
          [] {
-             for (PresentedSheets *sheets : {PresentedSheets::main(), PresentedSheets::secondary()}) {
+             for (PresentedSheets *sheets :
+                  {PresentedSheets::main(), PresentedSheets::secondary()}) {
                  sheets->sheetDidAppear();
-                 sheets->awaitTurn(&waitingSheet(), 0, [] { });
+                 sheets->awaitTurn(&waitingSheet(), 0, [] {});
              }
          },
          [] {

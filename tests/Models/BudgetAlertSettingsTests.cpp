@@ -148,7 +148,8 @@ TEST_F(BudgetAlertSettingsTest, TextsInEitherLanguage)
         QString spanish;
     } cases[] = {
             {"the default summary", [] { return BudgetAlertSettings::defaults().summary(); },
-             u"Alerts: 80%, over budget, pace"_s, u"Alertas: 80\u00a0%, presupuesto superado y ritmo"_s},
+             u"Alerts: 80%, over budget, pace"_s,
+             u"Alertas: 80\u00a0%, presupuesto superado y ritmo"_s},
             {"two items", [] { return BudgetAlertSettings(Points {25}, true).summary(); },
              u"Alerts: 25%, pace"_s, u"Alertas: 25\u00a0% y ritmo"_s},
             {"everything off", [] { return BudgetAlertSettings(Points {}, false).summary(); },

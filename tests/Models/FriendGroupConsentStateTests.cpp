@@ -13,7 +13,8 @@ using Kind = DecodingError::Kind;
 
 namespace {
 
-const nlohmann::json friendGroupConsentStateGranted = R"({"granted": true, "answered": true, "askedAt": null,
+const nlohmann::json friendGroupConsentStateGranted
+        = R"({"granted": true, "answered": true, "askedAt": null,
     "disclosure": {"version": "2026-01", "title": "Share spending",
         "body": "Members see the transactions you add.",
         "points": ["Only what you add is shared.", "You can leave at any time."],
@@ -35,17 +36,19 @@ TEST(FriendGroupConsentState, DecodesTheChoiceAndTheWholeDisclosure)
     notAsked.answered = false;
 
     const DecodeCase::Row<FriendGroupConsentState> rows[] = {
-            {"granted, and a key it does not know", DecodeCase::text(friendGroupConsentStateGranted), grantedState},
+            {"granted, and a key it does not know",
+             DecodeCase::text(friendGroupConsentStateGranted), grantedState},
             {"not asked yet",
-             DecodeCase::text(
-                     friendGroupConsentStateGranted.patch(R"([{"op": "replace", "path": "/granted", "value": false},
+             DecodeCase::text(friendGroupConsentStateGranted.patch(
+                     R"([{"op": "replace", "path": "/granted", "value": false},
                                                 {"op": "replace", "path": "/answered", "value": false}])"_json)),
              notAsked},
-            {"granted without a disclosure", without(friendGroupConsentStateGranted, {"disclosure"}),
+            {"granted without a disclosure",
+             without(friendGroupConsentStateGranted, {"disclosure"}),
              Failure {Kind::keyNotFound, u"disclosure"_s}},
             {"a disclosure without its decline button",
-             DecodeCase::text(
-                     friendGroupConsentStateGranted.patch(R"([{"op": "remove", "path": "/disclosure/decline"}])"_json)),
+             DecodeCase::text(friendGroupConsentStateGranted.patch(
+                     R"([{"op": "remove", "path": "/disclosure/decline"}])"_json)),
              Failure {Kind::keyNotFound, u"disclosure.decline"_s}},
             {"without the answered flag", without(friendGroupConsentStateGranted, {"answered"}),
              Failure {Kind::keyNotFound, u"answered"_s}},

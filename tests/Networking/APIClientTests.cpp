@@ -583,13 +583,13 @@ TEST_F(APIClientTest, WorkHandedToARequestRunsOnTheValueWhereItWasDecodedAndOnly
         SCOPED_TRACE(testCase.name);
         m_fake.script("GET", "public/", {.body = testCase.body});
         QList<QThread *> ranOn;
-        const Item item = runTask(m_client->request<PublicRoute, Item>(
-                publicRoute("public/"),
-                [&ranOn](Item &decoded) {
-                    ranOn.append(QThread::currentThread());
-                    decoded.id += 1;
-                },
-                {}));
+        const Item item = runTask(
+                m_client->request<PublicRoute, Item>(publicRoute("public/"),
+                                                     [&ranOn](Item &decoded) {
+                                                         ranOn.append(QThread::currentThread());
+                                                         decoded.id += 1;
+                                                     },
+                                                     {}));
         EXPECT_EQ(item.id, 2) << "the call gives the value as the work left it";
         ASSERT_EQ(ranOn.size(), 1);
         EXPECT_EQ(ranOn[0] != QThread::currentThread(), testCase.offMainThread);

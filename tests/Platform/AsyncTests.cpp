@@ -136,7 +136,7 @@ TEST(AsyncWhenAll, GivesValuesInOrderWhateverOrderTheyFinish)
     auto joined = Async::whenAll(std::move(tasks));
     second.open();
     first.open();
-    EXPECT_EQ(runTask(std::move(joined)), (std::vector<int>{1, 2}));
+    EXPECT_EQ(runTask(std::move(joined)), (std::vector<int> {1, 2}));
 }
 
 TEST(AsyncWhenAll, RethrowsTheFirstFailureOnlyAfterEveryTaskFinished)
@@ -205,8 +205,7 @@ public:
     ScreenModel(QUrl url, std::shared_ptr<QStringList> log)
         : m_url(std::move(url))
         , m_log(std::move(log))
-    {
-    }
+    { }
 
     QCoro::Task<> load()
     {
@@ -269,7 +268,7 @@ TEST_F(AsyncNetwork, CancellingAbortsTheConnectionAndTheAwaiterSeesNoAnswer)
 
 TEST_F(AsyncNetwork, AnsweredReplyResumesTheAwaiter)
 {
-    m_fake.script("GET", "quick/", Fake::Answer::json(nlohmann::json{{"ok", true}}));
+    m_fake.script("GET", "quick/", Fake::Answer::json(nlohmann::json {{"ok", true}}));
     QNetworkAccessManager network;
     auto *reply = network.get(QNetworkRequest(url("quick/")));
     runTask(Async::finished(reply));
@@ -313,7 +312,7 @@ TEST_F(AsyncNetwork, DestroyingTheOwnerEndsItsWorkWithoutResumingIntoIt)
     const auto held = awaitHeldRequest();
 
     delete model;
-    EXPECT_EQ(*log, QStringList{u"failed"_s})
+    EXPECT_EQ(*log, QStringList {u"failed"_s})
             << "the coroutine finished inside the destructor and never reached its later await";
     EXPECT_TRUE(loading.isReady());
     EXPECT_TRUE(runUntil([&] { return m_fake.wasClosedByClient(held); }));

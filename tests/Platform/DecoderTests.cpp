@@ -305,8 +305,8 @@ TEST(DecoderTest, topLevelArraysScalarsAndNullDecode)
     EXPECT_EQ(parsed("true").value<bool>(), true);
     EXPECT_EQ(parsed("null").value<std::optional<int>>(), std::nullopt);
     EXPECT_TRUE(parsed("null").isNull());
-    const QByteArray deepest = QByteArray(JsonText::maximumDepth, '[')
-            + QByteArray(JsonText::maximumDepth, ']');
+    const QByteArray deepest
+            = QByteArray(JsonText::maximumDepth, '[') + QByteArray(JsonText::maximumDepth, ']');
     EXPECT_FALSE(Decoder::parse(deepest).isNull());
     using Counts = QMap<QString, int>;
     EXPECT_EQ(parsed(R"({"x":1,"y":2})").value<Counts>(), (Counts {{u"x"_s, 1}, {u"y"_s, 2}}));

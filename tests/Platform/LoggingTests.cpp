@@ -24,13 +24,14 @@ TEST(LoggingRedaction, UrlsLoseCredentialsAndKeepTheRest)
         const char *url;
         const char *logged;
     } cases[] = {
-        {"https://api.example/auth/verify/?code=123456&email=a%40b.example",
-         "https://api.example/auth/verify/?code=%3Credacted%3E&email=a%40b.example"},
-        {"https://user:secret@api.example/bank/?refresh_token=abc",
-         "https://api.example/bank/?refresh_token=%3Credacted%3E"},
-        {"lumbry://login-code?state=xyz#access_token=t", "lumbry://login-code?state=%3Credacted%3E"},
-        {"https://api.example/bank/transactions/?limit=50&offset=100",
-         "https://api.example/bank/transactions/?limit=50&offset=100"},
+            {"https://api.example/auth/verify/?code=123456&email=a%40b.example",
+             "https://api.example/auth/verify/?code=%3Credacted%3E&email=a%40b.example"},
+            {"https://user:secret@api.example/bank/?refresh_token=abc",
+             "https://api.example/bank/?refresh_token=%3Credacted%3E"},
+            {"lumbry://login-code?state=xyz#access_token=t",
+             "lumbry://login-code?state=%3Credacted%3E"},
+            {"https://api.example/bank/transactions/?limit=50&offset=100",
+             "https://api.example/bank/transactions/?limit=50&offset=100"},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.url);
@@ -46,22 +47,23 @@ TEST(LoggingRedaction, MessagesLoseTheCredentialsOfEveryAddressInThem)
         const char *message;
         const char *logged;
     } cases[] = {
-        {"Unable to detect a web browser to launch "
-         "'https://appleid.example/auth/authorize?client_id=app.pelfin&state=Zq81x&code=123456'",
-         "Unable to detect a web browser to launch "
-         "'https://appleid.example/auth/authorize?client_id=app.pelfin&state=%3Credacted%3E"
-         "&code=%3Credacted%3E'"},
-        {"Took lumbry://bank-connected?connection=cn_1&code=c0de. Then "
-         "https://api.example/cb#access_token=t, done",
-         "Took lumbry://bank-connected?connection=cn_1&code=%3Credacted%3E. Then "
-         "https://api.example/cb, done"},
-        {"Launch failed (true https://user:pw@web.example/reset?token=abc)",
-         "Launch failed (true https://web.example/reset?token=%3Credacted%3E)"},
-        {"GET http://127.0.0.1:8000/bank/accounts/ answered 200",
-         "GET http://127.0.0.1:8000/bank/accounts/ answered 200"},
-        {"qrc:/qt/qml/Pelfin/App/RootView.qml:12: TypeError: Cannot read property 'x' of null",
-         "qrc:/qt/qml/Pelfin/App/RootView.qml:12: TypeError: Cannot read property 'x' of null"},
-        {"://not an address, 1://nor this", "://not an address, 1://nor this"},
+            {"Unable to detect a web browser to launch "
+             "'https://appleid.example/auth/"
+             "authorize?client_id=app.pelfin&state=Zq81x&code=123456'",
+             "Unable to detect a web browser to launch "
+             "'https://appleid.example/auth/authorize?client_id=app.pelfin&state=%3Credacted%3E"
+             "&code=%3Credacted%3E'"},
+            {"Took lumbry://bank-connected?connection=cn_1&code=c0de. Then "
+             "https://api.example/cb#access_token=t, done",
+             "Took lumbry://bank-connected?connection=cn_1&code=%3Credacted%3E. Then "
+             "https://api.example/cb, done"},
+            {"Launch failed (true https://user:pw@web.example/reset?token=abc)",
+             "Launch failed (true https://web.example/reset?token=%3Credacted%3E)"},
+            {"GET http://127.0.0.1:8000/bank/accounts/ answered 200",
+             "GET http://127.0.0.1:8000/bank/accounts/ answered 200"},
+            {"qrc:/qt/qml/Pelfin/App/RootView.qml:12: TypeError: Cannot read property 'x' of null",
+             "qrc:/qt/qml/Pelfin/App/RootView.qml:12: TypeError: Cannot read property 'x' of null"},
+            {"://not an address, 1://nor this", "://not an address, 1://nor this"},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.message);
@@ -75,9 +77,8 @@ TEST(LoggingRedaction, TheInstalledHandlerPassesEveryMessageOnRedacted)
     static QStringList received;
     received.clear();
     const QtMessageHandler original
-            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-                  received.append(text);
-              });
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                        const QString &text) { received.append(text); });
     const QtMessageHandler next = Logging::installRedactingMessageHandler();
     // Installing again must neither redact twice nor lose the handler behind it.
     EXPECT_EQ(Logging::installRedactingMessageHandler(), next);

@@ -57,7 +57,8 @@ TEST(SingleFlight, TenAwaitersShareOneRunAndItsOutcome)
     std::vector<Seen> seen(10);
     std::vector<QCoro::Task<>> waiters;
     for (auto &entry : seen)
-        waiters.push_back(collect(flight.run([&] { return valueAfter(gate, 42, &starts); }), &entry));
+        waiters.push_back(
+                collect(flight.run([&] { return valueAfter(gate, 42, &starts); }), &entry));
 
     EXPECT_TRUE(flight.isInFlight());
     gate.open();
@@ -112,7 +113,9 @@ TEST(SingleFlight, CallerArrivingWhileWaitersResumeJoinsTheFinishedFlight)
     Async::SingleFlight<int> flight;
     Gate gate;
     int starts = 0;
-    const auto start = [&] { return valueAfter(gate, 7, &starts); };
+    const auto start = [&] {
+        return valueAfter(gate, 7, &starts);
+    };
 
     Seen late;
     QCoro::Task<> lateCaller;

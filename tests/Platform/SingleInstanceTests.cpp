@@ -10,8 +10,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 #include <QLocalSocket>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -65,9 +65,9 @@ protected:
 TEST(SingleInstanceChannelTest, TheSocketBelongsToOneSessionWhereverItLies)
 {
     QFile audit(u"/proc/self/sessionid"_s);
-    const QString auditSession
-            = audit.open(QIODevice::ReadOnly) ? QString::fromLatin1(audit.readAll().trimmed())
-                                              : u"session"_s;
+    const QString auditSession = audit.open(QIODevice::ReadOnly)
+            ? QString::fromLatin1(audit.readAll().trimmed())
+            : u"session"_s;
     struct Case
     {
         const char *name;
@@ -78,11 +78,14 @@ TEST(SingleInstanceChannelTest, TheSocketBelongsToOneSessionWhereverItLies)
             {"the session's runtime folder",
              {{u"XDG_RUNTIME_DIR"_s, u"/run/user/1000"_s}, {u"XDG_SESSION_ID"_s, u"4"_s}},
              u"app.test.links"_s},
-            {"logind's session id", {{u"XDG_SESSION_ID"_s, u"4"_s}, {u"DISPLAY"_s, u":0"_s}},
+            {"logind's session id",
+             {{u"XDG_SESSION_ID"_s, u"4"_s}, {u"DISPLAY"_s, u":0"_s}},
              u"app.test-4.links"_s},
-            {"the Wayland display", {{u"WAYLAND_DISPLAY"_s, u"wayland-1"_s}},
+            {"the Wayland display",
+             {{u"WAYLAND_DISPLAY"_s, u"wayland-1"_s}},
              u"app.test-wayland-1.links"_s},
-            {"the X display, made a file name", {{u"DISPLAY"_s, u"host/unix:1"_s}},
+            {"the X display, made a file name",
+             {{u"DISPLAY"_s, u"host/unix:1"_s}},
              u"app.test-host_unix_1.links"_s},
             {"the kernel's login session", {}, u"app.test-"_s + auditSession + u".links"_s},
     };

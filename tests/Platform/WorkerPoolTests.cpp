@@ -64,7 +64,9 @@ TEST(WorkerPool, TheWorkAloneHoldsWhatItOwns)
     // Work that changes what it owns changes it in place: a second reference left with the
     // awaiting side would have it copied first, and the original freed on the main thread.
     QList<int> items {1, 2, 3};
-    auto work = [items = std::move(items)]() mutable { return items.isDetached(); };
+    auto work = [items = std::move(items)]() mutable {
+        return items.isDetached();
+    };
     EXPECT_TRUE(runTask(Async::runOnWorker(std::move(work))));
 }
 

@@ -348,7 +348,8 @@ TEST_F(TransactionExportTest, ALinkAtTheDaysFileNameIsRefusedNotFollowed)
         ASSERT_TRUE(QFile::link(target, todaysFile()));
         answerExportWith("date,amount\n2026-03-01,-1.00\n");
 
-        EXPECT_THROW(runTask(m_service.exportTransactions({}, {})), TransactionExportFiles::WriteError);
+        EXPECT_THROW(runTask(m_service.exportTransactions({}, {})),
+                     TransactionExportFiles::WriteError);
         EXPECT_EQ(QFileInfo(todaysFile()).symLinkTarget(), target);
         EXPECT_EQ(QDir(exportsFolder())
                           .entryList(QDir::AllEntries | QDir::Hidden | QDir::System
@@ -409,7 +410,8 @@ TEST_F(NextPayDateTest, IsTheStartOfTheDayInTheCurrentZoneOrNoneOrUntold)
         nlohmann::json insights;
         PayDayAnswer expected;
     } cases[] = {
-            {"an ISO day", withFigures("2026-12-18"),
+            {"an ISO day",
+             withFigures("2026-12-18"),
              {true, QDate(2026, 12, 18).startOfDay(QTimeZone::systemTimeZone())}},
             {"no figures", withoutFigures, {false, std::nullopt}},
             {"an empty day", withFigures(""), {true, std::nullopt}},

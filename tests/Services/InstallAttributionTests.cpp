@@ -81,7 +81,7 @@ TEST_F(AttributionTokenStoreTest, TheLaunchPrefetchLeavesAnyCachedTokenAlone)
 TEST_F(AttributionTokenStoreTest, UnreadableCachedDataCountsAsNone)
 {
     for (const QByteArray &data : {QByteArray("not json"), QByteArray(R"({"token": "t"})"),
-                                  QByteArray(R"({"token": 7, "fetchedAt": 1})")}) {
+                                   QByteArray(R"({"token": 7, "fetchedAt": 1})")}) {
         SCOPED_TRACE(data.toStdString());
         UserDefaults::standard()->set(u"attributionToken"_s, data);
         EXPECT_FALSE(storeFetching(std::nullopt).loadStored());

@@ -173,7 +173,8 @@ TEST_F(PasskeyPromptTest, HistoryIsKeptPerUserAndReadsOnlyValuesOfItsType)
     store.recordAsk(passkeyPromptUserID, m_now);
     store.recordAsk(passkeyPromptUserID, m_now.addDays(90));
     store.recordDevicePasskey(passkeyPromptUserID);
-    EXPECT_EQ(store.history(passkeyPromptUserID), (PasskeyPromptHistory {2, m_now.addDays(90), true}));
+    EXPECT_EQ(store.history(passkeyPromptUserID),
+              (PasskeyPromptHistory {2, m_now.addDays(90), true}));
     EXPECT_EQ(m_defaults->integer(u"passkeyPrompt.u_5f1c.asks"_s), 2);
     EXPECT_EQ(store.history(u"u_other"_s), PasskeyPromptHistory {}) << "another user's is apart";
 

@@ -79,18 +79,19 @@ TEST_F(TaxServiceTest, EveryRequestButTheStatusEndsWithTheChosenJurisdiction)
     TransactionFilters filters;
     filters.search = u"a+b"_s;
     const taxRoute routes[] = {
-            {"status", [](auto &s) { return completion(s.fetchStatus({})); }, "GET", "/tax/status/"},
+            {"status", [](auto &s) { return completion(s.fetchStatus({})); }, "GET",
+             "/tax/status/"},
             {"occupations", [](auto &s) { return completion(s.fetchOccupations({})); }, "GET",
              "/tax/occupations/?jurisdiction=XX"},
             {"profile", [](auto &s) { return completion(s.fetchTaxProfile({})); }, "GET",
              "/tax/profile/?jurisdiction=XX"},
             {"set occupation", [](auto &s) { return completion(s.setOccupation(u"nurse"_s, {})); },
              "PUT", "/tax/profile/?jurisdiction=XX"},
-            {"refund estimate", [](auto &s) { return completion(s.fetchRefundEstimate({})); }, "GET",
-             "/tax/refund-estimate/?jurisdiction=XX"},
+            {"refund estimate", [](auto &s) { return completion(s.fetchRefundEstimate({})); },
+             "GET", "/tax/refund-estimate/?jurisdiction=XX"},
             {"worldwide estimate",
-             [](auto &s) { return completion(s.fetchWorldwideEstimate(u"12.50"_s, true, {})); }, "GET",
-             "/tax/worldwide-estimate/?exclusion=true&homeTaxPaid=12.50&jurisdiction=XX"},
+             [](auto &s) { return completion(s.fetchWorldwideEstimate(u"12.50"_s, true, {})); },
+             "GET", "/tax/worldwide-estimate/?exclusion=true&homeTaxPaid=12.50&jurisdiction=XX"},
             {"expense kinds", [](auto &s) { return completion(s.fetchExpenseKinds({})); }, "GET",
              "/tax/expense-kinds/?jurisdiction=XX"},
             {"claimable transactions",
@@ -101,15 +102,15 @@ TEST_F(TaxServiceTest, EveryRequestButTheStatusEndsWithTheChosenJurisdiction)
              "/tax/transactions/?limit=50&offset=0&search=a%2Bb&picked=false&jurisdiction=XX"},
             {"picks", [](auto &s) { return completion(s.setPicks({u"t-2"_s}, std::nullopt, {})); },
              "PUT", "/tax/picks/?jurisdiction=XX"},
-            {"ledger", [](auto &s) { return completion(s.fetchPayLedger(u"2023-07-01"_s, {})); }, "GET",
-             "/tax/pays/?fyStart=2023-07-01&jurisdiction=XX"},
+            {"ledger", [](auto &s) { return completion(s.fetchPayLedger(u"2023-07-01"_s, {})); },
+             "GET", "/tax/pays/?fyStart=2023-07-01&jurisdiction=XX"},
             {"enter pay",
              [](auto &s) {
                  return completion(s.enterPay(u"2024-05-15"_s, u"3400.00"_s, u"Harbour"_s, {}));
              },
              "POST", "/tax/pays/?jurisdiction=XX"},
-            {"update pay", [](auto &s) { return completion(s.updatePay(u"pay-1"_s, {}, {})); }, "PATCH",
-             "/tax/pays/pay-1/?jurisdiction=XX"},
+            {"update pay", [](auto &s) { return completion(s.updatePay(u"pay-1"_s, {}, {})); },
+             "PATCH", "/tax/pays/pay-1/?jurisdiction=XX"},
             {"delete pay", [](auto &s) { return s.deletePay(u"pay-1"_s, {}); }, "DELETE",
              "/tax/pays/pay-1/?jurisdiction=XX"},
     };
@@ -119,8 +120,8 @@ TEST_F(TaxServiceTest, EveryRequestButTheStatusEndsWithTheChosenJurisdiction)
 TEST_F(TaxServiceTest, WithNothingChosenARequestWithoutItemsHasNoQuery)
 {
     const taxRoute routes[] = {
-            {"refund estimate", [](auto &s) { return completion(s.fetchRefundEstimate({})); }, "GET",
-             "/tax/refund-estimate/"},
+            {"refund estimate", [](auto &s) { return completion(s.fetchRefundEstimate({})); },
+             "GET", "/tax/refund-estimate/"},
             {"ledger of the service's year",
              [](auto &s) { return completion(s.fetchPayLedger(std::nullopt, {})); }, "GET",
              "/tax/pays/"},
@@ -262,7 +263,8 @@ TEST_F(TaxServiceOverDemoTest, TheLedgerSpansTwoYearsAndRefusesAsTheServiceDoes)
     };
     // The year before is over, so its shifts are all there; the bank's year of history reaches
     // into both, so the two hold its salary deposits, however they split.
-    const TaxPayLedger earlier = runTask(m_service.fetchPayLedger(current.years.last().fyStart, {}));
+    const TaxPayLedger earlier
+            = runTask(m_service.fetchPayLedger(current.years.last().fyStart, {}));
     EXPECT_EQ(earlier.fyStart, current.years.last().fyStart);
     EXPECT_TRUE(statuses(earlier).contains(TaxPayStatus::notSeen));
     EXPECT_TRUE(std::ranges::any_of(

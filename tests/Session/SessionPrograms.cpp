@@ -45,8 +45,7 @@ DesktopSession::DesktopSession()
     for (const char *folder : {"/config", "/data", "/cache", "/run"})
         QDir().mkpath(home + QLatin1String(folder));
     QFile::setPermissions(home + u"/run"_s,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                  | QFileDevice::ExeOwner);
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_environment = QProcessEnvironment::systemEnvironment();
     m_environment.insert(u"HOME"_s, home);
     m_environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
@@ -90,9 +89,8 @@ QString DesktopSession::start()
     // The daemon may answer before it owns its name; a program asking then would find no keyring.
     QProcess wait;
     wait.setProcessEnvironment(m_environment);
-    wait.start(
-            u"gdbus"_s,
-            {u"wait"_s, u"--session"_s, u"--timeout"_s, u"30"_s, u"org.freedesktop.secrets"_s});
+    wait.start(u"gdbus"_s,
+               {u"wait"_s, u"--session"_s, u"--timeout"_s, u"30"_s, u"org.freedesktop.secrets"_s});
     if (!wait.waitForFinished(60000) || wait.exitCode() != 0)
         return u"the keyring did not come onto the session bus"_s;
     return {};

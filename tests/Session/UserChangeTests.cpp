@@ -27,8 +27,8 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,11 +58,12 @@ const std::vector<std::string> userRoutes {
         "shared-budgets/",
         "tags/",
 };
-const std::set<std::string> nameKeys {"firstName",    "lastName",    "email",
-                                      "name",         "accountName", "institution",
-                                      "description",  "merchantName", "displayName"};
-const std::set<std::string> amountKeys {"amount",        "balance", "availableBalance", "spent",
-                                        "currentAmount", "limit",   "targetAmount",     "remaining"};
+const std::set<std::string> nameKeys {"firstName",   "lastName",     "email",
+                                      "name",        "accountName",  "institution",
+                                      "description", "merchantName", "displayName"};
+const std::set<std::string> amountKeys {"amount",       "balance",       "availableBalance",
+                                        "spent",        "currentAmount", "limit",
+                                        "targetAmount", "remaining"};
 const std::set<std::string> idKeys {"id", "accountId", "sharedBudgetId"};
 
 // What the fake service holds of one user.
@@ -141,8 +142,8 @@ UserMarks marksOf(const FakeService &service, const std::string &email)
     UserMarks marks;
     marks.token = json::parse(session->body).at("accessToken").get<std::string>();
     for (const std::string &route : userRoutes) {
-        const auto answer =
-                service.routeAnswer("GET", route, {}, {{"Authorization", "Bearer " + marks.token}});
+        const auto answer = service.routeAnswer("GET", route, {},
+                                                {{"Authorization", "Bearer " + marks.token}});
         if (!answer || answer->status != 200)
             continue;
         const json document = json::parse(answer->body, nullptr, false);

@@ -79,10 +79,8 @@ TEST_F(AppColorSchemeTest, theApplicationsChoiceIsSharedWhereTheSuiteHoldsAnothe
         QString sharedAfter;
         bool written;
     } cases[] = {
-            {"dark", nullptr, u"dark"_s, true},
-            {"light", "dark", u"light"_s, true},
-            {nullptr, "dark", u"system"_s, true},
-            {"sepia", "light", u"system"_s, true},
+            {"dark", nullptr, u"dark"_s, true},   {"light", "dark", u"light"_s, true},
+            {nullptr, "dark", u"system"_s, true}, {"sepia", "light", u"system"_s, true},
             {"dark", "dark", u"dark"_s, false},
     };
     const QString key = AppColorScheme::defaultsKey.toString();
@@ -90,8 +88,8 @@ TEST_F(AppColorSchemeTest, theApplicationsChoiceIsSharedWhereTheSuiteHoldsAnothe
     UserDefaults *shared = SharedIdentifiers::sharedDefaults();
     for (const auto &test : cases) {
         SCOPED_TRACE(test.application ? test.application : "no choice");
-        for (const auto &[store, raw] : {std::pair {application, test.application},
-                                         std::pair {shared, test.sharedBefore}}) {
+        for (const auto &[store, raw] :
+             {std::pair {application, test.application}, std::pair {shared, test.sharedBefore}}) {
             if (raw)
                 ASSERT_TRUE(store->set(key, QString::fromLatin1(raw)));
             else

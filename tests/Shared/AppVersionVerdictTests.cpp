@@ -15,7 +15,6 @@
 using namespace Qt::StringLiterals;
 #include <ostream>
 
-
 static void PrintTo(const AppVersionVerdict &verdict, std::ostream *out)
 {
     const auto text = [](const std::optional<QString> &value) {
@@ -174,9 +173,11 @@ TEST_F(AppVersionVerdictMessageTest,
 
 } // namespace
 
-TEST(AppVersionVerdictUpdateURL, DirectDownloadGoesToTheSiteElseTheServicesAddressElseTheDownloadPage)
+TEST(AppVersionVerdictUpdateURL,
+     DirectDownloadGoesToTheSiteElseTheServicesAddressElseTheDownloadPage)
 {
-    AppVersionVerdict verdict{AppUpdateStatus::required, {}, {}, QUrl(u"https://store.example/app"_s), {}};
+    AppVersionVerdict verdict {
+            AppUpdateStatus::required, {}, {}, QUrl(u"https://store.example/app"_s), {}};
     EXPECT_EQ(verdict.updateURL(u"app.pelfin.Pelfin-download"_s).toString(),
               u"https://orvanta.example/"_s);
     EXPECT_EQ(verdict.updateURL(u"app.pelfin.Pelfin"_s), QUrl(u"https://store.example/app"_s));

@@ -18,8 +18,8 @@ TEST(OfferedMonths, AreTheCurrentMonthAndTheElevenBeforeItNewestFirst)
 
 TEST(MakerPages, LiveOnTheMakersSiteOverHttps)
 {
-    for (const auto &url : {MakerPages::supportPageURL(), MakerPages::termsPageURL(),
-                            MakerPages::privacyPageURL()}) {
+    for (const auto &url :
+         {MakerPages::supportPageURL(), MakerPages::termsPageURL(), MakerPages::privacyPageURL()}) {
         SCOPED_TRACE(url.toString().toStdString());
         EXPECT_EQ(url.scheme(), u"https"_s);
         EXPECT_TRUE(url.path().startsWith(u"/orvanta/"_s));

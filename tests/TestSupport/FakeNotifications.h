@@ -71,10 +71,9 @@ public:
     QList<Async::CancellationToken> pageTokens;
 };
 
-inline NotificationItem notification(const QString &id, bool isRead,
-                                     std::optional<QString> route = std::nullopt,
-                                     const QString &createdAt = QStringLiteral(
-                                             "2026-03-01T09:30:00Z"))
+inline NotificationItem
+notification(const QString &id, bool isRead, std::optional<QString> route = std::nullopt,
+             const QString &createdAt = QStringLiteral("2026-03-01T09:30:00Z"))
 {
     return {.id = id,
             .title = QStringLiteral("Title ") + id,

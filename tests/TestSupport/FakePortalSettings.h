@@ -40,9 +40,8 @@ public:
     // Exports the settings on `connection`, whose peer or bus then reaches them.
     bool exportOn(QDBusConnection &connection)
     {
-        return connection.registerObject(path(), this,
-                                         QDBusConnection::ExportAllSlots
-                                                 | QDBusConnection::ExportAllSignals);
+        return connection.registerObject(
+                path(), this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
     }
 
     // The change of a setting, as the portal announces it, for `connection` to send.

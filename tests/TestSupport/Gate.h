@@ -30,10 +30,13 @@ public:
         {
             Gate *gate;
             bool await_ready() const noexcept { return gate->m_open; }
-            void await_suspend(std::coroutine_handle<> handle) { gate->m_waiting.push_back(handle); }
-            void await_resume() const noexcept {}
+            void await_suspend(std::coroutine_handle<> handle)
+            {
+                gate->m_waiting.push_back(handle);
+            }
+            void await_resume() const noexcept { }
         };
-        return Awaiter{this};
+        return Awaiter {this};
     }
 
 private:

@@ -3,10 +3,10 @@
 // and nothing to do for the currency or the bank connection.
 #pragma once
 
+#include "Models/TransactionChanges.h"
 #include "Services/CoinStore.h"
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
-#include "Models/TransactionChanges.h"
 #include "Services/UserStore.h"
 #include "TestSupport/TestSession.h"
 #include "ViewModels/App/MacAppState.h"

@@ -16,7 +16,10 @@ struct InstalledOnly
 
 template<typename T> InstalledOnly installedOnly(const char *type)
 {
-    return {type, [] { T::setShared(nullptr); }, [] { return T::shared() != nullptr; }};
+    return {type, [] { T::setShared(nullptr); },
+            [] {
+                return T::shared() != nullptr;
+            }};
 }
 
 } // namespace TestSupport

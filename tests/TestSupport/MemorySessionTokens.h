@@ -11,8 +11,7 @@ public:
     MemorySessionTokens(std::optional<QString> access, std::optional<QString> refresh)
         : m_access(std::move(access))
         , m_refresh(std::move(refresh))
-    {
-    }
+    { }
 
     std::optional<QString> accessToken() const override
     {

@@ -13,14 +13,27 @@ namespace {
 // The QML engine's own categories (a view's console and its script errors) and the families of
 // Qt Quick's, Layouts and Controls among them, each as its lines begin.
 constexpr std::array qtQuickLineStarts {
-        "qml: "_L1, "js: "_L1, "qt.qml."_L1, "qt.quick."_L1, "qt.scenegraph."_L1, "qt.shape."_L1,
+        "qml: "_L1,
+        "js: "_L1,
+        "qt.qml."_L1,
+        "qt.quick."_L1,
+        "qt.scenegraph."_L1,
+        "qt.shape."_L1,
         // What Qt Quick's classes and Layouts print in the default category.
-        "QQml"_L1, "QQuick"_L1, "QSG"_L1, "QGridLayoutEngine"_L1, "Qt Quick"_L1, "Layout: "_L1,
+        "QQml"_L1,
+        "QQuick"_L1,
+        "QSG"_L1,
+        "QGridLayoutEngine"_L1,
+        "Qt Quick"_L1,
+        "Layout: "_L1,
         // TableView names itself by its QML type, as in a re-layout asked for during its own.
         "TableView"_L1,
         // What the painting classes say of what a view asked them to draw: Qt Quick's software
         // renderer, its shapes and our painted items draw with them.
-        "QPainter"_L1, "QGradient::"_L1, "QPen::"_L1, "QBrush::"_L1,
+        "QPainter"_L1,
+        "QGradient::"_L1,
+        "QPen::"_L1,
+        "QBrush::"_L1,
 };
 
 // What Qt Quick says of a layout or an item that never settles, wherever the message stands.

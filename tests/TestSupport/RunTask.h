@@ -14,10 +14,9 @@ namespace TestSupport {
 
 namespace Detail {
 
-template<typename T>
-struct Outcome
+template<typename T> struct Outcome
 {
-    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value {};
     std::exception_ptr error;
     bool finished = false;
 };

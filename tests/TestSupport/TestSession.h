@@ -2,14 +2,14 @@
 // standard preferences (the test's own) and a keychain in memory.
 #pragma once
 
-#include "ViewModels/App/AppLock.h"
-#include "ViewModels/App/AppRouter.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/TokenStore.h"
 #include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/AppRouter.h"
 
 #include <memory>
 
@@ -52,10 +52,10 @@ inline std::shared_ptr<AppRouter> makeRouter(const Session &session = {})
 }
 
 // A lock whose prompts answer as scripted and whose clock moves only when told.
-inline std::shared_ptr<AppLock> makeLock(
-        std::shared_ptr<FakeOwnerAuthentication> authentication
-        = std::make_shared<FakeOwnerAuthentication>(),
-        std::shared_ptr<FakeMonotonicClock> clock = std::make_shared<FakeMonotonicClock>())
+inline std::shared_ptr<AppLock> makeLock(std::shared_ptr<FakeOwnerAuthentication> authentication
+                                         = std::make_shared<FakeOwnerAuthentication>(),
+                                         std::shared_ptr<FakeMonotonicClock> clock
+                                         = std::make_shared<FakeMonotonicClock>())
 {
     return AppLock::create({std::move(authentication), std::move(clock)});
 }

@@ -71,7 +71,8 @@ struct ReplaceCase
 };
 
 class KeyedListModelReplace : public ::testing::TestWithParam<ReplaceCase>
-{};
+{
+};
 
 TEST_P(KeyedListModelReplace, SendsOnlyTheChangesBetweenTheLists)
 {
@@ -99,17 +100,19 @@ TEST_P(KeyedListModelReplace, SendsOnlyTheChangesBetweenTheLists)
 
 INSTANTIATE_TEST_SUITE_P(
         Cases, KeyedListModelReplace,
-        ::testing::Values(
-                ReplaceCase{"Unchanged", u"a b c", u"a b c", {}},
-                ReplaceCase{"IntoEmpty", u"", u"a b c", {.inserted = 1}},
-                ReplaceCase{"InsertAtFront", u"b c", u"a b c", {.inserted = 1}},
-                ReplaceCase{"InsertRunsApart", u"b d", u"a b c d e", {.inserted = 3}},
-                ReplaceCase{"RemoveMiddle", u"a b c d", u"a d", {.removed = 1}},
-                ReplaceCase{"RemoveRunsApart", u"a b c d e", u"b d", {.removed = 3}},
-                ReplaceCase{"RemoveAll", u"a b c", u"", {.removed = 1}},
-                ReplaceCase{"MoveLastToFront", u"a b c", u"c a b", {.moved = 1}},
-                ReplaceCase{"Reverse", u"a b c", u"c b a", {.moved = 2}},
-                ReplaceCase{"EverythingAtOnce", u"a b c d", u"e d b f", {.inserted = 2, .removed = 2, .moved = 1}}),
+        ::testing::Values(ReplaceCase {"Unchanged", u"a b c", u"a b c", {}},
+                          ReplaceCase {"IntoEmpty", u"", u"a b c", {.inserted = 1}},
+                          ReplaceCase {"InsertAtFront", u"b c", u"a b c", {.inserted = 1}},
+                          ReplaceCase {"InsertRunsApart", u"b d", u"a b c d e", {.inserted = 3}},
+                          ReplaceCase {"RemoveMiddle", u"a b c d", u"a d", {.removed = 1}},
+                          ReplaceCase {"RemoveRunsApart", u"a b c d e", u"b d", {.removed = 3}},
+                          ReplaceCase {"RemoveAll", u"a b c", u"", {.removed = 1}},
+                          ReplaceCase {"MoveLastToFront", u"a b c", u"c a b", {.moved = 1}},
+                          ReplaceCase {"Reverse", u"a b c", u"c b a", {.moved = 2}},
+                          ReplaceCase {"EverythingAtOnce",
+                                       u"a b c d",
+                                       u"e d b f",
+                                       {.inserted = 2, .removed = 2, .moved = 1}}),
         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(KeyedListModel, AChangedValueReportsOnlyItsRowAndRole)
@@ -126,7 +129,7 @@ TEST(KeyedListModel, AChangedValueReportsOnlyItsRowAndRole)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
     EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 1);
-    EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int>{amountRole});
+    EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int> {amountRole});
     EXPECT_EQ(model.data(model.index(1), amountRole).toInt(), 7);
 }
 
@@ -143,7 +146,7 @@ TEST(KeyedListModel, AMovedRowThatChangedIsReportedAtItsNewPlace)
 
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0);
-    EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int>{titleRole});
+    EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int> {titleRole});
     EXPECT_EQ(model.data(model.index(0), titleRole).toString(), u"Renamed"_s);
 }
 
@@ -185,14 +188,20 @@ TEST(KeyedListModel, ARowThatComparesItselfReportsTheRolesThatDiffer)
         QList<int> roles;
     };
     const std::vector<Case> cases {
-            {"equal", [](QList<ComparedEntry> &) {}},
-            {"a record's field", [&](QList<ComparedEntry> &rows) {
-                 rows[1].period = periodSpending(u"12.00"_s);
-             }, 1, {periodRole}},
-            {"moved and renamed", [](QList<ComparedEntry> &rows) {
+            {"equal",
+             [](QList<ComparedEntry> &) {
+             }},
+            {"a record's field",
+             [&](QList<ComparedEntry> &rows) { rows[1].period = periodSpending(u"12.00"_s); },
+             1,
+             {periodRole}},
+            {"moved and renamed",
+             [](QList<ComparedEntry> &rows) {
                  rows.move(2, 0);
                  rows[0].title = u"Gas"_s;
-             }, 0, {titleRole}},
+             },
+             0,
+             {titleRole}},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
@@ -234,7 +243,8 @@ TEST(KeyedListModel, ARepeatedIdIsRefusedAndTheRowsStay)
 TEST(KeyedListModel, NamesItsRolesAfterTheRowsMembers)
 {
     const KeyedListModel<Entry> model;
-    const QHash<int, QByteArray> expected{{idRole, "id"}, {titleRole, "title"}, {amountRole, "amount"}};
+    const QHash<int, QByteArray> expected {
+            {idRole, "id"}, {titleRole, "title"}, {amountRole, "amount"}};
     EXPECT_EQ(model.roleNames(), expected);
 }
 

@@ -89,8 +89,7 @@ TEST_F(PassIncubationTest, APassAFrameHasSpentBuildsNothing)
     const auto takeTheBudget = [] {
         QElapsedTimer drawing;
         drawing.start();
-        while (drawing.elapsed() <= PassIncubation::passBudget.count()) {
-        }
+        while (drawing.elapsed() <= PassIncubation::passBudget.count()) { }
     };
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);

@@ -387,8 +387,8 @@ QStringList ViewHarness::heardTwice() const
                       return;
                   for (const QString &label : outer) {
                       if (says(label, name)) {
-                          twice.append(u"%1: \"%2\" within \"%3\""_s.arg(describe(node), name,
-                                                                         label));
+                          twice.append(
+                                  u"%1: \"%2\" within \"%3\""_s.arg(describe(node), name, label));
                           return;
                       }
                   }
@@ -500,12 +500,12 @@ QRectF drawnText(const QQuickItem *text)
     const qreal height = text->property("contentHeight").toReal();
     const int across = text->property("effectiveHorizontalAlignment").toInt();
     const int down = text->property("verticalAlignment").toInt();
-    const qreal x = across & Qt::AlignRight     ? text->width() - width
-            : across & Qt::AlignHCenter         ? (text->width() - width) / 2
-                                                : 0;
-    const qreal y = down & Qt::AlignBottom      ? text->height() - height
-            : down & Qt::AlignVCenter           ? (text->height() - height) / 2
-                                                : 0;
+    const qreal x = across & Qt::AlignRight ? text->width() - width
+            : across & Qt::AlignHCenter     ? (text->width() - width) / 2
+                                            : 0;
+    const qreal y = down & Qt::AlignBottom ? text->height() - height
+            : down & Qt::AlignVCenter      ? (text->height() - height) / 2
+                                           : 0;
     return {x, y, width, height};
 }
 
@@ -573,8 +573,8 @@ QString unreadable(const QQuickItem *text, const QQuickItem *windowContent)
     if (drawn.width() > text->width() + slack)
         return u"is wider than its box"_s;
     if (text->property("truncated").toBool()) {
-        const bool holdsFigure = std::any_of(shown.cbegin(), shown.cend(),
-                                             [](QChar c) { return c.isDigit(); });
+        const bool holdsFigure
+                = std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); });
         if (holdsFigure)
             return u"is cut short, figure and all"_s;
         if (text->width() < 5 * em)
@@ -589,16 +589,13 @@ QString unreadable(const QQuickItem *text, const QQuickItem *windowContent)
     for (const QQuickItem *around = text->parentItem(); around && (across || down);
          around = around->parentItem()) {
         if (around->inherits("QQuickFlickable")) {
-            across = across
-                    && around->property("contentWidth").toReal() <= around->width() + slack;
-            down = down
-                    && around->property("contentHeight").toReal() <= around->height() + slack;
+            across = across && around->property("contentWidth").toReal() <= around->width() + slack;
+            down = down && around->property("contentHeight").toReal() <= around->height() + slack;
         }
         if (!around->clip() && around != windowContent)
             continue;
         const QRectF inside = text->mapRectToItem(around, drawn);
-        if (across
-            && (inside.left() < -slack || inside.right() > around->width() + slack))
+        if (across && (inside.left() < -slack || inside.right() > around->width() + slack))
             return u"runs past the side of "_s + nearestName(around);
         if (down && around != windowContent
             && (inside.top() < -slack || inside.bottom() > around->height() + slack))

@@ -418,7 +418,8 @@ TEST_F(WidgetHostTests, ALinkInTheFilesPlaceIsNeitherReadNorWrittenThrough)
     ASSERT_TRUE(QFile::link(target, storePath()));
 
     const auto host = startHost();
-    EXPECT_TRUE(host->storeError().contains(u"left as it is"_s)) << host->storeError().toStdString();
+    EXPECT_TRUE(host->storeError().contains(u"left as it is"_s))
+            << host->storeError().toStdString();
     EXPECT_FALSE(host->place(u"BillsWidget"_s, u"small"_s).isEmpty());
     EXPECT_TRUE(host->storeError().contains(u"could not be saved"_s))
             << host->storeError().toStdString();
@@ -521,7 +522,8 @@ TEST_F(WidgetHostTests, AnUnreadableFileThatCannotBeKeptAsideIsNeverSavedOver)
     file.close();
 
     const auto host = startHost();
-    EXPECT_TRUE(host->storeError().contains(u"nor kept aside"_s)) << host->storeError().toStdString();
+    EXPECT_TRUE(host->storeError().contains(u"nor kept aside"_s))
+            << host->storeError().toStdString();
     host->place(u"BillsWidget"_s, u"small"_s);
     EXPECT_TRUE(host->storeError().contains(u"could not be saved"_s))
             << host->storeError().toStdString();

@@ -1,12 +1,12 @@
 #include "Widgets/Host/WidgetHostWindows.h"
 
+#include "Platform/UserDefaults.h"
+#include "Shared/Palette.h"
 #include "TestSupport/QmlWarningGate.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ShownAsWritten.h"
 #include "WidgetTestBench.h"
-#include "Platform/UserDefaults.h"
-#include "Shared/Palette.h"
 #include "Widgets/Host/WidgetHost.h"
 #include "Widgets/Host/WidgetHostBus.h"
 #include "Widgets/PelfinWidgetsBundle.h"
@@ -145,9 +145,9 @@ TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
 
     // The figures the demo's summary gives: the amount a day, and the budget most at risk first.
     const auto summary = nlohmann::json::parse(
-            fake.routeAnswer("GET", "bank/widgets/summary/", {},
-                             {{"Authorization",
-                               "Bearer " + credentials->stored->token.toStdString()}})
+            fake.routeAnswer(
+                        "GET", "bank/widgets/summary/", {},
+                        {{"Authorization", "Bearer " + credentials->stored->token.toStdString()}})
                     ->body);
     const auto digits = [](const QString &text) {
         QString kept;
@@ -227,8 +227,7 @@ TEST_F(WidgetHostWindowsTests, TheGallerysButtonsTakeTheChosenAppearance)
     WidgetHostWindows windows(host, engine);
     windows.showGallery();
     ASSERT_TRUE(windows.gallery());
-    QQuickItem *add
-            = itemNamed(windows.gallery()->contentItem(), u"add-SafeToSpendWidget-small"_s);
+    QQuickItem *add = itemNamed(windows.gallery()->contentItem(), u"add-SafeToSpendWidget-small"_s);
     ASSERT_TRUE(add);
     for (const Palette::ColorScheme scheme :
          {Palette::ColorScheme::dark, Palette::ColorScheme::light}) {
@@ -329,7 +328,8 @@ TEST_F(WidgetHostWindowsTests, EscapeClosesTheGalleryAndTheConfigurationWithoutA
 
     storeChoice(u"es"_s);
     WidgetHost spanish(PelfinWidgetsBundle().widgets(environment()),
-                       PlacedWidgetStore(folder.filePath(u"placed-es.json"_s)), [](const QUrl &) {});
+                       PlacedWidgetStore(folder.filePath(u"placed-es.json"_s)),
+                       [](const QUrl &) {});
     spanish.start();
     WidgetHostWindows spanishWindows(spanish, engine);
     spanishWindows.configure(spanish.place(u"BudgetsWidget"_s, u"small"_s));
@@ -522,9 +522,9 @@ TEST_F(WidgetHostWindowsTests, TheHoverButtonsStandAboveTheFaceNotOnItsCaption)
             EXPECT_EQ(palette.value<QObject *>()->property(role).value<QColor>(), colour)
                     << role << ' ' << int(scheme);
     }
-    QTest::mouseClick(window, Qt::LeftButton, {},
-                      remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2))
-                              .toPoint());
+    QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
     EXPECT_TRUE(host.placedViews().isEmpty());
 }
 
@@ -627,7 +627,10 @@ TEST_F(WidgetHostWindowsTests, TheMenuOpensAtThePointerInTheSchemeAndClosesAsDes
     host.setColorScheme(Palette::ColorScheme::dark);
     auto *remove = menuWindow->findChild<QQuickItem *>(u"widget-menu-remove"_s);
     ASSERT_TRUE(remove);
-    EXPECT_EQ(remove->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>(),
+    EXPECT_EQ(remove->property("contentItem")
+                      .value<QQuickItem *>()
+                      ->property("color")
+                      .value<QColor>(),
               dark.text);
     QMetaObject::invokeMethod(menu, "close");
     ASSERT_TRUE(TestSupport::runUntil([&] { return !menuWindow->isVisible(); }));
@@ -637,15 +640,23 @@ TEST_F(WidgetHostWindowsTests, TheMenuOpensAtThePointerInTheSchemeAndClosesAsDes
         const char *name;
         std::function<void()> act;
     } closings[] = {
-            {"Escape", [&] { QTest::keyClick(menuWindow, Qt::Key_Escape); }},
+            {"Escape",
+             [&] {
+                 QTest::keyClick(menuWindow, Qt::Key_Escape);
+             }},
             {"a press outside it",
              [&] {
                  QTest::mouseClick(menuWindow, Qt::LeftButton, {},
                                    QPoint(-20, menuWindow->height() / 2));
              }},
             {"a press in another window",
-             [&] { QTest::mouseClick(gallery, Qt::LeftButton, {}, QPoint(4, 4)); }},
-            {"the keyboard going to another window", [&] { gallery->requestActivate(); }},
+             [&] {
+                 QTest::mouseClick(gallery, Qt::LeftButton, {}, QPoint(4, 4));
+             }},
+            {"the keyboard going to another window",
+             [&] {
+                 gallery->requestActivate();
+             }},
     };
     for (const auto &[name, act] : closings) {
         SCOPED_TRACE(name);

@@ -34,9 +34,15 @@ TEST(WidgetPlacementTests, ANewWidgetTakesTheFirstFreeSpotRowByRow)
         QPoint spot;
     } cases[] = {
             {"an empty desktop", small, {}, desktop, first},
-            {"an empty desktop beside a panel", small, {}, QRect(0, 32, 1280, 768),
+            {"an empty desktop beside a panel",
+             small,
+             {},
+             QRect(0, 32, 1280, 768),
              first + QPoint(0, 32)},
-            {"right of the first", small, {QRect(first, small)}, desktop,
+            {"right of the first",
+             small,
+             {QRect(first, small)},
+             desktop,
              {first.x() + small.width() + gap, first.y()}},
             {"into the hole a removed widget left",
              small,

@@ -17,11 +17,12 @@
 //   account at all; a code for a challenge this fake did not issue is accepted.
 //
 // Sign-up refuses the e-mail of an account above, one signed up already, and blank fields, as the
-// service does, with messages per field; any other makes the account. The e-mail confirmation accepts every code but "000000" (refused as
-// invalid) and "111111" (refused as "already_verified"); the password reset refuses the code
-// "000000" and a new password shorter than 8 characters. The password change refuses the current
-// password "wrong-password" ({"detail": <sentence>}) and the new password "password123" (a
-// message for "newPassword"); any other pair gets the demo token pair.
+// service does, with messages per field; any other makes the account. The e-mail confirmation
+// accepts every code but "000000" (refused as invalid) and "111111" (refused as
+// "already_verified"); the password reset refuses the code "000000" and a new password shorter than
+// 8 characters. The password change refuses the current password "wrong-password" ({"detail":
+// <sentence>}) and the new password "password123" (a message for "newPassword"); any other pair
+// gets the demo token pair.
 //
 // Every other session carries the demo user (DemoUser.h wraps these routes).
 #pragma once
@@ -34,8 +35,8 @@
 namespace Fake::DemoAccounts {
 
 // Adds the routes of auth/login/, auth/login/verify/, accounts/signup/, accounts/signup/verify/
-// accounts/password/reset/verified/ and auth/password/change/, which win over the routes already in the table.
-// The accounts signed up are added to `freshAccounts`.
+// accounts/password/reset/verified/ and auth/password/change/, which win over the routes already in
+// the table. The accounts signed up are added to `freshAccounts`.
 void addRoutes(RouteTable &routes, const std::shared_ptr<DemoFreshAccounts> &freshAccounts);
 
 } // namespace Fake::DemoAccounts

@@ -45,9 +45,9 @@ std::pair<int, int> periodReward(DemoPeriod period)
 }
 
 // The categories that budgets are suggested for: everyday spending, not bills or transfers.
-constexpr std::array suggestedCategories {"Groceries", "Dining",   "Transport",
-                                          "Health",    "Shopping", "Entertainment",
-                                          "Family",    "Fitness & Personal Care"};
+constexpr std::array suggestedCategories {
+        "Groceries", "Dining",        "Transport", "Health",
+        "Shopping",  "Entertainment", "Family",    "Fitness & Personal Care"};
 constexpr int suggestionDays = 91;
 constexpr std::size_t suggestionCount = 4;
 // 365 / 12 / 7, as the application converts a month into weeks.
@@ -86,28 +86,29 @@ AlertChanges alertChangesOf(const json &body, DemoLanguage language)
     if (body.contains("alertPoints")) {
         const auto &points = body.at("alertPoints");
         std::vector<int> read;
-        const bool readable = points.is_array() && std::ranges::all_of(points, [&](const json &p) {
-            if (!p.is_number_integer() || p.get<int>() < 1 || p.get<int>() > 100)
-                return false;
-            read.push_back(p.get<int>());
-            return true;
-        });
+        const bool readable
+                = points.is_array() && std::ranges::all_of(points, [&](const json &p) {
+                      if (!p.is_number_integer() || p.get<int>() < 1 || p.get<int>() > 100)
+                          return false;
+                      read.push_back(p.get<int>());
+                      return true;
+                  });
         if (readable) {
             std::ranges::sort(read);
             read.erase(std::unique(read.begin(), read.end()), read.end());
             changes.points = std::move(read);
         } else {
-            changes.refused["alertPoints"] = {inLanguage(
-                    language, "Alert points are whole percents from 1 to 100.",
-                    "Los puntos de alerta son porcentajes enteros del 1 al 100.")};
+            changes.refused["alertPoints"]
+                    = {inLanguage(language, "Alert points are whole percents from 1 to 100.",
+                                  "Los puntos de alerta son porcentajes enteros del 1 al 100.")};
         }
     }
     if (body.contains("paceAlert")) {
         if (body.at("paceAlert").is_boolean())
             changes.paceAlert = body.at("paceAlert").get<bool>();
         else
-            changes.refused["paceAlert"] = {
-                    inLanguage(language, "Must be true or false.", "Debe ser true o false.")};
+            changes.refused["paceAlert"]
+                    = {inLanguage(language, "Must be true or false.", "Debe ser true o false.")};
     }
     return changes;
 }
@@ -147,7 +148,8 @@ DemoBudgets::DemoBudgets(DemoYear year, const json &seed)
         Budget budget {.id = record.at("id").get<std::string>(),
                        .category = record.at("category").get<std::string>(),
                        .amount = DemoWire::centsOf(record.at("amount").get<std::string>()).value(),
-                       .period = demoPeriodNamed(record.at("periodType").get<std::string>()).value(),
+                       .period
+                       = demoPeriodNamed(record.at("periodType").get<std::string>()).value(),
                        .alertPoints = record.at("alertPoints").get<std::vector<int>>(),
                        .paceAlert = record.at("paceAlert").get<bool>(),
                        .since = sys_days {}};
@@ -279,11 +281,12 @@ json DemoBudgets::suggestions() const
         if (std::ranges::find(held, category, &Budget::category) != held.end())
             continue;
         Spending seen {category};
-        for (const auto *transaction : DemoRecords::matchingTransactions(
-                     *ledger, {{"transaction_type", "debit"},
-                               {"category", category},
-                               {"from_date", DemoWire::dayText(from)},
-                               {"exclude_internal_transfers", "true"}})) {
+        for (const auto *transaction :
+             DemoRecords::matchingTransactions(*ledger,
+                                               {{"transaction_type", "debit"},
+                                                {"category", category},
+                                                {"from_date", DemoWire::dayText(from)},
+                                                {"exclude_internal_transfers", "true"}})) {
             seen.total -= transaction->amount;
             ++seen.count;
         }
@@ -350,7 +353,8 @@ Answer DemoBudgets::create(const RecordedRequest &request)
     const auto text = [&](const char *key) -> std::optional<std::string> {
         if (body.contains(key) && body.at(key).is_string())
             return body.at(key).get<std::string>();
-        refused[key] = {inLanguage(language, "This field is required.", "Este campo es obligatorio.")};
+        refused[key]
+                = {inLanguage(language, "This field is required.", "Este campo es obligatorio.")};
         return std::nullopt;
     };
     const auto category = text("category");
@@ -394,10 +398,10 @@ Answer DemoBudgets::changeAlerts(const RecordedRequest &request)
     const auto body = budgetsBodyOf(request);
     const auto language = demoLanguageOf(request);
     if (!body.is_object())
-        return Answer::json({{"detail", inLanguage(language,
-                                                   "The alert changes must be a JSON object.",
-                                                   "Los cambios de las alertas deben ser un "
-                                                   "objeto JSON.")}},
+        return Answer::json({{"detail",
+                              inLanguage(language, "The alert changes must be a JSON object.",
+                                         "Los cambios de las alertas deben ser un "
+                                         "objeto JSON.")}},
                             400);
     const auto changes = alertChangesOf(body, language);
     if (!changes.refused.empty())
@@ -405,8 +409,8 @@ Answer DemoBudgets::changeAlerts(const RecordedRequest &request)
     Budget changed;
     {
         const std::lock_guard lock(m_mutex);
-        const auto found = std::ranges::find(m_budgets, request.pathParameters.at("id"),
-                                             &Budget::id);
+        const auto found
+                = std::ranges::find(m_budgets, request.pathParameters.at("id"), &Budget::id);
         if (found == m_budgets.end())
             return categoryBudgetNotFound();
         if (changes.points)
@@ -421,9 +425,10 @@ Answer DemoBudgets::changeAlerts(const RecordedRequest &request)
 Answer DemoBudgets::remove(const RecordedRequest &request)
 {
     const std::lock_guard lock(m_mutex);
-    if (std::erase_if(m_budgets, [&](const Budget &held) {
-            return held.id == request.pathParameters.at("id");
-        }) == 0)
+    if (std::erase_if(
+                m_budgets,
+                [&](const Budget &held) { return held.id == request.pathParameters.at("id"); })
+        == 0)
         return categoryBudgetNotFound();
     return Answer {204, {}, std::nullopt};
 }

@@ -63,7 +63,8 @@ Answer DemoFriendGroups::boardAnswer(json board, int status) const
 
 json *DemoFriendGroups::boardOf(const std::string &id)
 {
-    const auto found = std::ranges::find_if(m_boards, [&](const json &board) { return board.at("id") == id; });
+    const auto found = std::ranges::find_if(
+            m_boards, [&](const json &board) { return board.at("id") == id; });
     return found == m_boards.end() ? nullptr : &*found;
 }
 
@@ -82,7 +83,8 @@ Answer DemoFriendGroups::invite(const RecordedRequest &request, json invite) con
     const auto &id = request.pathParameters.at("id");
     const std::lock_guard lock(m_mutex);
     const auto &groups = m_groups.at("groups");
-    const auto group = std::ranges::find_if(groups, [&](const json &each) { return each.at("id") == id; });
+    const auto group
+            = std::ranges::find_if(groups, [&](const json &each) { return each.at("id") == id; });
     if (group == groups.end())
         return groupRefusal(404, "not_found");
     const auto code = inviteCodeOf(group->at("name").get<std::string>());
@@ -101,10 +103,10 @@ Answer DemoFriendGroups::list() const
 Answer DemoFriendGroups::board(const std::string &id) const
 {
     const std::lock_guard lock(m_mutex);
-    const bool listed = std::ranges::any_of(m_groups.at("groups"), [&](const json &group) {
-        return group.at("id") == id;
-    });
-    const auto found = std::ranges::find_if(m_boards, [&](const json &board) { return board.at("id") == id; });
+    const bool listed = std::ranges::any_of(
+            m_groups.at("groups"), [&](const json &group) { return group.at("id") == id; });
+    const auto found = std::ranges::find_if(
+            m_boards, [&](const json &board) { return board.at("id") == id; });
     if (!listed || found == m_boards.end())
         return groupRefusal(404, "not_found");
     return boardAnswer(*found);
@@ -120,21 +122,22 @@ Answer DemoFriendGroups::create(const RecordedRequest &request)
     if (m_groups.at("groups").size() >= m_groups.value("maxGroups", 5u))
         return groupRefusal(409, "group_limit_reached");
     const auto id = "group-made-" + std::to_string(++m_lastId);
-    json board {{"id", id},
-                {"name", DemoWire::trimmed(body.at("name").get<std::string>())},
-                {"memberCount", 1},
-                {"maxMembers", groupMaxMembers},
-                {"isOwner", true},
-                {"periodStart", m_boards.empty() ? json(nullptr) : m_boards.front().at("periodStart")},
-                {"entries",
-                 {{{"id", id + "-you"},
-                   {"rank", 1},
-                   {"displayName", ""},
-                   {"xp", 0},
-                   {"isCurrentUser", true},
-                   {"canRemove", false}}}},
-                {"myRank", 1},
-                {"myXp", 0}};
+    json board {
+            {"id", id},
+            {"name", DemoWire::trimmed(body.at("name").get<std::string>())},
+            {"memberCount", 1},
+            {"maxMembers", groupMaxMembers},
+            {"isOwner", true},
+            {"periodStart", m_boards.empty() ? json(nullptr) : m_boards.front().at("periodStart")},
+            {"entries",
+             {{{"id", id + "-you"},
+               {"rank", 1},
+               {"displayName", ""},
+               {"xp", 0},
+               {"isCurrentUser", true},
+               {"canRemove", false}}}},
+            {"myRank", 1},
+            {"myXp", 0}};
     m_boards.push_back(board);
     listGroup(board);
     return boardAnswer(board, 201);
@@ -143,17 +146,20 @@ Answer DemoFriendGroups::create(const RecordedRequest &request)
 Answer DemoFriendGroups::preview(const std::string &code) const
 {
     const std::lock_guard lock(m_mutex);
-    const auto found = std::ranges::find_if(m_boards, [](const json &board) { return board.at("id") == friendJoinGroup; });
+    const auto found = std::ranges::find_if(
+            m_boards, [](const json &board) { return board.at("id") == friendJoinGroup; });
     if (code != friendJoinCode || found == m_boards.end())
         return groupRefusal(404, "invalid_code");
     const bool member = std::ranges::any_of(m_groups.at("groups"), [](const json &group) {
         return group.at("id") == friendJoinGroup;
     });
-    return Answer::json({{"groupName", found->at("name")},
-                         {"memberCount", found->at("memberCount")},
-                         {"maxMembers", found->at("maxMembers")},
-                         {"isMember", member},
-                         {"isFull", found->at("memberCount").get<int>() >= found->at("maxMembers").get<int>()}});
+    return Answer::json(
+            {{"groupName", found->at("name")},
+             {"memberCount", found->at("memberCount")},
+             {"maxMembers", found->at("maxMembers")},
+             {"isMember", member},
+             {"isFull",
+              found->at("memberCount").get<int>() >= found->at("maxMembers").get<int>()}});
 }
 
 Answer DemoFriendGroups::join(const RecordedRequest &request)
@@ -194,9 +200,10 @@ Answer DemoFriendGroups::leave(const std::string &id)
         return groupRefusal(404, "not_found");
     if (auto *board = boardOf(id)) {
         auto &entries = (*board)["entries"];
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [](const json &entry) { return entry.at("isCurrentUser") == true; }),
-                      entries.end());
+        entries.erase(
+                std::remove_if(entries.begin(), entries.end(),
+                               [](const json &entry) { return entry.at("isCurrentUser") == true; }),
+                entries.end());
         (*board)["memberCount"] = entries.size();
         (*board)["myRank"] = nullptr;
     }
@@ -206,7 +213,8 @@ Answer DemoFriendGroups::leave(const std::string &id)
 void DemoFriendGroups::addRoutes(RouteTable &routes, std::shared_ptr<DemoFriendGroups> groups)
 {
     const auto table = routes.find("GET", consentPath);
-    routes.add("GET", "user/friend-groups/", [groups](const RecordedRequest &) { return groups->list(); });
+    routes.add("GET", "user/friend-groups/",
+               [groups](const RecordedRequest &) { return groups->list(); });
     routes.add("POST", "user/friend-groups/",
                [groups](const RecordedRequest &request) { return groups->create(request); });
     routes.add("GET", "user/friend-groups/{id}/", [groups](const RecordedRequest &request) {
@@ -223,9 +231,10 @@ void DemoFriendGroups::addRoutes(RouteTable &routes, std::shared_ptr<DemoFriendG
                        return groups->invite(request, made.is_object() ? made : json::object());
                    });
     }
-    routes.add("GET", "user/friend-groups/invites/{code}/", [groups](const RecordedRequest &request) {
-        return groups->preview(request.pathParameters.at("code"));
-    });
+    routes.add("GET", "user/friend-groups/invites/{code}/",
+               [groups](const RecordedRequest &request) {
+                   return groups->preview(request.pathParameters.at("code"));
+               });
     routes.add("POST", "user/friend-groups/join/",
                [groups](const RecordedRequest &request) { return groups->join(request); });
     routes.add("GET", consentPath, [groups, table](const RecordedRequest &request) {

@@ -24,9 +24,9 @@ struct Level
     int minScore;
 };
 
-constexpr std::array levels {Level {1, "Starter", 0},       Level {2, "Saver", 250},
-                             Level {3, "Tracker", 500},     Level {4, "Planner", 1000},
-                             Level {5, "Strategist", 2000}, Level {6, "Investor", 4000},
+constexpr std::array levels {Level {1, "Starter", 0},        Level {2, "Saver", 250},
+                             Level {3, "Tracker", 500},      Level {4, "Planner", 1000},
+                             Level {5, "Strategist", 2000},  Level {6, "Investor", 4000},
                              Level {7, "Money Master", 8000}};
 
 // What the coin store's power-ups cost, as the application shows them.
@@ -240,7 +240,8 @@ Answer DemoGame::activateXpBoost()
         return *refused;
     const auto expiry = moment(xpBoostLength);
     m_profile["xpBoostExpiresAt"] = expiry;
-    return Answer::json({{"active", true}, {"multiplier", xpBoostMultiplier}, {"expiresAt", expiry}});
+    return Answer::json(
+            {{"active", true}, {"multiplier", xpBoostMultiplier}, {"expiresAt", expiry}});
 }
 
 json DemoGame::perkWithState(const json &perk) const
@@ -281,9 +282,8 @@ Answer DemoGame::purchase(const RecordedRequest &request)
         return gameRefusal(400, "perkId is required.");
     const std::lock_guard lock(m_mutex);
     const auto id = body.at("perkId").get<std::string>();
-    const auto perk = std::ranges::find_if(m_perks, [&](const json &each) {
-        return each.at("id") == id;
-    });
+    const auto perk
+            = std::ranges::find_if(m_perks, [&](const json &each) { return each.at("id") == id; });
     if (perk == m_perks.end())
         return gameRefusal(404, "No such perk.");
     if (perkWithState(*perk).at("isOwned") == true)
@@ -302,21 +302,22 @@ Answer DemoGame::donate(const RecordedRequest &request)
     const auto body = gameBodyOf(request);
     if (!body.is_object() || !body.value("charityId", json()).is_string()
         || !body.value("coins", json()).is_number_integer() || body.at("coins").get<int>() < 1)
-        return gameRefusal(400, "charityId (text) and coins (a whole number above 0) are required.");
+        return gameRefusal(400,
+                           "charityId (text) and coins (a whole number above 0) are required.");
     const std::lock_guard lock(m_mutex);
-    const auto charity = std::ranges::find_if(m_charities, [&](const json &each) {
-        return each.at("id") == body.at("charityId");
-    });
+    const auto charity = std::ranges::find_if(
+            m_charities, [&](const json &each) { return each.at("id") == body.at("charityId"); });
     if (charity == m_charities.end())
         return gameRefusal(404, "No such charity.");
     const auto name = charity->at("name").get<std::string>();
     if (charity->at("id") == pausedCharity)
-        return gameRefusal(409, name
-                                        + inLanguage(demoLanguageOf(request),
-                                                     " is not taking donations this month. Try "
-                                                     "another charity.",
-                                                     " no recibe donaciones este mes. Elige otra "
-                                                     "organización benéfica."));
+        return gameRefusal(409,
+                           name
+                                   + inLanguage(demoLanguageOf(request),
+                                                " is not taking donations this month. Try "
+                                                "another charity.",
+                                                " no recibe donaciones este mes. Elige otra "
+                                                "organización benéfica."));
     const int coins = body.at("coins").get<int>();
     if (auto refused = spend(coins))
         return *refused;
@@ -345,9 +346,8 @@ Answer DemoGame::donationHistory() const
 
 json *DemoGame::activeChallenge(const std::string &slug)
 {
-    const auto found = std::ranges::find_if(m_active, [&](const json &challenge) {
-        return challenge.at("challengeSlug") == slug;
-    });
+    const auto found = std::ranges::find_if(
+            m_active, [&](const json &challenge) { return challenge.at("challengeSlug") == slug; });
     return found == m_active.end() ? nullptr : &*found;
 }
 
@@ -376,9 +376,8 @@ Answer DemoGame::enroll(const RecordedRequest &request)
     const auto &slug = request.pathParameters.at("slug");
     const std::lock_guard lock(m_mutex);
     renewDailyChallenges();
-    const auto definition = std::ranges::find_if(m_available, [&](const json &each) {
-        return each.at("id") == slug;
-    });
+    const auto definition = std::ranges::find_if(
+            m_available, [&](const json &each) { return each.at("id") == slug; });
     if (definition == m_available.end())
         return gameRefusal(404, "No such challenge.");
     if (activeChallenge(slug))
@@ -472,11 +471,10 @@ void DemoGame::addRoutes(RouteTable &routes, std::shared_ptr<DemoGame> game)
     add("GET", "user/marketplace/perks/", std::mem_fn(&DemoGame::perks));
     add("GET", "user/marketplace/my-perks/", std::mem_fn(&DemoGame::myPerks));
     add("POST", "user/marketplace/purchase/", std::mem_fn(&DemoGame::purchase));
-    add("GET", "user/charities/",
-        [](DemoGame &self) {
-            const std::lock_guard lock(self.m_mutex);
-            return Answer::json(self.dated(self.m_charities));
-        });
+    add("GET", "user/charities/", [](DemoGame &self) {
+        const std::lock_guard lock(self.m_mutex);
+        return Answer::json(self.dated(self.m_charities));
+    });
     add("POST", "user/donations/", std::mem_fn(&DemoGame::donate));
     add("GET", "user/donations/history/", std::mem_fn(&DemoGame::donationHistory));
     add("GET", "user/challenges/available/", std::mem_fn(&DemoGame::available));

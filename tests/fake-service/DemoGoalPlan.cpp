@@ -82,14 +82,16 @@ json preview(const DemoLedger &ledger, const Goal &goal, DemoLanguage language)
     if (remaining == 0) {
         plan.update({{"status", "reached"},
                      {"reasonCode", "ok"},
-                     {"message", in("You have saved all of this goal.", "Ya ahorraste todo este objetivo.")}});
+                     {"message",
+                      in("You have saved all of this goal.", "Ya ahorraste todo este objetivo.")}});
         return answer();
     }
     if (!knowsIncome || spare.perMonth == 0) {
         plan.update({{"status", "needs_info"},
                      {"reasonCode", "no_income"},
-                     {"message", in("Connect a bank so that we can see what you can put aside.",
-                                     "Conecta un banco para que podamos ver cuánto puedes apartar.")}});
+                     {"message",
+                      in("Connect a bank so that we can see what you can put aside.",
+                         "Conecta un banco para que podamos ver cuánto puedes apartar.")}});
         return answer();
     }
     const auto earliest = reachedBy(today, remaining, spare.perMonth);
@@ -127,8 +129,7 @@ json preview(const DemoLedger &ledger, const Goal &goal, DemoLanguage language)
                   perMonth <= spare.perMonth
                           ? in("Save about ", "Ahorra unos ") + DemoWire::spokenMoney(perWeek)
                                   + in(" a week to get there", " por semana para lograrlo") + by
-                          : in("You would need ", "Necesitarías ")
-                                  + DemoWire::spokenMoney(perMonth)
+                          : in("You would need ", "Necesitarías ") + DemoWire::spokenMoney(perMonth)
                                   + in(" a month, more than you keep each month, to get there",
                                        " al mes, más de lo que te queda cada mes, para lograrlo")
                                   + by},

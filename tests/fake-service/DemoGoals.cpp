@@ -71,7 +71,8 @@ DemoGoals::DemoGoals(DemoYear year, json seed)
 bool DemoGoals::hasGoals() const
 {
     const std::lock_guard lock(m_mutex);
-    return std::ranges::any_of(m_goals, [](const json &goal) { return goal.at("status") != "cancelled"; });
+    return std::ranges::any_of(m_goals,
+                               [](const json &goal) { return goal.at("status") != "cancelled"; });
 }
 
 bool DemoGoals::hasGoalNamed(const std::string &name) const
@@ -88,9 +89,8 @@ std::optional<json> DemoGoals::activeGoal(const std::string &id) const
 {
     const auto ledger = m_year();
     const std::lock_guard lock(m_mutex);
-    const auto found = std::ranges::find_if(m_goals, [&](const json &goal) {
-        return goal.at("id") == id;
-    });
+    const auto found
+            = std::ranges::find_if(m_goals, [&](const json &goal) { return goal.at("id") == id; });
     if (found == m_goals.end())
         return std::nullopt;
     auto goal = current(*ledger, *found);
@@ -129,8 +129,10 @@ Answer DemoGoals::list() const
     json results = json::array();
     for (const auto &goal : m_goals)
         results.push_back(current(*ledger, goal));
-    return Answer::json(
-            {{"count", results.size()}, {"next", nullptr}, {"previous", nullptr}, {"results", results}});
+    return Answer::json({{"count", results.size()},
+                         {"next", nullptr},
+                         {"previous", nullptr},
+                         {"results", results}});
 }
 
 json DemoGoals::refusedFields(const DemoLedger &ledger, const json &body, bool making,
@@ -146,7 +148,8 @@ json DemoGoals::refusedFields(const DemoLedger &ledger, const json &body, bool m
         refused["name"] = {name};
     else if (body.contains("name") && DemoWire::trimmed(body.at("name").get<std::string>()).empty())
         refused["name"] = {name};
-    if ((making || body.contains("targetAmount")) && !isDecimalText(body.value("targetAmount", json())))
+    if ((making || body.contains("targetAmount"))
+        && !isDecimalText(body.value("targetAmount", json())))
         refused["targetAmount"] = {amountRefusal(language)};
     if (body.contains("accountId") && !body.at("accountId").is_null()
         && !accountWithId(ledger, body.at("accountId")))
@@ -154,8 +157,8 @@ json DemoGoals::refusedFields(const DemoLedger &ledger, const json &body, bool m
     if (body.contains("deadline") && !body.at("deadline").is_null()
         && !(body.at("deadline").is_string()
              && DemoWire::dayOf(body.at("deadline").get<std::string>())))
-        refused["deadline"] = {in("Enter a day written yyyy-MM-dd.",
-                                  "Ingresa un día escrito como aaaa-MM-dd.")};
+        refused["deadline"] = {
+                in("Enter a day written yyyy-MM-dd.", "Ingresa un día escrito como aaaa-MM-dd.")};
     if (body.contains("suggestDate") && !body.at("suggestDate").is_boolean())
         refused["suggestDate"] = {in("Must be true or false.", "Debe ser true o false.")};
     return refused;
@@ -195,8 +198,9 @@ Answer DemoGoals::change(const RecordedRequest &request)
         return Answer::json({{"detail", "The changes must be a JSON object."}}, 400);
     const auto ledger = m_year();
     const std::lock_guard lock(m_mutex);
-    const auto goal = std::ranges::find_if(
-            m_goals, [&](const json &each) { return each.at("id") == request.pathParameters.at("id"); });
+    const auto goal = std::ranges::find_if(m_goals, [&](const json &each) {
+        return each.at("id") == request.pathParameters.at("id");
+    });
     if (goal == m_goals.end())
         return goalNotFound();
     if (const auto refused = refusedFields(*ledger, body, false, demoLanguageOf(request));
@@ -277,10 +281,11 @@ Answer DemoGoals::transactions(const RecordedRequest &request) const
                 + "/transactions/?direction=" + (moneyIn ? "in" : "all")
                 + "&limit=" + std::to_string(limit) + "&offset=" + std::to_string(from);
     };
-    return Answer::json({{"count", count},
-                         {"next", offset + limit < count ? json(link(offset + limit)) : json()},
-                         {"previous", offset > 0 ? json(link(offset - std::min(offset, limit))) : json()},
-                         {"results", results}});
+    return Answer::json(
+            {{"count", count},
+             {"next", offset + limit < count ? json(link(offset + limit)) : json()},
+             {"previous", offset > 0 ? json(link(offset - std::min(offset, limit))) : json()},
+             {"results", results}});
 }
 
 // The plan a goal would have with the figures being edited; the account's balance is what it has

@@ -57,12 +57,13 @@ Answer DemoInbox::page(const RecordedRequest &request)
         if (name == "limit" || name == "offset") {
             const auto number = inboxNumber(value);
             if (!number || (name == "limit" && *number == 0))
-                return Answer::json(
-                        {{"detail", "\"" + name + "\""
-                                 + inLanguage(demoLanguageOf(request), " must be a whole number, not \"",
-                                              " debe ser un número entero, no \"")
-                                 + value + "\"."}},
-                        400);
+                return Answer::json({{"detail",
+                                      "\"" + name + "\""
+                                              + inLanguage(demoLanguageOf(request),
+                                                           " must be a whole number, not \"",
+                                                           " debe ser un número entero, no \"")
+                                              + value + "\"."}},
+                                    400);
             (name == "limit" ? limit : offset) = *number;
         } else if (name == "isRead") {
             unreadOnly = value == "false";
@@ -93,11 +94,12 @@ Answer DemoInbox::markRead(const RecordedRequest &request)
     const auto body = json::parse(request.body, nullptr, false);
     if (!body.is_object() || !body.contains("ids") || !body.at("ids").is_array()
         || !std::ranges::all_of(body.at("ids"), &json::is_string))
-        return Answer::json({{"detail", inLanguage(demoLanguageOf(request),
-                                                   "ids must be a list of notification ids.",
-                                                   "ids debe ser una lista de ids de "
-                                                   "notificaciones.")}},
-                            400);
+        return Answer::json(
+                {{"detail",
+                  inLanguage(demoLanguageOf(request), "ids must be a list of notification ids.",
+                             "ids debe ser una lista de ids de "
+                             "notificaciones.")}},
+                400);
     const std::lock_guard lock(m_mutex);
     for (const auto &notification : notifications(DemoLanguage::english)) {
         if (std::ranges::find(body.at("ids"), notification.at("id")) != body.at("ids").end())

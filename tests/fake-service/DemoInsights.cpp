@@ -412,7 +412,8 @@ void addBudgets(const DemoLedger &ledger, const std::vector<DemoBudgets::Budget>
         const auto period = DemoBudgets::standing(ledger, budget, today);
         const Cents remaining = std::max<Cents>(0, budget.amount - period.spent);
         const Cents daysLeftInPeriod = (period.last - today).count() + 1;
-        const Cents windowDaysInPeriod = (std::min(period.last, figure.windowEnd) - today).count() + 1;
+        const Cents windowDaysInPeriod
+                = (std::min(period.last, figure.windowEnd) - today).count() + 1;
         const Cents prorated = remaining * windowDaysInPeriod / daysLeftInPeriod;
         figure.budgetLines.push_back({{"budgetId", budget.id},
                                       {"category", budget.category},
@@ -447,8 +448,7 @@ SafeToSpendFigure workOut(const DemoLedger &ledger, const SafeToSpendSettings &s
 
 // The one message of the day: the pay when it comes tomorrow, else a bill still to be charged
 // today or due within three days, else how the figure until payday looks.
-json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure,
-                 DemoLanguage language)
+json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure, DemoLanguage language)
 {
     const auto today = ledger.lastDay();
     const auto in = [language](const char *english, const char *spanish) {
@@ -457,8 +457,9 @@ json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure,
     if (figure.nextIncome == today + days(1)) {
         return {{"type", "payday"},
                 {"title", in("Payday tomorrow", "Mañana es tu día de cobro")},
-                {"body", in("Your pay from ", "Tu cobro de ") + std::string(DemoLedger::payer)
-                                 + in(" should arrive tomorrow.", " debería llegar mañana.")}};
+                {"body",
+                 in("Your pay from ", "Tu cobro de ") + std::string(DemoLedger::payer)
+                         + in(" should arrive tomorrow.", " debería llegar mañana.")}};
     }
     for (const auto &bill : ledger.bills()) {
         const auto due = bill.dueDates(ledger.chargesFrom(bill), today + days(3));
@@ -466,9 +467,9 @@ json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure,
             continue;
         const auto daysAway = (due.front() - today).count();
         const auto when = daysAway == 0 ? in("today", "hoy")
-                : daysAway == 1         ? in("tomorrow", "mañana")
-                                        : in("in ", "en ") + std::to_string(daysAway)
-                                + in(" days", " días");
+                : daysAway == 1
+                ? in("tomorrow", "mañana")
+                : in("in ", "en ") + std::to_string(daysAway) + in(" days", " días");
         return {{"type", "bill_due"},
                 {"title", nameInLanguage(language, bill.label) + in(" is due ", " vence ") + when},
                 {"body",
@@ -479,10 +480,12 @@ json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure,
     }
     if (figure.beforeFloor < 0) {
         return {{"type", "tight_cash"},
-                {"title", in("Cash is tight until payday", "El dinero está justo hasta el día de cobro")},
-                {"body", in("Your bills until payday come to more than the accounts you count hold.",
-                            "Tus facturas hasta el día de cobro suman más de lo que tienen las "
-                            "cuentas que incluyes.")}};
+                {"title",
+                 in("Cash is tight until payday", "El dinero está justo hasta el día de cobro")},
+                {"body",
+                 in("Your bills until payday come to more than the accounts you count hold.",
+                    "Tus facturas hasta el día de cobro suman más de lo que tienen las "
+                    "cuentas que incluyes.")}};
     }
     return {{"type", "found_money"},
             {"title", in("Room to spare", "Te queda margen")},

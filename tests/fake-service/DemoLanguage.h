@@ -39,8 +39,8 @@ nlohmann::json inLanguage(DemoLanguage language, nlohmann::json document);
 // handler refuses in English alone is still told in Spanish when asked.
 Answer refusalInLanguage(DemoLanguage language, Answer answer);
 
-// Makes each route, by its method and pattern ("user/challenges/{slug}/enroll/"), answer with the names it gives
-// its own things in the request's language.
+// Makes each route, by its method and pattern ("user/challenges/{slug}/enroll/"), answer with the
+// names it gives its own things in the request's language.
 void nameThingsInRequestLanguage(RouteTable &routes,
                                  std::span<const std::pair<const char *, const char *>> routed);
 

@@ -122,9 +122,8 @@ void addRoutes(RouteTable &routes, const RouteTable &withoutBank,
          });
     for (const Route &route : bankRoutes) {
         auto without = withoutBank.find(route.method, route.pattern);
-        RouteTable::Handler beforeConnecting = without
-                ? std::move(without->handler)
-                : [](const RecordedRequest &) {
+        RouteTable::Handler beforeConnecting
+                = without ? std::move(without->handler) : [](const RecordedRequest &) {
                       return Answer::json({{"detail", "Not found."}}, 404);
                   };
         wrap(route,

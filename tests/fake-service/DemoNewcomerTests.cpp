@@ -71,8 +71,7 @@ protected:
                 reply->readAll()};
     }
 
-    template<typename T>
-    T fetch(const QString &path, const std::optional<QString> &token)
+    template<typename T> T fetch(const QString &path, const std::optional<QString> &token)
     {
         const auto received = send("GET", path, {}, token);
         EXPECT_EQ(received.status, 200) << received.body.toStdString();
@@ -81,9 +80,9 @@ protected:
 
     std::optional<LoginResponse> signIn(const QByteArray &email, const QByteArray &password)
     {
-        const auto received = send("POST", u"auth/login/"_s,
-                                   R"({"email": ")" + email + R"(", "password": ")" + password
-                                           + R"("})");
+        const auto received
+                = send("POST", u"auth/login/"_s,
+                       R"({"email": ")" + email + R"(", "password": ")" + password + R"("})");
         if (received.status != 200)
             return std::nullopt;
         const auto outcome = Decoder::parse(received.body).value<LoginResult>().outcome();
@@ -135,8 +134,8 @@ TEST_F(DemoNewcomerTest, SignsInAsAUserOfItsOwnInTheBankFirstArm)
     EXPECT_NE(demo.email, session->user.email);
     EXPECT_EQ(fetch<ExperimentsResponse>(u"features/experiments/"_s, std::nullopt).onboardingArm,
               u"control"_s);
-    const auto changed = send("PATCH", u"auth/user/"_s, R"({"language": "es"})",
-                              session->accessToken);
+    const auto changed
+            = send("PATCH", u"auth/user/"_s, R"({"language": "es"})", session->accessToken);
     EXPECT_EQ(Decoder::parse(changed.body).value<UserProfile>().email, session->user.email);
     const auto refused = send("POST", u"accounts/signup/"_s,
                               R"({"email": "newcomer@orvanta.example", "password": "secret-1",
@@ -217,13 +216,15 @@ TEST_F(DemoNewcomerTest, TheBankConnectsOnlyWithTheLinkOfItsConsentPage)
     ASSERT_TRUE(session);
     const QString token = session->accessToken;
     EXPECT_FALSE(hasConnectedBank(token));
-    EXPECT_TRUE(fetch<PaginatedResponse<BankAccount>>(u"bank/accounts/"_s, token).results.isEmpty());
+    EXPECT_TRUE(
+            fetch<PaginatedResponse<BankAccount>>(u"bank/accounts/"_s, token).results.isEmpty());
     EXPECT_TRUE(fetch<PaginatedResponse<Transaction>>(u"bank/transactions/"_s, token)
                         .results.isEmpty());
     EXPECT_TRUE(hasConnectedBank(std::nullopt)) << "the demo user keeps the year";
     // Without a bank there is no pay or interest to plan for, rather than lines of nothing.
     EXPECT_TRUE(fetch<PeriodOverview>(u"user/period-overview/"_s, token).incomeItems.isEmpty());
-    EXPECT_EQ(fetch<PeriodOverview>(u"user/period-overview/"_s, std::nullopt).incomeItems.size(), 2);
+    EXPECT_EQ(fetch<PeriodOverview>(u"user/period-overview/"_s, std::nullopt).incomeItems.size(),
+              2);
 
     const auto link = send("POST", u"bank/connections/auth-link/"_s, R"({"region": "AU"})", token);
     ASSERT_EQ(link.status, 200);
@@ -247,7 +248,8 @@ TEST_F(DemoNewcomerTest, TheBankConnectsOnlyWithTheLinkOfItsConsentPage)
     EXPECT_TRUE(Decoder::parse(taken.body).value<BankCallbackResponse>().success);
 
     EXPECT_TRUE(hasConnectedBank(token));
-    EXPECT_FALSE(fetch<PaginatedResponse<BankAccount>>(u"bank/accounts/"_s, token).results.isEmpty());
+    EXPECT_FALSE(
+            fetch<PaginatedResponse<BankAccount>>(u"bank/accounts/"_s, token).results.isEmpty());
     EXPECT_FALSE(fetch<PaginatedResponse<Transaction>>(u"bank/transactions/"_s, token)
                          .results.isEmpty());
     EXPECT_EQ(fetch<ExperimentsResponse>(u"features/experiments/"_s, token).onboardingArm,

@@ -33,7 +33,10 @@ struct Words
         return std::to_string(count)
                 + (count == 1 ? (*this)(" day", " día") : (*this)(" days", " días"));
     }
-    std::string named(const std::string &english) const { return nameInLanguage(language, english); }
+    std::string named(const std::string &english) const
+    {
+        return nameInLanguage(language, english);
+    }
 };
 
 Cents centsOf(const json &amount)
@@ -113,19 +116,20 @@ std::optional<json> overBudget(const json &history, const json &budgets, const D
         return std::nullopt;
     const auto budget = std::ranges::find_if(
             budgets, [&](const json &each) { return each.at("id") == newest->at("budgetId"); });
-    const auto category = budget == budgets.end() ? in("A", "Un presupuesto")
-                                                  : in.named(budget->at("category").get<std::string>());
+    const auto category = budget == budgets.end()
+            ? in("A", "Un presupuesto")
+            : in.named(budget->at("category").get<std::string>());
     const Cents over = centsOf(newest->at("actualSpend")) - centsOf(newest->at("budgetAmount"));
     const auto ended = DemoWire::dayOf(newest->at("periodEnd").get<std::string>()).value();
-    return notification("ntf_over_" + newest->at("id").get<std::string>(),
-                        category + in(" went over budget", " se pasó del presupuesto"),
-                        in("You went ", "Te pasaste ") + DemoWire::spokenMoney(over)
-                                + in(" over your ", " de tu presupuesto de ") + category
-                                + in(" budget in the period that ended on ",
-                                     " en el periodo que terminó el ")
-                                + spokenDay(in.language, ended) + ".",
-                        "spending_alert", zone.momentOf(ended + days(1), hours(9) + minutes(30)),
-                        {{"route", "budgets"}, {"budgetId", newest->at("budgetId")}});
+    return notification(
+            "ntf_over_" + newest->at("id").get<std::string>(),
+            category + in(" went over budget", " se pasó del presupuesto"),
+            in("You went ", "Te pasaste ") + DemoWire::spokenMoney(over)
+                    + in(" over your ", " de tu presupuesto de ") + category
+                    + in(" budget in the period that ended on ", " en el periodo que terminó el ")
+                    + spokenDay(in.language, ended) + ".",
+            "spending_alert", zone.momentOf(ended + days(1), hours(9) + minutes(30)),
+            {{"route", "budgets"}, {"budgetId", newest->at("budgetId")}});
 }
 
 Cents spentBetween(const DemoLedger &ledger, sys_days first, sys_days last)
@@ -199,8 +203,8 @@ json inbox(const DemoLedger &ledger, const json &budgets, const json &history, c
     const Words in {language};
     const auto worded = inLanguage(language, events);
     std::vector<json> all(worded.begin(), worded.end());
-    for (const auto &made : {spendingAlert(budgets, ledger, in),
-                             overBudget(history, budgets, ledger.zone(), in)}) {
+    for (const auto &made :
+         {spendingAlert(budgets, ledger, in), overBudget(history, budgets, ledger.zone(), in)}) {
         if (made)
             all.push_back(*made);
     }

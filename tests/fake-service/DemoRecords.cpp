@@ -373,19 +373,22 @@ json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bi
         if (!next || ledger.nextCharge(bill) < ledger.nextCharge(*next))
             next = &bill;
     }
-    unconfirmed += int(std::ranges::count(handedOver, json(false),
-                                          [](const json &charge) { return charge.at("confirmed"); }));
+    unconfirmed += int(std::ranges::count(
+            handedOver, json(false), [](const json &charge) { return charge.at("confirmed"); }));
     return {{"totalConfirmedThisMonth", moneyText(thisMonth)},
             {"nextConfirmed", next ? recurringExpense(ledger, *next) : json(nullptr)},
             {"unconfirmedCount", unconfirmed},
             // Nothing to confirm is not a message to show.
             {"unconfirmedMessage",
-             unconfirmed == 0 ? json(nullptr) : json(std::to_string(unconfirmed)
-                     + (unconfirmed == 1
-                                ? inLanguage(language, " new recurring charge to confirm.",
-                                             " cargo recurrente nuevo por confirmar.")
-                                : inLanguage(language, " new recurring charges to confirm.",
-                                             " cargos recurrentes nuevos por confirmar.")))}};
+             unconfirmed == 0
+                     ? json(nullptr)
+                     : json(std::to_string(unconfirmed)
+                            + (unconfirmed == 1
+                                       ? inLanguage(language, " new recurring charge to confirm.",
+                                                    " cargo recurrente nuevo por confirmar.")
+                                       : inLanguage(
+                                               language, " new recurring charges to confirm.",
+                                               " cargos recurrentes nuevos por confirmar.")))}};
 }
 
 json incomeInsights(const DemoLedger &ledger)

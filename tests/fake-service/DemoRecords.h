@@ -47,7 +47,8 @@ nlohmann::json transactions(const DemoLedger &ledger,
                             const std::string &baseUrl);
 
 // One transaction as the service writes it.
-nlohmann::json transactionJson(const DemoLedger &ledger, const DemoLedger::Transaction &transaction);
+nlohmann::json transactionJson(const DemoLedger &ledger,
+                               const DemoLedger::Transaction &transaction);
 
 // The transactions, newest first, that pass the filters of the query as transactions() reads
 // them ("limit" and "offset" do not apply). Throws as transactions() does.

@@ -216,16 +216,17 @@ void DemoSharedBudgets::seed(const DemoLedger &year)
         return;
     const auto householdIndex = m_budgets.size();
 
-    auto &household = m_budgets.emplace_back(Budget {.id = "sb-household",
-                      .name = "Household groceries",
-                      .category = groceriesCategory,
-                      .limit = 1'500'00,
-                      .period = "monthly",
-                      .ownerId = "sb-household-m1",
-                      .members = {member("sb-household-m1", m_userName, true),
-                                  member("sb-household-m2", "Sam Okafor"),
-                                  member("sb-household-m3", "Priya Natarajan")},
-                      .customShares = {{"sb-household-m1", 60}, {"sb-household-m2", 40}}});
+    auto &household = m_budgets.emplace_back(
+            Budget {.id = "sb-household",
+                    .name = "Household groceries",
+                    .category = groceriesCategory,
+                    .limit = 1'500'00,
+                    .period = "monthly",
+                    .ownerId = "sb-household-m1",
+                    .members = {member("sb-household-m1", m_userName, true),
+                                member("sb-household-m2", "Sam Okafor"),
+                                member("sb-household-m3", "Priya Natarajan")},
+                    .customShares = {{"sb-household-m1", 60}, {"sb-household-m2", 40}}});
     household.members[2].isActive = false;
     const auto period = periodOf(household);
     // Enough purchases of the others for two pages, spread over the days of the period so far.

@@ -117,7 +117,8 @@ TEST_F(DemoSharedBudgetsTest, TheDemoBudgetsLieInTheCurrentPeriod)
     }
     EXPECT_EQ(names.count(u"Dinners out"_s), 2) << "two budgets of the same name";
 
-    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
+    const auto household
+            = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
     const auto priya = std::ranges::find(household.members, u"Priya Natarajan"_s,
                                          &SharedBudgetMember::displayName);
     ASSERT_NE(priya, household.members.end());
@@ -129,8 +130,10 @@ TEST_F(DemoSharedBudgetsTest, TheDemoBudgetsLieInTheCurrentPeriod)
 
 TEST_F(DemoSharedBudgetsTest, PagesOfFiftyRepeatAnIdThatLoadingMoreSkips)
 {
-    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
-    const auto first = runTask(service->transactions(household.id, household.periodStart, 50, 0, {}));
+    const auto household
+            = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
+    const auto first
+            = runTask(service->transactions(household.id, household.periodStart, 50, 0, {}));
     ASSERT_EQ(first.transactions.size(), 50);
     ASSERT_TRUE(first.nextOffset);
     const auto second = runTask(
@@ -154,7 +157,8 @@ TEST_F(DemoSharedBudgetsTest, PagesOfFiftyRepeatAnIdThatLoadingMoreSkips)
 
 TEST_F(DemoSharedBudgetsTest, UnlinkingAPurchaseWithTwoRefundsTakesThemAlong)
 {
-    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
+    const auto household
+            = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
     auto changes = std::make_shared<TransactionChanges>();
     SharedBudgetTransactionsViewModel model(household.id, service, banking, changes,
                                             QTimeZone::utc());
@@ -180,7 +184,8 @@ TEST_F(DemoSharedBudgetsTest, UnlinkingAPurchaseWithTwoRefundsTakesThemAlong)
 
 TEST_F(DemoSharedBudgetsTest, LinkingFromTheTransactionBringsItsRefundsAndAnnouncesOnce)
 {
-    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
+    const auto household
+            = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
     const auto purchase = refundedPurchase(household);
     const auto transaction = bankTransaction(purchase);
     ASSERT_TRUE(transaction);
@@ -204,7 +209,8 @@ TEST_F(DemoSharedBudgetsTest, LinkingFromTheTransactionBringsItsRefundsAndAnnoun
     EXPECT_EQ(changes->updateCount(), updates + 1);
     EXPECT_EQ(changes->sharedBudgetsStaleCount(), budgetsStale + 1);
     EXPECT_EQ(changes->listsStaleCount(), listsStale + 1);
-    const auto page = runTask(service->transactions(household.id, household.periodStart, 100, 0, {}));
+    const auto page
+            = runTask(service->transactions(household.id, household.periodStart, 100, 0, {}));
     EXPECT_EQ(
             std::ranges::count(page.transactions, purchase.id, &SharedBudgetTransaction::refundOf),
             2)
@@ -249,9 +255,10 @@ TEST_F(DemoSharedBudgetsTest, BadInputIsRefusedAndChangesNothing)
     const auto household = budgetNamed(u"Household groceries"_s, true);
     const auto before = runTask(service->detail(household.id, {}));
     const auto names = listedNames();
-    const auto income = runTask(banking->fetchFilteredTransactions(
-                                        {.direction = TransactionDirection::moneyIn}, true, 1, 0, {}))
-                                .results.first();
+    const auto income
+            = runTask(banking->fetchFilteredTransactions(
+                              {.direction = TransactionDirection::moneyIn}, true, 1, 0, {}))
+                      .results.first();
     SharedBudgetChanges badSplit;
     badSplit.split = SharedBudgetSplitDraft {.mode = SharedBudgetSplitMode::custom,
                                              .shares = {{before.members.first().id, 70}}};
@@ -265,7 +272,8 @@ TEST_F(DemoSharedBudgetsTest, BadInputIsRefusedAndChangesNothing)
     } cases[] = {
             {"a limit that is not an amount",
              [&] {
-                 return completion(service->create(u"Odd"_s, u"Travel"_s, u"abc"_s, u"monthly"_s, {}));
+                 return completion(
+                         service->create(u"Odd"_s, u"Travel"_s, u"abc"_s, u"monthly"_s, {}));
              },
              400, u"invalid_request"_s},
             {"a blank name",
@@ -273,16 +281,16 @@ TEST_F(DemoSharedBudgetsTest, BadInputIsRefusedAndChangesNothing)
                  return completion(service->create(u"  "_s, u"Travel"_s, u"5"_s, u"monthly"_s, {}));
              },
              400, u"invalid_request"_s},
-            {"money in", [&] { return completion(service->link(household.id, income.id, {})); }, 400,
-             u"not_a_debit"_s},
+            {"money in", [&] { return completion(service->link(household.id, income.id, {})); },
+             400, u"not_a_debit"_s},
             {"a transaction that is not the user's",
              [&] { return completion(service->link(household.id, u"elsewhere"_s, {})); }, 404,
              u"transaction_not_found"_s},
             {"a split that leaves someone out",
              [&] { return completion(service->update(household.id, badSplit, {})); }, 400,
              u"invalid_split"_s},
-            {"a code nobody gave", [&] { return completion(service->join(u"NOSUCH00"_s, {})); }, 404,
-             u"invite_not_usable"_s},
+            {"a code nobody gave", [&] { return completion(service->join(u"NOSUCH00"_s, {})); },
+             404, u"invite_not_usable"_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);

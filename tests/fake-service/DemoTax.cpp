@@ -761,7 +761,9 @@ void addRoutes(RouteTable &routes, DemoYear year)
         };
     };
     const auto withBook = [book](Answer (*answer)(TaxBook &, const RecordedRequest &)) {
-        return [book, answer](const RecordedRequest &request) { return answer(*book, request); };
+        return [book, answer](const RecordedRequest &request) {
+            return answer(*book, request);
+        };
     };
     routes.add("GET", "tax/status/", answering(status));
     routes.add("GET", "tax/occupations/", answering(occupations));

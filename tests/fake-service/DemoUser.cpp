@@ -9,8 +9,8 @@
 #include "DemoInbox.h"
 #include "DemoInsights.h"
 #include "DemoLanguage.h"
-#include "DemoNotifications.h"
 #include "DemoNotificationPreferences.h"
+#include "DemoNotifications.h"
 #include "DemoPeriodOverview.h"
 #include "DemoProfile.h"
 #include "DemoRecords.h"
@@ -61,15 +61,22 @@ constexpr int assistantCoins = 5;
 constexpr auto questGoal = "goal-5c08";
 
 // The documents the demo user's world starts from.
-constexpr std::array worldDocuments {
-        "notifications-cdr-disclosure.json", "user-budgets.json",
-        "user-goals.json",                   "user-gamification-profile.json",
-        "user-marketplace-perks.json",       "user-challenges-available.json",
-        "user-challenges-active.json",       "user-charities.json",
-        "user-donations-history.json",       "user-trivia-today.json",
-        "notifications-page.json",           "user-friend-groups.json",
-        "notifications-preferences.json",    "auth-widget-token.json",
-        "user-onboarding-goals.json",        "user-gamification-current-quest.json"};
+constexpr std::array worldDocuments {"notifications-cdr-disclosure.json",
+                                     "user-budgets.json",
+                                     "user-goals.json",
+                                     "user-gamification-profile.json",
+                                     "user-marketplace-perks.json",
+                                     "user-challenges-available.json",
+                                     "user-challenges-active.json",
+                                     "user-charities.json",
+                                     "user-donations-history.json",
+                                     "user-trivia-today.json",
+                                     "notifications-page.json",
+                                     "user-friend-groups.json",
+                                     "notifications-preferences.json",
+                                     "auth-widget-token.json",
+                                     "user-onboarding-goals.json",
+                                     "user-gamification-current-quest.json"};
 
 // Drawing a year takes a moment and a fake service is made for every test, so the years drawn
 // of a day are kept for the whole process (with the size of history asked for: 0 for the
@@ -92,9 +99,8 @@ std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactio
         && (drawn.front()->lastDay() != day || drawn.front()->firstLived() != firstLived
             || drawnSize != transactions || !(drawnZone == zone)))
         drawn.clear();
-    const auto kept = std::ranges::find_if(drawn, [now](const auto &year) {
-        return year->holdsWhatIsDrawnUpTo(now);
-    });
+    const auto kept = std::ranges::find_if(
+            drawn, [now](const auto &year) { return year->holdsWhatIsDrawnUpTo(now); });
     if (kept != drawn.end())
         return *kept;
     drawnSize = transactions;
@@ -325,7 +331,9 @@ struct World
 
     DemoYear editedYear() const
     {
-        return [year = this->year] { return year->current(); };
+        return [year = this->year] {
+            return year->current();
+        };
     }
     std::vector<DemoBudgets::Budget> budgetList() const
     {
@@ -437,9 +445,10 @@ void furnish(World &world, const Who &who, const DemoData &demo)
     world.profile = std::make_shared<DemoProfile>(who.profile, std::move(onboardingGoals),
                                                   document("notifications-cdr-disclosure.json"));
     world.budgets = std::make_shared<DemoBudgets>(
-            editedYear, afresh ? json::array()
-                               : householdBudgets(document("user-budgets.json"),
-                                                  world.year->current()->household()));
+            editedYear,
+            afresh ? json::array()
+                   : householdBudgets(document("user-budgets.json"),
+                                      world.year->current()->household()));
     world.goals = std::make_shared<DemoGoals>(
             editedYear, afresh ? json::array() : document("user-goals.json").at("results"));
     world.quest = document("user-gamification-current-quest.json");
@@ -474,10 +483,9 @@ void furnish(World &world, const Who &who, const DemoData &demo)
                 const auto day = today->firstDay();
                 const auto zone = today->zone();
                 return afresh ? inLanguage(language, DemoData::placeDays(welcome, day, zone))
-                              : DemoNotifications::inbox(*editedYear(), budgets->list(),
-                                                         budgets->history(),
-                                                         DemoData::placeDays(events, day, zone),
-                                                         language);
+                              : DemoNotifications::inbox(
+                                      *editedYear(), budgets->list(), budgets->history(),
+                                      DemoData::placeDays(events, day, zone), language);
             },
             [today = world.today] { return today->day(); });
     std::vector<json> boards;
@@ -493,15 +501,16 @@ void furnish(World &world, const Who &who, const DemoData &demo)
             document("notifications-preferences.json"));
     world.widgetToken = document("auth-widget-token.json");
     if (!who.widgetTag.empty())
-        world.widgetToken["widgetToken"] = world.widgetToken.at("widgetToken").get<std::string>()
-                + "-" + who.widgetTag;
+        world.widgetToken["widgetToken"]
+                = world.widgetToken.at("widgetToken").get<std::string>() + "-" + who.widgetTag;
 }
 
 Answer safeToSpendWithSettings(const World &world, const RecordedRequest &request)
 {
     const auto body = worldChanges(request);
     if (!body.is_object())
-        return worldRefusal(inLanguage(demoLanguageOf(request), "The settings must be a JSON object.",
+        return worldRefusal(inLanguage(demoLanguageOf(request),
+                                       "The settings must be a JSON object.",
                                        "La configuración debe ser un objeto JSON."));
     auto settings = world.safeToSpend->get();
     if (body.contains("bufferAmount")) {
@@ -589,12 +598,13 @@ Answer recategorisedTransaction(const World &world, const RecordedRequest &reque
 Cents spentOn(const DemoLedger &ledger, const std::string &category, sys_days first, sys_days last)
 {
     Cents spent = 0;
-    for (const auto *transaction : DemoRecords::matchingTransactions(
-                 ledger, {{"transaction_type", "debit"},
-                          {"category", category},
-                          {"from_date", DemoWire::dayText(first)},
-                          {"to_date", DemoWire::dayText(last)},
-                          {"exclude_internal_transfers", "true"}}))
+    for (const auto *transaction :
+         DemoRecords::matchingTransactions(ledger,
+                                           {{"transaction_type", "debit"},
+                                            {"category", category},
+                                            {"from_date", DemoWire::dayText(first)},
+                                            {"to_date", DemoWire::dayText(last)},
+                                            {"exclude_internal_transfers", "true"}}))
         spent -= transaction->amount;
     return spent;
 }
@@ -669,8 +679,8 @@ json checklist(const World &world)
                   {"ready", bank},
                   {"route", "plan"}},
     };
-    const auto outstanding
-            = std::ranges::count_if(steps, [](const json &step) { return step.at("done") == false; });
+    const auto outstanding = std::ranges::count_if(
+            steps, [](const json &step) { return step.at("done") == false; });
     return {{"steps", steps}, {"outstandingCount", outstanding}, {"complete", outstanding == 0}};
 }
 
@@ -703,11 +713,12 @@ json widgetSummary(const World &world)
     for (const auto &bill : world.recurring->applied(ledger->bills())) {
         const auto next = ledger->nextCharge(bill);
         if (bill.confirmed && next <= today + days(widgetBillDays))
-            due.emplace_back(next, json {{"id", bill.id},
-                                         {"merchantName", bill.merchant},
-                                         {"amount", DemoWire::moneyText(
-                                                            ledger->history(bill).averageCharge())},
-                                         {"dueDate", DemoWire::dayText(next)}});
+            due.emplace_back(
+                    next,
+                    json {{"id", bill.id},
+                          {"merchantName", bill.merchant},
+                          {"amount", DemoWire::moneyText(ledger->history(bill).averageCharge())},
+                          {"dueDate", DemoWire::dayText(next)}});
     }
     std::ranges::stable_sort(due, std::ranges::less {}, &std::pair<sys_days, json>::first);
     json bills = json::array();
@@ -736,7 +747,9 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
         return world->year->current();
     };
     const auto answering = [year](json (*answer)(const DemoLedger &)) {
-        return [year, answer](const RecordedRequest &) { return Answer::json(answer(*year())); };
+        return [year, answer](const RecordedRequest &) {
+            return Answer::json(answer(*year()));
+        };
     };
     DemoTagChanges::addRoutes(routes, world->tags);
     DemoSharedBudgets::addRoutes(routes, world->sharedBudgets);
@@ -810,14 +823,13 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
         return Answer::json(DemoInsights::cashflowForecast(*year(), demoLanguageOf(request)));
     });
     routes.add("GET", "bank/insights/daily/", [world](const RecordedRequest &request) {
-        return Answer::json(DemoInsights::dailyInsights(*world->year->current(),
-                                                        world->safeToSpend->get(),
-                                                        world->budgetList(), demoLanguageOf(request)));
+        return Answer::json(
+                DemoInsights::dailyInsights(*world->year->current(), world->safeToSpend->get(),
+                                            world->budgetList(), demoLanguageOf(request)));
     });
     routes.add("GET", "bank/insights/safe-to-spend/", [world](const RecordedRequest &) {
-        return Answer::json(DemoInsights::safeToSpend(*world->year->current(),
-                                                      world->safeToSpend->get(),
-                                                      world->budgetList()));
+        return Answer::json(DemoInsights::safeToSpend(
+                *world->year->current(), world->safeToSpend->get(), world->budgetList()));
     });
     routes.add("PUT", "bank/insights/safe-to-spend/settings/",
                [world](const RecordedRequest &request) {
@@ -903,45 +915,48 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     }
     // Budgets are suggested from the spending the bank brought: none before a bank is connected.
     if (auto suggested = routes.find("GET", "user/budgets/suggestions/")) {
-        routes.add("GET", "user/budgets/suggestions/",
-                   [world, handler = std::move(suggested->handler)](const RecordedRequest &request) {
-                       return world->hasBank() ? handler(request) : Answer::json(json::array());
-                   });
+        routes.add(
+                "GET", "user/budgets/suggestions/",
+                [world, handler = std::move(suggested->handler)](const RecordedRequest &request) {
+                    return world->hasBank() ? handler(request) : Answer::json(json::array());
+                });
     }
     // A goal is suggested only while the user has none of its name.
     if (auto suggested = routes.find("GET", "user/goals/suggestions/")) {
-        routes.add("GET", "user/goals/suggestions/",
-                   [world, handler = std::move(suggested->handler)](const RecordedRequest &request) {
-                       auto answer = handler(request);
-                       const auto suggestions = json::parse(answer.body, nullptr, false);
-                       if (!suggestions.is_array())
-                           return answer;
-                       json kept = json::array();
-                       for (const auto &suggestion : suggestions) {
-                           if (!world->goals->hasGoalNamed(suggestion.at("name")))
-                               kept.push_back(suggestion);
-                       }
-                       answer.body = kept.dump();
-                       return answer;
-                   });
+        routes.add(
+                "GET", "user/goals/suggestions/",
+                [world, handler = std::move(suggested->handler)](const RecordedRequest &request) {
+                    auto answer = handler(request);
+                    const auto suggestions = json::parse(answer.body, nullptr, false);
+                    if (!suggestions.is_array())
+                        return answer;
+                    json kept = json::array();
+                    for (const auto &suggestion : suggestions) {
+                        if (!world->goals->hasGoalNamed(suggestion.at("name")))
+                            kept.push_back(suggestion);
+                    }
+                    answer.body = kept.dump();
+                    return answer;
+                });
     }
     // No board credits the user with more XP than they have earned at all: the newcomer has none.
     // The user stands on it under their own name.
     for (const auto *path : {"user/leaderboard/weekly/", "user/leaderboard/monthly/"}) {
         if (auto board = routes.find("GET", path)) {
-            routes.add("GET", path,
-                       [world, handler = std::move(board->handler)](const RecordedRequest &request) {
-                           auto answer = handler(request);
-                           auto document = json::parse(answer.body, nullptr, false);
-                           if (!document.is_object() || !document.contains("myXp"))
-                               return answer;
-                           const auto earned = world->game->profile().at("score");
-                           if (document.at("myXp") > earned)
-                               document["myXp"] = earned;
-                           world->profile->nameTheUserOn(document);
-                           answer.body = document.dump();
-                           return answer;
-                       });
+            routes.add(
+                    "GET", path,
+                    [world, handler = std::move(board->handler)](const RecordedRequest &request) {
+                        auto answer = handler(request);
+                        auto document = json::parse(answer.body, nullptr, false);
+                        if (!document.is_object() || !document.contains("myXp"))
+                            return answer;
+                        const auto earned = world->game->profile().at("score");
+                        if (document.at("myXp") > earned)
+                            document["myXp"] = earned;
+                        world->profile->nameTheUserOn(document);
+                        answer.body = document.dump();
+                        return answer;
+                    });
         }
     }
     // The savings quest is a step towards the laptop goal, which it names: it is there while that
@@ -950,8 +965,8 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
         const auto goal = world->goals->activeGoal(questGoal);
         if (!goal)
             return Answer::json(nullptr);
-        auto quest = DemoData::placeDays(world->quest, world->today->firstDay(),
-                                         world->today->zone());
+        auto quest
+                = DemoData::placeDays(world->quest, world->today->firstDay(), world->today->zone());
         quest["currentAmount"] = goal->at("currentAmount");
         quest["goalId"] = goal->at("id");
         return Answer::json(quest);
@@ -1159,17 +1174,18 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
     };
     nameThingsInRequestLanguage(routes, named);
     // The widgets present the widget token, which names the world.
-    routes.add("GET", "bank/widgets/summary/", [demoWorld, freshWorlds](const RecordedRequest &request) {
-        std::vector<std::shared_ptr<World>> worlds {demoWorld};
-        for (const auto &lived : freshWorlds->made())
-            worlds.push_back(lived->world);
-        for (const auto &world : worlds) {
-            if (request.header("Authorization")
-                == "Bearer " + world->widgetToken.at("widgetToken").get<std::string>())
-                return Answer::json(widgetSummary(*world));
-        }
-        return Answer::json({{"detail", "Invalid widget token."}}, 401);
-    });
+    routes.add("GET", "bank/widgets/summary/",
+               [demoWorld, freshWorlds](const RecordedRequest &request) {
+                   std::vector<std::shared_ptr<World>> worlds {demoWorld};
+                   for (const auto &lived : freshWorlds->made())
+                       worlds.push_back(lived->world);
+                   for (const auto &world : worlds) {
+                       if (request.header("Authorization")
+                           == "Bearer " + world->widgetToken.at("widgetToken").get<std::string>())
+                           return Answer::json(widgetSummary(*world));
+                   }
+                   return Answer::json({{"detail", "Invalid widget token."}}, 401);
+               });
 }
 
 std::string transactionPage(int count, std::size_t history)

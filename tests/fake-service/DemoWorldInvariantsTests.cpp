@@ -29,7 +29,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cmath>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -261,9 +260,8 @@ void sharedBudgetSharesAreFromTheUsersLedger(const InvariantUser &user)
         }
         const auto detail = user.get(u"shared-budgets/%1/"_s.arg(QString::fromStdString(id)));
         const auto members = detail.at("members");
-        const auto me = std::ranges::find(members, json(true), [](const json &member) {
-            return member.at("isCurrentUser");
-        });
+        const auto me = std::ranges::find(
+                members, json(true), [](const json &member) { return member.at("isCurrentUser"); });
         ASSERT_NE(me, members.end());
         EXPECT_EQ(invariantCents(me->at("contribution")), mine);
         if (summary.at("period") != "monthly")

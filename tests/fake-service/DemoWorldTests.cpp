@@ -27,9 +27,9 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QTimeZone>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -85,14 +85,16 @@ protected:
               const std::optional<QByteArray> &token = {})
     {
         const auto received = client.send(method, path, sent, token);
-        EXPECT_LT(received.status, 300) << path.toStdString() << ": " << received.body.toStdString();
+        EXPECT_LT(received.status, 300)
+                << path.toStdString() << ": " << received.body.toStdString();
         return json::parse(received.body.toStdString(), nullptr, false);
     }
 
     QList<Transaction> transactions(const QString &query)
     {
-        return client.fetch<PaginatedResponse<Transaction>>(u"bank/transactions/?"_s + query
-                                                            + u"&limit=5000"_s)
+        return client
+                .fetch<PaginatedResponse<Transaction>>(u"bank/transactions/?"_s + query
+                                                       + u"&limit=5000"_s)
                 .results;
     }
 
@@ -147,11 +149,11 @@ TEST_F(DemoWorldTest, TheWidgetsAndTheSafeToSpendFigureShowTheApplicationsBudget
     const auto token = body("POST", u"auth/widget-token/"_s, "{}");
     EXPECT_GT(QString::fromStdString(token.at("expiresAt")), QString(today() + u"T23:59:59Z"_s))
             << "a token that lasts beyond today";
-    const auto summary = Decoder::parse(client.send("GET", u"bank/widgets/summary/"_s, {},
-                                                    QByteArray::fromStdString(
-                                                            token.at("widgetToken")))
-                                                .body)
-                                 .value<WidgetSummary>();
+    const auto summary
+            = Decoder::parse(client.send("GET", u"bank/widgets/summary/"_s, {},
+                                         QByteArray::fromStdString(token.at("widgetToken")))
+                                     .body)
+                      .value<WidgetSummary>();
     const auto budgets = client.fetch<QList<CategoryBudget>>(u"user/budgets/"_s);
     ASSERT_EQ(summary.budgets.size(), budgets.size());
     for (const auto &shown : summary.budgets) {
@@ -206,9 +208,9 @@ TEST_F(DemoWorldTest, EveryPlannerRowIsTheSumOfTheTransactionsItOpens)
         }
     }
     const auto month = client.fetch<PeriodOverview>(u"user/period-overview/?period_type=monthly"_s);
-    EXPECT_TRUE(std::ranges::any_of(month.otherExpenseItems,
-                                    [](const auto &line) { return !line.category; }))
-            << "spending without a category to open";
+    EXPECT_TRUE(std::ranges::any_of(month.otherExpenseItems, [](const auto &line) {
+        return !line.category;
+    })) << "spending without a category to open";
 }
 
 TEST_F(DemoWorldTest, TheUnreadCountFollowsTheInboxAndMarkingRead)
@@ -244,8 +246,8 @@ TEST_F(DemoWorldTest, TheInboxTellsTheFiguresTheOtherScreensShow)
     for (const auto &notification : inbox.results) {
         SCOPED_TRACE(notification.title.toStdString());
         if (notification.id.startsWith(u"ntf_alert_"_s)) {
-            const auto budget = std::ranges::find(budgets, notification.id.mid(10),
-                                                  &CategoryBudget::id);
+            const auto budget
+                    = std::ranges::find(budgets, notification.id.mid(10), &CategoryBudget::id);
             ASSERT_NE(budget, budgets.end());
             EXPECT_TRUE(notification.body.contains(spoken(worldCents(*budget->remaining))));
             ASSERT_TRUE(notification.data);
@@ -254,8 +256,8 @@ TEST_F(DemoWorldTest, TheInboxTellsTheFiguresTheOtherScreensShow)
         }
         if (notification.id.startsWith(u"ntf_over_"_s)) {
             ASSERT_TRUE(notification.data && notification.data->budgetId);
-            const auto budget = std::ranges::find(budgets, *notification.data->budgetId,
-                                                  &CategoryBudget::id);
+            const auto budget
+                    = std::ranges::find(budgets, *notification.data->budgetId, &CategoryBudget::id);
             ASSERT_NE(budget, budgets.end()) << "a tap opens the budget that went over";
             EXPECT_TRUE(notification.title.startsWith(budget->category));
         }
@@ -309,8 +311,7 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
                                    ->alertPoints,
                            QList<qint64> {90});
              }},
-            {"a budget removed",
-             [&] { body("DELETE", u"user/budgets/budget-transport/"_s); },
+            {"a budget removed", [&] { body("DELETE", u"user/budgets/budget-transport/"_s); },
              [&] {
                  EXPECT_EQ(client.fetch<QList<CategoryBudget>>(u"user/budgets/"_s).size(), 2);
                  EXPECT_EQ(client.send("GET", u"user/budgets/budget-transport/transactions/"_s)
@@ -339,23 +340,24 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
                  EXPECT_TRUE(profile().entitlements->contains(u"spending_insights_7d"_s));
                  EXPECT_EQ(profile().coins, coinsBeforePurchase - 100) << "the perk's price";
              }},
-            {"a name",
-             [&] { body("PATCH", u"auth/user/"_s, R"({"firstName": "Mia"})"); },
+            {"a name", [&] { body("PATCH", u"auth/user/"_s, R"({"firstName": "Mia"})"); },
              [&] {
                  EXPECT_EQ(body("GET", u"auth/user/"_s).at("firstName"), "Mia");
-                 const auto signIn = body("POST", u"auth/login/"_s,
-                                          R"({"email": "quick@orvanta.example", "password": "orvanta-demo"})");
+                 const auto signIn = body(
+                         "POST", u"auth/login/"_s,
+                         R"({"email": "quick@orvanta.example", "password": "orvanta-demo"})");
                  EXPECT_EQ(signIn.at("user").at("firstName"), "Mia");
              }},
             {"the e-mail summary's disclosure",
-             [&] { body("POST", u"notifications/cdr-email-disclosure/"_s, R"({"granted": true})"); },
+             [&] {
+                 body("POST", u"notifications/cdr-email-disclosure/"_s, R"({"granted": true})");
+             },
              [&] {
                  const auto state = body("GET", u"notifications/cdr-email-disclosure/"_s);
                  EXPECT_EQ(state.at("answered"), true);
                  EXPECT_EQ(state.at("granted"), true);
              }},
-            {"a challenge joined",
-             [&] { body("POST", u"user/challenges/review_week/enroll/"_s); },
+            {"a challenge joined", [&] { body("POST", u"user/challenges/review_week/enroll/"_s); },
              [&] {
                  const auto offered = body("GET", u"user/challenges/available/"_s);
                  for (const auto &definition : offered)
@@ -375,9 +377,8 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
              },
              [&] {
                  const auto ledger = client.fetch<TaxPayLedger>(u"tax/pays/"_s);
-                 EXPECT_TRUE(std::ranges::any_of(ledger.pays, [](const TaxPay &pay) {
-                     return pay.earned == u"512.40"_s;
-                 }));
+                 EXPECT_TRUE(std::ranges::any_of(
+                         ledger.pays, [](const TaxPay &pay) { return pay.earned == u"512.40"_s; }));
              }},
             {"a purchase picked for tax",
              [&] {
@@ -386,9 +387,9 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
                                           .at(1)
                                           .at("id");
                  body("PUT", u"tax/picks/"_s,
-                      QByteArray::fromStdString(
-                              json {{"transactionIds", {pickedPurchase}}, {"kind", "travel"}}
-                                      .dump()));
+                      QByteArray::fromStdString(json {
+                              {"transactionIds", {pickedPurchase}},
+                              {"kind", "travel"}}.dump()));
              },
              [&] {
                  const auto page = body("GET", u"tax/transactions/?limit=5&offset=0"_s);
@@ -401,7 +402,9 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
                  body("POST", u"user/budgets/"_s,
                       R"({"category": "Health", "amount": "80.00", "periodType": "monthly"})");
              },
-             [&] { EXPECT_EQ(profile().coins, coinsBeforePurchase + 10); }},
+             [&] {
+                 EXPECT_EQ(profile().coins, coinsBeforePurchase + 10);
+             }},
             {"a goal started from a suggestion",
              [&] {
                  body("POST", u"user/goals/"_s,
@@ -456,12 +459,12 @@ TEST_F(DemoWorldTest, RefusalsNameWhatIsWrongAndChangeNothing)
             {"POST", u"user/goals/"_s,
              R"({"name": "Car", "targetAmount": "9000", "accountId": "not-mine"})", 400,
              "accountId"},
-            {"POST", u"user/marketplace/purchase/"_s, R"({"perkId": "spending_insights_7d"})",
-             402, "Not enough coins"},
+            {"POST", u"user/marketplace/purchase/"_s, R"({"perkId": "spending_insights_7d"})", 402,
+             "Not enough coins"},
             {"POST", u"user/donations/"_s, R"({"charityId": "charity-pantry", "coins": 50})", 409,
              "not taking donations"},
-            {"POST", u"user/donations/"_s, R"({"charityId": "charity-coasts", "coins": 5000})",
-             402, "Not enough coins"},
+            {"POST", u"user/donations/"_s, R"({"charityId": "charity-coasts", "coins": 5000})", 402,
+             "Not enough coins"},
             {"POST", u"user/challenges/takeaway_cap/enroll/"_s, {}, 409, "already joined"},
             {"POST", u"user/challenges/unheard_of/enroll/"_s, {}, 404, "No such challenge"},
     };
@@ -516,14 +519,16 @@ TEST_F(DemoWorldTest, TheChecklistFollowsWhatTheUserHas)
 {
     const auto done = [&](const std::optional<QByteArray> &token) {
         QStringList steps;
-        for (const auto &step : client.fetch<OnboardingSummary>(u"user/onboarding/"_s, token).steps) {
+        for (const auto &step :
+             client.fetch<OnboardingSummary>(u"user/onboarding/"_s, token).steps) {
             if (step.done)
                 steps << step.id;
         }
         return steps;
     };
-    EXPECT_EQ(done({}), (QStringList {u"connect_bank"_s, u"set_budget"_s, u"set_goal"_s,
-                                      u"invite_partner"_s}));
+    EXPECT_EQ(
+            done({}),
+            (QStringList {u"connect_bank"_s, u"set_budget"_s, u"set_goal"_s, u"invite_partner"_s}));
 
     const QByteArray newcomer(Fake::DemoNewcomer::accessToken.data(),
                               qsizetype(Fake::DemoNewcomer::accessToken.size()));
@@ -571,8 +576,9 @@ TEST_F(DemoWorldTest, EachFriendGroupInvitesWithACodeOfItsOwn)
     std::set<std::string> codes;
     const auto groups = body("GET", u"user/friend-groups/"_s).at("groups");
     for (const auto &group : groups) {
-        const auto invite = body("POST", u"user/friend-groups/%1/invites/"_s.arg(
-                                                 QString::fromStdString(group.at("id"))));
+        const auto invite = body(
+                "POST",
+                u"user/friend-groups/%1/invites/"_s.arg(QString::fromStdString(group.at("id"))));
         const auto code = invite.at("code").get<std::string>();
         EXPECT_TRUE(invite.at("url").get<std::string>().ends_with("/" + code));
         codes.insert(code);
@@ -736,93 +742,181 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
         std::vector<std::pair<std::string, std::string>> query = {};
     };
     const std::vector<Case> cases {
-            {"GET", "bank/recurring-expenses/summary/", {}, {"recurring charge to confirm."},
+            {"GET",
+             "bank/recurring-expenses/summary/",
+             {},
+             {"recurring charge to confirm."},
              {" cargo recurrente nuevo por confirmar."}},
             {"GET", "bank/recurring-expenses/", {}, {"\"Rent\""}, {"\"Alquiler\"", "\"Vivienda\""}},
-            {"GET", "bank/transactions/", {}, {"\"categoryLabel\":\"Groceries\""},
+            {"GET",
+             "bank/transactions/",
+             {},
+             {"\"categoryLabel\":\"Groceries\""},
              {"\"categoryLabel\":\"Supermercado\""}},
             // The window's label is a key the application words itself.
             {"GET", "bank/insights/daily/", {}, {}, {"\"windowLabel\":\"until payday\""}},
             {"GET", "bank/insights/safe-to-spend/", {}, {}, {"\"windowLabel\":\"until payday\""}},
-            {"GET", "bank/cashflow/forecast/", {}, {"Average monthly pay", "\"Groceries\""},
+            {"GET",
+             "bank/cashflow/forecast/",
+             {},
+             {"Average monthly pay", "\"Groceries\""},
              {"Cobro mensual promedio", "pagos de deudas quincenales", "\"Supermercado\""}},
             {"GET", "user/period-overview/", {}, {"\"Salary\""}, {"\"Sueldo\"", "\"Intereses\""}},
-            {"GET", "user/friend-groups/consent/", {}, {"Compare progress with friends", "Not now"},
+            {"GET",
+             "user/friend-groups/consent/",
+             {},
+             {"Compare progress with friends", "Not now"},
              {"Compara tu progreso con tus amigos", "Ahora no",
               "No se comparten montos, cuentas ni movimientos."}},
-            {"GET", "user/challenges/trivia/today/", {}, {"What is a sinking fund?"},
+            {"GET",
+             "user/challenges/trivia/today/",
+             {},
+             {"What is a sinking fund?"},
              {"¿Qué es un fondo de amortización?", "Un préstamo que pagas antes de tiempo"}},
-            {"GET", "notifications/", {}, {"Your weekly digest is ready", "Badge earned: First Goal"},
+            {"GET",
+             "notifications/",
+             {},
+             {"Your weekly digest is ready", "Badge earned: First Goal"},
              {"Tu resumen semanal está listo", "Insignia obtenida: Primer objetivo",
               "que la semana pasada."}},
             {"GET", "user/onboarding/", {}, {"Connect your bank"}, {"Conecta tu banco"}},
-            {"POST", "user/challenges/takeaway_cap/enroll/", {},
-             {"You have already joined this challenge."}, {"Ya te uniste a este reto."}},
-            {"POST", "user/budgets/", R"({"category": "Dining", "amount": "0", "periodType": "monthly"})",
-             {"Enter an amount above zero"}, {"Ingresa un monto mayor que cero, como"}},
-            {"PUT", "bank/insights/safe-to-spend/settings/", R"({"bufferAmount": "lots"})",
-             {"bufferAmount must be an amount"}, {"bufferAmount debe ser un monto"}},
-            {"PATCH", "user/budgets/budget-dining/", R"({"alertPoints": [0], "paceAlert": 1})",
+            {"POST",
+             "user/challenges/takeaway_cap/enroll/",
+             {},
+             {"You have already joined this challenge."},
+             {"Ya te uniste a este reto."}},
+            {"POST",
+             "user/budgets/",
+             R"({"category": "Dining", "amount": "0", "periodType": "monthly"})",
+             {"Enter an amount above zero"},
+             {"Ingresa un monto mayor que cero, como"}},
+            {"PUT",
+             "bank/insights/safe-to-spend/settings/",
+             R"({"bufferAmount": "lots"})",
+             {"bufferAmount must be an amount"},
+             {"bufferAmount debe ser un monto"}},
+            {"PATCH",
+             "user/budgets/budget-dining/",
+             R"({"alertPoints": [0], "paceAlert": 1})",
              {"Alert points are whole percents", "Must be true or false."},
              {"Los puntos de alerta son porcentajes", "Debe ser true o false."}},
-            {"PATCH", "user/budgets/budget-dining/", "[]", {"The alert changes must be"},
+            {"PATCH",
+             "user/budgets/budget-dining/",
+             "[]",
+             {"The alert changes must be"},
              {"Los cambios de las alertas deben"}},
-            {"POST", "user/gamification/spend-coins/", "{}", {"and reason (text) are required."},
+            {"POST",
+             "user/gamification/spend-coins/",
+             "{}",
+             {"and reason (text) are required."},
              {"Se requieren amount"}},
-            {"POST", "user/marketplace/purchase/", "{}", {"perkId is required."},
+            {"POST",
+             "user/marketplace/purchase/",
+             "{}",
+             {"perkId is required."},
              {"Se requiere perkId."}},
-            {"POST", "user/donations/", "{}", {"charityId (text) and coins"},
+            {"POST",
+             "user/donations/",
+             "{}",
+             {"charityId (text) and coins"},
              {"Se requieren charityId"}},
-            {"POST", "user/challenges/trivia/answer/", "{}", {"questionId and answerIndex are"},
+            {"POST",
+             "user/challenges/trivia/answer/",
+             "{}",
+             {"questionId and answerIndex are"},
              {"Se requieren questionId y answerIndex."}},
-            {"GET", "notifications/", {}, {"must be a whole number, not"},
-             {"debe ser un número entero, no"}, {{"limit", "many"}}},
-            {"POST", "notifications/mark-read/", "{}", {"ids must be a list"},
+            {"GET",
+             "notifications/",
+             {},
+             {"must be a whole number, not"},
+             {"debe ser un número entero, no"},
+             {{"limit", "many"}}},
+            {"POST",
+             "notifications/mark-read/",
+             "{}",
+             {"ids must be a list"},
              {"ids debe ser una lista"}},
-            {"POST", "user/goals/plan-preview/",
+            {"POST",
+             "user/goals/plan-preview/",
              R"({"targetAmount": "lots", "goalType": "savings", "deadline": "soon"})",
              {"Enter an amount such as", "Enter a day written"},
              {"Ingresa un monto como", "Ingresa un día escrito como aaaa-MM-dd."}},
-            {"POST", "user/goals/", R"({"name": " ", "targetAmount": "9.00", "suggestDate": 1})",
+            {"POST",
+             "user/goals/",
+             R"({"name": " ", "targetAmount": "9.00", "suggestDate": 1})",
              {"Give the goal a name.", "Must be true or false."},
              {"Ponle un nombre al objetivo.", "Debe ser true o false."}},
-            {"POST", "user/goals/plan-preview/", R"({"targetAmount": "900.00", "goalType": "savings"})",
+            {"POST",
+             "user/goals/plan-preview/",
+             R"({"targetAmount": "900.00", "goalType": "savings"})",
              {"You could reach it by", "Pick a day"},
              {"Podrías alcanzarlo para el", " de 20", "Elige un día para ver cuánto ahorrar."}},
-            {"POST", "user/goals/plan-preview/",
+            {"POST",
+             "user/goals/plan-preview/",
              R"({"targetAmount": "900.00", "goalType": "savings", "suggestDate": true})",
              {"Save about", " a week to get there by "},
              {"Ahorra unos", " por semana para lograrlo para el "}},
-            {"POST", "user/goals/plan-preview/",
+            {"POST",
+             "user/goals/plan-preview/",
              R"({"targetAmount": "9000000.00", "goalType": "savings", "deadline": "2099-01-01"})",
              {"You would need", "more than you keep"},
              {"Necesitarías", "más de lo que te queda cada mes", "1 de enero de 2099"}},
-            {"POST", "user/goals/", "[]", {"The goal must be a JSON object."},
+            {"POST",
+             "user/goals/",
+             "[]",
+             {"The goal must be a JSON object."},
              {"El objetivo debe ser un objeto JSON."}},
-            {"POST", "user/goals/plan-preview/", "[]", {"The goal must be a JSON object."},
+            {"POST",
+             "user/goals/plan-preview/",
+             "[]",
+             {"The goal must be a JSON object."},
              {"El objetivo debe ser un objeto JSON."}},
-            {"PATCH", "user/goals/goal-3f2a/", "[]", {"The changes must be a JSON object."},
+            {"PATCH",
+             "user/goals/goal-3f2a/",
+             "[]",
+             {"The changes must be a JSON object."},
              {"Los cambios deben ser un objeto JSON."}},
             {"DELETE", "user/budgets/budget-none/", {}, {"Not found."}, {"No se encontró."}},
-            {"PATCH", "bank/transactions/no-such-id/", R"({"category": "Dining"})",
+            {"PATCH",
+             "bank/transactions/no-such-id/",
+             R"({"category": "Dining"})",
              {"alwaysForMerchant must be true or false."},
              {"alwaysForMerchant debe ser true o false."}},
-            {"PATCH", "bank/transactions/no-such-id/", R"({"category": 3})",
+            {"PATCH",
+             "bank/transactions/no-such-id/",
+             R"({"category": 3})",
              {"category must be a category's name or null."},
              {"category debe ser el nombre de una categoría o null."}},
-            {"PATCH", "bank/transactions/no-such-id/",
-             R"({"category": "Dining", "alwaysForMerchant": false})", {"Not found."},
+            {"PATCH",
+             "bank/transactions/no-such-id/",
+             R"({"category": "Dining", "alwaysForMerchant": false})",
+             {"Not found."},
              {"No se encontró."}},
-            {"POST", "user/budgets/", "[]", {"The budget must be a JSON object."},
+            {"POST",
+             "user/budgets/",
+             "[]",
+             {"The budget must be a JSON object."},
              {"El presupuesto debe ser un objeto JSON."}},
-            {"POST", "user/challenges/review_week/complete/", {},
-             {"You have not joined this challenge."}, {"No te has unido a este reto."}},
-            {"POST", "connectors/handoff/redeem/", "{}", {"code must be the handoff code as text."},
+            {"POST",
+             "user/challenges/review_week/complete/",
+             {},
+             {"You have not joined this challenge."},
+             {"No te has unido a este reto."}},
+            {"POST",
+             "connectors/handoff/redeem/",
+             "{}",
+             {"code must be the handoff code as text."},
              {"code debe ser el código de tu asistente como texto."}},
-            {"POST", "connectors/handoff/redeem/", R"({"code": "NOPE99"})",
-             {"This code is not valid or has expired."}, {"Este código no es válido o caducó."}},
-            {"PATCH", "notifications/preferences/no-such-id/", R"({"isEnabled": true})",
-             {"Not found."}, {"No se encontró."}},
+            {"POST",
+             "connectors/handoff/redeem/",
+             R"({"code": "NOPE99"})",
+             {"This code is not valid or has expired."},
+             {"Este código no es válido o caducó."}},
+            {"PATCH",
+             "notifications/preferences/no-such-id/",
+             R"({"isEnabled": true})",
+             {"Not found."},
+             {"No se encontró."}},
     };
     const auto answer = [&](const Case &testCase, const char *language) {
         return service
@@ -836,11 +930,13 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
         const auto english = answer(testCase, "en-AU");
         const auto spanish = answer(testCase, "es-419,es;q=0.9");
         for (const auto &text : testCase.english) {
-            EXPECT_NE(english.find(text), std::string::npos) << text << " in " << english.substr(0, 400);
+            EXPECT_NE(english.find(text), std::string::npos)
+                    << text << " in " << english.substr(0, 400);
             EXPECT_EQ(spanish.find(text), std::string::npos) << text;
         }
         for (const auto &text : testCase.spanish)
-            EXPECT_NE(spanish.find(text), std::string::npos) << text << " in " << spanish.substr(0, 400);
+            EXPECT_NE(spanish.find(text), std::string::npos)
+                    << text << " in " << spanish.substr(0, 400);
     }
 }
 
@@ -957,12 +1053,14 @@ TEST(DemoLedgerZones, TheYearIsWrittenOnTheUsersOwnClockAndEndsAtItsMoment)
 TEST(DemoLedgerZones, ABillDueTodayIsInTheForecastUntilItIsCharged)
 {
     using namespace std::chrono;
-    const auto cents = [](const json &figure) { return std::llround(figure.get<double>() * 100); };
+    const auto cents = [](const json &figure) {
+        return std::llround(figure.get<double>() * 100);
+    };
     const sys_days rentDay = 2027y / January / 1;
     for (const auto zoneName : {"UTC", "Pacific/Auckland"}) {
         const auto zone = Fake::DemoZone::named(zoneName).value();
-        for (const auto &[timeOfDay, stillToGo] : {std::pair(seconds(5), true),
-                                                   std::pair(seconds(23h), false)}) {
+        for (const auto &[timeOfDay, stillToGo] :
+             {std::pair(seconds(5), true), std::pair(seconds(23h), false)}) {
             SCOPED_TRACE(std::string(zoneName) + (stillToGo ? ", before the charge" : ", after"));
             const Fake::DemoLedger ledger(rentDay, 0, zone.momentOf(rentDay, timeOfDay), zone);
             const auto forecast = Fake::DemoInsights::cashflowForecast(ledger);

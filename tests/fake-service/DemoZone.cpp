@@ -57,8 +57,8 @@ sys_days DemoZone::dayOf(sys_seconds moment) const
 
 sys_seconds DemoZone::momentOf(sys_days day, seconds timeOfDay) const
 {
-    const QDateTime local(dateOf(day), QTime::fromMSecsSinceStartOfDay(int(timeOfDay.count() * 1000)),
-                          m_zone);
+    const QDateTime local(dateOf(day),
+                          QTime::fromMSecsSinceStartOfDay(int(timeOfDay.count() * 1000)), m_zone);
     return sys_seconds(seconds(local.toSecsSinceEpoch()));
 }
 

@@ -19,11 +19,13 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::array valuedOptions {
-        std::string_view("--port"),  std::string_view("--data"),
-        std::string_view("--transactions"), std::string_view("--delay"),
-        std::string_view("--access-token-seconds"), std::string_view("--at"),
-        std::string_view("--zone")};
+constexpr std::array valuedOptions {std::string_view("--port"),
+                                    std::string_view("--data"),
+                                    std::string_view("--transactions"),
+                                    std::string_view("--delay"),
+                                    std::string_view("--access-token-seconds"),
+                                    std::string_view("--at"),
+                                    std::string_view("--zone")};
 
 // 1970-01-01, where the clock's days begin.
 constexpr qint64 unixEpochJulianDay = 2'440'588;
@@ -66,11 +68,11 @@ sys_seconds parseMoment(std::string_view text, const DemoZone &zone)
     const auto space = text.find(' ');
     if (space == std::string_view::npos)
         throw refused();
-    const auto date = QDate::fromString(
-            QString::fromUtf8(text.data(), qsizetype(space)), QStringLiteral("yyyy-MM-dd"));
-    const auto time = QTime::fromString(QString::fromUtf8(text.substr(space + 1).data(),
-                                                          qsizetype(text.size() - space - 1)),
-                                        QStringLiteral("HH:mm:ss"));
+    const auto date = QDate::fromString(QString::fromUtf8(text.data(), qsizetype(space)),
+                                        QStringLiteral("yyyy-MM-dd"));
+    const auto time = QTime::fromString(
+            QString::fromUtf8(text.substr(space + 1).data(), qsizetype(text.size() - space - 1)),
+            QStringLiteral("HH:mm:ss"));
     if (!date.isValid() || !time.isValid())
         throw refused();
     return zone.momentOf(sys_days(days(date.toJulianDay() - unixEpochJulianDay)),
@@ -106,7 +108,8 @@ FakeOptions FakeOptions::parse(std::span<const std::string_view> arguments,
     FakeOptions options;
     options.dataDirectory = FakeService::sourceDataDirectory();
     if (transactionsFromEnvironment)
-        options.transactions = parseTransactions(transactionsVariable, *transactionsFromEnvironment);
+        options.transactions
+                = parseTransactions(transactionsVariable, *transactionsFromEnvironment);
     std::optional<std::string_view> moment;
     std::optional<DemoZone> zone;
     for (std::size_t index = 0; index < arguments.size(); ++index) {

@@ -286,9 +286,9 @@ TEST_F(FakeServiceTest, FailingRouteAnswersServerErrorNamingTheFault)
 
 TEST_F(FakeServiceTest, RecordsWhatTheClientSent)
 {
-    const auto received
-            = receive(send("POST", "auth/unrouted/?b=2&a=1&a=x%20y&plus=a+b", R"({"refresh":"r-1"})",
-                           {{"Content-Type", "application/json"}, {"X-Pelfin-Platform", "macos"}}));
+    const auto received = receive(
+            send("POST", "auth/unrouted/?b=2&a=1&a=x%20y&plus=a+b", R"({"refresh":"r-1"})",
+                 {{"Content-Type", "application/json"}, {"X-Pelfin-Platform", "macos"}}));
     ASSERT_EQ(received.status, 404);
 
     const auto recorded = service.requestsTo("POST", "auth/unrouted/");
@@ -470,13 +470,18 @@ TEST(FakeServiceOptions, AStartingMomentAndAZoneSetTheClock)
     };
     const std::vector<Case> cases {
             {{"--at", "2026-12-31 23:58:00", "--zone", "Pacific/Auckland"},
-             sys_days(2026y / December / 31) + 10h + 58min, "Pacific/Auckland",
+             sys_days(2026y / December / 31) + 10h + 58min,
+             "Pacific/Auckland",
              2026y / December / 31},
             {{"--zone", "Pacific/Auckland", "--at", "2027-01-01 00:00:30"},
-             sys_days(2026y / December / 31) + 11h + 30s, "Pacific/Auckland", 2027y / January / 1},
+             sys_days(2026y / December / 31) + 11h + 30s,
+             "Pacific/Auckland",
+             2027y / January / 1},
             // 02:30 does not happen on the day the clocks go forward: it is read as 03:30.
             {{"--at", "2026-03-08 02:30:00", "--zone", "America/Los_Angeles"},
-             sys_days(2026y / March / 8) + 10h + 30min, "America/Los_Angeles", 2026y / March / 8},
+             sys_days(2026y / March / 8) + 10h + 30min,
+             "America/Los_Angeles",
+             2026y / March / 8},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(std::string(testCase.arguments.front()) + " "

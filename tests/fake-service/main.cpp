@@ -41,8 +41,7 @@ int main(int argc, char **argv)
     try {
         // The application beside it reads the machine's clock and zone, which the worlds follow
         // unless the options chose a moment or a zone for them.
-        FakeService service(options.time, options.dataDirectory,
-                            options.transactions);
+        FakeService service(options.time, options.dataDirectory, options.transactions);
         service.delayEveryAnswer(options.delay);
         if (options.accessTokenLifetime)
             service.expireAccessTokensAfter(*options.accessTokenLifetime);

@@ -3,8 +3,8 @@
 // So the rows listed, exported and changed in bulk are chosen by the same rule.
 #pragma once
 
-#include "Networking/Requests/TransactionTagRef.h"
 #include "Networking/Endpoint.h"
+#include "Networking/Requests/TransactionTagRef.h"
 #include "Platform/Decimal.h"
 #include "Platform/JsonBody.h"
 #include "Shared/BudgetCategory.h"

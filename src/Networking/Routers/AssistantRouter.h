@@ -2,8 +2,8 @@
 // coins it cost.
 #pragma once
 
-#include "Networking/Requests/AssistantHistoryEntry.h"
 #include "Networking/EndpointRouter.h"
+#include "Networking/Requests/AssistantHistoryEntry.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 // The signed-in account: its profile, password, widget credential, sign-out and deletion.
 #pragma once
 
-#include "Networking/Requests/ProfileChanges.h"
 #include "Networking/EndpointRouter.h"
+#include "Networking/Requests/ProfileChanges.h"
 
 class AuthRouter : public EndpointRouter<RouterSession::authenticated>
 {

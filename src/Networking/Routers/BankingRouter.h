@@ -3,8 +3,8 @@
 // service computes from the accounts.
 #pragma once
 
-#include "Networking/Requests/TransactionFilters.h"
 #include "Networking/EndpointRouter.h"
+#include "Networking/Requests/TransactionFilters.h"
 
 #include <QMap>
 #include <QString>

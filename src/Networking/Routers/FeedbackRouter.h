@@ -3,8 +3,8 @@
 // declares a content type.
 #pragma once
 
-#include "Networking/Requests/FeedbackSource.h"
 #include "Networking/EndpointRouter.h"
+#include "Networking/Requests/FeedbackSource.h"
 
 #include <QString>
 

@@ -6,10 +6,10 @@
 // as integers. Cases marked "not sent yet" are offered by the service but no screen asks them.
 #pragma once
 
+#include "Networking/EndpointRouter.h"
 #include "Networking/Requests/BudgetAlertChanges.h"
 #include "Networking/Requests/GoalFieldChange.h"
 #include "Networking/Requests/GoalTransactionDirection.h"
-#include "Networking/EndpointRouter.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // reason), so callers read status and body; the answers named below are those of a 2xx status.
 #pragma once
 
-#include "Networking/Requests/PasskeyProof.h"
 #include "Networking/EndpointRouter.h"
+#include "Networking/Requests/PasskeyProof.h"
 
 #include <optional>
 

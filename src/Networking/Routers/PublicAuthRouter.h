@@ -2,9 +2,9 @@
 // travel without a bearer token, and a refusal never starts a session refresh.
 #pragma once
 
+#include "Networking/EndpointRouter.h"
 #include "Networking/Requests/AppleSignInIntent.h"
 #include "Networking/Requests/InstallSource.h"
-#include "Networking/EndpointRouter.h"
 
 #include <optional>
 

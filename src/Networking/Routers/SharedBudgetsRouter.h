@@ -4,9 +4,9 @@
 // into a refusal with the service's code.
 #pragma once
 
+#include "Networking/EndpointRouter.h"
 #include "Networking/Requests/SharedBudgetChanges.h"
 #include "Networking/Requests/TransactionFilters.h"
-#include "Networking/EndpointRouter.h"
 
 #include <QString>
 

@@ -4,9 +4,9 @@
 // refusal with the service's code.
 #pragma once
 
+#include "Networking/EndpointRouter.h"
 #include "Networking/Requests/TagSurface.h"
 #include "Networking/Requests/TransactionFilters.h"
-#include "Networking/EndpointRouter.h"
 
 #include <QDateTime>
 #include <QString>

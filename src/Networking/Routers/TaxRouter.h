@@ -7,9 +7,9 @@
 // after the user switches jurisdiction carries the new one.
 #pragma once
 
+#include "Networking/EndpointRouter.h"
 #include "Networking/Requests/TaxPayChange.h"
 #include "Networking/Requests/TransactionFilters.h"
-#include "Networking/EndpointRouter.h"
 
 #include <QString>
 #include <QStringList>

@@ -55,8 +55,7 @@ ButtonReturnKey::ButtonReturnKey()
 bool ButtonReturnKey::pressesButton(const QKeyEvent &key)
 {
     const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
-    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-            && held == Qt::NoModifier;
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && held == Qt::NoModifier;
 }
 
 bool ButtonReturnKey::eventFilter(QObject *watched, QEvent *event)

@@ -8,12 +8,12 @@
 // thread only.
 #pragma once
 
-#include "ViewModels/App/AppRouting.h"
-#include "ViewModels/App/ExternalPageLimit.h"
-#include "ViewModels/App/InterfaceTestSwitches.h"
 #include "Platform/CancellationToken.h"
 #include "Services/AnalyticsEvent.h"
 #include "Services/OnboardingArm.h"
+#include "ViewModels/App/AppRouting.h"
+#include "ViewModels/App/ExternalPageLimit.h"
+#include "ViewModels/App/InterfaceTestSwitches.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -35,7 +35,9 @@ public:
 
 private:
     AuthRoute(Kind kind, QString first, QString second)
-        : m_kind(kind), m_first(std::move(first)), m_second(std::move(second))
+        : m_kind(kind)
+        , m_first(std::move(first))
+        , m_second(std::move(second))
     { }
 
     Kind m_kind;

@@ -91,10 +91,9 @@ RootViewModel::RootViewModel(Dependencies dependencies, QObject *parent)
     , m_dependencies(std::move(dependencies))
 {
     const AppRouter *router = m_dependencies.router.get();
-    for (const auto signal :
-         {&AppRouter::isSessionKnownChanged, &AppRouter::isAuthenticatedChanged,
-          &AppRouter::needsIntroChanged, &AppRouter::isResolvingArmChanged,
-          &AppRouter::needsBankStepChanged}) {
+    for (const auto signal : {&AppRouter::isSessionKnownChanged, &AppRouter::isAuthenticatedChanged,
+                              &AppRouter::needsIntroChanged, &AppRouter::isResolvingArmChanged,
+                              &AppRouter::needsBankStepChanged}) {
         connect(router, signal, this, &RootViewModel::update);
     }
     connect(m_dependencies.lock.get(), &AppLock::isLockedChanged, this, &RootViewModel::update);

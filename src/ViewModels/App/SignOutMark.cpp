@@ -36,8 +36,8 @@ bool SignOutMark::set()
     if (!failure)
         failure = PrivateFiles::syncDirectory(m_directory);
     if (failure)
-        qCWarning(lcAuth).noquote() << "Could not note on disk that a sign-out has begun:"
-                                    << *failure;
+        qCWarning(lcAuth).noquote()
+                << "Could not note on disk that a sign-out has begun:" << *failure;
     return !failure;
 }
 
@@ -46,12 +46,11 @@ bool SignOutMark::clear()
     if (!isSet())
         return true;
     QFile file(path());
-    const std::optional<QString> failure = file.remove()
-            ? PrivateFiles::syncDirectory(m_directory)
-            : std::optional(file.errorString());
+    const std::optional<QString> failure = file.remove() ? PrivateFiles::syncDirectory(m_directory)
+                                                         : std::optional(file.errorString());
     if (failure)
-        qCWarning(lcAuth).noquote() << "Could not note on disk that a sign-out has finished:"
-                                    << *failure;
+        qCWarning(lcAuth).noquote()
+                << "Could not note on disk that a sign-out has finished:" << *failure;
     return !failure;
 }
 

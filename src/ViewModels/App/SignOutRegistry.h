@@ -3,13 +3,13 @@
 // one user's data to the next.
 //
 // Why the order is safe wherever the walk stops: the walk sets its mark on disk before the first
-// member and clears it after the last has done its wipe, and a launch that finds the mark walks again, whole,
-// before the router reads the stored session (AppRouter). So a walk cut short is finished before
-// anything of its user is read or shown in the application. Only the widget host reads on its
-// own, so the widget store goes first: from then on it holds neither a credential nor a snapshot
-// of the user. The session tokens come next, so nothing that runs during the walk can still act
-// for the user. Where no mark tells of an unfinished walk (the mark could not be written, or the
-// service ended the session and its tokens went before the walk began), a new session still
+// member and clears it after the last has done its wipe, and a launch that finds the mark walks
+// again, whole, before the router reads the stored session (AppRouter). So a walk cut short is
+// finished before anything of its user is read or shown in the application. Only the widget host
+// reads on its own, so the widget store goes first: from then on it holds neither a credential nor
+// a snapshot of the user. The session tokens come next, so nothing that runs during the walk can
+// still act for the user. Where no mark tells of an unfinished walk (the mark could not be written,
+// or the service ended the session and its tokens went before the walk began), a new session still
 // clears what a user keeps on disk (clearUserDataLeftOnDisk()) before it stores its own.
 #pragma once
 

@@ -33,11 +33,10 @@ void BankConnectBenefitList::updateRows()
 {
     QList<BankConnectBenefit> rows {
             {u"lock.shield.fill"_s, AppLanguage::localized("Read-only access"),
-                AppLanguage::localized(
-                        "We can never move money or make changes to your accounts.")},
+             AppLanguage::localized("We can never move money or make changes to your accounts.")},
             {u"checkmark.seal.fill"_s, AppLanguage::localized("Your bank's own sign-in"),
-                AppLanguage::localized("You connect through your bank's secure login. Your "
-                                       "details stay between you and your bank.")},
+             AppLanguage::localized("You connect through your bank's secure login. Your "
+                                    "details stay between you and your bank.")},
     };
     if (!m_compact) {
         rows.append({u"bolt.fill"_s, AppLanguage::localized("Instant sync"),

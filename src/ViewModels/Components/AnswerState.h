@@ -16,6 +16,5 @@ constexpr AnswerState afterAsking(AnswerState state)
 // An attempt ended, `answered` or not: an answer held from before outlives a later failure.
 constexpr AnswerState afterAttempt(AnswerState state, bool answered)
 {
-    return answered || state == AnswerState::received ? AnswerState::received
-                                                       : AnswerState::failed;
+    return answered || state == AnswerState::received ? AnswerState::received : AnswerState::failed;
 }

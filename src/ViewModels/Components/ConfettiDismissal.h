@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QQmlParserStatus>
 
-
 class ConfettiDismissal
     : public QObject
     , public QQmlParserStatus

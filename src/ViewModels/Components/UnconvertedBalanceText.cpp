@@ -4,7 +4,6 @@
 #include "Shared/AppTranslator.h"
 #include "ViewModels/QmlRecord.h"
 
-
 UnconvertedBalanceText::UnconvertedBalanceText(QObject *parent)
     : QObject(parent)
     , m_currencyStore(CurrencyStore::shared())

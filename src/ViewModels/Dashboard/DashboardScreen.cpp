@@ -60,7 +60,9 @@ QCoro::Task<> startUpSteps(QPointer<DashboardScreen> screen, Async::Cancellation
                            DashboardScreen::Dependencies steps,
                            std::shared_ptr<NotificationsViewModel> inbox)
 {
-    const auto gone = [&] { return !screen || alive.isCancelled(); };
+    const auto gone = [&] {
+        return !screen || alive.isCancelled();
+    };
     screen->stepJoinPresenter();
     auto currency = steps.loadCurrency();
     co_await currency;

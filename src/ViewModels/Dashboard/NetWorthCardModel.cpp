@@ -216,7 +216,8 @@ QString NetWorthCardModel::footLine() const
         return {};
     if (m_selectedPoint)
         return u" "_s;
-    return failed ? AppLanguage::localized("Could not update") : updatedLine(*synced, m_clock->now());
+    return failed ? AppLanguage::localized("Could not update")
+                  : updatedLine(*synced, m_clock->now());
 }
 
 bool NetWorthCardModel::isWaitingForFirstTransactions() const

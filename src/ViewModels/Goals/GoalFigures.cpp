@@ -27,7 +27,9 @@ GoalFigures GoalFigures::of(const SavingsGoal &goal)
     }
     const double saved = amountOrZero(goal.currentAmount);
     const double target = amountOrZero(goal.targetAmount);
-    const qint64 percent = target > 0 ? qint64(PercentText::wholePercentsReached(std::min(saved / target, 1.0))) : 0;
+    const qint64 percent = target > 0
+            ? qint64(PercentText::wholePercentsReached(std::min(saved / target, 1.0)))
+            : 0;
     return {.saved = saved,
             .target = target,
             .remaining = std::max(target - saved, 0.0),

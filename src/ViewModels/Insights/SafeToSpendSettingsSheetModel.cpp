@@ -7,9 +7,9 @@
 #include <optional>
 #include <utility>
 
-QCoro::Task<> SafeToSpendSettingsSheetModel::runSave(
-        std::shared_ptr<SafeToSpendSettingsForm> form, OnSaved onSaved,
-        QPointer<SafeToSpendSettingsSheetModel> sheet)
+QCoro::Task<> SafeToSpendSettingsSheetModel::runSave(std::shared_ptr<SafeToSpendSettingsForm> form,
+                                                     OnSaved onSaved,
+                                                     QPointer<SafeToSpendSettingsSheetModel> sheet)
 {
     auto saving = form->save();
     const std::optional<SafeToSpendResponse> answer = co_await saving;

@@ -3,7 +3,6 @@
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/QmlRecord.h"
 
-
 OpensTransaction::OpensTransaction(QObject *parent)
     : QObject(parent)
     , m_inspector(TransactionInspector::shared())

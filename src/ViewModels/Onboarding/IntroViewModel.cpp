@@ -31,7 +31,8 @@ std::array<ListRole<IntroFeatureRow>, 5> IntroFeatureRow::roles()
 {
     return {listRole<&IntroFeatureRow::id>("page"),
             listRole<&IntroFeatureRow::macImageName>("macImageName"),
-            listRole<&IntroFeatureRow::heading>("heading"), listRole<&IntroFeatureRow::body>("body"),
+            listRole<&IntroFeatureRow::heading>("heading"),
+            listRole<&IntroFeatureRow::body>("body"),
             listRole<&IntroFeatureRow::imageDescription>("imageDescription")};
 }
 

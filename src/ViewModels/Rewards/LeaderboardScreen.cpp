@@ -64,16 +64,16 @@ QCoro::Task<> LeaderboardScreen::refresh()
 
 void LeaderboardScreen::updateBoardStates()
 {
-    const auto update = [this](LeaderboardBoard &page,
-                               const std::optional<LeaderboardResponse> &board) {
-        ScreenState &state = *page.state();
-        if (board)
-            state.setAnswered(false);
-        else if (m_model.isLoading())
-            state.setAsking();
-        else
-            state.setFailed(LocalizedText(&LeaderboardViewModel::loadFailedText));
-    };
+    const auto update
+            = [this](LeaderboardBoard &page, const std::optional<LeaderboardResponse> &board) {
+                  ScreenState &state = *page.state();
+                  if (board)
+                      state.setAnswered(false);
+                  else if (m_model.isLoading())
+                      state.setAsking();
+                  else
+                      state.setFailed(LocalizedText(&LeaderboardViewModel::loadFailedText));
+              };
     update(m_weekly, m_model.weekly());
     update(m_monthly, m_model.monthly());
 }

@@ -146,7 +146,8 @@ QString RewardsScreen::progressText() const
         return {};
     // Whole percents reached: 99.8% is not yet the next level.
     return AppLanguage::localized("%1 to %2", "percent of the way to the next level")
-            .arg(PercentText::format(PercentText::wholePercentsReached(progress()), 0), nextLevelName());
+            .arg(PercentText::format(PercentText::wholePercentsReached(progress()), 0),
+                 nextLevelName());
 }
 
 bool RewardsScreen::boostActive() const

@@ -29,8 +29,8 @@ SharedBudgetPurchaseTexts::from(const SharedBudgetPurchaseDetail &purchase)
                                                                 *purchase.originalCurrency));
     }
     const std::optional<QDate> day = WireDate::parseDate(purchase.date);
-    texts.dayText = day ? DateLabels::fullDateLabel(*day, AppLanguage::currentLocale())
-                        : purchase.date;
+    texts.dayText
+            = day ? DateLabels::fullDateLabel(*day, AppLanguage::currentLocale()) : purchase.date;
     const QString category = purchase.category ? CategoryName::ListedNames::shared()
                                                          ->name(*purchase.category)
                                                          .value_or(*purchase.category)

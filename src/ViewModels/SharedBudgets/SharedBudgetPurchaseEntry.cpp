@@ -80,6 +80,6 @@ QString SharedBudgetPurchaseEntry::accessibleText() const
 std::array<ListRole<SharedBudgetPurchaseEntry>, 1> SharedBudgetPurchaseEntry::roles()
 {
     return {ListRole<SharedBudgetPurchaseEntry> {"entry", [](const SharedBudgetPurchaseEntry &row) {
-        return QVariant::fromValue(row);
-    }}};
+                                                     return QVariant::fromValue(row);
+                                                 }}};
 }

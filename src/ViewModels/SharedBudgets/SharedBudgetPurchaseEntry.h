@@ -66,8 +66,8 @@ public:
                                                  const QString &pageCurrency);
     static std::array<ListRole<SharedBudgetPurchaseEntry>, 1> roles();
 
-    friend bool operator==(const SharedBudgetPurchaseEntry &,
-                           const SharedBudgetPurchaseEntry &) = default;
+    friend bool operator==(const SharedBudgetPurchaseEntry &, const SharedBudgetPurchaseEntry &)
+            = default;
 };
 
 Q_DECLARE_METATYPE(SharedBudgetPurchaseEntry)

@@ -55,9 +55,9 @@ TagTotalsScreen::TagTotalsScreen(TagSummaryViewModel::Dependencies dependencies,
         connect(&m_model, signal, this, &TagTotalsScreen::changed);
     connect(&m_model, &TagSummaryViewModel::summaryChanged, this, &TagTotalsScreen::rebuild);
     // After the rebuild, which counts the rows an answer brings.
-    for (const auto signal : {&TagSummaryViewModel::summaryChanged,
-                              &TagSummaryViewModel::isLoadingChanged,
-                              &TagSummaryViewModel::errorChanged})
+    for (const auto signal :
+         {&TagSummaryViewModel::summaryChanged, &TagSummaryViewModel::isLoadingChanged,
+          &TagSummaryViewModel::errorChanged})
         connect(&m_model, signal, this, &TagTotalsScreen::showState);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         rebuild();
@@ -111,7 +111,8 @@ void TagTotalsScreen::showState()
     // The model drops its answer for a new period, and keeps it through a reload and past the
     // reload's failure.
     if (m_model.isLoading())
-        m_state.setAsking(m_model.summary() ? ScreenState::Held::Shown : ScreenState::Held::Dropped);
+        m_state.setAsking(m_model.summary() ? ScreenState::Held::Shown
+                                            : ScreenState::Held::Dropped);
     else if (m_model.summary())
         m_state.setAnswered(m_rows.rowCount() == 0);
     else if (const auto &cause = m_model.errorCause())

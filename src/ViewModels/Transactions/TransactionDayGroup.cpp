@@ -76,8 +76,8 @@ QList<TransactionDayGroup> groupTransactionsByDay(const QList<Transaction> &tran
     groups.reserve(qsizetype(places.size()));
     for (const DayPlace &place : places) {
         groups.append({.id = QDate::fromJulianDay(place.julianDay),
-                       .transactions = TransactionSubset(transactions, positions, place.from,
-                                                         place.count),
+                       .transactions
+                       = TransactionSubset(transactions, positions, place.from, place.count),
                        .net = place.net});
     }
     return groups;

@@ -15,8 +15,7 @@ TransactionSubset::TransactionSubset(QList<Transaction> list, QList<qsizetype> p
     , m_size(count)
 {
     Q_ASSERT(from >= 0 && count >= 0 && from + count <= m_positions.size());
-    Q_ASSERT(std::all_of(m_positions.cbegin() + from, m_positions.cbegin() + from + count,
-                         [this](qsizetype position) {
-                             return position >= 0 && position < m_list.size();
-                         }));
+    Q_ASSERT(std::all_of(
+            m_positions.cbegin() + from, m_positions.cbegin() + from + count,
+            [this](qsizetype position) { return position >= 0 && position < m_list.size(); }));
 }

@@ -76,8 +76,8 @@ public:
     {
         row.dateText = dateOf(row.date);
         row.amountText = (row.isPositive() ? QStringLiteral("+") : QStringLiteral("-"))
-                         + CurrencyFormatting::formatCurrency(std::fabs(row.amount),
-                                                              m_displayCurrency, m_locale);
+                + CurrencyFormatting::formatCurrency(std::fabs(row.amount), m_displayCurrency,
+                                                     m_locale);
     }
 
 private:
@@ -129,9 +129,8 @@ QList<TransactionTableRow> builtRows(const QList<Transaction> &transactions,
     rows.reserve(positions.size());
     for (const qsizetype position : positions) {
         const auto found = heldAt.constFind(position);
-        rows.append(found != heldAt.cend()
-                            ? held[*found]
-                            : labelledRow(transactions[position], position, labels));
+        rows.append(found != heldAt.cend() ? held[*found]
+                                           : labelledRow(transactions[position], position, labels));
     }
     return rows;
 }
@@ -253,9 +252,9 @@ TransactionTableModel::TransactionTableModel(QObject *parent)
 TransactionTableModel::~TransactionTableModel() = default;
 
 QList<qsizetype> TransactionTableModel::sortedOrder(const QList<TransactionTableRow> &rows,
-                                                     const QList<Transaction> &transactions,
-                                                     const QList<SortKey> &sortOrder,
-                                                     const QLocale &locale)
+                                                    const QList<Transaction> &transactions,
+                                                    const QList<SortKey> &sortOrder,
+                                                    const QLocale &locale)
 {
     const QCollator &collator = tableCollator(locale);
     // Only the text columns the order names need keys, and only while it sorts.
@@ -366,10 +365,10 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
                 positions.size() <= largeList && m_order.size() <= largeList,
                 [transactions, positions, shown, sortOrder = appliedSortOrder(),
                  locale = collationLocale(), labelLocale, labelCurrency, held] {
-                    Built made {builtRows(transactions, positions, {labelLocale, labelCurrency},
-                                          held),
-                                {},
-                                {}};
+                    Built made {
+                            builtRows(transactions, positions, {labelLocale, labelCurrency}, held),
+                            {},
+                            {}};
                     made.order = sortedOrder(made.rows, transactions, sortOrder, locale);
                     made.changes = rowChanges(shown, transactions, made.rows, made.order);
                     return made;
@@ -382,8 +381,7 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
     m_pending.reset();
     m_positions = std::move(positions);
     // The language or the display currency changed while the list was built.
-    if (AppLanguage::currentLocale() != labelLocale
-        || m_displayCurrency != labelCurrency) {
+    if (AppLanguage::currentLocale() != labelLocale || m_displayCurrency != labelCurrency) {
         RowLabels labels = labelsNow(m_displayCurrency);
         for (TransactionTableRow &row : built.rows)
             labels.label(row);

@@ -198,10 +198,7 @@ public:
     Q_INVOKABLE QString transactionIdAt(int row) const;
     // A row in display order; `row` must be below rowCount().
     const TransactionTableRow &rowAt(int row) const { return m_built[m_order[row]]; }
-    const Transaction &transactionAt(int row) const
-    {
-        return m_transactions[rowAt(row).position];
-    }
+    const Transaction &transactionAt(int row) const { return m_transactions[rowAt(row).position]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -22,8 +22,7 @@ public:
     // whose back button shows and that no sheet covers (the window's sheets reach no deeper
     // than the sheet the screen stands in). Inside a sheet they are the screen's before the
     // sheet's own Escape: at the sheet's root, going back closes the sheet anyway.
-    static bool takesBackKeys(bool showsBackButton, bool isShown, int sheetDepth,
-                              int windowSheets)
+    static bool takesBackKeys(bool showsBackButton, bool isShown, int sheetDepth, int windowSheets)
     {
         return showsBackButton && isShown && windowSheets <= sheetDepth;
     }

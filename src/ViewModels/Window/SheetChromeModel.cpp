@@ -14,8 +14,7 @@ SheetChromeModel::SheetChromeModel(QObject *parent)
             &SheetChromeModel::closeChanged);
     connect(this, &SheetChromeModel::isTopmostChanged, this,
             &SheetChromeModel::closesOnEscapeChanged);
-    connect(this, &SheetChromeModel::closeChanged, this,
-            &SheetChromeModel::closesOnEscapeChanged);
+    connect(this, &SheetChromeModel::closeChanged, this, &SheetChromeModel::closesOnEscapeChanged);
     connect(this, &SheetChromeModel::isShownChanged, this, &SheetChromeModel::isTopmostChanged);
 }
 

@@ -15,8 +15,5 @@ struct MacAppStateForeign
     QML_SINGLETON
 
 public:
-    static MacAppState *create(QQmlEngine *, QJSEngine *)
-    {
-        return sharedSingleton<MacAppState>();
-    }
+    static MacAppState *create(QQmlEngine *, QJSEngine *) { return sharedSingleton<MacAppState>(); }
 };

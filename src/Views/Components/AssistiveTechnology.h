@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class AssistiveTechnology : public QObject, private QAccessible::ActivationObserver
+class AssistiveTechnology
+    : public QObject
+    , private QAccessible::ActivationObserver
 {
     Q_OBJECT
     QML_ELEMENT

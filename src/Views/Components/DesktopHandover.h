@@ -1,7 +1,7 @@
 // Hands something the user asked for to the desktop (a page to show in the browser, a message to
-// write in the mail application, a file to open in the application of its type) and keeps whether the desktop took it: a view
-// then says that nothing opened and offers another way (to copy what the hand-over carried, to
-// save the file), instead of a press that ends in nothing.
+// write in the mail application, a file to open in the application of its type) and keeps whether
+// the desktop took it: a view then says that nothing opened and offers another way (to copy what
+// the hand-over carried, to save the file), instead of a press that ends in nothing.
 #pragma once
 
 #include <QObject>

@@ -48,7 +48,7 @@ bool FieldRules::isKeyboardFocus(Qt::FocusReason reason)
 }
 
 double FieldRules::popupTop(double fieldHeight, double popupHeight, double gap, double roomTop,
-                           double roomBottom)
+                            double roomBottom)
 {
     const double under = fieldHeight + gap;
     const double over = -gap - popupHeight;

@@ -25,8 +25,5 @@ struct ThemeForeign
 
 public:
     // The shared instance, which stays owned by C++.
-    static Theme *create(QQmlEngine *, QJSEngine *)
-    {
-        return sharedSingleton<Theme>();
-    }
+    static Theme *create(QQmlEngine *, QJSEngine *) { return sharedSingleton<Theme>(); }
 };

@@ -128,8 +128,8 @@ void WindowLayout::followStackPlace()
     if (m_stackPlace) {
         // A stack numbers its screens as it pushes them, which may come after the item stands
         // on it.
-        static const QMetaMethod refreshing = staticMetaObject.method(
-                staticMetaObject.indexOfSlot("refreshStackPlace()"));
+        static const QMetaMethod refreshing
+                = staticMetaObject.method(staticMetaObject.indexOfSlot("refreshStackPlace()"));
         connect(m_stackPlace, stackIndex(m_stackPlace).notifySignal(), this, refreshing);
     }
 }

@@ -63,8 +63,8 @@ class WindowLayout : public QObject
     // Where the window's toolbar takes the bar of a screen pushed over the section, so that the
     // pushed screen's title and way back stand in the toolbar instead of a second bar under it;
     // set on the section's navigation stack, null elsewhere.
-    Q_PROPERTY(QQuickItem *toolbarSlot READ toolbarSlot WRITE setToolbarSlot NOTIFY
-                       toolbarSlotChanged)
+    Q_PROPERTY(
+            QQuickItem *toolbarSlot READ toolbarSlot WRITE setToolbarSlot NOTIFY toolbarSlotChanged)
     // The window's width is known; until then screens lay out one column without insets.
     Q_PROPERTY(bool measured READ measured NOTIFY measuredChanged)
     // The transaction inspector's column stands beside the content at the window's right (not

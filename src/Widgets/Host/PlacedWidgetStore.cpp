@@ -43,14 +43,16 @@ PlacedWidgetStore::Loaded PlacedWidgetStore::load()
         return {};
     case Outcome::notAFile:
         // Not ours to copy or replace: it stays as it is, and saving refuses to write through it.
-        return reported({}, AppLanguage::localized("The placed widgets could not be read: %1 is not "
-                                                  "a file of its own. It was left as it is.")
-                                   .arg(m_path));
+        return reported({},
+                        AppLanguage::localized("The placed widgets could not be read: %1 is not "
+                                               "a file of its own. It was left as it is.")
+                                .arg(m_path));
     case Outcome::tooLarge:
         return unreadable(AppLanguage::localized("larger than %1 KB").arg(maximumFileBytes / 1024));
     case Outcome::failed:
-        return reported({}, AppLanguage::localized("The placed widgets could not be read: %1")
-                                   .arg(file.reason));
+        return reported({},
+                        AppLanguage::localized("The placed widgets could not be read: %1")
+                                .arg(file.reason));
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.contents, &parseError);
@@ -83,14 +85,14 @@ PlacedWidgetStore::Loaded PlacedWidgetStore::unreadable(const QString &problem,
         save(widgets);
     if (!m_mayReplace) {
         return reported(std::move(widgets),
-                       AppLanguage::localized("The placed widgets could not be read (%1), nor "
-                                              "kept aside; the file is left as it is.")
-                               .arg(problem));
+                        AppLanguage::localized("The placed widgets could not be read (%1), nor "
+                                               "kept aside; the file is left as it is.")
+                                .arg(problem));
     }
     return reported(std::move(widgets),
-                   AppLanguage::localized(
-                           "The placed widgets could not be read (%1); the file was kept as %2.")
-                           .arg(problem, aside));
+                    AppLanguage::localized(
+                            "The placed widgets could not be read (%1); the file was kept as %2.")
+                            .arg(problem, aside));
 }
 
 bool PlacedWidgetStore::save(const QList<PlacedWidget> &widgets, QString *error) const

@@ -163,8 +163,8 @@ int main(int argc, char *argv[])
         AppTranslator::shared()->refresh();
         host.redrawAll();
     });
-    QObject::connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled,
-                     &engine, &QQmlEngine::retranslate);
+    QObject::connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled, &engine,
+                     &QQmlEngine::retranslate);
 
     host.start();
     WidgetHostWindows windows(host, engine);

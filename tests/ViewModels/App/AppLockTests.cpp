@@ -65,10 +65,7 @@ protected:
         ON_CALL(router, signOut()).WillByDefault(&AppLock::clearForSignOut);
     }
 
-    void TearDown() override
-    {
-        AppRouting::setShared(nullptr);
-    }
+    void TearDown() override { AppRouting::setShared(nullptr); }
 
     // A launch with the stored choice; the shared instance, as the sign-out clearing reaches it.
     AppLock &launch(std::optional<bool> stored)

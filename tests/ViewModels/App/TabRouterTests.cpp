@@ -287,8 +287,8 @@ TEST(TabRouter, ViewsReadAndClearTheOneShotRequestsAsText)
     EXPECT_EQ(router.property("budgetsSegment").toString(), u"goals"_s);
 
     // A screen that acted on a request clears it with the empty text.
-    for (const char *name : {"budgetToOpen", "badgeToOpen", "joinCodeToOpen",
-                             "sharedBudgetToOpen", "sharedBudgetJoinCode", "budgetsSegment"}) {
+    for (const char *name : {"budgetToOpen", "badgeToOpen", "joinCodeToOpen", "sharedBudgetToOpen",
+                             "sharedBudgetJoinCode", "budgetsSegment"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(router.setProperty(name, u"x"_s) || QByteArray(name) == "budgetsSegment");
         ASSERT_TRUE(router.setProperty(name, QString()));

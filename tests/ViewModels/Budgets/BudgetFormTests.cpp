@@ -152,8 +152,7 @@ TEST_F(BudgetFormTest, APeriodChangeFollowsATakenSuggestionElseScalesToAWholeNum
             {"empty stays", u"Dining"_s, u""_s, u"weekly"_s, u"monthly"_s, u""_s},
             {"a comma stays", u"Dining"_s, u"12,5"_s, u"weekly"_s, u"monthly"_s, u"12,5"_s},
             // A save reads it, so the period change must scale it too.
-            {"blanks around scale", u"Dining"_s, u" 100\t"_s, u"weekly"_s, u"monthly"_s,
-             u"435"_s},
+            {"blanks around scale", u"Dining"_s, u" 100\t"_s, u"weekly"_s, u"monthly"_s, u"435"_s},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
@@ -207,8 +206,7 @@ TEST_F(BudgetFormTest, TheRefusalOfALimitGoesOnceTheFieldHoldsOneThatReads)
         form->save();
         ASSERT_EQ(form->error(), u"Please enter a valid amount."_s);
         test.change(*form);
-        EXPECT_EQ(form->error(),
-                  test.refusalStays ? u"Please enter a valid amount."_s : QString());
+        EXPECT_EQ(form->error(), test.refusalStays ? u"Please enter a valid amount."_s : QString());
     }
 }
 

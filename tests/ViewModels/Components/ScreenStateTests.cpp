@@ -21,16 +21,24 @@ struct Step
     QString message;
 };
 
-const auto asking = [](ScreenState &state) { state.setAsking(); };
-const auto askingCovered
-        = [](ScreenState &state) { state.setAsking(ScreenState::Held::Covered); };
+const auto asking = [](ScreenState &state) {
+    state.setAsking();
+};
+const auto askingCovered = [](ScreenState &state) {
+    state.setAsking(ScreenState::Held::Covered);
+};
 const auto askingAnew = [](ScreenState &state) {
     state.setAsking(ScreenState::Held::Dropped);
 };
-const auto failing
-        = [](ScreenState &state) { state.setFailed(LocalizedText::fixed(u"Could not load."_s)); };
-const auto answeringEmpty = [](ScreenState &state) { state.setAnswered(true); };
-const auto answering = [](ScreenState &state) { state.setAnswered(false); };
+const auto failing = [](ScreenState &state) {
+    state.setFailed(LocalizedText::fixed(u"Could not load."_s));
+};
+const auto answeringEmpty = [](ScreenState &state) {
+    state.setAnswered(true);
+};
+const auto answering = [](ScreenState &state) {
+    state.setAnswered(false);
+};
 
 TEST(ScreenStateTest, AFailureShowsOnlyWhileNoAnswerCameAndAnAnswerOutlivesLaterAttempts)
 {

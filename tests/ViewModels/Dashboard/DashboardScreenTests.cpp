@@ -398,7 +398,9 @@ TEST_F(DashboardScreenTest, TheScreensEndCancelsWhatHomeStillReads)
 // reads it when it opens; and the read the screen leaves behind is cancelled with it.
 TEST_F(DashboardScreenTest, ANewLanguageReadsAnOpenInboxAgainAndTheScreensEndCancelsTheRead)
 {
-    const auto switchLanguage = [] { Q_EMIT AppTranslator::shared()->translationsInstalled(); };
+    const auto switchLanguage = [] {
+        Q_EMIT AppTranslator::shared()->translationsInstalled();
+    };
     switchLanguage();
     EXPECT_TRUE(m_inbox->calls.isEmpty());
 

@@ -65,13 +65,12 @@ TEST_F(ChallengeTransactionsViewModelTest, ASheetAsksForItsOwnReadingAndRatesThe
         ChallengeTransactionsViewModel model(m_service, asked.limit, asked.reading);
         EXPECT_TRUE(model.isLoading());
         EXPECT_FALSE(model.purchaseToRate());
-        m_over.fake.script(
-                "GET", challengeTransactionsTransactionsPath,
-                Fake::Answer::json(TransactionPages::page(
-                        {income("pay"), cardPaymentReceived(),
-                         TransactionPages::transaction("coffee", "2025-06-02"),
-                         TransactionPages::transaction("lunch", "2025-06-03")},
-                        std::nullopt)));
+        m_over.fake.script("GET", challengeTransactionsTransactionsPath,
+                           Fake::Answer::json(TransactionPages::page(
+                                   {income("pay"), cardPaymentReceived(),
+                                    TransactionPages::transaction("coffee", "2025-06-02"),
+                                    TransactionPages::transaction("lunch", "2025-06-03")},
+                                   std::nullopt)));
         runTask(model.load());
         EXPECT_EQ(m_over.fake.requests().back().target, asked.target);
         EXPECT_FALSE(model.isLoading());

@@ -161,9 +161,11 @@ TEST_F(GamificationViewModelTest, AListThatNeverCameIsNotAnEmptyOne)
     EXPECT_EQ(m_model->goalsState(), State::waiting);
 
     answer("GET", budgetsPath, Fake::Answer {.body = "<html>"});
-    answer("GET", "user/goals/", Fake::Answer::json({{"count", 0}, {"next", nullptr},
-                                                     {"previous", nullptr},
-                                                     {"results", nlohmann::json::array()}}));
+    answer("GET", "user/goals/",
+           Fake::Answer::json({{"count", 0},
+                               {"next", nullptr},
+                               {"previous", nullptr},
+                               {"results", nlohmann::json::array()}}));
     runTask(m_model->loadIfNeeded());
     EXPECT_EQ(m_model->budgetsState(), State::failed);
     EXPECT_EQ(m_model->goalsState(), State::received) << "received empty";

@@ -82,8 +82,7 @@ TEST_F(MarketplaceViewModelTest, ASpendThatGoesThroughReloadsTheWalletAndAFailed
                  return model.purchaseErrorText();
              }},
             {"the streak", "POST", "user/gamification/save-streak/",
-             "user-gamification-streak-save.json",
-             [](auto &model) { return model.saveStreak(); },
+             "user-gamification-streak-save.json", [](auto &model) { return model.saveStreak(); },
              [](const auto &model) {
                  return model.actionErrorText();
              }},

@@ -65,14 +65,16 @@ TEST_F(CDRDisclosureConsentModelTest, AFailedLoadIsToldUntilTryAgainBringsTheDis
     m_service->states.fail(0);
     runTask(std::move(loading));
     EXPECT_EQ(m_model->loadState()->phase(), Phase::Failed);
-    EXPECT_EQ(m_model->loadState()->message(),
-              u"We couldn't load this just now. Your summary is always in the app under Insights."_s);
+    EXPECT_EQ(
+            m_model->loadState()->message(),
+            u"We couldn't load this just now. Your summary is always in the app under Insights."_s);
     EXPECT_TRUE(m_model->title().isEmpty());
 
     m_model->loadState()->retry();
     EXPECT_EQ(m_model->loadState()->phase(), Phase::Loading);
     m_service->states.answer(1, disclosureState(false, true, true));
-    ASSERT_TRUE(TestSupport::runUntil([&] { return m_model->loadState()->phase() == Phase::Ready; }));
+    ASSERT_TRUE(
+            TestSupport::runUntil([&] { return m_model->loadState()->phase() == Phase::Ready; }));
     EXPECT_EQ(m_model->title(), u"Email summaries"_s);
 }
 
@@ -179,7 +181,9 @@ TEST_F(CDRDisclosureConsentModelTest, AnAnswerFinishesAfterTheSheetLetGoOfItsMod
 // stays. A sheet that shows no disclosure yet asks nothing more.
 TEST_F(CDRDisclosureConsentModelTest, ANewLanguageReadsTheDisclosureAgainInIt)
 {
-    const auto switchLanguage = [] { Q_EMIT AppTranslator::shared()->translationsInstalled(); };
+    const auto switchLanguage = [] {
+        Q_EMIT AppTranslator::shared()->translationsInstalled();
+    };
     switchLanguage();
     EXPECT_EQ(m_service->states.count(), 0);
 

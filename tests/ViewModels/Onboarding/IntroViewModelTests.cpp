@@ -82,7 +82,8 @@ TEST_F(IntroViewModelTest, SkipReportsItsPageAndFinishesTheIntro)
 TEST_F(IntroViewModelTest, FeaturePagesComeInPageOrderWithTheirTexts)
 {
     auto *features = m_intro.features();
-    QAbstractItemModelTester tester(features, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(features,
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(features->rowCount(), m_intro.goalsIndex());
     for (int index = 0; index < features->rowCount(); ++index)
         EXPECT_EQ(features->rows().at(index).id, index);

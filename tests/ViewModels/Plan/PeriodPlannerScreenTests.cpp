@@ -124,10 +124,9 @@ TEST_F(PeriodPlannerScreenTest, TheCardsFollowTheOverview)
     EXPECT_EQ(screen->incomeRows()->count(), 1);
     EXPECT_EQ(screen->otherRows()->count(), 2);
     EXPECT_EQ(screen->budgetTotals(),
-              (PlannerTotals {u"$100.00"_s, u"$105.00"_s, u"-$5.00"_s,
-                              int(PlannerExcessTone::unfavourable),
-                              u"Total, projected $100.00, actual $105.00, excess -$5.00"_s,
-                              QString()}));
+              (PlannerTotals {
+                      u"$100.00"_s, u"$105.00"_s, u"-$5.00"_s, int(PlannerExcessTone::unfavourable),
+                      u"Total, projected $100.00, actual $105.00, excess -$5.00"_s, QString()}));
     EXPECT_EQ(screen->incomeTotals().excess, u"+$0.00"_s);
     EXPECT_EQ(screen->incomeTotals().excessTone, int(PlannerExcessTone::neutral));
     EXPECT_EQ(screen->otherTotals().excess, u"\u2013"_s);

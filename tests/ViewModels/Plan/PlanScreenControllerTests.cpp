@@ -272,9 +272,9 @@ class PlanScreenControllerTest : public ::testing::Test
 protected:
     UserDefaults &defaults() { return *UserDefaults::standard(); }
 
-    std::unique_ptr<PlanScreenController>
-    makeScreen(InterfaceTestSwitches testSwitches = {},
-               std::shared_ptr<GamificationViewModel> model = {})
+    std::unique_ptr<PlanScreenController> makeScreen(InterfaceTestSwitches testSwitches = {},
+                                                     std::shared_ptr<GamificationViewModel> model
+                                                     = {})
     {
         if (!model)
             model = std::make_shared<GamificationViewModel>(m_game.service);

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-        using namespace Qt::StringLiterals;
+using namespace Qt::StringLiterals;
 
 namespace BankSettingsTests {
 

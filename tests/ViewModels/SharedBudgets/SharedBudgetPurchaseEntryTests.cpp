@@ -28,8 +28,7 @@ SharedBudgetTransaction purchase(std::optional<QString> amount,
 TEST_F(SharedBudgetPurchaseEntryTest, ARowReadsOutTheTextsItShowsAndNoEmptyOnes)
 {
     const auto entries = SharedBudgetPurchaseEntry::list(
-            {purchase(u"-12.50"_s, u"-7.00"_s), purchase(u"-12.50"_s, std::nullopt)}, u"AUD"_s,
-            {});
+            {purchase(u"-12.50"_s, u"-7.00"_s), purchase(u"-12.50"_s, std::nullopt)}, u"AUD"_s, {});
     ASSERT_EQ(entries.size(), 2);
     const SharedBudgetPurchaseEntry &paidAbroad = entries.at(0);
     const SharedBudgetPurchaseEntry &paidHere = entries.at(1);

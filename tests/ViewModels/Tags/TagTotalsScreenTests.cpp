@@ -160,7 +160,9 @@ TEST_F(TagTotalsScreenTest, NineUsedTagsListEveryRowAndTheFirstEightTiles)
 
 TEST_F(TagTotalsScreenTest, WhatShowsFollowsTheAnswerAndThePeriod)
 {
-    const auto phase = [&] { return m_screen.state()->phase(); };
+    const auto phase = [&] {
+        return m_screen.state()->phase();
+    };
     EXPECT_FALSE(m_screen.knowsOfTags());
     m_screen.load();
     EXPECT_EQ(phase(), ScreenState::Phase::Loading);
@@ -195,7 +197,9 @@ TEST_F(TagTotalsScreenTest, WhatShowsFollowsTheAnswerAndThePeriod)
 // new period whose rows went with the old one. A reload's failure keeps the rows it had.
 TEST_F(TagTotalsScreenTest, AFailureWithNoAnswerHeldIsToldWithTryAgainNeverAsNoTags)
 {
-    const auto phase = [&] { return m_screen.state()->phase(); };
+    const auto phase = [&] {
+        return m_screen.state()->phase();
+    };
     m_screen.load();
     m_service->summaries.fail(0);
     ASSERT_EQ(phase(), ScreenState::Phase::Failed) << "a first failure";

@@ -518,8 +518,8 @@ protected:
     {
         return std::ranges::any_of(changes, [&](const QList<QVariant> &change) {
             return change.at(0).toModelIndex() == model.index(0, column)
-                   && change.at(1).toModelIndex() == model.index(model.rowCount() - 1, column)
-                   && change.at(2).value<QList<int>>() == QList<int> {role};
+                    && change.at(1).toModelIndex() == model.index(model.rowCount() - 1, column)
+                    && change.at(2).value<QList<int>>() == QList<int> {role};
         });
     }
 
@@ -560,10 +560,13 @@ TEST_F(TransactionTableLabelsTest, ALanguageSwitchMakesEveryRowsDateTextAgain)
 
 TEST_F(TransactionTableLabelsTest, ACurrencySwitchMakesEveryRowsAmountTextAgain)
 {
-    model.setTransactions({transactionOf({.id = u"a"_s, .amount = u"1234.5"_s, .type = u"credit"_s}),
-                           transactionOf({.id = u"b"_s, .date = u"2026-02-01T10:00:00Z"_s}),
-                           transactionOf({.id = u"c"_s, .date = u"2026-01-01T10:00:00Z"_s,
-                                          .amount = u"0"_s, .type = u"credit"_s})});
+    model.setTransactions(
+            {transactionOf({.id = u"a"_s, .amount = u"1234.5"_s, .type = u"credit"_s}),
+             transactionOf({.id = u"b"_s, .date = u"2026-02-01T10:00:00Z"_s}),
+             transactionOf({.id = u"c"_s,
+                            .date = u"2026-01-01T10:00:00Z"_s,
+                            .amount = u"0"_s,
+                            .type = u"credit"_s})});
     EXPECT_EQ(amountTexts(), (QStringList {u"+$1,234.50"_s, u"-$10.00"_s, u"-$0.00"_s}));
     EXPECT_EQ(texts(TransactionTableModel::Amount, TransactionTableModel::IsPositiveRole),
               (QStringList {u"true"_s, u"false"_s, u"false"_s}));
@@ -595,12 +598,13 @@ TEST_F(TransactionTableModelTest, TheSpokenCellsFollowTheShownColumns)
     transaction.accountName = u"Everyday"_s;
     model.setTransactions({transaction});
     const auto spoken = [&] {
-        return model.data(model.index(0, TransactionTableModel::Date),
-                          TransactionTableModel::SpokenCellsRole)
+        return model
+                .data(model.index(0, TransactionTableModel::Date),
+                      TransactionTableModel::SpokenCellsRole)
                 .toStringList();
     };
-    EXPECT_EQ(spoken(), (QStringList {{}, u"Cafe"_s, {}, u"pets"_s, u"Tags: Trips"_s,
-                                      u"Everyday"_s}));
+    EXPECT_EQ(spoken(),
+              (QStringList {{}, u"Cafe"_s, {}, u"pets"_s, u"Tags: Trips"_s, u"Everyday"_s}));
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     model.setWindowWidth(1030);

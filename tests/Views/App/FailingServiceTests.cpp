@@ -126,8 +126,7 @@ QVariantMap spendingCheck(QObject &owner)
 
 QVariantMap yesterdaysReview(QObject &owner)
 {
-    return dailyMission(owner, u"review_transactions"_s, u"engagement"_s,
-                        u"review_transactions"_s);
+    return dailyMission(owner, u"review_transactions"_s, u"engagement"_s, u"review_transactions"_s);
 }
 
 // The tag a tag's detail is opened for, as a transaction lists it.

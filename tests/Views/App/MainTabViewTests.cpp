@@ -157,8 +157,8 @@ TEST_F(MainTabViewTest, SectionItemsStandInTheToolbarAndAPushedScreenTitlesTheBa
 {
     ASSERT_TRUE(loadWindow());
     ASSERT_TRUE(m_view.waitFor(u"dashboard"_s));
-    for (const QString &button : {u"dashboard-store"_s, u"dashboard-leaderboard"_s,
-                                  u"dashboard-notifications"_s}) {
+    for (const QString &button :
+         {u"dashboard-store"_s, u"dashboard-leaderboard"_s, u"dashboard-notifications"_s}) {
         SCOPED_TRACE(button.toStdString());
         EXPECT_TRUE(m_view.isShown(button));
         EXPECT_TRUE(standsIn(m_view.find(button), u"section-toolbar"_s));
@@ -216,8 +216,8 @@ TEST_F(MainTabViewTest, TheBudgetsSegmentsAndToolbarItemsKeepTheirPlaceWhichever
         SCOPED_TRACE(segment.toStdString());
         m_view.click(u"plan-segment-picker-"_s + segment);
         m_view.settle();
-        EXPECT_TRUE(standsIn(m_view.find(u"plan-segment-picker"_s),
-                             u"section-toolbar-principal"_s));
+        EXPECT_TRUE(
+                standsIn(m_view.find(u"plan-segment-picker"_s), u"section-toolbar-principal"_s));
         EXPECT_EQ(placeOf(u"plan-segment-picker"_s).topLeft(), picker.topLeft());
         // A second click where Goals was still lands on Goals.
         EXPECT_TRUE(placeOf(u"plan-segment-picker-goals"_s).contains(goals));
@@ -407,7 +407,8 @@ TEST_F(MainTabViewTest, APromptOverTheSectionHandsTheKeyboardToTheSectionsFirstC
 
         PasskeyPromptStore::shared()->setPresented(true);
         ASSERT_TRUE(m_view.waitFor(u"passkey-prompt-not-now"_s));
-        EXPECT_EQ(heardAsClosedBy(u"passkey-prompt-not-now"_s), QStringList {u"focus Button: See all"_s});
+        EXPECT_EQ(heardAsClosedBy(u"passkey-prompt-not-now"_s),
+                  QStringList {u"focus Button: See all"_s});
         EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"transactions-see-all"_s));
         m_view.clear();
     }
@@ -496,7 +497,8 @@ TEST_F(MainTabViewTest, APromptOverAScreenWithoutAControlHandsTheKeyboardToItsSi
 
     PasskeyPromptStore::shared()->setPresented(true);
     ASSERT_TRUE(m_view.waitFor(u"passkey-prompt-not-now"_s));
-    EXPECT_EQ(heardAsClosedBy(u"passkey-prompt-not-now"_s), QStringList {u"focus Button: Recurring"_s});
+    EXPECT_EQ(heardAsClosedBy(u"passkey-prompt-not-now"_s),
+              QStringList {u"focus Button: Recurring"_s});
     EXPECT_EQ(m_view.window().activeFocusItem(), m_view.find(u"sidebar-entry-6"_s));
 
     m_router->setSelection(0);
@@ -912,7 +914,8 @@ TEST_F(KeptSectionsTest, ASectionChosenAgainShowsWhatItHadWithTheServiceDown)
     EXPECT_TRUE(m_view.isShown(u"transactions-wide"_s));
     EXPECT_FALSE(m_view.isShown(u"transactions-failed"_s));
     EXPECT_FALSE(m_view.isShown(u"transactions-loader"_s));
-    ASSERT_EQ(m_view.find(u"transactions"_s)->findChild<TransactionsScreen *>(), transactions.data())
+    ASSERT_EQ(m_view.find(u"transactions"_s)->findChild<TransactionsScreen *>(),
+              transactions.data())
             << "the section's screen is the one it was";
     EXPECT_EQ(transactions->model().allTransactions().size(), held);
     EXPECT_TRUE(m_view.isShown(u"charts-toggle"_s)) << "its toolbar items come back with it";
@@ -986,8 +989,7 @@ TEST_F(KeptSectionsTest, AHiddenSectionIsOutOfTheTabChainAndOutOfSightOfReadersA
 
     // A screen reader finds nothing of it on the screen: the tree of Qt 6.4 holds the hidden items
     // of a window too, each told invisible, which a reader passes by.
-    QList<QAccessibleInterface *> reached {
-            QAccessible::queryAccessibleInterface(&m_view.window())};
+    QList<QAccessibleInterface *> reached {QAccessible::queryAccessibleInterface(&m_view.window())};
     for (qsizetype index = 0; index < reached.size() && index < 20000; ++index) {
         QAccessibleInterface *node = reached.at(index);
         auto *item = qobject_cast<QQuickItem *>(node->object());

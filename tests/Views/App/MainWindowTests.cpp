@@ -125,7 +125,8 @@ TEST_F(AppWindowTest, TheMainWindowHasTheProductsTitleAndSizeAndAMenuBarOverItsC
     EXPECT_EQ(sheetHost->size(), content->size()) << "sheets cover the content, not the menu bar";
     for (const QStringView scheme : {u"dark", u"light"}) {
         useScheme(scheme);
-        EXPECT_EQ(window->color(), Theme::shared()->palette().surface) << scheme.toString().toStdString();
+        EXPECT_EQ(window->color(), Theme::shared()->palette().surface)
+                << scheme.toString().toStdString();
     }
 
     useLanguage(u"es"_s);
@@ -300,7 +301,9 @@ TEST_F(SettingsWindowTest, TheArrowKeysChooseTheTabsAndTheRingGoesAlong)
     window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const QStringList keys {u"general"_s, u"account"_s, u"banks"_s, u"notifications"_s};
-    const auto tab = [&](const QString &key) { return item(u"settings-tab-"_s + key); };
+    const auto tab = [&](const QString &key) {
+        return item(u"settings-tab-"_s + key);
+    };
     const auto ringed = [&] {
         QStringList shown;
         for (const QString &key : keys) {

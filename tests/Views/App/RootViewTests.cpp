@@ -199,8 +199,9 @@ TEST_F(RootViewTest, ASignOutTakesTheSignedInScreenWithEverySectionItKept)
     ASSERT_TRUE(runUntil([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return main.isNull() && section.isNull();
-    })) << "on " << (m_view.find(u"main-tab-view"_s) ? "the same screen" : "another screen") << "; "
-            << "the signed-in screen and the sections it kept go with the user";
+    })) << "on "
+        << (m_view.find(u"main-tab-view"_s) ? "the same screen" : "another screen") << "; "
+        << "the signed-in screen and the sections it kept go with the user";
 
     AppRouter::shared()->startSession(u"next-access"_s, u"next-refresh"_s);
     signIn();

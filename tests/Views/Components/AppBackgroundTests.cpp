@@ -1,6 +1,6 @@
 #include "Shared/AppColorScheme.h"
-#include "Views/ViewTest.h"
 #include "Views/Components/FrameColours.h"
+#include "Views/ViewTest.h"
 
 #include <QQuickItem>
 

@@ -69,7 +69,7 @@ TEST_F(BankConnectBenefitsTest, theCompactFormKeepsTheFirstTwoRowsFurtherApart)
         EXPECT_EQ(second->y() - (first->y() + first->height()), form.gap);
         useLanguage(u"en"_s);
         screenshotAll(form.compact ? u"BankConnectBenefits-compact"_s
-                                       : u"BankConnectBenefits-full"_s);
+                                   : u"BankConnectBenefits-full"_s);
     }
 }
 

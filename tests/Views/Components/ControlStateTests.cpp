@@ -35,10 +35,10 @@ TEST_F(ControlStateTest, everyKitControlDrawsTheValueItHoldsInEitherLayoutDirect
     // either direction.
     QMap<std::pair<QString, bool>, QList<QColor>> seen;
     for (const bool mirrored : {false, true}) {
-        for (const Case &testCase : {Case {"PlainSwitch", true}, Case {"PlainSwitch", false},
-                                     Case {"PlainCheckBox", true}, Case {"PlainCheckBox", false},
-                                     Case {"PlainRadioButton", true},
-                                     Case {"PlainRadioButton", false}}) {
+        for (const Case &testCase :
+             {Case {"PlainSwitch", true}, Case {"PlainSwitch", false}, Case {"PlainCheckBox", true},
+              Case {"PlainCheckBox", false}, Case {"PlainRadioButton", true},
+              Case {"PlainRadioButton", false}}) {
             SCOPED_TRACE(std::string(testCase.control) + (testCase.on ? " on" : " off")
                          + (mirrored ? ", mirrored" : ""));
             const QString source = uR"(
@@ -119,8 +119,12 @@ TEST_F(ControlStateTest, theSliderFillsFromItsStartToItsHandleInEitherLayoutDire
         ASSERT_NE(fill, nullptr);
         const QRectF filled = fill->mapRectToItem(slider, fill->boundingRect());
         const double handleCentre = handle->mapToItem(slider, handle->boundingRect().center()).x();
-        const QRectF track = slider->property("background").value<QQuickItem *>()->mapRectToItem(
-                slider, slider->property("background").value<QQuickItem *>()->boundingRect());
+        const QRectF track = slider->property("background")
+                                     .value<QQuickItem *>()
+                                     ->mapRectToItem(slider,
+                                                     slider->property("background")
+                                                             .value<QQuickItem *>()
+                                                             ->boundingRect());
         EXPECT_EQ(handleCentre > slider->width() / 2, mirrored);
         EXPECT_NEAR(filled.width(), track.width() / 4, 1);
         EXPECT_NEAR(mirrored ? filled.right() : filled.left(),

@@ -1,5 +1,5 @@
-#include "Views/ViewTest.h"
 #include "Views/Components/FlowArrangement.h"
+#include "Views/ViewTest.h"
 
 #include <QQuickItem>
 

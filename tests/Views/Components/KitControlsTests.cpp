@@ -13,20 +13,19 @@ namespace {
 // look (a grey "on", a default box, a spinner in the style's dark shade) beside the kit's.
 const QSet<QString> replacedControls {
         u"BusyIndicator"_s, // BusySpinner
-        u"CheckBox"_s,      // PlainCheckBox
-        u"Switch"_s,        // PlainSwitch
-        u"RadioButton"_s,   // PlainRadioButton
-        u"ComboBox"_s,      // PopUpPicker
-        u"TabBar"_s,        // SymbolTabBar
-        u"TabButton"_s,     // SymbolTabBar
-        u"Slider"_s,        // ValueSlider
+        u"CheckBox"_s, // PlainCheckBox
+        u"Switch"_s, // PlainSwitch
+        u"RadioButton"_s, // PlainRadioButton
+        u"ComboBox"_s, // PopUpPicker
+        u"TabBar"_s, // SymbolTabBar
+        u"TabButton"_s, // SymbolTabBar
+        u"Slider"_s, // ValueSlider
 };
 
 // The style's buttons, menus and rows: a screen draws one only as a component of its own name
 // (its file's root, or an inline `component`), so each look is written once and reused.
 const QSet<QString> namedOnlyControls {
-        u"Button"_s, u"ToolButton"_s, u"RoundButton"_s, u"Menu"_s, u"MenuItem"_s,
-        u"ItemDelegate"_s,
+        u"Button"_s, u"ToolButton"_s, u"RoundButton"_s, u"Menu"_s, u"MenuItem"_s, u"ItemDelegate"_s,
 };
 
 struct Offence
@@ -74,25 +73,31 @@ TEST(KitControlsScan, findsTheStylesControlsWhereAScreenWouldDrawThem)
         QStringList offences; // "control:line"
     };
     const QList<Case> cases {
-            {"a busy indicator anywhere", u"Item {\n    BusyIndicator { running: true }\n}"_s,
+            {"a busy indicator anywhere",
+             u"Item {\n    BusyIndicator { running: true }\n}"_s,
              {u"BusyIndicator:2"_s}},
             {"a check box at the root", u"CheckBox {\n}"_s, {u"CheckBox:1"_s}},
             {"a qualified switch", u"Item { Controls.Switch {} }"_s, {u"Switch:1"_s}},
-            {"a button inside a screen", u"Item {\n  Row {\n    Button { text: \"Go\" }\n  }\n}"_s,
+            {"a button inside a screen",
+             u"Item {\n  Row {\n    Button { text: \"Go\" }\n  }\n}"_s,
              {u"Button:3"_s}},
-            {"a list's delegate", u"ListView {\n  delegate: ItemDelegate {}\n}"_s,
+            {"a list's delegate",
+             u"ListView {\n  delegate: ItemDelegate {}\n}"_s,
              {u"ItemDelegate:2"_s}},
             {"a button as a file's root", u"Button {\n  Rectangle {}\n}"_s, {}},
             {"a button as an inline component",
-             u"Item {\n  component Choice: Button {}\n  Choice {}\n}"_s, {}},
+             u"Item {\n  component Choice: Button {}\n  Choice {}\n}"_s,
+             {}},
             {"the kit's controls", u"Item { BusySpinner {} PlainSwitch {} FilledButton {} }"_s, {}},
             {"names in comments and texts",
              u"Item {\n  // Button { }\n  /* Switch {\n } */\n  property string s: \"Slider {\"\n}"_s,
              {}},
             {"script blocks count their braces",
-             u"Item {\n  onClicked: { if (a) { b() } }\n}\nButton {}"_s, {}},
+             u"Item {\n  onClicked: { if (a) { b() } }\n}\nButton {}"_s,
+             {}},
             {"a binding's object after a script block",
-             u"Item {\n  function f() { return {a: 1} }\n  Menu {}\n}"_s, {u"Menu:3"_s}},
+             u"Item {\n  function f() { return {a: 1} }\n  Menu {}\n}"_s,
+             {u"Menu:3"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

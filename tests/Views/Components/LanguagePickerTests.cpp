@@ -81,8 +81,9 @@ TEST_F(LanguagePickerViewTest,
     EXPECT_EQ(m_view.text(u"language-picker-title"_s), u"Idioma"_s);
     EXPECT_EQ(shown(), u"Español"_s);
     EXPECT_EQ(m_view.accessibleName(u"language-picker-box"_s), u"Idioma, Español"_s);
-    const auto *entries
-            = m_view.find(u"language-picker-box"_s)->property("model").value<QAbstractItemModel *>();
+    const auto *entries = m_view.find(u"language-picker-box"_s)
+                                  ->property("model")
+                                  .value<QAbstractItemModel *>();
     ASSERT_TRUE(entries);
     const int textRole = entries->roleNames().key("text");
     QStringList texts;
@@ -135,7 +136,9 @@ TEST_F(LanguagePickerViewTest, theBoxFitsItsLongestEntryInEitherLanguageAndOpens
             EXPECT_GE(room, metrics.horizontalAdvance(text)) << text.toStdString();
         }
     }
-    EXPECT_EQ(m_view.find(u"language-picker-box"_s)->property("background").value<QQuickItem *>()
+    EXPECT_EQ(m_view.find(u"language-picker-box"_s)
+                      ->property("background")
+                      .value<QQuickItem *>()
                       ->property("radius")
                       .toReal(),
               7);

@@ -199,7 +199,8 @@ TEST_F(OffboardedStateViewTest, explainsTheDisconnectionInTheChosenLanguage)
 TEST_F(OffboardedStateViewTest, aReasonTheTextsDoNotKnowIsRefusedAndTheCopyStays)
 {
     showScreen();
-    m_view.expectQmlWarning(u"reason must be the raw value of a disconnection reason, not closed"_s);
+    m_view.expectQmlWarning(
+            u"reason must be the raw value of a disconnection reason, not closed"_s);
     placeholder()->setProperty("reason", u"closed"_s);
     m_view.settle();
     EXPECT_EQ(m_view.text(u"offboarded-title"_s), u"Your bank was disconnected"_s);

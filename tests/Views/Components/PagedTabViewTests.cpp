@@ -1,5 +1,5 @@
-#include "Views/ViewTest.h"
 #include "Views/Components/PagedTabSelection.h"
+#include "Views/ViewTest.h"
 
 #include <QAccessible>
 #include <QQuickItem>

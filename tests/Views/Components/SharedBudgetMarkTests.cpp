@@ -145,8 +145,8 @@ TEST_F(SharedBudgetMarkTest, theMarkedNameShowsTheNameVerbatimWithTheMarkRightAf
         QQuickItem *text = m_view.find(u"transaction-name-text"_s);
         EXPECT_EQ(text->property("text").toString(), name);
         EXPECT_EQ(text->property("textFormat").toInt(), Qt::PlainText);
-        const QQuickItem *mark = m_view.findIn(m_view.find(u"marked-name"_s),
-                                               u"shared-budget-mark"_s);
+        const QQuickItem *mark
+                = m_view.findIn(m_view.find(u"marked-name"_s), u"shared-budget-mark"_s);
         ASSERT_TRUE(mark && mark->isVisible());
         const qreal textEnd = text->mapToItem(rows, QPointF(text->width(), 0)).x();
         const qreal markStart = mark->mapToItem(rows, QPointF(0, 0)).x();
@@ -190,26 +190,54 @@ struct NameRow
 TEST_F(SharedBudgetMarkTest, aMarkedRowIsAsTallAsAPlainOneAndHeardOnceWithTheMark)
 {
     const NameRow rows[] {
-            {"CompactTransactionRow", "name", "transaction",
-             {{u"hasName"_s, true}, {u"date"_s, u"Mar 3"_s}, {u"sign"_s, u"-"_s},
+            {"CompactTransactionRow",
+             "name",
+             "transaction",
+             {{u"hasName"_s, true},
+              {u"date"_s, u"Mar 3"_s},
+              {u"sign"_s, u"-"_s},
               {u"magnitude"_s, 12.5}}},
-            {"TransactionRow", "name", "transaction",
-             {{u"hasName"_s, true}, {u"date"_s, u"Mar 3"_s}, {u"sign"_s, u"-"_s},
-              {u"magnitude"_s, 12.5}, {u"isDebit"_s, true}, {u"hasOriginal"_s, false},
-              {u"originalMagnitude"_s, 0.0}, {u"originalCurrency"_s, QString()},
-              {u"symbol"_s, u"cart.fill"_s}, {u"tintLight"_s, QColor(Qt::darkGreen)},
-              {u"tintDark"_s, QColor(Qt::green)}, {u"isIncome"_s, false}}},
+            {"TransactionRow",
+             "name",
+             "transaction",
+             {{u"hasName"_s, true},
+              {u"date"_s, u"Mar 3"_s},
+              {u"sign"_s, u"-"_s},
+              {u"magnitude"_s, 12.5},
+              {u"isDebit"_s, true},
+              {u"hasOriginal"_s, false},
+              {u"originalMagnitude"_s, 0.0},
+              {u"originalCurrency"_s, QString()},
+              {u"symbol"_s, u"cart.fill"_s},
+              {u"tintLight"_s, QColor(Qt::darkGreen)},
+              {u"tintDark"_s, QColor(Qt::green)},
+              {u"isIncome"_s, false}}},
             {"BudgetTransactionRow", nullptr, "tx", {}},
-            {"GoalTransactionRow", "name", "transaction",
-             {{u"date"_s, u"Mar 3"_s}, {u"isDebit"_s, true}, {u"amount"_s, u"-$12.50"_s},
+            {"GoalTransactionRow",
+             "name",
+             "transaction",
+             {{u"date"_s, u"Mar 3"_s},
+              {u"isDebit"_s, true},
+              {u"amount"_s, u"-$12.50"_s},
               {u"secondLine"_s, u"$400.00"_s}}},
-            {"PeriodTransactionRow", "title", "transaction",
-             {{u"date"_s, u"Mar 3"_s}, {u"amount"_s, u"-$12.50"_s}, {u"isIncome"_s, false},
-              {u"symbolName"_s, u"cart.fill"_s}, {u"tint"_s, QColor(Qt::darkGreen)}}},
-            {"CategoryTransactionRow", "name", "transaction",
+            {"PeriodTransactionRow",
+             "title",
+             "transaction",
+             {{u"date"_s, u"Mar 3"_s},
+              {u"amount"_s, u"-$12.50"_s},
+              {u"isIncome"_s, false},
+              {u"symbolName"_s, u"cart.fill"_s},
+              {u"tint"_s, QColor(Qt::darkGreen)}}},
+            {"CategoryTransactionRow",
+             "name",
+             "transaction",
              {{u"date"_s, u"Mar 3"_s}, {u"amount"_s, u"-$12.50"_s}}},
-            {"RecurringTransactionRow", "name", "transaction",
-             {{u"hasName"_s, true}, {u"date"_s, u"Mar 3"_s}, {u"magnitude"_s, 12.5},
+            {"RecurringTransactionRow",
+             "name",
+             "transaction",
+             {{u"hasName"_s, true},
+              {u"date"_s, u"Mar 3"_s},
+              {u"magnitude"_s, 12.5},
               {u"symbol"_s, u"cart.fill"_s}}},
     };
     const auto show = [this](const NameRow &row, const QString &name,
@@ -271,8 +299,7 @@ TEST_F(SharedBudgetMarkTest, aLongNameKeepsTheMarkInTheRowAndReadsInTheChosenLan
              {u"name"_s, u"Harbour Fresh Produce Wholesale Markets Parramatta"_s}},
             {170, 160});
     ASSERT_TRUE(rows);
-    const QQuickItem *mark
-            = m_view.findIn(m_view.find(u"marked-name"_s), u"shared-budget-mark"_s);
+    const QQuickItem *mark = m_view.findIn(m_view.find(u"marked-name"_s), u"shared-budget-mark"_s);
     ASSERT_TRUE(mark && mark->isVisible());
     EXPECT_LE(mark->mapToItem(rows, QPointF(mark->width(), 0)).x(), rows->width())
             << "the name gives way to the mark";

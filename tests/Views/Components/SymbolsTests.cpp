@@ -59,7 +59,7 @@ QList<NamedSymbol> symbolsNamedIn(const QString &path)
         if (const auto match = binding.match(code); match.hasMatch()) {
             const QString inner = elements.isEmpty() ? QString() : elements.last();
             collecting = match.captured(1) != u"name"_s || inner == u"Symbol"_s
-                         || inner == u"ToolbarIcon"_s;
+                    || inner == u"ToolbarIcon"_s;
             if (collecting)
                 collect(match.captured(2));
         }

@@ -133,8 +133,8 @@ TEST(FieldRulesTest, secretsStayOutOfTheInputMethodAndNothingIsCorrected)
 
 TEST(FieldRulesTest, onlyFocusTheKeyboardBroughtIsRinged)
 {
-    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason,
-                                         Qt::ShortcutFocusReason}) {
+    for (const Qt::FocusReason reason :
+         {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ShortcutFocusReason}) {
         SCOPED_TRACE(reason);
         EXPECT_TRUE(FieldRules::isKeyboardFocus(reason));
     }

@@ -82,7 +82,8 @@ TEST_F(ToolbarItemTest, aPushedScreensBackButtonLiesFlatOnItsBarInEitherAppearan
         ASSERT_TRUE(back && back->isVisible());
         const QImage frame = m_view.screenshot(u"PushedBar-"_s + scheme);
         const QPoint corner = back->mapToScene({3, 3}).toPoint();
-        EXPECT_TRUE(FrameColours::near(frame.pixelColor(corner), Theme::shared()->palette().surface))
+        EXPECT_TRUE(
+                FrameColours::near(frame.pixelColor(corner), Theme::shared()->palette().surface))
                 << frame.pixelColor(corner).name().toStdString();
     }
 }

@@ -127,7 +127,8 @@ TEST_F(InsightCardsTest, aLinkCardIsAsTallAsItsWrappedDetailAtEachWidth)
                 detail: "Spot possible deductions & estimate your refund boost"
                 symbol: "doc.text.magnifyingglass"
             }
-        })", {{u"width"_s, 400}});
+        })",
+                                         {{u"width"_s, 400}});
     ASSERT_TRUE(grid);
     QQuickItem *card = m_view.find(u"card"_s);
     ASSERT_TRUE(card);

@@ -284,7 +284,10 @@ TEST_F(SafeToSpendBreakdownViewTest, ABudgetsLineAndABillPushTheirScreenAndBackR
                  m_view.click(header);
                  return m_view.waitFor(u"breakdown-open-budget"_s);
              },
-             u"safe-to-spend-budget-detail"_s, [&] { return budgetTitle; }},
+             u"safe-to-spend-budget-detail"_s,
+             [&] {
+                 return budgetTitle;
+             }},
             {"a bill", [&] { return m_view.waitFor(u"bill-row"_s); }, u"planner-bill-detail"_s,
              billNamed},
     };

@@ -63,8 +63,10 @@ protected:
         ViewTest::SetUp();
         ASSERT_TRUE(m_preferences.isValid());
         BankConsentRelay::setShared(m_relay);
-        BrowserSheetModel::setEnvironment(BrowserSheetModel::Environment {
-                m_browser, [this](const QUrl &link) { m_routed.append(link); }});
+        BrowserSheetModel::setEnvironment(
+                BrowserSheetModel::Environment {m_browser, [this](const QUrl &link) {
+                                                    m_routed.append(link);
+                                                }});
         WebSignInSession::setMakeSession(
                 [browser = m_browser] { return WebAuthenticationSession::inBrowser(browser); });
     }
@@ -94,7 +96,8 @@ protected:
         m_model = new ConnectBankModel(ConnectBankModel::Use::additionalBank,
                                        std::move(dependencies));
         // The screen over a sheet host, as the window presents it.
-        QQuickItem *view = m_view.loadSource(R"(
+        QQuickItem *view
+                = m_view.loadSource(R"(
                 import QtQuick
                 import Pelfin
                 Item {
@@ -108,8 +111,7 @@ protected:
                     }
                     SheetHost { id: host; anchors.fill: parent }
                 })",
-                                             {{u"model"_s, QVariant::fromValue(m_model)}},
-                                             QSize(520, 820));
+                                    {{u"model"_s, QVariant::fromValue(m_model)}}, QSize(520, 820));
         if (!view)
             return nullptr;
         // As the screen's own model is: it goes with the screen.
@@ -125,12 +127,14 @@ protected:
         return view;
     }
 
-    // The primary action is filled with the brand colour; the other regions wear a faint wash of it.
+    // The primary action is filled with the brand colour; the other regions wear a faint wash of
+    // it.
     bool isPrimary(const QString &name)
     {
         const QQuickItem *button = m_view.find(name);
         const QImage frame = m_view.screenshot(u"ConnectBankView-"_s + name);
-        const QColor fill = frame.pixelColor(button->mapToScene({6, button->height() / 2}).toPoint());
+        const QColor fill
+                = frame.pixelColor(button->mapToScene({6, button->height() / 2}).toPoint());
         return FrameColours::near(fill, Theme::shared()->palette().brand);
     }
 

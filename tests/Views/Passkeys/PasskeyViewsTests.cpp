@@ -352,9 +352,9 @@ TEST_F(PasskeysViewTest, ARenameStartsFromTheNameAndSendsItTrimmed)
                     m_fake.fake.demo("passkeys-list.json").at("passkeys").at(1).at("createdAt")),
             Qt::ISODate);
     EXPECT_EQ(TestSupport::ViewHarness::findIn(row, u"passkey-row-detail"_s)->property("text"),
-              u"Added %1. Not used yet."_s.arg(QLocale(QLocale::English)
-                                                       .toString(added.toLocalTime().date(),
-                                                                 u"MMM d, yyyy"_s)));
+              u"Added %1. Not used yet."_s.arg(
+                      QLocale(QLocale::English)
+                              .toString(added.toLocalTime().date(), u"MMM d, yyyy"_s)));
     // The row's stop, the keyboard's way to its menu, is heard as the row, once.
     m_view.expectHeard(m_view.find(u"passkey-row-actions-pk_2a91c7"_s), "^.+\\. Added .+$");
     EXPECT_EQ(m_view.heardTwice(), QStringList());

@@ -535,8 +535,9 @@ TEST_F(PeriodPlannerViewTest, AnIncomeCardWithoutLinesSaysThereIsNoIncome)
         QQuickItem *empty = emptyNote();
         ASSERT_TRUE(empty);
         EXPECT_EQ(empty->property("text").toString(),
-                  language == u"en"_s ? u"No income is expected or has come in this period."_s
-                                      : u"No hay ingresos previstos ni recibidos en este periodo."_s);
+                  language == u"en"_s
+                          ? u"No income is expected or has come in this period."_s
+                          : u"No hay ingresos previstos ni recibidos en este periodo."_s);
         EXPECT_TRUE(lines(u"planner-income"_s).isEmpty());
         m_view.screenshot(u"period-planner-no-income-"_s + language);
     }
@@ -559,8 +560,9 @@ TEST_F(PeriodPlannerViewTest, TwoSharedLinesOfOneNameAreToldApartByTheirBudgets)
         const QStringList shown = details();
         return shown.size() == 2 && shown.first() != shown.last();
     })) << details().join(u" | "_s).toStdString();
-    EXPECT_EQ(details(), (QStringList {u"Dining, your share (Monthly, 2 people)"_s,
-                                       u"Dining, your share (Monthly, 2 people, yours)"_s}));
+    EXPECT_EQ(details(),
+              (QStringList {u"Dining, your share (Monthly, 2 people)"_s,
+                            u"Dining, your share (Monthly, 2 people, yours)"_s}));
     EXPECT_EQ(m_server.fake.requestCount("GET", "shared-budgets/"), 1);
     m_view.screenshot(u"period-planner-shared-lines"_s);
 }

@@ -551,7 +551,9 @@ TEST_F(RecurringExpenseDetailViewTest, ALongListMakesOnlyTheRowsInSightAndTheRes
         walk(view);
         return made;
     };
-    const auto rowsMade = [&] { return madeRows().size(); };
+    const auto rowsMade = [&] {
+        return madeRows().size();
+    };
     const auto shownName = [&](QQuickItem *row) {
         return row->findChild<QQuickItem *>(u"recurring-transaction-name"_s)
                 ->property("text")
@@ -566,8 +568,8 @@ TEST_F(RecurringExpenseDetailViewTest, ALongListMakesOnlyTheRowsInSightAndTheRes
     EXPECT_GT(rows->height(), charges * 40.0) << "the page's room for every row";
     QQuickItem *scroller = view->findChild<QQuickItem *>(u"recurring-detail-scroll"_s);
     ASSERT_TRUE(scroller);
-    scroller->setProperty("contentY", scroller->property("contentHeight").toReal()
-                                              - scroller->height());
+    scroller->setProperty("contentY",
+                          scroller->property("contentHeight").toReal() - scroller->height());
     m_view.settle();
     EXPECT_LT(rowsMade(), 30);
     QStringList shown;

@@ -193,9 +193,8 @@ TEST_F(BankSettingsViewTest, AFailedDisconnectClosesTheDetailAndKeepsTheBank)
 TEST_F(BankSettingsViewTest, EachRowOpensItsOwnBanksDetailAndBackClosesIt)
 {
     auto loading = m_profile.loadIfNeeded();
-    const QList<BankConnection> banks {
-            bank(u"a"_s, u"Bank A"_s, BankConnectionStatus::expired),
-            bank(u"b"_s, u"Bank B"_s, BankConnectionStatus::connected)};
+    const QList<BankConnection> banks {bank(u"a"_s, u"Bank A"_s, BankConnectionStatus::expired),
+                                       bank(u"b"_s, u"Bank B"_s, BankConnectionStatus::connected)};
     m_connections.answer(0, banks);
     ASSERT_TRUE(load());
     m_connections.answer(1, m_profile.connections());

@@ -189,8 +189,8 @@ TEST_F(ProfileViewTest, EachRowPushesItsScreenAndItsBackControlReturnsToTheList)
         QString text;
         QString back;
     } cases[] = {
-            {"the summary", u"profile-summary"_s, u"edit-name"_s, u"edit-name-first"_s,
-             u"Maya"_s, u"pushed-bar-back"_s},
+            {"the summary", u"profile-summary"_s, u"edit-name"_s, u"edit-name-first"_s, u"Maya"_s,
+             u"pushed-bar-back"_s},
             {"the rewards", u"rewards-row"_s, u"rewards"_s, u"pushed-bar-title"_s, u"Rewards"_s,
              u"pushed-bar-back"_s},
             {"a bank", u"profile-bank-c1"_s, u"connection-detail"_s, u"pushed-bar-title"_s,
@@ -251,11 +251,16 @@ TEST_F(ProfileViewTest, AddBankAndSendFeedbackOpenTheirSheetsAndTheirControlsClo
         QString text;
         std::function<void()> close;
     } cases[] = {
-            {"add a bank", u"profile-add-bank"_s, u"connect-bank-view"_s,
-             u"connect-bank-title"_s, u"Connect your\nbank."_s,
-             [&] { m_view.click(u"connect-bank-not-now"_s); }},
+            {"add a bank", u"profile-add-bank"_s, u"connect-bank-view"_s, u"connect-bank-title"_s,
+             u"Connect your\nbank."_s,
+             [&] {
+                 m_view.click(u"connect-bank-not-now"_s);
+             }},
             {"send feedback", u"profile-feedback"_s, u"feedback-form"_s, u"feedback-message"_s,
-             QString(), [&] { m_view.press(Qt::Key_Escape); }},
+             QString(),
+             [&] {
+                 m_view.press(Qt::Key_Escape);
+             }},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);

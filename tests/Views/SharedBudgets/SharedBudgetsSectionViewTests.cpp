@@ -323,7 +323,9 @@ TEST_F(SharedBudgetsSectionViewTest, TheToolbarAndTheOwnersDetailOpenTheirSheets
         std::function<std::optional<QString>()> text;
     };
     const auto fixed = [](const QString &text) {
-        return [text] { return std::optional<QString>(text); };
+        return [text] {
+            return std::optional<QString>(text);
+        };
     };
     const struct
     {
@@ -364,7 +366,8 @@ TEST_F(SharedBudgetsSectionViewTest, TheToolbarAndTheOwnersDetailOpenTheirSheets
             EXPECT_TRUE(runUntil([&] {
                 const std::optional<QString> text = content.text();
                 return text && m_view.text(content.field) == *text;
-            })) << content.field.toStdString() << ": " << m_view.text(content.field).toStdString();
+            })) << content.field.toStdString()
+                << ": " << m_view.text(content.field).toStdString();
         }
 
         m_view.press(Qt::Key_Escape);
@@ -395,8 +398,8 @@ TEST_F(SharedBudgetsSectionViewTest, BeforeAnyBudgetTheInvitationsOpenTheirSheet
              u"consent-disclosure"_s, u"consent-disclosure-title"_s, disclosureTitle},
             {"a first budget", State::Empty, u"shared-budget-new"_s, u"shared-budget-form"_s,
              u"shared-budget-form-title"_s, u"New shared budget"_s},
-            {"a code", State::Empty, u"shared-budget-enter-code"_s,
-             u"shared-budget-join-sheet"_s, u"shared-budget-code"_s, QString()},
+            {"a code", State::Empty, u"shared-budget-enter-code"_s, u"shared-budget-join-sheet"_s,
+             u"shared-budget-code"_s, QString()},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);

@@ -135,8 +135,8 @@ TEST_F(LandingViewTest, TabReachesEveryControlAndTheConsentLinks)
     ASSERT_TRUE(load(820));
     m_view.activate();
     ASSERT_TRUE(m_view.waitFor(u"landing-consent-link-1"_s));
-    const QStringList expected {u"handoff-prompt"_s, u"landing-get-started"_s,
-                                u"landing-sign-in"_s, u"web-apple-sign-in"_s,
+    const QStringList expected {u"handoff-prompt"_s,         u"landing-get-started"_s,
+                                u"landing-sign-in"_s,        u"web-apple-sign-in"_s,
                                 u"landing-consent-link-0"_s, u"landing-consent-link-1"_s};
     QStringList reached;
     for (qsizetype press = 0; press < expected.size(); ++press) {

@@ -53,9 +53,11 @@ TEST(TermsConsentTest, LeavesTheWordsAroundTheLinksTrimmedOneMoreThanTheLinks)
         QString plain;
         QStringList words;
     } cases[] = {
-            {"both pages", u"By tapping Go you accept our Terms of Use and Privacy Policy."_s,
+            {"both pages",
+             u"By tapping Go you accept our Terms of Use and Privacy Policy."_s,
              {u"By tapping Go you accept our"_s, u"and"_s, u"."_s}},
-            {"pages at either end", u"Terms of Use, Terms of Use and Privacy Policy"_s,
+            {"pages at either end",
+             u"Terms of Use, Terms of Use and Privacy Policy"_s,
              {QString(), u", Terms of Use and"_s, QString()}},
             {"a translation without the page names",
              u"Al hacer clic en <Entrar> aceptas las condiciones."_s,

@@ -195,8 +195,7 @@ TEST_F(TagTilesSectionTest, AReloadKeepsEachOfATilesFiguresOnItsOwnLine)
                 for (qsizetype other = at + 1; other < figures.size(); ++other)
                     EXPECT_FALSE(rect.intersects(figures.at(other)->mapRectToItem(
                             card, QRectF(QPointF(), figures.at(other)->size()))))
-                            << figures.at(at)->property("text").toString().toStdString()
-                            << " over "
+                            << figures.at(at)->property("text").toString().toStdString() << " over "
                             << figures.at(other)->property("text").toString().toStdString();
             }
         }

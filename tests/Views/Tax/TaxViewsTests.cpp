@@ -3,9 +3,9 @@
 #include "Networking/APIClient.h"
 #include "Networking/Requests/TaxCountrySelection.h"
 #include "Services/ClientOverFake.h"
+#include "Services/CurrencyStore.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
-#include "Services/CurrencyStore.h"
 #include "TestSupport/StoppedClock.h"
 #include "ViewModels/Tax/TaxAmountText.h"
 #include "ViewModels/Tax/TaxPaysScreen.h"
@@ -72,8 +72,7 @@ protected:
                 }
                 SheetHost { id: host; anchors.fill: parent }
             })",
-                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
-                                 QSize(640, 1100));
+                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, QSize(640, 1100));
     }
 
     // The tax-time screen with the demo estimate.
@@ -234,10 +233,11 @@ TEST_F(TaxViewsTest, ThePaysScreenReopensOnTheYearChosenInThisWindow)
     ASSERT_TRUE(pays);
     QSignalSpy changed(pays, &TaxPaysScreen::changed);
     // The year before the one under way, as the demo's ledger lists it.
-    const std::string earlier = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "tax/pays/")->body)
-                                        .at("years")
-                                        .at(1)
-                                        .at("fyStart");
+    const std::string earlier
+            = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "tax/pays/")->body)
+                      .at("years")
+                      .at(1)
+                      .at("fyStart");
     pays->select(QString::fromStdString(earlier));
     ASSERT_TRUE(runUntil([&] { return pays->storedFyStart() == QString::fromStdString(earlier); }));
     goBack(u"tax-pays"_s);
@@ -481,8 +481,8 @@ TEST_F(TaxViewsTest, ThePickScreenShowsItsEmptyAndFailedLists)
                      {{"count", 0}, {"next", nullptr}, {"results", nlohmann::json::array()}}),
              u"tax-pick-empty"_s},
     };
-    const QStringList states
-            = {u"tax-pick-loader"_s, u"tax-pick-failed"_s, u"tax-pick-empty"_s, u"tax-pick-error"_s};
+    const QStringList states = {u"tax-pick-loader"_s, u"tax-pick-failed"_s, u"tax-pick-empty"_s,
+                                u"tax-pick-error"_s};
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_server.fake.script("GET", "tax/transactions/", testCase.answer);
@@ -521,8 +521,7 @@ TEST_F(TaxViewsTest, EachToolLinkPushesItsScreenAndBackReturnsToTaxTime)
         QString content;
         QString title;
     } cases[] = {
-            {"the pays", u"tax-pays-link"_s, u"tax-pays"_s, u"tax-pays-header"_s,
-             u"Your pays"_s},
+            {"the pays", u"tax-pays-link"_s, u"tax-pays"_s, u"tax-pays-header"_s, u"Your pays"_s},
             {"the pick", u"tax-pick-link"_s, u"tax-pick"_s, u"tax-pick-filter"_s,
              u"Pick expenses"_s},
             {"the worldwide estimate", u"tax-worldwide-link"_s, u"tax-worldwide"_s,

@@ -122,7 +122,8 @@ TEST_F(TransactionChartsViewTest, theDailyPlotStandsClearOfItsAmountLabelsBuiltI
             continue;
         ++measured;
         EXPECT_GT(label->implicitWidth(), 0);
-        EXPECT_LE(label->implicitWidth(), labels->width()) << label->property("text").toString().toStdString();
+        EXPECT_LE(label->implicitWidth(), labels->width())
+                << label->property("text").toString().toStdString();
     }
     EXPECT_GT(measured, 1) << "the amounts' labels";
     EXPECT_GE(plot->x(), labels->width());
@@ -138,7 +139,8 @@ TEST_F(TransactionChartsViewTest, aScreenReaderHearsTheDayWithTheMostSpent)
         QList<DailySpend> days;
         QString spoken;
     } cases[] = {
-            {"one day leads", {day(3, 0, 40), day(12, 500, 84.2), day(20, 0, 12)},
+            {"one day leads",
+             {day(3, 0, 40), day(12, 500, 84.2), day(20, 0, 12)},
              u"Most spent on day 12: $84.20"_s},
             {"a tie", {day(5, 0, 30), day(9, 0, 30)}, u"Most spent on day 5: $30.00"_s},
             {"income alone", {day(1, 2400, 0)}, QString()},

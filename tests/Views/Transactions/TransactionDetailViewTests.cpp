@@ -187,9 +187,9 @@ TEST_F(TransactionDetailViewTest, ABusyBankIsAskedAgainAndTheCallerHearsOfTheSav
 {
     m_client.fake.script("PATCH", "bank/transactions/{id}/",
                          Fake::Answer::json({{"error", "transaction_busy"}}, 409));
-    QQuickItem *sheet = presentSheet(
-            "ChangeCategorySheet {}", {{u"transaction"_s, QVariant::fromValue(m_transaction)}},
-            {520, 760});
+    QQuickItem *sheet
+            = presentSheet("ChangeCategorySheet {}",
+                           {{u"transaction"_s, QVariant::fromValue(m_transaction)}}, {520, 760});
     ASSERT_TRUE(sheet);
     QSignalSpy saved(sheet, SIGNAL(saved(QVariant)));
     QSignalSpy closes(sheet, SIGNAL(closeRequested()));

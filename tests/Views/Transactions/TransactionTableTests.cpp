@@ -93,13 +93,28 @@ TEST_F(TransactionTableTest, OptionalColumnsFollowTheWindowTheSidebarAndTheInspe
         QList<bool> optional;
         QString spoken;
     } cases[] = {
-            {1200, false, {true, true, true}, u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
-            {1200, true, {true, true, false}, u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips"_s},
+            {1200,
+             false,
+             {true, true, true},
+             u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
+            {1200,
+             true,
+             {true, true, false},
+             u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips"_s},
             // The inspector takes the sidebar's room first.
-            {1000, true, {true, true, false}, u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips"_s},
-            {800, false, {true, true, true}, u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
+            {1000,
+             true,
+             {true, true, false},
+             u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips"_s},
+            {800,
+             false,
+             {true, true, true},
+             u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
             // The inspector stands over the table's edge there, taking none of its room.
-            {800, true, {true, true, true}, u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
+            {800,
+             true,
+             {true, true, true},
+             u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window);

@@ -492,10 +492,9 @@ TEST_F(TransactionsViewTest, ChangeCategoryOpensOnTheCategoryChosenWithItsSaveIn
 {
     const std::string today = m_clock.today().toString(Qt::ISODate).toStdString() + "T12:00:00Z";
     m_client.fake.script("GET", "bank/transactions/",
-                         Fake::Answer::json(page({entry("w", today, "18.00", "Work & Business",
-                                                        "Desk Supply Co"),
-                                                  entry("m", today, "7.00", "Miscellaneous",
-                                                        "Corner Stall")})));
+                         Fake::Answer::json(page(
+                                 {entry("w", today, "18.00", "Work & Business", "Desk Supply Co"),
+                                  entry("m", today, "7.00", "Miscellaneous", "Corner Stall")})));
     TransactionsScreen *screen = show(760, true, false, 600);
     ASSERT_TRUE(screen);
     for (const char *id : {"m", "w"}) {
@@ -737,7 +736,9 @@ TEST_F(TransactionsTabWalkTest, NarrowReachesTheSameAndScrollsEachIntoView)
 // whole month in its first pass.
 TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
 {
-    const auto made = [this](const QString &name) { return itemsNamed(name); };
+    const auto made = [this](const QString &name) {
+        return itemsNamed(name);
+    };
     const std::vector<nlohmann::json> month = busyMonth(m_clock.today(), 600);
     for (const int width : {1000, 320}) {
         SCOPED_TRACE(width);
@@ -857,9 +858,9 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutAndTheChartsShownAreBuilt)
         // transactions-month-list, filtered-transaction, then the rows' menus made
         std::vector<int> expected;
     };
-    const QStringList names {u"month-chips"_s,        u"summary-pills"_s,
-                             u"transaction-charts"_s, u"grouping-picker"_s,
-                             u"transactions-table"_s, u"transactions-month-list"_s,
+    const QStringList names {u"month-chips"_s,         u"summary-pills"_s,
+                             u"transaction-charts"_s,  u"grouping-picker"_s,
+                             u"transactions-table"_s,  u"transactions-month-list"_s,
                              u"filtered-transaction"_s};
     const std::vector<Case> cases {
             {"wide, charts shown", 1000, true, {}, {1, 1, 1, 0, 1, 0, 0, 0}},
@@ -1061,14 +1062,22 @@ TEST_F(TransactionsViewTest, TheNewestRowStandsUnderTheHeadersHoweverTheTableCam
         const char *name;
         std::function<void()> change;
     } changes[] = {
-            {"nothing", [] {}},
+            {"nothing",
+             [] {
+             }},
             {"a resize",
              [&] {
                  m_sidebar->apply(1300);
                  m_view.window().resize(1300, 760);
              }},
-            {"Spanish", [&] { useLanguage(u"es"_s); }},
-            {"dark", [&] { useScheme(u"dark"); }},
+            {"Spanish",
+             [&] {
+                 useLanguage(u"es"_s);
+             }},
+            {"dark",
+             [&] {
+                 useScheme(u"dark");
+             }},
             {"English and light",
              [&] {
                  useLanguage(u"en"_s);
@@ -1269,8 +1278,8 @@ TEST_F(TransactionsViewTest, AFirstSearchThatFillsTheTableMakesNoCell)
     // The row at the table's foot shows, so the room the figures left is filled.
     const QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
     const int lastInSight = int(rows->height() / 30) - 1;
-    const QQuickItem *last = m_view.find(u"transactions-table-cell-"_s
-                                         + QString::number(lastInSight) + u"-1"_s);
+    const QQuickItem *last
+            = m_view.find(u"transactions-table-cell-"_s + QString::number(lastInSight) + u"-1"_s);
     ASSERT_TRUE(last);
     EXPECT_TRUE(last->isVisible());
     EXPECT_EQ(cells.count(), 0) << "cells made as the first search filled the table";
@@ -1415,8 +1424,8 @@ TEST_F(TransactionsViewTest, InAShortWindowTheFiguresGoUpWithTheRows)
         const double top = headers->mapToScene({0, headers->height()}).y();
         int shown = 0;
         for (int row = 0; row < screen->table()->rowCount(); ++row) {
-            const QQuickItem *cell = m_view.find(u"transactions-table-cell-"_s
-                                                 + QString::number(row) + u"-1"_s);
+            const QQuickItem *cell
+                    = m_view.find(u"transactions-table-cell-"_s + QString::number(row) + u"-1"_s);
             if (!cell || !TestSupport::ViewHarness::isInSight(cell))
                 continue;
             const QRectF place = cell->mapRectToScene(cell->boundingRect());
@@ -1433,7 +1442,8 @@ TEST_F(TransactionsViewTest, InAShortWindowTheFiguresGoUpWithTheRows)
             << "the column headers at the table's top";
     EXPECT_LE(search->mapToScene({0, search->height()}).y(), rows->mapToScene({0, 0}).y())
             << "the search field gone";
-    EXPECT_GE(rowsInSight(), int((m_view.window().height() - rows->mapToScene({0, 0}).y()) / 30) - 2);
+    EXPECT_GE(rowsInSight(),
+              int((m_view.window().height() - rows->mapToScene({0, 0}).y()) / 30) - 2);
 
     turnWheel(-40);
     turnWheel(-20);
@@ -1782,11 +1792,11 @@ TEST_F(TransactionsViewTest, TheExportPreviewShowsItsNameAndEveryLineWholeInBoth
     const std::string longLine = "2025-03-18,Fresh Mart Supermarket Harbour Street Wholesale "
                                  "Groceries and Household Supplies,Groceries,Everyday Account,"
                                  "-42.10,debit,card purchase with a long description";
-    m_client.fake.script("GET", "bank/transactions/export/",
-                         Fake::Answer {.body = "date,merchant,category,account,amount\n" + longLine
-                                               + "\n",
-                                       .contentType = "text/csv"},
-                         FakeService::Repeat::Always);
+    m_client.fake.script(
+            "GET", "bank/transactions/export/",
+            Fake::Answer {.body = "date,merchant,category,account,amount\n" + longLine + "\n",
+                          .contentType = "text/csv"},
+            FakeService::Repeat::Always);
     for (const QString &language : {u"es"_s, u"en"_s}) {
         SCOPED_TRACE(language.toStdString());
         useLanguage(language);

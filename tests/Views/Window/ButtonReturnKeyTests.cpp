@@ -55,7 +55,8 @@ constexpr auto formSource = R"(
     })";
 
 class ButtonReturnKeyTest : public ViewTest
-{ };
+{
+};
 
 // Return presses the button the keyboard chose, once, and not the form's default action; a
 // button with an answer of its own gives that one; from a field, or a button a click focused,
@@ -73,8 +74,8 @@ TEST_F(ButtonReturnKeyTest, ReturnPressesTheFocusedButtonBeforeTheDefaultAction)
         int defaultActions;
         int ownAnswers;
     } cases[] = {
-            {"Return on a button", u"button"_s, Qt::TabFocusReason, Qt::Key_Return,
-             Qt::NoModifier, 1, 0, 0},
+            {"Return on a button", u"button"_s, Qt::TabFocusReason, Qt::Key_Return, Qt::NoModifier,
+             1, 0, 0},
             {"the keypad's Enter", u"button"_s, Qt::TabFocusReason, Qt::Key_Enter,
              Qt::KeypadModifier, 1, 0, 0},
             {"Ctrl+Return is no press", u"button"_s, Qt::TabFocusReason, Qt::Key_Return,
@@ -83,8 +84,8 @@ TEST_F(ButtonReturnKeyTest, ReturnPressesTheFocusedButtonBeforeTheDefaultAction)
              Qt::NoModifier, 0, 1, 0},
             {"a button's own answer", u"answering-button"_s, Qt::TabFocusReason, Qt::Key_Return,
              Qt::NoModifier, 0, 0, 1},
-            {"Return in a field", u"field"_s, Qt::TabFocusReason, Qt::Key_Return, Qt::NoModifier,
-             0, 1, 0},
+            {"Return in a field", u"field"_s, Qt::TabFocusReason, Qt::Key_Return, Qt::NoModifier, 0,
+             1, 0},
             {"a pop-up's entry that the popup focused", u"popup-entry"_s, Qt::OtherFocusReason,
              Qt::Key_Return, Qt::NoModifier, 1, 0, 0},
     };

@@ -113,12 +113,13 @@ TEST_F(FormFocusTest, ReturnPressesTheSheetsDefaultButton)
                 DialogButton { objectName: "default"; text: "Go"; Sheet.isDefault: true }
             })",
              u"lines"_s, QString(), u"default"_s, 0},
-            {"a pay", "TaxPayFormSheet { screen: TaxPaysScreen {} }", u"tax-pay-amount"_s,
-             u"100"_s, u"tax-pay-save"_s, 1},
+            {"a pay", "TaxPayFormSheet { screen: TaxPaysScreen {} }", u"tax-pay-amount"_s, u"100"_s,
+             u"tax-pay-save"_s, 1},
             {"a spend", "SpendConfirmationSheet { cost: 10; currentCoins: 100 }", QString(),
              QString(), u"spend-confirmation-confirm"_s, 1},
-            {"a spend on its way", "SpendConfirmationSheet { cost: 10; currentCoins: 100; busy: true }",
-             QString(), QString(), u"spend-confirmation-confirm"_s, 0},
+            {"a spend on its way",
+             "SpendConfirmationSheet { cost: 10; currentCoins: 100; busy: true }", QString(),
+             QString(), u"spend-confirmation-confirm"_s, 0},
             {"a default that is off", R"(Column {
                 AppTextField { objectName: "line"; accessibilityName: "Line"; autofocuses: true }
                 DialogButton { objectName: "default"; text: "Go"; enabled: false
@@ -150,19 +151,19 @@ TEST_F(FormFocusTest, ReturnPressesTheSheetsDefaultButton)
 // takes no part in it.
 TEST_F(FormFocusTest, ReturnPressesOnlyTheTopSheetsDefault)
 {
-    QQuickItem *root = loadFormWindow(
-            "TaxPayFormSheet { screen: TaxPaysScreen {} } }\n"
-            "        property Component over: Component { Column {\n"
-            "            AppTextField { objectName: \"line\"; accessibilityName: \"Line\"; autofocuses: true }\n"
-            "            DialogButton { objectName: \"top-default\"; text: \"Go\"; Sheet.isDefault: true }\n"
-            "        } }");
+    QQuickItem *root = loadFormWindow("TaxPayFormSheet { screen: TaxPaysScreen {} } }\n"
+                                      "        property Component over: Component { Column {\n"
+                                      "            AppTextField { objectName: \"line\"; "
+                                      "accessibilityName: \"Line\"; autofocuses: true }\n"
+                                      "            DialogButton { objectName: \"top-default\"; "
+                                      "text: \"Go\"; Sheet.isDefault: true }\n"
+                                      "        } }");
     ASSERT_TRUE(root);
     QMetaObject::invokeMethod(root, "present");
     ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.find(u"tax-pay-save"_s) != nullptr; }));
     m_view.settle();
     QSignalSpy underneath(m_view.find(u"tax-pay-save"_s), SIGNAL(clicked()));
-    QMetaObject::invokeMethod(root, "presentOver",
-                              Q_ARG(QVariant, root->property("over")));
+    QMetaObject::invokeMethod(root, "presentOver", Q_ARG(QVariant, root->property("over")));
     ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.find(u"top-default"_s) != nullptr; }));
     m_view.settle();
     QSignalSpy onTop(m_view.find(u"top-default"_s), SIGNAL(clicked()));

@@ -196,8 +196,9 @@ protected:
     void goBack(const BackWay &way)
     {
         if (way.key == Qt::Key_unknown) {
-            m_view.click(m_view.findIn(qvariant_cast<QQuickItem *>(stack()->property("currentItem")),
-                                       u"pushed-bar-back"_s));
+            m_view.click(
+                    m_view.findIn(qvariant_cast<QQuickItem *>(stack()->property("currentItem")),
+                                  u"pushed-bar-back"_s));
         } else {
             m_view.press(way.key, way.modifiers);
         }
