@@ -4,6 +4,7 @@
 <context>
     <name>ActiveChallengeCard</name>
     <message numerus="yes">
+        <location filename="../src/Views/Challenges/ActiveChallengeCard.qml" line="+52"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -14,6 +15,7 @@
 <context>
     <name>AppLanguage</name>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Passkeys/PasskeysViewModel.cpp" line="+116"/>
         <source>Give the passkey a name of up to %n characters.</source>
         <translation>
             <numerusform>Give the passkey a name of up to %n character.</numerusform>
@@ -21,6 +23,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Tags/TagDetailViewModel.cpp" line="+38"/>
         <source>%n transactions are in a currency we could not convert, so left out of these totals.</source>
         <translation>
             <numerusform>%n transaction is in a currency we could not convert, so left out of these totals.</numerusform>
@@ -28,6 +31,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Insights/DailyInsightCards.cpp" line="+54"/>
         <source>· %n active</source>
         <translation>
             <numerusform>· %n active</numerusform>
@@ -35,6 +39,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>%n may be unused. Check in Recurring Expenses.</source>
         <translation>
             <numerusform>%n may be unused. Check in Recurring Expenses.</numerusform>
@@ -42,6 +47,9 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/Models/ChallengeCountdown.cpp" line="+35"/>
+        <location filename="../src/Shared/BudgetStatus.cpp" line="+37"/>
+        <location filename="../src/ViewModels/Dashboard/HomeQuestCard.cpp" line="+59"/>
         <source>%n days left</source>
         <translation>
             <numerusform>%n day left</numerusform>
@@ -49,6 +57,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/Models/BudgetAlertSettings.cpp" line="+76"/>
         <source>You can set up to %n alerts.</source>
         <translation>
             <numerusform>You can set up to %n alert.</numerusform>
@@ -56,6 +65,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+561"/>
         <source>Leaves out %n accounts whose balances are unavailable</source>
         <translation>
             <numerusform>Leaves out %n account whose balance is unavailable</numerusform>
@@ -63,6 +73,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Transactions/RecategoriseViewModel.cpp" line="+94"/>
         <source>Also changed %n other transactions.</source>
         <translation>
             <numerusform>Also changed %n other transaction.</numerusform>
@@ -70,6 +81,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Insights/SafeToSpendCopy.cpp" line="+74"/>
         <source>for the %n days until income</source>
         <translation>
             <numerusform>for the %n day until income</numerusform>
@@ -77,6 +89,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>for the %n days until payday</source>
         <translation>
             <numerusform>for the %n day until payday</numerusform>
@@ -84,6 +97,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+14"/>
         <source>%n days</source>
         <translation>
             <numerusform>%n day</numerusform>
@@ -91,6 +105,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/Models/SharedBudgetMessage.cpp" line="+134"/>
         <source>That is more than %n transactions. Narrow the dates and try again.</source>
         <translation>
             <numerusform>That is more than %n transaction. Narrow the dates and try again.</numerusform>
@@ -98,6 +113,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/Networking/Requests/SharedBudgetSplitDraft.cpp" line="+88"/>
         <source>%n percent left to give. The shares must add up to %1.</source>
         <translation>
             <numerusform>%n percent left to give. The shares must add up to %1.</numerusform>
@@ -105,6 +121,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+6"/>
         <source>%n percent too many. The shares must add up to %1.</source>
         <translation>
             <numerusform>%n percent too many. The shares must add up to %1.</numerusform>
@@ -112,6 +129,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Dashboard/HomeMissionCard.cpp" line="+34"/>
         <source>Critical – %n days left</source>
         <translation>
             <numerusform>Critical – %n day left</numerusform>
@@ -119,6 +137,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>Risk – %n days left</source>
         <translation>
             <numerusform>Risk – %n day left</numerusform>
@@ -126,6 +145,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>On Track – %n days left</source>
         <translation>
             <numerusform>On Track – %n day left</numerusform>
@@ -133,6 +153,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Account/ChangePasswordViewModel.cpp" line="+131"/>
         <source>New password must be at least %n characters.</source>
         <translation>
             <numerusform>New password must be at least %n character.</numerusform>
@@ -140,6 +161,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Dashboard/NotificationBadge.cpp" line="+10"/>
         <source>%n unread</source>
         <translation>
             <numerusform>%n unread</numerusform>
@@ -147,6 +169,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n or more unread</source>
         <translation>
             <numerusform>%n or more unread</numerusform>
@@ -154,6 +177,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/SharedBudgets/BulkLinkViewModel.cpp" line="+115"/>
         <source>%n of your shared budgets are for %1. Choose the one to add these to.</source>
         <translation>
             <numerusform>%n of your shared budgets is for %1. Choose the one to add these to.</numerusform>
@@ -161,6 +185,8 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+154"/>
+        <location filename="../src/ViewModels/Tags/BulkTagTexts.cpp" line="+11"/>
         <source>%n transactions match.</source>
         <translation>
             <numerusform>%n transaction matches.</numerusform>
@@ -168,6 +194,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>%n already counted here.</source>
         <translation>
             <numerusform>%n already counted here.</numerusform>
@@ -175,6 +202,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>%n are in a different category, so they are left out.</source>
         <translation>
             <numerusform>%n is in a different category, so it is left out.</numerusform>
@@ -182,6 +210,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>%n count in another shared budget, so they are left out.</source>
         <translation>
             <numerusform>%n counts in another shared budget, so it is left out.</numerusform>
@@ -189,6 +218,9 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Budgets/BudgetTransactionRows.cpp" line="+76"/>
+        <location filename="../src/ViewModels/Goals/GoalTransactionsSectionModel.cpp" line="+138"/>
+        <location filename="../src/ViewModels/Tags/TagTotalRow.cpp" line="+27"/>
         <source>%n transactions</source>
         <translation>
             <numerusform>%n transaction</numerusform>
@@ -196,6 +228,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Recurring/RecurringReminderChoice.cpp" line="+11"/>
         <source>%n days before</source>
         <translation>
             <numerusform>%n day before</numerusform>
@@ -203,6 +236,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Dashboard/RecurringDueLabel.cpp" line="+20"/>
         <source>In %n days</source>
         <translation>
             <numerusform>In %n day</numerusform>
@@ -210,6 +244,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Tags/BulkTagTexts.cpp" line="+3"/>
         <source>%n already have this tag.</source>
         <translation>
             <numerusform>%n already has this tag.</numerusform>
@@ -217,6 +252,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>%n already have the most tags they can.</source>
         <translation>
             <numerusform>%n already has the most tags it can.</numerusform>
@@ -224,6 +260,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+11"/>
         <source>Tag %n transactions</source>
         <translation>
             <numerusform>Tag %n transaction</numerusform>
@@ -231,6 +268,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>Tagged %n transactions.</source>
         <translation>
             <numerusform>Tagged %n transaction.</numerusform>
@@ -238,6 +276,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Tags/TagTotalRow.cpp" line="+9"/>
         <source>%1, out %2, in %3, %4, %n not converted</source>
         <translation>
             <numerusform>%1, out %2, in %3, %4, %n not converted</numerusform>
@@ -245,6 +284,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+8"/>
         <source>%n not converted</source>
         <translation>
             <numerusform>%n not converted</numerusform>
@@ -252,6 +292,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>%1, net %2, out %3, in %4, %5, %n not converted</source>
         <translation>
             <numerusform>%1, net %2, out %3, in %4, %5, %n not converted</numerusform>
@@ -259,6 +300,8 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Tags/TransactionTagsLine.cpp" line="+29"/>
+        <location line="+13"/>
         <source>+%n</source>
         <translation>
             <numerusform>+%n</numerusform>
@@ -266,6 +309,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="-12"/>
         <source>Tags: %1, and %n more</source>
         <translation>
             <numerusform>Tags: %1, and %n more</numerusform>
@@ -273,6 +317,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+170"/>
         <source>Last %n days</source>
         <translation>
             <numerusform>Last %n day</numerusform>
@@ -280,6 +325,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>No transactions in this category
 for the last %n days.</source>
         <translation>
@@ -290,6 +336,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/SharedBudgets/BulkLinkScreen.cpp" line="+74"/>
         <source>Added %n transactions.</source>
         <translation>
             <numerusform>Added %n transaction.</numerusform>
@@ -297,6 +344,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+18"/>
         <source>Add %n transactions</source>
         <translation>
             <numerusform>Add %n transaction</numerusform>
@@ -304,6 +352,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/SharedBudgets/SharedBudgetDetailScreen.cpp" line="+151"/>
         <source>You have added %n transactions. Add more from a transaction&apos;s details.</source>
         <translation>
             <numerusform>You have added %n transaction. Add more from a transaction&apos;s details.</numerusform>
@@ -311,6 +360,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+20"/>
         <source>%n places left on this invite.</source>
         <translation>
             <numerusform>%n place left on this invite.</numerusform>
@@ -318,6 +368,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>%n of %1 places left on this invite.</source>
         <translation>
             <numerusform>%n of %1 places left on this invite.</numerusform>
@@ -325,6 +376,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/SharedBudgets/SharedBudgetSummaryCard.cpp" line="+60"/>
         <source>%n transactions are left out because there is no exchange rate for them yet.</source>
         <translation>
             <numerusform>%n transaction is left out because there is no exchange rate for it yet.</numerusform>
@@ -332,6 +384,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/SharedBudgets/SharedBudgetTexts.cpp" line="+13"/>
         <source>Over budget, %n days left</source>
         <translation>
             <numerusform>Over budget, %n day left</numerusform>
@@ -339,6 +392,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>%1 percent used, %n days left</source>
         <translation>
             <numerusform>%1 percent used, %n day left</numerusform>
@@ -346,6 +400,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>Limit reached, %n days left</source>
         <translation>
             <numerusform>Limit reached, %n day left</numerusform>
@@ -353,6 +408,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+14"/>
         <source>%n people</source>
         <translation>
             <numerusform>%n person</numerusform>
@@ -360,6 +416,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Tax/TaxPickScreen.cpp" line="+154"/>
         <source>Mark %n as…</source>
         <translation>
             <numerusform>Mark %n as…</numerusform>
@@ -367,6 +424,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Tax/TaxTimeScreen.cpp" line="+49"/>
         <source>%n transactions · e.g. %1</source>
         <translation>
             <numerusform>%n transaction · e.g. %1</numerusform>
@@ -374,6 +432,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+129"/>
         <source>We could only see %n months of this financial year, so the real numbers may be higher.</source>
         <translation>
             <numerusform>We could only see %n month of this financial year, so the real numbers may be higher.</numerusform>
@@ -381,6 +440,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+11"/>
         <source>%n picked by you</source>
         <translation>
             <numerusform>%n picked by you</numerusform>
@@ -388,6 +448,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/SharedBudgets/TransactionSharedBudgetScreen.cpp" line="+35"/>
         <source>%n matching refunds moved with it.</source>
         <translation>
             <numerusform>%n matching refund moved with it.</numerusform>
@@ -395,6 +456,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Settings/ProfileScreen.cpp" line="+73"/>
         <source>%n day streak</source>
         <translation>
             <numerusform>%n day streak</numerusform>
@@ -402,6 +464,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+10"/>
         <source>%n badges</source>
         <translation>
             <numerusform>%n badge</numerusform>
@@ -409,6 +472,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Dashboard/ProgressStripModel.cpp" line="+105"/>
         <source>%n coins</source>
         <translation>
             <numerusform>%n coin</numerusform>
@@ -416,6 +480,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/ViewModels/Recurring/RecurringDetailFigure.cpp" line="+15"/>
         <source>%n times</source>
         <translation>
             <numerusform>%n time</numerusform>
@@ -423,6 +488,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/Widgets/DatedBill.cpp" line="+41"/>
         <source>Due in %n days</source>
         <translation>
             <numerusform>Due in %n day</numerusform>
@@ -433,6 +499,7 @@ for the last %n days.</numerusform>
 <context>
     <name>AssistantView</name>
     <message numerus="yes">
+        <location filename="../src/Views/Insights/AssistantView.qml" line="+49"/>
         <source>%n coins</source>
         <translation>
             <numerusform>%n coin</numerusform>
@@ -443,6 +510,7 @@ for the last %n days.</numerusform>
 <context>
     <name>BudgetFormSheet</name>
     <message numerus="yes">
+        <location filename="../src/Views/Budgets/BudgetFormSheet.qml" line="+391"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -453,6 +521,8 @@ for the last %n days.</numerusform>
 <context>
     <name>ChallengeCard</name>
     <message numerus="yes">
+        <location filename="../src/Views/Challenges/ChallengeCard.qml" line="+35"/>
+        <location line="+37"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -460,6 +530,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="-39"/>
         <source>%n days</source>
         <translation>
             <numerusform>%n day</numerusform>
@@ -470,6 +541,7 @@ for the last %n days.</numerusform>
 <context>
     <name>ChallengeDetailView</name>
     <message numerus="yes">
+        <location filename="../src/Views/Challenges/ChallengeDetailView.qml" line="+119"/>
         <source>%n days to finish</source>
         <translation>
             <numerusform>%n day to finish</numerusform>
@@ -480,6 +552,7 @@ for the last %n days.</numerusform>
 <context>
     <name>ChallengesView</name>
     <message numerus="yes">
+        <location filename="../src/Views/Challenges/ChallengesView.qml" line="+361"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -490,6 +563,7 @@ for the last %n days.</numerusform>
 <context>
     <name>ConfettiOverlay</name>
     <message numerus="yes">
+        <location filename="../src/Views/Components/ConfettiOverlay.qml" line="+226"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -500,6 +574,7 @@ for the last %n days.</numerusform>
 <context>
     <name>DailyChallengeSheet</name>
     <message numerus="yes">
+        <location filename="../src/Views/Challenges/DailyChallengeSheet.qml" line="+92"/>
         <source>Claim %n coins</source>
         <translation>
             <numerusform>Claim %n coin</numerusform>
@@ -507,6 +582,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+284"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -517,6 +593,8 @@ for the last %n days.</numerusform>
 <context>
     <name>DailyTriviaContent</name>
     <message numerus="yes">
+        <location filename="../src/Views/Challenges/DailyTriviaContent.qml" line="+31"/>
+        <location line="+190"/>
         <source>+%n coins earned</source>
         <translation>
             <numerusform>+%n coin earned</numerusform>
@@ -527,6 +605,7 @@ for the last %n days.</numerusform>
 <context>
     <name>DashboardChallengeCard</name>
     <message numerus="yes">
+        <location filename="../src/Views/Dashboard/DashboardChallengeCard.qml" line="+28"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -537,6 +616,7 @@ for the last %n days.</numerusform>
 <context>
     <name>DonateView</name>
     <message numerus="yes">
+        <location filename="../src/Views/Challenges/DonateView.qml" line="+237"/>
         <source>Balance: %n coins</source>
         <translation>
             <numerusform>Balance: %n coin</numerusform>
@@ -547,6 +627,7 @@ for the last %n days.</numerusform>
 <context>
     <name>HomeActiveChallengeCard</name>
     <message numerus="yes">
+        <location filename="../src/Views/Dashboard/HomeActiveChallengeCard.qml" line="+116"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -557,6 +638,7 @@ for the last %n days.</numerusform>
 <context>
     <name>JoinableChallengeCard</name>
     <message numerus="yes">
+        <location filename="../src/Views/Dashboard/JoinableChallengeCard.qml" line="+30"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -567,6 +649,7 @@ for the last %n days.</numerusform>
 <context>
     <name>LevelUpOverlay</name>
     <message numerus="yes">
+        <location filename="../src/Views/Rewards/LevelUpOverlay.qml" line="+141"/>
         <source>+%n coins bonus</source>
         <translation>
             <numerusform>+%n coin bonus</numerusform>
@@ -577,6 +660,7 @@ for the last %n days.</numerusform>
 <context>
     <name>MarketplaceView</name>
     <message numerus="yes">
+        <location filename="../src/Views/Rewards/MarketplaceView.qml" line="+99"/>
         <source>%n coins available</source>
         <translation>
             <numerusform>%n coin available</numerusform>
@@ -587,6 +671,7 @@ for the last %n days.</numerusform>
 <context>
     <name>MissionCard</name>
     <message numerus="yes">
+        <location filename="../src/Views/Dashboard/MissionCard.qml" line="+24"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -597,6 +682,7 @@ for the last %n days.</numerusform>
 <context>
     <name>PriceButton</name>
     <message numerus="yes">
+        <location filename="../src/Views/Rewards/PriceButton.qml" line="+24"/>
         <source>%n coins</source>
         <translation>
             <numerusform>%n coin</numerusform>
@@ -607,6 +693,7 @@ for the last %n days.</numerusform>
 <context>
     <name>RecurringExpenseRow</name>
     <message numerus="yes">
+        <location filename="../src/Views/Recurring/RecurringExpenseRow.qml" line="+29"/>
         <source>charged %n times</source>
         <translation>
             <numerusform>charged %n time</numerusform>
@@ -617,6 +704,7 @@ for the last %n days.</numerusform>
 <context>
     <name>RewardsView</name>
     <message numerus="yes">
+        <location filename="../src/Views/Rewards/RewardsView.qml" line="+313"/>
         <source>%n coins</source>
         <translation>
             <numerusform>%n coin</numerusform>
@@ -624,6 +712,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+140"/>
         <source>%n days</source>
         <translation>
             <numerusform>%n day</numerusform>
@@ -634,6 +723,8 @@ for the last %n days.</numerusform>
 <context>
     <name>SpendConfirmationSheet</name>
     <message numerus="yes">
+        <location filename="../src/Views/Rewards/SpendConfirmationSheet.qml" line="+62"/>
+        <location line="+37"/>
         <source>%n coins</source>
         <translation>
             <numerusform>%n coin</numerusform>
