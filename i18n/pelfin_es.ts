@@ -3966,6 +3966,7 @@ en los últimos %n días.</numerusform>
     <message>
         <location line="+36"/>
         <source>Saving</source>
+        <comment>being saved</comment>
         <translation>Guardando</translation>
     </message>
     <message>

@@ -222,13 +222,16 @@ KeyboardFocus::KeyboardFocus()
 bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
 {
     // A press reaches its window before any item, and an item that only a tap handler serves
-    // never hears it as an event: the window says which control the pointer acted on.
-    if (auto *window = qobject_cast<QQuickWindow *>(watched); window && isPress(event->type())) {
-        auto *press = static_cast<QPointerEvent *>(event);
-        if (press->pointCount() > 0)
-            m_clicked = tabStopAt(window->contentItem(), press->point(0).scenePosition())
-                                .value_or(nullptr);
-        return QObject::eventFilter(watched, event);
+    // never hears it as an event: the window says which control the pointer acted on. Only a
+    // press is looked at so: a window being destroyed still sends events while its type is gone.
+    if (isPress(event->type())) {
+        if (auto *window = qobject_cast<QQuickWindow *>(watched)) {
+            auto *press = static_cast<QPointerEvent *>(event);
+            if (press->pointCount() > 0)
+                m_clicked = tabStopAt(window->contentItem(), press->point(0).scenePosition())
+                                    .value_or(nullptr);
+            return QObject::eventFilter(watched, event);
+        }
     }
     auto *item = qobject_cast<QQuickItem *>(watched);
     if (!item)

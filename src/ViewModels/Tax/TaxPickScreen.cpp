@@ -150,7 +150,7 @@ int TaxPickScreen::selectedCount() const
 QString TaxPickScreen::markTitle() const
 {
     if (m_model->isSaving())
-        return AppLanguage::localized("Saving");
+        return AppLanguage::localized("Saving", "being saved");
     return AppLanguage::localizedPlural("Mark %n as…", selectedCount());
 }
 
