@@ -135,7 +135,7 @@ ColumnLayout {
                 visible: card.totals.note.length > 0
                 text: card.totals.note
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText
                 // Said with the total's figures.
