@@ -208,15 +208,17 @@ QCoro::Task<> DashboardViewModel::reloadMissions()
 QCoro::Task<> DashboardViewModel::missionPass()
 {
     const qint64 generation = signOutGeneration();
+    // Read under the snapshot's token, so that a sign-out or Home going cancels them too.
+    const Async::CancellationToken token = m_snapshotReads.token();
     auto missionRequest = m_client.request<GamificationRouter, std::optional<Mission>>(
-            GamificationRouter::getMission(), Async::CancellationToken::never());
+            GamificationRouter::getMission(), token);
     auto missionAnswer = Async::outcomeOf(std::move(missionRequest));
     const auto mission = co_await missionAnswer;
     if (mission && *mission && isSessionOf(generation))
         setMission(*mission);
 
     auto missionsRequest = m_client.request<GamificationRouter, QList<Mission>>(
-            GamificationRouter::getMissions(), Async::CancellationToken::never());
+            GamificationRouter::getMissions(), token);
     auto missionsAnswer = Async::outcomeOf(std::move(missionsRequest));
     const auto missions = co_await missionsAnswer;
     if (missions && isSessionOf(generation)) {
