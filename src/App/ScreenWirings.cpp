@@ -4,6 +4,8 @@
 #include "Networking/APIClient.h"
 #include "Platform/Async.h"
 #include "Platform/UserDefaults.h"
+#include "Services/AccountDeletionStore.h"
+#include "Services/AppUpdateStore.h"
 #include "Services/BankingService.h"
 #include "Services/CDRDisclosureService.h"
 #include "Services/CategoryStore.h"
@@ -11,18 +13,34 @@
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagStore.h"
 #include "Services/GamificationService.h"
+#include "Services/HandoffRedeemer.h"
 #include "Services/OffboardedStore.h"
 #include "Services/PasskeyService.h"
 #include "Services/PlatformPasskeyCeremony.h"
+#include "Services/PushRegistration.h"
+#include "Services/ReportedZoneStore.h"
+#include "Services/SharedBudgetService.h"
 #include "Services/TagService.h"
 #include "Services/TaxService.h"
+#include "Services/Updater.h"
+#include "Services/UserService.h"
+#include "Services/WhatsNewStore.h"
+#include "Services/WidgetSync.h"
 #include "Shared/AppLanguage.h"
+#include "ViewModels/Account/ProfileViewModel.h"
+#include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/RootViewModel.h"
+#include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Budgets/BudgetForm.h"
 #include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Goals/GoalsHost.h"
+#include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Insights/AssistantScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
@@ -34,10 +52,14 @@
 #include "ViewModels/Passkeys/PasskeyAddScreen.h"
 #include "ViewModels/Passkeys/PasskeysScreen.h"
 #include "ViewModels/Plan/OtherSpendingTransactionsScreen.h"
+#include "ViewModels/Plan/PeriodPlannerScreen.h"
+#include "ViewModels/Plan/PeriodPlannerViewModel.h"
+#include "ViewModels/Plan/PlanScreenController.h"
 #include "ViewModels/Rewards/LeaderboardScreen.h"
 #include "ViewModels/Rewards/MarketplaceScreen.h"
 #include "ViewModels/Rewards/RewardsScreen.h"
 #include "ViewModels/ScreenWiring.h"
+#include "ViewModels/Settings/SettingsWindowModel.h"
 #include "ViewModels/Tags/TagDetailScreen.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 #include "ViewModels/Tags/TransactionTagsScreen.h"
@@ -48,6 +70,8 @@
 #include "ViewModels/Transactions/ChangeCategory.h"
 #include "ViewModels/Transactions/TransactionsScreen.h"
 #include "ViewModels/Window/SidebarState.h"
+
+#include <QDateTime>
 
 #include <memory>
 #include <type_traits>
@@ -76,6 +100,41 @@ PasskeyAddScreen::Parts passkeyAddParts(std::shared_ptr<SecurityKeyPrompt> promp
 // Each screen with its standard wiring.
 template<typename Wire> void forEachScreen(Wire wire)
 {
+    wire(std::type_identity<RootViewModel>(), [] {
+        return RootViewModel::Dependencies {
+                .router = AppRouter::shared(),
+                .lock = AppLock::shared(),
+                .updates = AppUpdateStore::shared().get(),
+                .whatsNew = WhatsNewStore::shared(),
+                .presentWhatsNew = [] { return WhatsNewStore::shared()->presentIfNeeded(); },
+                .redeemPendingHandoff = [] { return HandoffRedeemer::shared()->redeemPending(); },
+                .refreshPushRegistration =
+                        [](bool isSignedIn) {
+                            return PushRegistration::shared()->refresh(isSignedIn,
+                                                                       UserDefaults::standard());
+                        },
+                .reportTimeZone =
+                        [](bool isSignedIn) {
+                            return reportTimeZoneIfChanged(isSignedIn,
+                                                           std::make_shared<UserService>(),
+                                                           ReportedZoneStore());
+                        },
+                .refreshAccountDeletion = [] { return AccountDeletionStore::shared()->refresh(); },
+                .refreshWidgetCredential =
+                        [](bool isSignedIn) {
+                            return WidgetSync().refreshIfNeeded(isSignedIn,
+                                                                QDateTime::currentDateTimeUtc());
+                        },
+                .startUpdate = [](const AppVersionVerdict &verdict) { startAppUpdate(verdict); },
+                .sleep = &Async::sleep};
+    });
+    wire(std::type_identity<SettingsWindowModel>(), [] {
+        return SettingsWindowModel::Dependencies {AppRouter::shared(), AppLock::shared(),
+                                                  SettingsRouter::shared(), HelpCenter::shared(),
+                                                  [] {
+                                                      return new ProfileViewModel;
+                                                  }};
+    });
     wire(std::type_identity<InsightsScreen>(), [] {
         return InsightsScreen::Dependencies {.client = APIClient::shared().get(),
                                              .coins = CoinStore::shared(),
@@ -95,6 +154,34 @@ template<typename Wire> void forEachScreen(Wire wire)
                     return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
                                          AppLanguage::currentLocale()};
                 }};
+    });
+    // Its goals host is the screen's own: the goal screens it opens share its lists.
+    wire(std::type_identity<PlanScreenController>(), [] {
+        return PlanScreenController::Dependencies {
+                .goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard()),
+                .router = TabRouter::shared(),
+                .inspector = TransactionInspector::shared(),
+                .defaults = UserDefaults::standard(),
+                .testSwitches = InterfaceTestSwitches::ofApplication(),
+                .sleep = {}};
+    });
+    wire(std::type_identity<PeriodPlannerScreen>(), [] {
+        return PeriodPlannerScreen::Dependencies {
+                .vm = std::make_unique<PeriodPlannerViewModel>(
+                        PeriodPlannerViewModel::sharedDependencies()),
+                .gamVM
+                = std::make_unique<GamificationViewModel>(std::make_shared<GamificationService>()),
+                .money =
+                        [] {
+                            return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
+                                                 AppLanguage::currentLocale()};
+                        },
+                .sharedBudgets = std::make_shared<SharedBudgetService>()};
+    });
+    wire(std::type_identity<BudgetForm>(), [] {
+        return BudgetForm::Dependencies {.coins = CoinStore::shared(),
+                                         .categories = CategoryStore::shared(),
+                                         .currency = CurrencyStore::shared()};
     });
     wire(std::type_identity<SafeToSpendBreakdownScreen>(), [] {
         return SafeToSpendBreakdownScreen::Dependencies {std::make_shared<BankingService>()};
