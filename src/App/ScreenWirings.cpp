@@ -3,7 +3,9 @@
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Platform/Async.h"
+#include "Platform/SystemBrowser.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WebAuthenticationSession.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/AppUpdateStore.h"
 #include "Services/BankingService.h"
@@ -46,9 +48,11 @@
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Onboarding/AccountDetailModel.h"
+#include "ViewModels/Onboarding/BrowserSheetModel.h"
 #include "ViewModels/Onboarding/BudgetSetup.h"
 #include "ViewModels/Onboarding/CDRDisclosureConsent.h"
 #include "ViewModels/Onboarding/IntroScreen.h"
+#include "ViewModels/Onboarding/WebSignInSession.h"
 #include "ViewModels/Passkeys/PasskeyAddScreen.h"
 #include "ViewModels/Passkeys/PasskeysScreen.h"
 #include "ViewModels/Plan/OtherSpendingTransactionsScreen.h"
@@ -60,6 +64,8 @@
 #include "ViewModels/Rewards/RewardsScreen.h"
 #include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Settings/SettingsWindowModel.h"
+#include "ViewModels/SignIn/PasskeySignIn.h"
+#include "ViewModels/SignIn/PasskeySignInViewModel.h"
 #include "ViewModels/Tags/TagDetailScreen.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 #include "ViewModels/Tags/TransactionTagsScreen.h"
@@ -92,6 +98,18 @@ PasskeyAddScreen::Parts passkeyAddParts(std::shared_ptr<SecurityKeyPrompt> promp
                     .recordDevicePasskey = &PasskeyAddViewModel::markDeviceHasPasskey,
             }),
             [running] {
+                if (const auto stillRunning = running.lock())
+                    stillRunning->cancel();
+            }};
+}
+
+// The security-key ceremony of a sign-in button over the button's dialog.
+PasskeySignIn::Parts passkeySignInParts(std::shared_ptr<SecurityKeyPrompt> prompt)
+{
+    auto ceremony = std::make_shared<PlatformPasskeyCeremony>(
+            PlatformPasskeyCeremony::Dependencies {.prompt = std::move(prompt)});
+    const std::weak_ptr<PlatformPasskeyCeremony> running = ceremony;
+    return {PasskeySignInViewModel::create(std::move(ceremony)), [running] {
                 if (const auto stillRunning = running.lock())
                     stillRunning->cancel();
             }};
@@ -266,6 +284,19 @@ template<typename Wire> void forEachScreen(Wire wire)
                 {.service = std::make_shared<PasskeyService>(),
                  .forgetDevicePasskey = &PasskeysViewModel::forgetDevicePasskeyOfSignedInUser})};
     });
+    // The desktop's browser, the link coming back to the application's router.
+    wire(std::type_identity<BrowserSheetModel>(), [] {
+        return BrowserSheetModel::Dependencies {std::make_shared<SystemBrowser>(),
+                                                [](const QUrl &link) {
+                                                    AppRouter::shared()->handleIncomingURL(link);
+                                                }};
+    });
+    wire(std::type_identity<WebSignInSession>(), [] {
+        return WebSignInSession::Dependencies {
+                WebAuthenticationSession::inBrowser(std::make_shared<SystemBrowser>())};
+    });
+    wire(std::type_identity<PasskeySignIn>(),
+         [] { return PasskeySignIn::Dependencies {&passkeySignInParts}; });
     wire(std::type_identity<PasskeyAddScreen>(),
          [] { return PasskeyAddScreen::Dependencies {&passkeyAddParts}; });
     wire(std::type_identity<ChangeCategory>(), [] {
