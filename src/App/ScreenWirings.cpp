@@ -20,6 +20,7 @@
 #include "Services/PasskeyService.h"
 #include "Services/PlatformPasskeyCeremony.h"
 #include "Services/PushRegistration.h"
+#include "Services/RecurringExpenseStore.h"
 #include "Services/ReportedZoneStore.h"
 #include "Services/SharedBudgetService.h"
 #include "Services/TagService.h"
@@ -44,6 +45,7 @@
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Insights/AssistantScreen.h"
+#include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -59,6 +61,10 @@
 #include "ViewModels/Plan/PeriodPlannerScreen.h"
 #include "ViewModels/Plan/PeriodPlannerViewModel.h"
 #include "ViewModels/Plan/PlanScreenController.h"
+#include "ViewModels/Recurring/RecurringCalendar.h"
+#include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
+#include "ViewModels/Recurring/RecurringExpenseTransactionsViewModel.h"
+#include "ViewModels/Recurring/RecurringExpensesScreen.h"
 #include "ViewModels/Rewards/LeaderboardScreen.h"
 #include "ViewModels/Rewards/MarketplaceScreen.h"
 #include "ViewModels/Rewards/RewardsScreen.h"
@@ -162,6 +168,14 @@ template<typename Wire> void forEachScreen(Wire wire)
                                              .changes = TransactionChanges::shared(),
                                              .currencies = CurrencyStore::shared()};
     });
+    wire(std::type_identity<CategoryTransactionsScreen>(), [] {
+        return CategoryTransactionsScreen::Dependencies {
+                .fetch = CategoryTransactionsScreen::fetchOver(*APIClient::shared()),
+                .currencies = CurrencyStore::shared(),
+                .today = [] {
+                    return DayClock::shared()->today();
+                }};
+    });
     // A new model over a new assistant service.
     wire(std::type_identity<AssistantScreen>(), [] {
         return AssistantScreen::Dependencies {AssistantScreen::makeModel({}), CoinStore::shared()};
@@ -235,6 +249,19 @@ template<typename Wire> void forEachScreen(Wire wire)
                 .locale = AppLanguage::currentLocale(),
                 .displayCurrency = [] { return CurrencyStore::shared()->displayCurrency(); },
         };
+    });
+    // The week starts as the system's calendar has it.
+    wire(std::type_identity<RecurringExpensesScreen>(), [] {
+        return RecurringExpensesScreen::Dependencies {.store = RecurringExpenseStore::shared(),
+                                                      .payday = std::make_shared<BankingService>(),
+                                                      .clock = DayClock::shared(),
+                                                      .firstWeekday
+                                                      = RecurringCalendar::systemFirstWeekday()};
+    });
+    wire(std::type_identity<RecurringExpenseDetailScreen>(), [] {
+        return RecurringExpenseDetailScreen::Dependencies {
+                .store = RecurringExpenseStore::shared(),
+                .transactions = std::make_unique<RecurringExpenseTransactionsViewModel>()};
     });
     wire(std::type_identity<TaxTimeScreen>(),
          [] { return TaxTimeScreen::Dependencies {std::make_shared<TaxService>()}; });
