@@ -3,7 +3,11 @@
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Platform/Async.h"
+#include "Platform/SystemBrowser.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WebAuthenticationSession.h"
+#include "Services/AccountDeletionStore.h"
+#include "Services/AppUpdateStore.h"
 #include "Services/BankingService.h"
 #include "Services/CDRDisclosureService.h"
 #include "Services/CategoryStore.h"
@@ -11,33 +15,63 @@
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagStore.h"
 #include "Services/GamificationService.h"
+#include "Services/HandoffRedeemer.h"
 #include "Services/OffboardedStore.h"
 #include "Services/PasskeyService.h"
 #include "Services/PlatformPasskeyCeremony.h"
+#include "Services/PushRegistration.h"
+#include "Services/RecurringExpenseStore.h"
+#include "Services/ReportedZoneStore.h"
+#include "Services/SharedBudgetService.h"
 #include "Services/TagService.h"
 #include "Services/TaxService.h"
+#include "Services/Updater.h"
+#include "Services/UserService.h"
+#include "Services/WhatsNewStore.h"
+#include "Services/WidgetSync.h"
 #include "Shared/AppLanguage.h"
+#include "ViewModels/Account/ProfileViewModel.h"
+#include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/RootViewModel.h"
+#include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Budgets/BudgetForm.h"
 #include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Goals/GoalsHost.h"
+#include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Insights/AssistantScreen.h"
+#include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Onboarding/AccountDetailModel.h"
+#include "ViewModels/Onboarding/BrowserSheetModel.h"
 #include "ViewModels/Onboarding/BudgetSetup.h"
 #include "ViewModels/Onboarding/CDRDisclosureConsent.h"
 #include "ViewModels/Onboarding/IntroScreen.h"
+#include "ViewModels/Onboarding/WebSignInSession.h"
 #include "ViewModels/Passkeys/PasskeyAddScreen.h"
 #include "ViewModels/Passkeys/PasskeysScreen.h"
 #include "ViewModels/Plan/OtherSpendingTransactionsScreen.h"
+#include "ViewModels/Plan/PeriodPlannerScreen.h"
+#include "ViewModels/Plan/PeriodPlannerViewModel.h"
+#include "ViewModels/Plan/PlanScreenController.h"
+#include "ViewModels/Recurring/RecurringCalendar.h"
+#include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
+#include "ViewModels/Recurring/RecurringExpenseTransactionsViewModel.h"
+#include "ViewModels/Recurring/RecurringExpensesScreen.h"
 #include "ViewModels/Rewards/LeaderboardScreen.h"
 #include "ViewModels/Rewards/MarketplaceScreen.h"
 #include "ViewModels/Rewards/RewardsScreen.h"
 #include "ViewModels/ScreenWiring.h"
+#include "ViewModels/Settings/SettingsWindowModel.h"
+#include "ViewModels/SignIn/PasskeySignIn.h"
+#include "ViewModels/SignIn/PasskeySignInViewModel.h"
 #include "ViewModels/Tags/TagDetailScreen.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 #include "ViewModels/Tags/TransactionTagsScreen.h"
@@ -48,6 +82,8 @@
 #include "ViewModels/Transactions/ChangeCategory.h"
 #include "ViewModels/Transactions/TransactionsScreen.h"
 #include "ViewModels/Window/SidebarState.h"
+
+#include <QDateTime>
 
 #include <memory>
 #include <type_traits>
@@ -73,9 +109,56 @@ PasskeyAddScreen::Parts passkeyAddParts(std::shared_ptr<SecurityKeyPrompt> promp
             }};
 }
 
+// The security-key ceremony of a sign-in button over the button's dialog.
+PasskeySignIn::Parts passkeySignInParts(std::shared_ptr<SecurityKeyPrompt> prompt)
+{
+    auto ceremony = std::make_shared<PlatformPasskeyCeremony>(
+            PlatformPasskeyCeremony::Dependencies {.prompt = std::move(prompt)});
+    const std::weak_ptr<PlatformPasskeyCeremony> running = ceremony;
+    return {PasskeySignInViewModel::create(std::move(ceremony)), [running] {
+                if (const auto stillRunning = running.lock())
+                    stillRunning->cancel();
+            }};
+}
+
 // Each screen with its standard wiring.
 template<typename Wire> void forEachScreen(Wire wire)
 {
+    wire(std::type_identity<RootViewModel>(), [] {
+        return RootViewModel::Dependencies {
+                .router = AppRouter::shared(),
+                .lock = AppLock::shared(),
+                .updates = AppUpdateStore::shared().get(),
+                .whatsNew = WhatsNewStore::shared(),
+                .presentWhatsNew = [] { return WhatsNewStore::shared()->presentIfNeeded(); },
+                .redeemPendingHandoff = [] { return HandoffRedeemer::shared()->redeemPending(); },
+                .refreshPushRegistration =
+                        [](bool isSignedIn) {
+                            return PushRegistration::shared()->refresh(isSignedIn,
+                                                                       UserDefaults::standard());
+                        },
+                .reportTimeZone =
+                        [](bool isSignedIn) {
+                            return reportTimeZoneIfChanged(isSignedIn,
+                                                           std::make_shared<UserService>(),
+                                                           ReportedZoneStore());
+                        },
+                .refreshAccountDeletion = [] { return AccountDeletionStore::shared()->refresh(); },
+                .refreshWidgetCredential =
+                        [](bool isSignedIn) {
+                            return WidgetSync().refreshIfNeeded(isSignedIn,
+                                                                QDateTime::currentDateTimeUtc());
+                        },
+                .startUpdate = [](const AppVersionVerdict &verdict) { startAppUpdate(verdict); },
+                .sleep = &Async::sleep};
+    });
+    wire(std::type_identity<SettingsWindowModel>(), [] {
+        return SettingsWindowModel::Dependencies {AppRouter::shared(), AppLock::shared(),
+                                                  SettingsRouter::shared(), HelpCenter::shared(),
+                                                  [] {
+                                                      return new ProfileViewModel;
+                                                  }};
+    });
     wire(std::type_identity<InsightsScreen>(), [] {
         return InsightsScreen::Dependencies {.client = APIClient::shared().get(),
                                              .coins = CoinStore::shared(),
@@ -84,6 +167,14 @@ template<typename Wire> void forEachScreen(Wire wire)
                                              .offboarded = OffboardedStore::shared(),
                                              .changes = TransactionChanges::shared(),
                                              .currencies = CurrencyStore::shared()};
+    });
+    wire(std::type_identity<CategoryTransactionsScreen>(), [] {
+        return CategoryTransactionsScreen::Dependencies {
+                .fetch = CategoryTransactionsScreen::fetchOver(*APIClient::shared()),
+                .currencies = CurrencyStore::shared(),
+                .today = [] {
+                    return DayClock::shared()->today();
+                }};
     });
     // A new model over a new assistant service.
     wire(std::type_identity<AssistantScreen>(), [] {
@@ -95,6 +186,34 @@ template<typename Wire> void forEachScreen(Wire wire)
                     return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
                                          AppLanguage::currentLocale()};
                 }};
+    });
+    // Its goals host is the screen's own: the goal screens it opens share its lists.
+    wire(std::type_identity<PlanScreenController>(), [] {
+        return PlanScreenController::Dependencies {
+                .goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard()),
+                .router = TabRouter::shared(),
+                .inspector = TransactionInspector::shared(),
+                .defaults = UserDefaults::standard(),
+                .testSwitches = InterfaceTestSwitches::ofApplication(),
+                .sleep = {}};
+    });
+    wire(std::type_identity<PeriodPlannerScreen>(), [] {
+        return PeriodPlannerScreen::Dependencies {
+                .vm = std::make_unique<PeriodPlannerViewModel>(
+                        PeriodPlannerViewModel::sharedDependencies()),
+                .gamVM
+                = std::make_unique<GamificationViewModel>(std::make_shared<GamificationService>()),
+                .money =
+                        [] {
+                            return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
+                                                 AppLanguage::currentLocale()};
+                        },
+                .sharedBudgets = std::make_shared<SharedBudgetService>()};
+    });
+    wire(std::type_identity<BudgetForm>(), [] {
+        return BudgetForm::Dependencies {.coins = CoinStore::shared(),
+                                         .categories = CategoryStore::shared(),
+                                         .currency = CurrencyStore::shared()};
     });
     wire(std::type_identity<SafeToSpendBreakdownScreen>(), [] {
         return SafeToSpendBreakdownScreen::Dependencies {std::make_shared<BankingService>()};
@@ -130,6 +249,19 @@ template<typename Wire> void forEachScreen(Wire wire)
                 .locale = AppLanguage::currentLocale(),
                 .displayCurrency = [] { return CurrencyStore::shared()->displayCurrency(); },
         };
+    });
+    // The week starts as the system's calendar has it.
+    wire(std::type_identity<RecurringExpensesScreen>(), [] {
+        return RecurringExpensesScreen::Dependencies {.store = RecurringExpenseStore::shared(),
+                                                      .payday = std::make_shared<BankingService>(),
+                                                      .clock = DayClock::shared(),
+                                                      .firstWeekday
+                                                      = RecurringCalendar::systemFirstWeekday()};
+    });
+    wire(std::type_identity<RecurringExpenseDetailScreen>(), [] {
+        return RecurringExpenseDetailScreen::Dependencies {
+                .store = RecurringExpenseStore::shared(),
+                .transactions = std::make_unique<RecurringExpenseTransactionsViewModel>()};
     });
     wire(std::type_identity<TaxTimeScreen>(),
          [] { return TaxTimeScreen::Dependencies {std::make_shared<TaxService>()}; });
@@ -179,6 +311,19 @@ template<typename Wire> void forEachScreen(Wire wire)
                 {.service = std::make_shared<PasskeyService>(),
                  .forgetDevicePasskey = &PasskeysViewModel::forgetDevicePasskeyOfSignedInUser})};
     });
+    // The desktop's browser, the link coming back to the application's router.
+    wire(std::type_identity<BrowserSheetModel>(), [] {
+        return BrowserSheetModel::Dependencies {std::make_shared<SystemBrowser>(),
+                                                [](const QUrl &link) {
+                                                    AppRouter::shared()->handleIncomingURL(link);
+                                                }};
+    });
+    wire(std::type_identity<WebSignInSession>(), [] {
+        return WebSignInSession::Dependencies {
+                WebAuthenticationSession::inBrowser(std::make_shared<SystemBrowser>())};
+    });
+    wire(std::type_identity<PasskeySignIn>(),
+         [] { return PasskeySignIn::Dependencies {&passkeySignInParts}; });
     wire(std::type_identity<PasskeyAddScreen>(),
          [] { return PasskeyAddScreen::Dependencies {&passkeyAddParts}; });
     wire(std::type_identity<ChangeCategory>(), [] {

@@ -14,6 +14,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <typeinfo>
 #include <utility>
 
 template<typename Screen> class ScreenWiring
@@ -29,12 +30,20 @@ public:
     {
         const Make &make = installed();
         if (!make)
-            qFatal("%s was made before its wiring was installed",
-                   Screen::staticMetaObject.className());
+            qFatal("%s was made before its wiring was installed", name());
         return make();
     }
 
 private:
+    // What a screen's helper without a meta-object is, as the compiler names it.
+    static const char *name()
+    {
+        if constexpr (requires { Screen::staticMetaObject; })
+            return Screen::staticMetaObject.className();
+        else
+            return typeid(Screen).name();
+    }
+
     static Make &installed()
     {
         static Make make;

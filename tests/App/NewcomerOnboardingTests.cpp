@@ -24,6 +24,7 @@
 #include "ViewModels/Onboarding/BudgetSetup.h"
 #include "ViewModels/Onboarding/ConnectBankModel.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include "DemoNewcomer.h"
 #include "FakeService.h"
@@ -60,12 +61,15 @@ protected:
         runTask(TokenStore::shared()->load());
         // As the root view takes it when it first appears.
         runTask(AppRouter::shared()->restoreSession());
-        BrowserSheetModel::setEnvironment(
-                BrowserSheetModel::Environment {m_browser, [](const QUrl &link) {
-                                                    AppRouter::shared()->handleIncomingURL(link);
-                                                }});
-        WebSignInSession::setMakeSession(
-                [browser = m_browser] { return WebAuthenticationSession::inBrowser(browser); });
+        ScreenWiring<BrowserSheetModel>::install([browser = m_browser] {
+            return BrowserSheetModel::Dependencies {browser, [](const QUrl &link) {
+                                                        AppRouter::shared()->handleIncomingURL(
+                                                                link);
+                                                    }};
+        });
+        ScreenWiring<WebSignInSession>::install([browser = m_browser] {
+            return WebSignInSession::Dependencies {WebAuthenticationSession::inBrowser(browser)};
+        });
         m_root = std::make_unique<RootViewModel>();
     }
 
@@ -73,8 +77,6 @@ protected:
     {
         m_bankStep.reset();
         m_root.reset();
-        WebSignInSession::setMakeSession({});
-        BrowserSheetModel::setEnvironment(std::nullopt);
         TestSupport::forgetSignOutStores();
     }
 

@@ -1,20 +1,11 @@
 #include "ViewModels/App/RootViewModel.h"
 
 #include "Platform/Async.h"
-#include "Platform/UserDefaults.h"
-#include "Services/AccountDeletionStore.h"
 #include "Services/AppUpdateStore.h"
-#include "Services/HandoffRedeemer.h"
-#include "Services/PushRegistration.h"
-#include "Services/ReportedZoneStore.h"
-#include "Services/Updater.h"
-#include "Services/UserService.h"
 #include "Services/WhatsNewStore.h"
-#include "Services/WidgetSync.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
-
-#include <QDateTime>
+#include "ViewModels/ScreenWiring.h"
 
 #include <vector>
 
@@ -53,39 +44,6 @@ RootViewModel::Screen screenFor(const AppRouter &router)
 
 } // namespace
 
-RootViewModel::Dependencies RootViewModel::Dependencies::standard()
-{
-    Dependencies dependencies;
-    dependencies.router = AppRouter::shared();
-    dependencies.lock = AppLock::shared();
-    dependencies.updates = AppUpdateStore::shared().get();
-    dependencies.whatsNew = WhatsNewStore::shared();
-    dependencies.presentWhatsNew = [] {
-        return WhatsNewStore::shared()->presentIfNeeded();
-    };
-    dependencies.redeemPendingHandoff = [] {
-        return HandoffRedeemer::shared()->redeemPending();
-    };
-    dependencies.refreshPushRegistration = [](bool isSignedIn) {
-        return PushRegistration::shared()->refresh(isSignedIn, UserDefaults::standard());
-    };
-    dependencies.reportTimeZone = [](bool isSignedIn) {
-        return reportTimeZoneIfChanged(isSignedIn, std::make_shared<UserService>(),
-                                       ReportedZoneStore());
-    };
-    dependencies.refreshAccountDeletion = [] {
-        return AccountDeletionStore::shared()->refresh();
-    };
-    dependencies.refreshWidgetCredential = [](bool isSignedIn) {
-        return WidgetSync().refreshIfNeeded(isSignedIn, QDateTime::currentDateTimeUtc());
-    };
-    dependencies.startUpdate = [](const AppVersionVerdict &verdict) {
-        startAppUpdate(verdict);
-    };
-    dependencies.sleep = &Async::sleep;
-    return dependencies;
-}
-
 RootViewModel::RootViewModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
@@ -109,7 +67,7 @@ RootViewModel::RootViewModel(Dependencies dependencies, QObject *parent)
 }
 
 RootViewModel::RootViewModel(QObject *parent)
-    : RootViewModel(Dependencies::standard(), parent)
+    : RootViewModel(ScreenWiring<RootViewModel>::dependencies(), parent)
 { }
 
 RootViewModel::~RootViewModel() = default;

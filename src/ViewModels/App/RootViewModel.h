@@ -68,13 +68,10 @@ public:
         std::function<void(const AppVersionVerdict &)> startUpdate;
         // A sleep on a clock that keeps counting while the computer sleeps.
         Async::Sleep sleep;
-
-        // Over the application's shared objects and services.
-        static Dependencies standard();
     };
 
     explicit RootViewModel(Dependencies dependencies, QObject *parent = nullptr);
-    // Over Dependencies::standard().
+    // Over its installed wiring.
     explicit RootViewModel(QObject *parent = nullptr);
     ~RootViewModel() override;
 

@@ -62,13 +62,6 @@ std::array<ListRole<BudgetSuggestionChip>, 4> BudgetSuggestionChip::roles()
             listRole<&BudgetSuggestionChip::isSelected>("isSelected")};
 }
 
-BudgetForm::Dependencies BudgetForm::Dependencies::standard()
-{
-    return {.coins = CoinStore::shared(),
-            .categories = CategoryStore::shared(),
-            .currency = CurrencyStore::shared()};
-}
-
 BudgetForm::BudgetForm(GamificationViewModel *vm, std::optional<CategoryBudget> editing,
                        std::optional<BudgetSuggestion> prefill, Dependencies dependencies,
                        QObject *parent)

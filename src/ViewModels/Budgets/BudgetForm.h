@@ -73,11 +73,10 @@ public:
         std::shared_ptr<CoinStore> coins;
         std::shared_ptr<CategoryStore> categories;
         std::shared_ptr<CurrencyStore> currency;
-
-        static Dependencies standard();
     };
 
-    // At most one of editing and prefill.
+    // At most one of editing and prefill. QML has its form made by BudgetScreens, over the form's
+    // installed wiring.
     BudgetForm(GamificationViewModel *vm, std::optional<CategoryBudget> editing,
                std::optional<BudgetSuggestion> prefill, Dependencies dependencies,
                QObject *parent = nullptr);

@@ -8,8 +8,8 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/WireMoney.h"
-#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Transactions/IsCancellation.h"
 
 #include <QStringList>
@@ -24,18 +24,6 @@ namespace {
 QString loadFailedText()
 {
     return AppLanguage::localized("Couldn't load transactions. Try again.");
-}
-
-struct CategoryTransactionsOverride
-{
-    CategoryTransactionsScreen::Fetch fetch;
-    std::function<QDate()> today;
-};
-
-CategoryTransactionsOverride &categoryTransactionsOverride()
-{
-    static CategoryTransactionsOverride overridden;
-    return overridden;
 }
 
 } // namespace
@@ -87,23 +75,14 @@ std::array<ListRole<CategoryTransactionRow>, 7> CategoryTransactionRow::roles()
 }
 
 CategoryTransactionsScreen::CategoryTransactionsScreen(QObject *parent)
-    : CategoryTransactionsScreen(
-            categoryTransactionsOverride().fetch ? categoryTransactionsOverride().fetch
-                                                 : fetchOver(*APIClient::shared()),
-            CurrencyStore::shared(),
-            categoryTransactionsOverride().today ? categoryTransactionsOverride().today
-                                                 : [] { return DayClock::shared()->today(); },
-            parent)
+    : CategoryTransactionsScreen(ScreenWiring<CategoryTransactionsScreen>::dependencies(), parent)
 { }
 
-CategoryTransactionsScreen::CategoryTransactionsScreen(Fetch fetch,
-                                                       std::shared_ptr<CurrencyStore> currencies,
-                                                       std::function<QDate()> today,
-                                                       QObject *parent)
+CategoryTransactionsScreen::CategoryTransactionsScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_fetch(std::move(fetch))
-    , m_currencies(std::move(currencies))
-    , m_today(std::move(today))
+    , m_fetch(std::move(dependencies.fetch))
+    , m_currencies(std::move(dependencies.currencies))
+    , m_today(std::move(dependencies.today))
     , m_state([this] { reload(); })
 {
     keptByCpp(&m_rows);
@@ -118,11 +97,6 @@ CategoryTransactionsScreen::CategoryTransactionsScreen(Fetch fetch,
 }
 
 CategoryTransactionsScreen::~CategoryTransactionsScreen() = default;
-
-void CategoryTransactionsScreen::overrideFetch(Fetch fetch, std::function<QDate()> today)
-{
-    categoryTransactionsOverride() = {std::move(fetch), std::move(today)};
-}
 
 CategoryTransactionsScreen::DateRange CategoryTransactionsScreen::dateRange(QDate today,
                                                                             int periodDays)

@@ -79,16 +79,20 @@ public:
         bool operator==(const DateRange &) const = default;
     };
 
-    // Over a banking service on the shared client, unless tests override it.
+    struct Dependencies
+    {
+        Fetch fetch;
+        std::shared_ptr<CurrencyStore> currencies;
+        std::function<QDate()> today;
+    };
+
+    // Over its installed wiring.
     explicit CategoryTransactionsScreen(QObject *parent = nullptr);
-    CategoryTransactionsScreen(Fetch fetch, std::shared_ptr<CurrencyStore> currencies,
-                               std::function<QDate()> today, QObject *parent = nullptr);
+    explicit CategoryTransactionsScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~CategoryTransactionsScreen() override;
 
     // The banking service's request for a group's debits, over the client.
     static Fetch fetchOver(APIClient &client);
-    // Tests give the screens their request and day here; none returns to the standard ones.
-    static void overrideFetch(Fetch fetch, std::function<QDate()> today = {});
 
     // From `periodDays` calendar days before `today` to `today`.
     static DateRange dateRange(QDate today, int periodDays);

@@ -1,9 +1,9 @@
 #include "ViewModels/Onboarding/BrowserSheetModel.h"
 
+#include "Platform/BrowserOpening.h"
 #include "Platform/Logging.h"
-#include "Platform/SystemBrowser.h"
-#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QCoroTask>
 #include <QJSEngine>
@@ -15,21 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::optional<BrowserSheetModel::Environment> &installedEnvironment()
-{
-    static std::optional<BrowserSheetModel::Environment> environment;
-    return environment;
-}
-
-BrowserSheetModel::Environment currentEnvironment()
-{
-    if (const auto &installed = installedEnvironment())
-        return *installed;
-    return {std::make_shared<SystemBrowser>(), [](const QUrl &link) {
-                AppRouter::shared()->handleIncomingURL(link);
-            }};
-}
 
 // Everything by value: the sheet may be gone before the attempt ends, and the attempt still
 // takes its last steps.
@@ -49,6 +34,7 @@ QCoro::Task<> awaitReturn(std::shared_ptr<WebSignInSession> session, QUrl page, 
 
 BrowserSheetModel::BrowserSheetModel(QObject *parent)
     : QObject(parent)
+    , m_dependencies(ScreenWiring<BrowserSheetModel>::dependencies())
 { }
 
 BrowserSheetModel::~BrowserSheetModel()
@@ -56,11 +42,6 @@ BrowserSheetModel::~BrowserSheetModel()
     m_closing = true;
     if (m_session)
         m_session->cancel();
-}
-
-void BrowserSheetModel::setEnvironment(std::optional<Environment> environment)
-{
-    installedEnvironment() = std::move(environment);
 }
 
 void BrowserSheetModel::setUrl(const QUrl &url)
@@ -110,10 +91,9 @@ void BrowserSheetModel::componentComplete()
     QMetaObject::invokeMethod(
             this,
             [this] {
-                const Environment environment = currentEnvironment();
                 if (!m_returnsToApp) {
                     if (m_url.scheme() == u"https"_s)
-                        environment.browser->openInBrowser(m_url);
+                        m_dependencies.browser->openInBrowser(m_url);
                     else
                         qCWarning(lcUi) << "Only https pages open in the browser, refused:"
                                         << Logging::redactedUrl(m_url);
@@ -134,7 +114,7 @@ void BrowserSheetModel::componentComplete()
                 m_session = std::make_shared<WebSignInSession>();
                 m_waiting = true;
                 Q_EMIT waitingChanged();
-                awaitReturn(m_session, m_url, m_callbackHost, environment.openLink,
+                awaitReturn(m_session, m_url, m_callbackHost, m_dependencies.openLink,
                             std::move(endedWithoutLink), std::move(finished));
             },
             Qt::QueuedConnection);

@@ -17,7 +17,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class BrowserOpening;
 class WebSignInSession;
@@ -41,20 +40,17 @@ class BrowserSheetModel
     Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
 
 public:
-    // What the sheet reaches outside itself.
-    struct Environment
+    // What the sheet reaches outside itself. The web session comes from WebSignInSession.
+    struct Dependencies
     {
         std::shared_ptr<BrowserOpening> browser;
         // The application's link router.
         std::function<void(const QUrl &link)> openLink;
     };
 
+    // Over its installed wiring.
     explicit BrowserSheetModel(QObject *parent = nullptr);
     ~BrowserSheetModel() override;
-
-    // Sheets made after this use `environment`; none restores the desktop's browser and the
-    // shared router. The web session comes from WebSignInSession.
-    static void setEnvironment(std::optional<Environment> environment);
 
     QUrl url() const { return m_url; }
     void setUrl(const QUrl &url);
@@ -83,6 +79,7 @@ Q_SIGNALS:
 private:
     void finish();
 
+    const Dependencies m_dependencies;
     QUrl m_url;
     bool m_returnsToApp = false;
     QString m_callbackHost;

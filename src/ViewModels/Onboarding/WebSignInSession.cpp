@@ -1,34 +1,12 @@
 #include "ViewModels/Onboarding/WebSignInSession.h"
 
-#include "Platform/SystemBrowser.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <utility>
 
-namespace {
-
-WebSignInSession::MakeSession &installedSessionMaker()
-{
-    static WebSignInSession::MakeSession make;
-    return make;
-}
-
-std::unique_ptr<WebAuthenticationSession> makeSession()
-{
-    if (const auto &make = installedSessionMaker())
-        return make();
-    return WebAuthenticationSession::inBrowser(std::make_shared<SystemBrowser>());
-}
-
-} // namespace
-
 WebSignInSession::WebSignInSession()
-    : m_session(makeSession())
+    : m_session(ScreenWiring<WebSignInSession>::dependencies().session)
 { }
-
-void WebSignInSession::setMakeSession(MakeSession make)
-{
-    installedSessionMaker() = std::move(make);
-}
 
 QCoro::Task<WebAuthenticationSession::Result>
 WebSignInSession::start(QUrl page, QString callbackHost, std::optional<QString> state)

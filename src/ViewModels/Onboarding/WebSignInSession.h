@@ -15,7 +15,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,14 +24,15 @@ public:
     // The scheme the desktop knows as ours.
     static constexpr QLatin1StringView callbackScheme {"lumbry"};
 
-    using MakeSession = std::function<std::unique_ptr<WebAuthenticationSession>()>;
+    struct Dependencies
+    {
+        // This object's own.
+        std::unique_ptr<WebAuthenticationSession> session;
+    };
 
-    // Over the desktop's browser, or over what tests installed. Destroying the object cancels
-    // its waiting attempt.
+    // Over the session of its installed wiring. Destroying the object cancels its waiting
+    // attempt.
     WebSignInSession();
-
-    // Sessions made after this come from `make`; none restores the desktop's browser.
-    static void setMakeSession(MakeSession make);
 
     // Opens `page` and waits for "lumbry://<callbackHost>...", which must carry `state` when one
     // is given. Ends as the session layer says: returned with the link unchanged, cancelled

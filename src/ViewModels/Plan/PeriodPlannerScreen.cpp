@@ -2,13 +2,12 @@
 
 #include "Models/PeriodKeys.h"
 #include "Models/ServerDate.h"
-#include "Services/CurrencyStore.h"
-#include "Services/GamificationService.h"
 #include "Services/SharedBudgetService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Plan/PeriodPlannerViewModel.h"
+#include "ViewModels/ScreenWiring.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,22 +53,8 @@ PlannerTotals PlannerTotals::make(const QString &projected, const QString &actua
             .note = note.value_or(QString())};
 }
 
-PeriodPlannerScreen::Dependencies PeriodPlannerScreen::Dependencies::standard()
-{
-    return {.vm = std::make_unique<PeriodPlannerViewModel>(
-                    PeriodPlannerViewModel::sharedDependencies()),
-            .gamVM
-            = std::make_unique<GamificationViewModel>(std::make_shared<GamificationService>()),
-            .money =
-                    [] {
-                        return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
-                                             AppLanguage::currentLocale()};
-                    },
-            .sharedBudgets = std::make_shared<SharedBudgetService>()};
-}
-
 PeriodPlannerScreen::PeriodPlannerScreen(QObject *parent)
-    : PeriodPlannerScreen(Dependencies::standard(), parent)
+    : PeriodPlannerScreen(ScreenWiring<PeriodPlannerScreen>::dependencies(), parent)
 { }
 
 PeriodPlannerScreen::PeriodPlannerScreen(Dependencies dependencies, QObject *parent)

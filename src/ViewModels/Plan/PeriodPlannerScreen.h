@@ -103,11 +103,9 @@ public:
         std::function<PlannerMoney()> money;
         // Asked for the user's shared budgets only when two of their lines bear one name.
         std::shared_ptr<SharedBudgetServicing> sharedBudgets;
-
-        // Over the shared client and stores.
-        static Dependencies standard();
     };
 
+    // Over its installed wiring.
     explicit PeriodPlannerScreen(QObject *parent = nullptr);
     PeriodPlannerScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~PeriodPlannerScreen() override;

@@ -13,6 +13,7 @@
 #include "ViewModels/Plan/BudgetSuggestionCard.h"
 #include "ViewModels/Plan/GoalProgress.h"
 #include "ViewModels/Plan/PlanWins.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/MasterDetailPane.h"
 #include "ViewModels/Window/RetryHint.h"
 
@@ -45,18 +46,8 @@ template<typename Item> std::optional<Item> heldWithId(const QList<Item> &items,
 
 } // namespace
 
-PlanScreenController::Dependencies PlanScreenController::Dependencies::standard()
-{
-    return {.goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard()),
-            .router = TabRouter::shared(),
-            .inspector = TransactionInspector::shared(),
-            .defaults = UserDefaults::standard(),
-            .testSwitches = InterfaceTestSwitches::ofApplication(),
-            .sleep = {}};
-}
-
 PlanScreenController::PlanScreenController(QObject *parent)
-    : PlanScreenController(Dependencies::standard(), parent)
+    : PlanScreenController(ScreenWiring<PlanScreenController>::dependencies(), parent)
 { }
 
 PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *parent)

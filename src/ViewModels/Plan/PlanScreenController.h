@@ -115,8 +115,6 @@ public:
 
     struct Dependencies
     {
-        static Dependencies standard();
-
         // Its game model is the screen's: the goal screens it opens share the lists.
         std::shared_ptr<GoalsHost> goals;
         std::shared_ptr<TabRouter> router;
@@ -133,6 +131,7 @@ public:
     // gone before the next comes.
     static constexpr std::chrono::milliseconds goalSuggestionHandOver {350};
 
+    // Over its installed wiring.
     explicit PlanScreenController(QObject *parent = nullptr);
     explicit PlanScreenController(Dependencies dependencies, QObject *parent = nullptr);
     ~PlanScreenController() override;

@@ -6,6 +6,7 @@
 #include "Shared/WireMoney.h"
 #include "ViewModels/Recurring/RecurringExpenseDetailViewModel.h"
 #include "ViewModels/Recurring/RecurringExpenseTransactionsViewModel.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <QPointer>
@@ -13,19 +14,6 @@
 #include <utility>
 
 namespace {
-
-RecurringExpenseDetailScreen::TransactionsFactory &overriddenTransactions()
-{
-    static RecurringExpenseDetailScreen::TransactionsFactory factory;
-    return factory;
-}
-
-std::unique_ptr<RecurringExpenseTransactionsViewModel> makeTransactionsModel()
-{
-    if (overriddenTransactions())
-        return overriddenTransactions()();
-    return std::make_unique<RecurringExpenseTransactionsViewModel>();
-}
 
 QString transactionsFailedText()
 {
@@ -35,15 +23,15 @@ QString transactionsFailedText()
 } // namespace
 
 RecurringExpenseDetailScreen::RecurringExpenseDetailScreen(QObject *parent)
-    : RecurringExpenseDetailScreen(RecurringExpenseStore::shared(), makeTransactionsModel(), parent)
+    : RecurringExpenseDetailScreen(ScreenWiring<RecurringExpenseDetailScreen>::dependencies(),
+                                   parent)
 { }
 
-RecurringExpenseDetailScreen::RecurringExpenseDetailScreen(
-        std::shared_ptr<RecurringExpenseStore> store,
-        std::unique_ptr<RecurringExpenseTransactionsViewModel> transactions, QObject *parent)
+RecurringExpenseDetailScreen::RecurringExpenseDetailScreen(Dependencies dependencies,
+                                                           QObject *parent)
     : QObject(parent)
-    , m_store(std::move(store))
-    , m_transactionsModel(std::move(transactions))
+    , m_store(std::move(dependencies.store))
+    , m_transactionsModel(std::move(dependencies.transactions))
     , m_transactionsState([this] { appear(); })
 {
     connect(this, &RecurringExpenseDetailScreen::expenseChanged, this,
@@ -79,11 +67,6 @@ RecurringExpenseDetailScreen::RecurringExpenseDetailScreen(
 }
 
 RecurringExpenseDetailScreen::~RecurringExpenseDetailScreen() = default;
-
-void RecurringExpenseDetailScreen::overrideTransactions(TransactionsFactory factory)
-{
-    overriddenTransactions() = std::move(factory);
-}
 
 QString RecurringExpenseDetailScreen::expenseId() const
 {

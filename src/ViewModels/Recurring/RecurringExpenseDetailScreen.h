@@ -19,7 +19,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,18 +59,17 @@ class RecurringExpenseDetailScreen
     Q_PROPERTY(KeyedListModelBase *transactions READ transactions CONSTANT)
 
 public:
-    // Over the shared store, with the banking service's pattern transactions (or the tests').
-    explicit RecurringExpenseDetailScreen(QObject *parent = nullptr);
-    RecurringExpenseDetailScreen(
-            std::shared_ptr<RecurringExpenseStore> store,
-            std::unique_ptr<RecurringExpenseTransactionsViewModel> transactions,
-            QObject *parent = nullptr);
-    ~RecurringExpenseDetailScreen() override;
+    struct Dependencies
+    {
+        std::shared_ptr<RecurringExpenseStore> store;
+        // The charge's pattern transactions; the screen's own.
+        std::unique_ptr<RecurringExpenseTransactionsViewModel> transactions;
+    };
 
-    // Tests give the screens their own transactions model maker; none restores the service's.
-    using TransactionsFactory
-            = std::function<std::unique_ptr<RecurringExpenseTransactionsViewModel>()>;
-    static void overrideTransactions(TransactionsFactory factory);
+    // Over its installed wiring.
+    explicit RecurringExpenseDetailScreen(QObject *parent = nullptr);
+    explicit RecurringExpenseDetailScreen(Dependencies dependencies, QObject *parent = nullptr);
+    ~RecurringExpenseDetailScreen() override;
 
     QString expenseId() const;
     void setExpenseId(const QString &id);

@@ -1,6 +1,5 @@
 #include "ViewModels/Recurring/RecurringExpensesScreen.h"
 
-#include "Services/BankingService.h"
 #include "Services/PaydayProviding.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Shared/AppLanguage.h"
@@ -10,41 +9,21 @@
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Recurring/RecurringCalendar.h"
 #include "ViewModels/Recurring/RecurringExpensesViewModel.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <utility>
 
-namespace {
-
-std::shared_ptr<PaydayProviding> &overriddenPayday()
-{
-    static std::shared_ptr<PaydayProviding> payday;
-    return payday;
-}
-
-std::shared_ptr<PaydayProviding> paydaySource()
-{
-    if (overriddenPayday())
-        return overriddenPayday();
-    return std::make_shared<BankingService>();
-}
-
-} // namespace
-
 RecurringExpensesScreen::RecurringExpensesScreen(QObject *parent)
-    : RecurringExpensesScreen(RecurringExpenseStore::shared(), paydaySource(), DayClock::shared(),
-                              RecurringCalendar::systemFirstWeekday(), parent)
+    : RecurringExpensesScreen(ScreenWiring<RecurringExpensesScreen>::dependencies(), parent)
 { }
 
-RecurringExpensesScreen::RecurringExpensesScreen(std::shared_ptr<RecurringExpenseStore> store,
-                                                 std::shared_ptr<PaydayProviding> payday,
-                                                 std::shared_ptr<DayClock> clock,
-                                                 Qt::DayOfWeek firstWeekday, QObject *parent)
+RecurringExpensesScreen::RecurringExpensesScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_store(store)
-    , m_clock(std::move(clock))
-    , m_firstWeekday(firstWeekday)
-    , m_model(std::make_unique<RecurringExpensesViewModel>(std::move(store), std::move(payday),
-                                                           m_clock->today()))
+    , m_store(dependencies.store)
+    , m_clock(std::move(dependencies.clock))
+    , m_firstWeekday(dependencies.firstWeekday)
+    , m_model(std::make_unique<RecurringExpensesViewModel>(
+              std::move(dependencies.store), std::move(dependencies.payday), m_clock->today()))
     , m_state([this] { appear(); })
 {
     RecurringExpensesViewModel *model = m_model.get();
@@ -88,11 +67,6 @@ RecurringExpensesScreen::RecurringExpensesScreen(std::shared_ptr<RecurringExpens
 }
 
 RecurringExpensesScreen::~RecurringExpensesScreen() = default;
-
-void RecurringExpensesScreen::overridePayday(std::shared_ptr<PaydayProviding> payday)
-{
-    overriddenPayday() = std::move(payday);
-}
 
 QString RecurringExpensesScreen::error() const
 {

@@ -66,18 +66,20 @@ class RecurringExpensesScreen
     Q_PROPERTY(QString removalTitle READ removalTitle NOTIFY pendingRemovalChanged)
 
 public:
-    // Over the shared store, the pay day of the banking service (or the tests' own) and the
-    // shared day clock, the week starting as the system's calendar has it. The calendar opens on
-    // the month of the clock's today and marks whatever day the clock says it is.
-    explicit RecurringExpensesScreen(QObject *parent = nullptr);
-    RecurringExpensesScreen(std::shared_ptr<RecurringExpenseStore> store,
-                            std::shared_ptr<PaydayProviding> payday,
-                            std::shared_ptr<DayClock> clock, Qt::DayOfWeek firstWeekday,
-                            QObject *parent = nullptr);
-    ~RecurringExpensesScreen() override;
+    // The calendar opens on the month of the clock's today and marks whatever day the clock says
+    // it is.
+    struct Dependencies
+    {
+        std::shared_ptr<RecurringExpenseStore> store;
+        std::shared_ptr<PaydayProviding> payday;
+        std::shared_ptr<DayClock> clock;
+        Qt::DayOfWeek firstWeekday;
+    };
 
-    // Tests give the screens their own pay-day source; none restores the banking service.
-    static void overridePayday(std::shared_ptr<PaydayProviding> payday);
+    // Over its installed wiring.
+    explicit RecurringExpensesScreen(QObject *parent = nullptr);
+    explicit RecurringExpensesScreen(Dependencies dependencies, QObject *parent = nullptr);
+    ~RecurringExpensesScreen() override;
 
     RecurringExpensesViewModel &model() { return *m_model; }
 

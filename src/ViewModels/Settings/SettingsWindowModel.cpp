@@ -6,6 +6,7 @@
 #include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Help/IdeaBoardViewModel.h"
+#include "ViewModels/ScreenWiring.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,14 +47,6 @@ QString tabSymbol(SettingsTab tab)
 
 } // namespace
 
-SettingsWindowModel::Dependencies SettingsWindowModel::Dependencies::standard()
-{
-    return {AppRouter::shared(), AppLock::shared(), SettingsRouter::shared(), HelpCenter::shared(),
-            [] {
-                return new ProfileViewModel;
-            }};
-}
-
 SettingsWindowModel::SettingsWindowModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
@@ -91,7 +84,7 @@ SettingsWindowModel::SettingsWindowModel(Dependencies dependencies, QObject *par
 }
 
 SettingsWindowModel::SettingsWindowModel(QObject *parent)
-    : SettingsWindowModel(Dependencies::standard(), parent)
+    : SettingsWindowModel(ScreenWiring<SettingsWindowModel>::dependencies(), parent)
 { }
 
 SettingsWindowModel::~SettingsWindowModel() = default;

@@ -73,13 +73,10 @@ public:
         std::shared_ptr<HelpCenter> help;
         // Makes the window's profile model; none leaves the window without one.
         std::function<ProfileViewModel *()> makeProfile;
-
-        // Over the application's shared objects.
-        static Dependencies standard();
     };
 
     explicit SettingsWindowModel(Dependencies dependencies, QObject *parent = nullptr);
-    // Over Dependencies::standard().
+    // Over its installed wiring.
     explicit SettingsWindowModel(QObject *parent = nullptr);
     ~SettingsWindowModel() override;
 

@@ -31,14 +31,16 @@ public:
         std::function<void()> cancelCeremony;
     };
     using MakeParts = std::function<Parts(std::shared_ptr<SecurityKeyPrompt> prompt)>;
+    struct Dependencies
+    {
+        // Over the button's own security-key dialog.
+        MakeParts makeParts;
+    };
 
+    // Runs the parts of its installed wiring.
     explicit PasskeySignIn(QObject *parent = nullptr);
     // Ends a ceremony under way; an attempt past it finishes on its own.
     ~PasskeySignIn() override;
-
-    // Buttons made after this run what `make` gives; none restores the security-key ceremony
-    // over the shared client.
-    static void setMakeParts(MakeParts make);
 
     bool isWorking() const;
     QString error() const;

@@ -3,6 +3,7 @@
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/QmlRecord.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <algorithm>
 
@@ -29,8 +30,8 @@ BudgetForm *BudgetScreens::form(GamificationViewModel *vm, const QVariant &editi
     const auto suggestion = recordFromQml<BudgetSuggestion>(owner, "prefill", prefill);
     if (!budget || !suggestion)
         return nullptr;
-    return keptByCpp(
-            new BudgetForm(vm, *budget, *suggestion, BudgetForm::Dependencies::standard(), owner));
+    return keptByCpp(new BudgetForm(vm, *budget, *suggestion,
+                                    ScreenWiring<BudgetForm>::dependencies(), owner));
 }
 
 BudgetAlertsEditModel *BudgetScreens::alertsEdit(GamificationViewModel *vm, const QVariant &budget,

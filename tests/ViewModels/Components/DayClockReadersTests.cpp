@@ -129,17 +129,19 @@ QDate goalsToday()
 QDate categoryTransactionsLastDay()
 {
     QString lastDay;
-    CategoryTransactionsScreen::overrideFetch(
-            [&lastDay](QString, QString, QString to,
-                       Async::CancellationToken) -> QCoro::Task<PaginatedResponse<Transaction>> {
-                lastDay = std::move(to);
-                co_return {};
-            });
+    // The standard day, with a request that keeps the last day asked for.
+    auto dependencies = ScreenWiring<CategoryTransactionsScreen>::dependencies();
+    dependencies.fetch
+            = [&lastDay](QString, QString, QString to,
+                         Async::CancellationToken) -> QCoro::Task<PaginatedResponse<Transaction>> {
+        lastDay = std::move(to);
+        co_return {};
+    };
+    ScreenWiring<CategoryTransactionsScreen>::install([dependencies] { return dependencies; });
     {
         CategoryTransactionsScreen screen;
         TestSupport::runTask(screen.load());
     }
-    CategoryTransactionsScreen::overrideFetch({});
     return QDate::fromString(lastDay, Qt::ISODate);
 }
 

@@ -77,15 +77,18 @@ protected:
     QList<CategoryFetchCall> m_calls;
     std::shared_ptr<FakeProfileService> m_profiles = std::make_shared<FakeProfileService>();
     std::shared_ptr<CurrencyStore> m_currencies = CurrencyStore::create(m_profiles);
-    CategoryTransactionsScreen m_screen {
-            [this](QString group, QString from, QString to, Async::CancellationToken token) {
-                m_calls.append({group, from, to});
-                return m_pages.next(std::move(token));
-            },
-            m_currencies,
-            [] {
-                return QDate(2024, 3, 31);
-            }};
+    CategoryTransactionsScreen m_screen {CategoryTransactionsScreen::Dependencies {
+            .fetch =
+                    [this](QString group, QString from, QString to,
+                           Async::CancellationToken token) {
+                        m_calls.append({group, from, to});
+                        return m_pages.next(std::move(token));
+                    },
+            .currencies = m_currencies,
+            .today =
+                    [] {
+                        return QDate(2024, 3, 31);
+                    }}};
     QAbstractItemModelTester m_tester {m_screen.rows(),
                                        QAbstractItemModelTester::FailureReportingMode::Fatal};
 };

@@ -106,7 +106,7 @@ protected:
 
 TEST_F(RecurringScreenTest, TappingADayNarrowsTheListAndTappingItAgainOrClearingWidensIt)
 {
-    RecurringExpensesScreen screen(store, payday, clock, Qt::Monday);
+    RecurringExpensesScreen screen({store, payday, clock, Qt::Monday});
     QAbstractItemModelTester days(screen.days(),
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester rows(screen.expenses(),
@@ -170,7 +170,7 @@ TEST_F(RecurringScreenTest, TappingADayNarrowsTheListAndTappingItAgainOrClearing
 TEST_F(RecurringScreenTest, AScreenLeftOpenPastMidnightRingsTheNewToday)
 {
     now = QDateTime(QDate(2026, 6, 30), QTime(23, 59));
-    RecurringExpensesScreen screen(store, payday, clock, Qt::Monday);
+    RecurringExpensesScreen screen({store, payday, clock, Qt::Monday});
     const auto today = [&] {
         QList<int> days;
         for (int row = 0; row < screen.days()->count(); ++row) {
@@ -205,7 +205,7 @@ TEST_F(RecurringScreenTest, AScreenLeftOpenPastMidnightRingsTheNewToday)
 
 TEST_F(RecurringScreenTest, RefreshLetsGoOfThePickedDayBeforeTheReloadAnswers)
 {
-    RecurringExpensesScreen screen(store, payday, clock, Qt::Sunday);
+    RecurringExpensesScreen screen({store, payday, clock, Qt::Sunday});
     screen.tapDay(cellOfDay(screen, 10));
     ASSERT_TRUE(screen.hasSelection());
     auto refreshing = screen.refresh();
@@ -221,7 +221,7 @@ TEST_F(RecurringScreenTest, RefreshLetsGoOfThePickedDayBeforeTheReloadAnswers)
 
 TEST_F(RecurringScreenTest, ConfirmingShowsTheRowBusyAndASecondPressSendsNothing)
 {
-    RecurringExpensesScreen screen(store, payday, clock, Qt::Sunday);
+    RecurringExpensesScreen screen({store, payday, clock, Qt::Sunday});
     const QString id = water.id.toString(QUuid::WithoutBraces);
     screen.confirm(id);
     EXPECT_TRUE(screen.expenses()->get(0).value(u"isConfirming"_s).toBool());
@@ -238,7 +238,7 @@ TEST_F(RecurringScreenTest, ConfirmingShowsTheRowBusyAndASecondPressSendsNothing
 
 TEST_F(RecurringScreenTest, RemovalAsksFirstAndCancelKeepsTheCharge)
 {
-    RecurringExpensesScreen screen(store, payday, clock, Qt::Sunday);
+    RecurringExpensesScreen screen({store, payday, clock, Qt::Sunday});
     EXPECT_EQ(screen.removalTitle(), u"Remove this payment?"_s);
     screen.requestRemoval(water.id.toString(QUuid::WithoutBraces));
     EXPECT_TRUE(screen.hasPendingRemoval());
@@ -262,7 +262,7 @@ TEST_F(RecurringScreenTest, RemovalAsksFirstAndCancelKeepsTheCharge)
 // one.
 TEST_F(RecurringScreenTest, AShownFailureFollowsTheLanguage)
 {
-    RecurringExpensesScreen screen(store, payday, clock, Qt::Sunday);
+    RecurringExpensesScreen screen({store, payday, clock, Qt::Sunday});
     screen.requestRemoval(water.id.toString(QUuid::WithoutBraces));
     screen.confirmRemoval();
     service->actions.fail(0);
@@ -487,8 +487,8 @@ protected:
                     patterns.append(pattern);
                     return fetches.next(std::move(token));
                 });
-        auto screen
-                = std::make_unique<RecurringExpenseDetailScreen>(store, std::move(transactions));
+        auto screen = std::make_unique<RecurringExpenseDetailScreen>(
+                RecurringExpenseDetailScreen::Dependencies {store, std::move(transactions)});
         screen->setExpenseId(expense.id.toString(QUuid::WithoutBraces));
         return screen;
     }

@@ -7,6 +7,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QList>
 #include <QUrlQuery>
@@ -38,16 +39,15 @@ protected:
     {
         LanguageTest::SetUp();
         m_over = std::make_unique<SignInOverFake>();
-        WebSignInSession::setMakeSession([this] {
+        ScreenWiring<WebSignInSession>::install([this] {
             auto session = std::make_unique<TestSupport::FakeWebAuthenticationSession>();
             m_sessions.append(session.get());
-            return session;
+            return WebSignInSession::Dependencies {std::move(session)};
         });
     }
 
     void TearDown() override
     {
-        WebSignInSession::setMakeSession(nullptr);
         m_over.reset();
         LanguageTest::TearDown();
     }

@@ -17,6 +17,7 @@
 #include "TestSupport/SignedInClient.h"
 #include "TestSupport/StoppedClock.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
@@ -67,8 +68,14 @@ protected:
                          .service = std::make_shared<TagService>(m_server.client())}] {
                     return dependencies;
                 });
-        CategoryTransactionsScreen::overrideFetch(
-                CategoryTransactionsScreen::fetchOver(m_server.client()));
+        ScreenWiring<CategoryTransactionsScreen>::install([this] {
+            return CategoryTransactionsScreen::Dependencies {
+                    .fetch = CategoryTransactionsScreen::fetchOver(m_server.client()),
+                    .currencies = CurrencyStore::shared(),
+                    .today = [] {
+                        return DayClock::shared()->today();
+                    }};
+        });
         ScreenWiring<SafeToSpendBreakdownScreen>::install([this] {
             return SafeToSpendBreakdownScreen::Dependencies {
                     std::make_shared<BankingService>(m_server.client())};
@@ -78,7 +85,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        CategoryTransactionsScreen::overrideFetch({});
         m_stores.reset();
         ViewTest::TearDown();
     }

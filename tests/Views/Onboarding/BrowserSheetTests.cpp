@@ -9,6 +9,7 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Onboarding/BrowserSheetModel.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QProcess>
@@ -72,22 +73,19 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        BrowserSheetModel::setEnvironment(
-                BrowserSheetModel::Environment {m_browser, [this](const QUrl &link) {
-                                                    routed.append(link);
-                                                }});
-        WebSignInSession::setMakeSession(
-                [browser = m_browser] { return WebAuthenticationSession::inBrowser(browser); });
+        ScreenWiring<BrowserSheetModel>::install([this] {
+            return BrowserSheetModel::Dependencies {m_browser, [this](const QUrl &link) {
+                                                        routed.append(link);
+                                                    }};
+        });
+        ScreenWiring<WebSignInSession>::install([browser = m_browser] {
+            return WebSignInSession::Dependencies {WebAuthenticationSession::inBrowser(browser)};
+        });
         m_root = m_view.loadSource(windowSource, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
                                    {480, 360});
         ASSERT_TRUE(m_root);
     }
-    void TearDown() override
-    {
-        WebSignInSession::setMakeSession({});
-        BrowserSheetModel::setEnvironment(std::nullopt);
-        ViewTest::TearDown();
-    }
+    void TearDown() override { ViewTest::TearDown(); }
 
     void open(const QString &url, bool returnsToApp)
     {

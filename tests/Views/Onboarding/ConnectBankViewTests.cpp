@@ -16,6 +16,7 @@
 #include "ViewModels/Onboarding/BrowserSheetModel.h"
 #include "ViewModels/Onboarding/ConnectBankModel.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
+#include "ViewModels/ScreenWiring.h"
 #include "Views/Components/FrameColours.h"
 
 #include <QQuickItem>
@@ -63,20 +64,17 @@ protected:
         ViewTest::SetUp();
         ASSERT_TRUE(m_preferences.isValid());
         BankConsentRelay::setShared(m_relay);
-        BrowserSheetModel::setEnvironment(
-                BrowserSheetModel::Environment {m_browser, [this](const QUrl &link) {
-                                                    m_routed.append(link);
-                                                }});
-        WebSignInSession::setMakeSession(
-                [browser = m_browser] { return WebAuthenticationSession::inBrowser(browser); });
+        ScreenWiring<BrowserSheetModel>::install([this] {
+            return BrowserSheetModel::Dependencies {m_browser, [this](const QUrl &link) {
+                                                        m_routed.append(link);
+                                                    }};
+        });
+        ScreenWiring<WebSignInSession>::install([browser = m_browser] {
+            return WebSignInSession::Dependencies {WebAuthenticationSession::inBrowser(browser)};
+        });
     }
 
-    void TearDown() override
-    {
-        WebSignInSession::setMakeSession({});
-        BrowserSheetModel::setEnvironment(std::nullopt);
-        ViewTest::TearDown();
-    }
+    void TearDown() override { ViewTest::TearDown(); }
 
     // Shows the added-bank screen, whose start asks for nothing but the regions; the service
     // answers them with `regions`, or fails without a list.

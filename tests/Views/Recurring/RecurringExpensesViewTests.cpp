@@ -5,9 +5,12 @@
 #include "Services/RecurringExpenseStore.h"
 #include "Shared/Keyboard/KeyboardFocus.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Recurring/RecurringCalendar.h"
 #include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
 #include "ViewModels/Recurring/RecurringExpenseTransactionsViewModel.h"
 #include "ViewModels/Recurring/RecurringExpensesScreen.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/SidebarState.h"
 
 #include <QQuickItem>
@@ -100,23 +103,28 @@ protected:
         m_store = std::make_shared<RecurringExpenseStore>(
                 std::make_shared<BankingService>(m_client.client()));
         RecurringExpenseStore::setShared(m_store);
-        RecurringExpensesScreen::overridePayday(
-                std::make_shared<BankingService>(m_client.client()));
-        RecurringExpenseDetailScreen::overrideTransactions([this] {
+        ScreenWiring<RecurringExpensesScreen>::install([this] {
+            return RecurringExpensesScreen::Dependencies {
+                    .store = m_store,
+                    .payday = std::make_shared<BankingService>(m_client.client()),
+                    .clock = DayClock::shared(),
+                    .firstWeekday = RecurringCalendar::systemFirstWeekday()};
+        });
+        ScreenWiring<RecurringExpenseDetailScreen>::install([this] {
             auto service = std::make_shared<BankingService>(m_client.client());
-            return std::make_unique<RecurringExpenseTransactionsViewModel>(
-                    [service](QString pattern, Async::CancellationToken token) {
-                        return service->fetchPatternTransactions(std::move(pattern),
-                                                                 std::move(token));
-                    });
+            return RecurringExpenseDetailScreen::Dependencies {
+                    .store = m_store,
+                    .transactions = std::make_unique<RecurringExpenseTransactionsViewModel>(
+                            [service](QString pattern, Async::CancellationToken token) {
+                                return service->fetchPatternTransactions(std::move(pattern),
+                                                                         std::move(token));
+                            })};
         });
     }
 
     void TearDown() override
     {
         m_view.clear();
-        RecurringExpenseDetailScreen::overrideTransactions(nullptr);
-        RecurringExpensesScreen::overridePayday(nullptr);
         ViewTest::TearDown();
     }
 

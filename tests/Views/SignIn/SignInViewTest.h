@@ -16,6 +16,7 @@
 #include "TestSupport/ServiceComposition.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 #include "ViewModels/SignIn/PasskeySignIn.h"
 #include "ViewModels/SignIn/PasskeySignInViewModel.h"
@@ -37,30 +38,32 @@ protected:
         m_over = std::make_unique<SignInOverFake>();
         m_passkeys = std::make_unique<ServiceOverFake<PasskeyService>>();
         m_model = AuthViewModel::create({.service = m_over->service});
-        WebSignInSession::setMakeSession([this] {
+        ScreenWiring<WebSignInSession>::install([this] {
             auto session = std::make_unique<TestSupport::FakeWebAuthenticationSession>();
             m_webSessions.append(session.get());
-            return session;
+            return WebSignInSession::Dependencies {std::move(session)};
         });
-        PasskeySignIn::setMakeParts([this](std::shared_ptr<SecurityKeyPrompt> prompt) {
-            m_prompt = prompt;
-            // Owned by the fixture's fake, which outlives every button.
-            const std::shared_ptr<PasskeyService> service {std::shared_ptr<PasskeyService>(),
-                                                           &m_passkeys->service()};
-            return PasskeySignIn::Parts {PasskeySignInViewModel::create({
-                                                 .service = service,
-                                                 .ceremony = m_ceremony,
-                                                 .recordDevicePasskey = [](const QString &) {},
-                                                 .signIn =
-                                                         [this](const LoginResponse &session) {
-                                                             m_router.startSession(
-                                                                     session.accessToken,
-                                                                     session.refreshToken);
-                                                         },
-                                         }),
-                                         [this] {
-                                             ++m_ceremonyCancels;
-                                         }};
+        ScreenWiring<PasskeySignIn>::install([this] {
+            return PasskeySignIn::Dependencies {[this](std::shared_ptr<SecurityKeyPrompt> prompt) {
+                m_prompt = prompt;
+                // Owned by the fixture's fake, which outlives every button.
+                const std::shared_ptr<PasskeyService> service {std::shared_ptr<PasskeyService>(),
+                                                               &m_passkeys->service()};
+                return PasskeySignIn::Parts {PasskeySignInViewModel::create({
+                                                     .service = service,
+                                                     .ceremony = m_ceremony,
+                                                     .recordDevicePasskey = [](const QString &) {},
+                                                     .signIn =
+                                                             [this](const LoginResponse &session) {
+                                                                 m_router.startSession(
+                                                                         session.accessToken,
+                                                                         session.refreshToken);
+                                                             },
+                                             }),
+                                             [this] {
+                                                 ++m_ceremonyCancels;
+                                             }};
+            }};
         });
     }
 
@@ -68,8 +71,6 @@ protected:
     {
         // The screen goes first: its buttons end their attempts with the fakes still here.
         m_view.clear();
-        PasskeySignIn::setMakeParts(nullptr);
-        WebSignInSession::setMakeSession(nullptr);
         ViewTest::TearDown();
     }
 
