@@ -4,28 +4,39 @@
 #include "Networking/APIClient.h"
 #include "Platform/Async.h"
 #include "Platform/UserDefaults.h"
+#include "Services/AssistantService.h"
+#include "Services/AuthService.h"
 #include "Services/BankingService.h"
 #include "Services/CDRDisclosureService.h"
 #include "Services/CategoryStore.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagStore.h"
+#include "Services/FeedbackService.h"
 #include "Services/GamificationService.h"
+#include "Services/NotificationPreferenceService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/PasskeyService.h"
 #include "Services/PlatformPasskeyCeremony.h"
 #include "Services/TagService.h"
 #include "Services/TaxService.h"
+#include "Services/UserService.h"
+#include "Services/UserStore.h"
+#include "Services/WhatsNewService.h"
 #include "Shared/AppLanguage.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
+#include "ViewModels/Challenges/DailyReviewList.h"
+#include "ViewModels/Challenges/DonateScreen.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Help/HelpModels.h"
 #include "ViewModels/Insights/AssistantScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
+#include "ViewModels/Insights/SafeToSpendBudgetDetail.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Onboarding/AccountDetailModel.h"
 #include "ViewModels/Onboarding/BudgetSetup.h"
@@ -38,6 +49,8 @@
 #include "ViewModels/Rewards/MarketplaceScreen.h"
 #include "ViewModels/Rewards/RewardsScreen.h"
 #include "ViewModels/ScreenWiring.h"
+#include "ViewModels/Settings/AccountFormScreens.h"
+#include "ViewModels/Settings/NotificationPrefsScreen.h"
 #include "ViewModels/Tags/TagDetailScreen.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 #include "ViewModels/Tags/TransactionTagsScreen.h"
@@ -48,6 +61,8 @@
 #include "ViewModels/Transactions/ChangeCategory.h"
 #include "ViewModels/Transactions/TransactionsScreen.h"
 #include "ViewModels/Window/SidebarState.h"
+
+#include <QTimeZone>
 
 #include <memory>
 #include <type_traits>
@@ -83,11 +98,15 @@ template<typename Wire> void forEachScreen(Wire wire)
                                              .router = TabRouter::shared(),
                                              .offboarded = OffboardedStore::shared(),
                                              .changes = TransactionChanges::shared(),
-                                             .currencies = CurrencyStore::shared()};
+                                             .currencies = CurrencyStore::shared(),
+                                             .tax = std::make_shared<TaxService>(),
+                                             .safeToSpend = std::make_shared<BankingService>()};
     });
     // A new model over a new assistant service.
     wire(std::type_identity<AssistantScreen>(), [] {
-        return AssistantScreen::Dependencies {AssistantScreen::makeModel({}), CoinStore::shared()};
+        return AssistantScreen::Dependencies {
+                AssistantScreen::makeModel(std::make_shared<AssistantService>()),
+                CoinStore::shared()};
     });
     wire(std::type_identity<OtherSpendingTransactionsScreen>(), [] {
         return OtherSpendingTransactionsScreen::Dependencies {
@@ -98,6 +117,9 @@ template<typename Wire> void forEachScreen(Wire wire)
     });
     wire(std::type_identity<SafeToSpendBreakdownScreen>(), [] {
         return SafeToSpendBreakdownScreen::Dependencies {std::make_shared<BankingService>()};
+    });
+    wire(std::type_identity<SafeToSpendBudgetDetail>(), [] {
+        return SafeToSpendBudgetDetail::Dependencies {std::make_shared<GamificationService>()};
     });
     wire(std::type_identity<AccountDetailModel>(),
          [] { return AccountDetailModel::Dependencies {std::make_shared<BankingService>()}; });
@@ -165,6 +187,16 @@ template<typename Wire> void forEachScreen(Wire wire)
                                                .router = TabRouter::shared(),
                                                .clock = DayClock::shared()};
     });
+    // Yesterday in the system's zone, by the application's clock.
+    wire(std::type_identity<DailyReviewList>(), [] {
+        return DailyReviewList::Dependencies {std::make_shared<BankingService>(),
+                                              [] { return DayClock::shared()->now(); },
+                                              QTimeZone::systemTimeZone()};
+    });
+    wire(std::type_identity<DonateScreen>(), [] {
+        return DonateScreen::Dependencies {.service = std::make_shared<GamificationService>(),
+                                           .coins = CoinStore::shared()};
+    });
     wire(std::type_identity<ChallengeTransactionsSheet>(), [] {
         return ChallengeTransactionsSheet::Dependencies {std::make_shared<BankingService>()};
     });
@@ -181,6 +213,28 @@ template<typename Wire> void forEachScreen(Wire wire)
     });
     wire(std::type_identity<PasskeyAddScreen>(),
          [] { return PasskeyAddScreen::Dependencies {&passkeyAddParts}; });
+    wire(std::type_identity<ChangePasswordScreen>(), [] {
+        return ChangePasswordScreen::Dependencies {
+                .service = std::make_shared<AuthService>(),
+                .storeSession = ChangePasswordViewModel::defaultStoreSession(),
+                .isSignedIn = ChangePasswordViewModel::defaultIsSignedIn()};
+    });
+    // The settings open the form only while a user is held.
+    wire(std::type_identity<EditNameScreen>(), [] {
+        return EditNameScreen::Dependencies {.user
+                                             = UserStore::shared()->user().value_or(UserProfile {}),
+                                             .service = std::make_shared<UserService>()};
+    });
+    wire(std::type_identity<NotificationPrefsScreen>(), [] {
+        return NotificationPrefsScreen::Dependencies {
+                .preferences = std::make_shared<NotificationPreferenceService>(),
+                .defaults = UserDefaults::standard(),
+                .disclosure = std::make_shared<CDRDisclosureService>()};
+    });
+    wire(std::type_identity<HelpModels>(), [] {
+        return HelpModels::Dependencies {std::make_shared<FeedbackService>(*APIClient::shared()),
+                                         std::make_shared<WhatsNewService>(*APIClient::shared())};
+    });
     wire(std::type_identity<ChangeCategory>(), [] {
         return ChangeCategory::Dependencies {.service = std::make_shared<BankingService>(),
                                              .changes = TransactionChanges::shared()};

@@ -9,6 +9,7 @@
 #include "Services/GamificationService.h"
 #include "Services/NotificationPreferenceService.h"
 #include "Services/PlannerPeriodStore.h"
+#include "Services/TaxService.h"
 #include "Services/WhatsNewService.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
@@ -129,7 +130,8 @@ std::shared_ptr<void> periodPlanner(ClientOverFake &over)
 
 std::shared_ptr<void> insights(ClientOverFake &over)
 {
-    const auto model = std::make_shared<InsightsViewModel>(over.client());
+    const auto model = std::make_shared<InsightsViewModel>(
+            over.client(), std::make_shared<TaxService>(over.client()));
     auto loading = model->loadIfNeeded();
     return model;
 }
