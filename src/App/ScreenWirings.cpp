@@ -26,6 +26,7 @@
 #include "Shared/AppLanguage.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Budgets/BudgetTransactionsViewModel.h"
 #include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
@@ -41,6 +42,7 @@
 #include "ViewModels/Onboarding/AccountDetailModel.h"
 #include "ViewModels/Onboarding/BudgetSetup.h"
 #include "ViewModels/Onboarding/CDRDisclosureConsent.h"
+#include "ViewModels/Onboarding/ConnectBankModel.h"
 #include "ViewModels/Onboarding/IntroScreen.h"
 #include "ViewModels/Passkeys/PasskeyAddScreen.h"
 #include "ViewModels/Passkeys/PasskeysScreen.h"
@@ -108,9 +110,16 @@ template<typename Wire> void forEachScreen(Wire wire)
                 AssistantScreen::makeModel(std::make_shared<AssistantService>()),
                 CoinStore::shared()};
     });
+    // The transactions of the budget screens.
+    wire(std::type_identity<BudgetTransactionsViewModel>(), [] {
+        return BudgetTransactionsViewModel::Dependencies {std::make_shared<BankingService>(),
+                                                          std::make_shared<GamificationService>()};
+    });
     wire(std::type_identity<OtherSpendingTransactionsScreen>(), [] {
         return OtherSpendingTransactionsScreen::Dependencies {
-                .transactions = std::make_unique<BudgetTransactionsViewModel>(), .money = [] {
+                .transactions = std::make_unique<BudgetTransactionsViewModel>(
+                        ScreenWiring<BudgetTransactionsViewModel>::dependencies()),
+                .money = [] {
                     return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
                                          AppLanguage::currentLocale()};
                 }};
@@ -123,6 +132,19 @@ template<typename Wire> void forEachScreen(Wire wire)
     });
     wire(std::type_identity<AccountDetailModel>(),
          [] { return AccountDetailModel::Dependencies {std::make_shared<BankingService>()}; });
+    // The service keeps nothing but the client, so one serves every capability.
+    wire(std::type_identity<ConnectBankModel>(), [] {
+        const auto banking = std::make_shared<BankingService>();
+        return ConnectBankModel::Dependencies {.authLinks = banking,
+                                               .regions = banking,
+                                               .banking = banking,
+                                               .defaults = UserDefaults::standard(),
+                                               .deviceRegion = &ConnectBankModel::systemRegion,
+                                               .skipBankStep = [] {
+                                                   if (const auto router = AppRouter::shared())
+                                                       router->setBankStepOwed(false);
+                                               }};
+    });
     wire(std::type_identity<CDRDisclosureConsent>(), [] {
         return CDRDisclosureConsent::Dependencies {std::make_shared<CDRDisclosureService>()};
     });

@@ -109,8 +109,9 @@ std::shared_ptr<void> whatsNewList(ClientOverFake &over)
 std::shared_ptr<void> budgetTransactions(ClientOverFake &over)
 {
     const auto model = std::make_shared<BudgetTransactionsViewModel>(
-            std::make_shared<BankingService>(over.client()),
-            std::make_shared<GamificationService>(over.client()));
+            BudgetTransactionsViewModel::Dependencies {
+                    std::make_shared<BankingService>(over.client()),
+                    std::make_shared<GamificationService>(over.client())});
     auto loading = model->loadBudgetPeriod(u"budget-dining"_s, u"2025-06-16"_s, {});
     return model;
 }
