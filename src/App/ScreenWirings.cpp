@@ -18,6 +18,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/PasskeyService.h"
 #include "Services/PlatformPasskeyCeremony.h"
+#include "Services/SharedBudgetService.h"
 #include "Services/TagService.h"
 #include "Services/TaxService.h"
 #include "Services/UserService.h"
@@ -53,6 +54,9 @@
 #include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Settings/AccountFormScreens.h"
 #include "ViewModels/Settings/NotificationPrefsScreen.h"
+#include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
+#include "ViewModels/SignIn/AuthFlowHost.h"
+#include "ViewModels/SignIn/LoginCodeScreen.h"
 #include "ViewModels/Tags/TagDetailScreen.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 #include "ViewModels/Tags/TransactionTagsScreen.h"
@@ -227,6 +231,21 @@ template<typename Wire> void forEachScreen(Wire wire)
         return DailyChallengeViewModel::Dependencies {
                 .gamification = std::make_shared<GamificationService>(),
                 .banking = std::make_shared<BankingService>()};
+    });
+    wire(std::type_identity<AuthFlowHost>(), [] {
+        return AuthFlowHost::Dependencies {
+                AppRouter::shared(),
+                AuthViewModel::create({.service = std::make_shared<AuthService>()})};
+    });
+    // The code typed after a sign-in starts the session with the application's router.
+    wire(std::type_identity<LoginCodeScreen>(), [] {
+        return LoginCodeScreen::Dependencies {std::make_shared<AuthService>(),
+                                              &LoginCodeViewModel::defaultSignInAction};
+    });
+    wire(std::type_identity<SharedBudgetScreens>(), [] {
+        return SharedBudgetScreenServices {.sharedBudgets = std::make_shared<SharedBudgetService>(),
+                                           .ownTransactions = std::make_shared<BankingService>(),
+                                           .changes = TransactionChanges::shared()};
     });
     wire(std::type_identity<PasskeysScreen>(), [] {
         return PasskeysScreen::Dependencies {PasskeysViewModel::create(
