@@ -8,14 +8,18 @@
 #include "Platform/WebAuthenticationSession.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/AppUpdateStore.h"
+#include "Services/AssistantService.h"
+#include "Services/AuthService.h"
 #include "Services/BankingService.h"
 #include "Services/CDRDisclosureService.h"
 #include "Services/CategoryStore.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagStore.h"
+#include "Services/FeedbackService.h"
 #include "Services/GamificationService.h"
 #include "Services/HandoffRedeemer.h"
+#include "Services/NotificationPreferenceService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/PasskeyService.h"
 #include "Services/PlatformPasskeyCeremony.h"
@@ -27,6 +31,8 @@
 #include "Services/TaxService.h"
 #include "Services/Updater.h"
 #include "Services/UserService.h"
+#include "Services/UserStore.h"
+#include "Services/WhatsNewService.h"
 #include "Services/WhatsNewStore.h"
 #include "Services/WidgetSync.h"
 #include "Shared/AppLanguage.h"
@@ -37,22 +43,28 @@
 #include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Budgets/BudgetForm.h"
+#include "ViewModels/Budgets/BudgetTransactionsViewModel.h"
 #include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
+#include "ViewModels/Challenges/DailyReviewList.h"
+#include "ViewModels/Challenges/DonateScreen.h"
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Help/HelpCenter.h"
+#include "ViewModels/Help/HelpModels.h"
 #include "ViewModels/Insights/AssistantScreen.h"
 #include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
+#include "ViewModels/Insights/SafeToSpendBudgetDetail.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Onboarding/AccountDetailModel.h"
 #include "ViewModels/Onboarding/BrowserSheetModel.h"
 #include "ViewModels/Onboarding/BudgetSetup.h"
 #include "ViewModels/Onboarding/CDRDisclosureConsent.h"
+#include "ViewModels/Onboarding/ConnectBankModel.h"
 #include "ViewModels/Onboarding/IntroScreen.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
 #include "ViewModels/Passkeys/PasskeyAddScreen.h"
@@ -69,7 +81,12 @@
 #include "ViewModels/Rewards/MarketplaceScreen.h"
 #include "ViewModels/Rewards/RewardsScreen.h"
 #include "ViewModels/ScreenWiring.h"
+#include "ViewModels/Settings/AccountFormScreens.h"
+#include "ViewModels/Settings/NotificationPrefsScreen.h"
 #include "ViewModels/Settings/SettingsWindowModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
+#include "ViewModels/SignIn/AuthFlowHost.h"
+#include "ViewModels/SignIn/LoginCodeScreen.h"
 #include "ViewModels/SignIn/PasskeySignIn.h"
 #include "ViewModels/SignIn/PasskeySignInViewModel.h"
 #include "ViewModels/Tags/TagDetailScreen.h"
@@ -84,6 +101,7 @@
 #include "ViewModels/Window/SidebarState.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <memory>
 #include <type_traits>
@@ -166,7 +184,9 @@ template<typename Wire> void forEachScreen(Wire wire)
                                              .router = TabRouter::shared(),
                                              .offboarded = OffboardedStore::shared(),
                                              .changes = TransactionChanges::shared(),
-                                             .currencies = CurrencyStore::shared()};
+                                             .currencies = CurrencyStore::shared(),
+                                             .tax = std::make_shared<TaxService>(),
+                                             .safeToSpend = std::make_shared<BankingService>()};
     });
     wire(std::type_identity<CategoryTransactionsScreen>(), [] {
         return CategoryTransactionsScreen::Dependencies {
@@ -178,11 +198,20 @@ template<typename Wire> void forEachScreen(Wire wire)
     });
     // A new model over a new assistant service.
     wire(std::type_identity<AssistantScreen>(), [] {
-        return AssistantScreen::Dependencies {AssistantScreen::makeModel({}), CoinStore::shared()};
+        return AssistantScreen::Dependencies {
+                AssistantScreen::makeModel(std::make_shared<AssistantService>()),
+                CoinStore::shared()};
+    });
+    // The transactions of the budget screens.
+    wire(std::type_identity<BudgetTransactionsViewModel>(), [] {
+        return BudgetTransactionsViewModel::Dependencies {std::make_shared<BankingService>(),
+                                                          std::make_shared<GamificationService>()};
     });
     wire(std::type_identity<OtherSpendingTransactionsScreen>(), [] {
         return OtherSpendingTransactionsScreen::Dependencies {
-                .transactions = std::make_unique<BudgetTransactionsViewModel>(), .money = [] {
+                .transactions = std::make_unique<BudgetTransactionsViewModel>(
+                        ScreenWiring<BudgetTransactionsViewModel>::dependencies()),
+                .money = [] {
                     return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
                                          AppLanguage::currentLocale()};
                 }};
@@ -218,8 +247,24 @@ template<typename Wire> void forEachScreen(Wire wire)
     wire(std::type_identity<SafeToSpendBreakdownScreen>(), [] {
         return SafeToSpendBreakdownScreen::Dependencies {std::make_shared<BankingService>()};
     });
+    wire(std::type_identity<SafeToSpendBudgetDetail>(), [] {
+        return SafeToSpendBudgetDetail::Dependencies {std::make_shared<GamificationService>()};
+    });
     wire(std::type_identity<AccountDetailModel>(),
          [] { return AccountDetailModel::Dependencies {std::make_shared<BankingService>()}; });
+    // The service keeps nothing but the client, so one serves every capability.
+    wire(std::type_identity<ConnectBankModel>(), [] {
+        const auto banking = std::make_shared<BankingService>();
+        return ConnectBankModel::Dependencies {.authLinks = banking,
+                                               .regions = banking,
+                                               .banking = banking,
+                                               .defaults = UserDefaults::standard(),
+                                               .deviceRegion = &ConnectBankModel::systemRegion,
+                                               .skipBankStep = [] {
+                                                   if (const auto router = AppRouter::shared())
+                                                       router->setBankStepOwed(false);
+                                               }};
+    });
     wire(std::type_identity<CDRDisclosureConsent>(), [] {
         return CDRDisclosureConsent::Dependencies {std::make_shared<CDRDisclosureService>()};
     });
@@ -297,6 +342,16 @@ template<typename Wire> void forEachScreen(Wire wire)
                                                .router = TabRouter::shared(),
                                                .clock = DayClock::shared()};
     });
+    // Yesterday in the system's zone, by the application's clock.
+    wire(std::type_identity<DailyReviewList>(), [] {
+        return DailyReviewList::Dependencies {std::make_shared<BankingService>(),
+                                              [] { return DayClock::shared()->now(); },
+                                              QTimeZone::systemTimeZone()};
+    });
+    wire(std::type_identity<DonateScreen>(), [] {
+        return DonateScreen::Dependencies {.service = std::make_shared<GamificationService>(),
+                                           .coins = CoinStore::shared()};
+    });
     wire(std::type_identity<ChallengeTransactionsSheet>(), [] {
         return ChallengeTransactionsSheet::Dependencies {std::make_shared<BankingService>()};
     });
@@ -305,6 +360,21 @@ template<typename Wire> void forEachScreen(Wire wire)
         return DailyChallengeViewModel::Dependencies {
                 .gamification = std::make_shared<GamificationService>(),
                 .banking = std::make_shared<BankingService>()};
+    });
+    wire(std::type_identity<AuthFlowHost>(), [] {
+        return AuthFlowHost::Dependencies {
+                AppRouter::shared(),
+                AuthViewModel::create({.service = std::make_shared<AuthService>()})};
+    });
+    // The code typed after a sign-in starts the session with the application's router.
+    wire(std::type_identity<LoginCodeScreen>(), [] {
+        return LoginCodeScreen::Dependencies {std::make_shared<AuthService>(),
+                                              &LoginCodeViewModel::defaultSignInAction};
+    });
+    wire(std::type_identity<SharedBudgetScreens>(), [] {
+        return SharedBudgetScreenServices {.sharedBudgets = std::make_shared<SharedBudgetService>(),
+                                           .ownTransactions = std::make_shared<BankingService>(),
+                                           .changes = TransactionChanges::shared()};
     });
     wire(std::type_identity<PasskeysScreen>(), [] {
         return PasskeysScreen::Dependencies {PasskeysViewModel::create(
@@ -326,6 +396,28 @@ template<typename Wire> void forEachScreen(Wire wire)
          [] { return PasskeySignIn::Dependencies {&passkeySignInParts}; });
     wire(std::type_identity<PasskeyAddScreen>(),
          [] { return PasskeyAddScreen::Dependencies {&passkeyAddParts}; });
+    wire(std::type_identity<ChangePasswordScreen>(), [] {
+        return ChangePasswordScreen::Dependencies {
+                .service = std::make_shared<AuthService>(),
+                .storeSession = ChangePasswordViewModel::defaultStoreSession(),
+                .isSignedIn = ChangePasswordViewModel::defaultIsSignedIn()};
+    });
+    // The settings open the form only while a user is held.
+    wire(std::type_identity<EditNameScreen>(), [] {
+        return EditNameScreen::Dependencies {.user
+                                             = UserStore::shared()->user().value_or(UserProfile {}),
+                                             .service = std::make_shared<UserService>()};
+    });
+    wire(std::type_identity<NotificationPrefsScreen>(), [] {
+        return NotificationPrefsScreen::Dependencies {
+                .preferences = std::make_shared<NotificationPreferenceService>(),
+                .defaults = UserDefaults::standard(),
+                .disclosure = std::make_shared<CDRDisclosureService>()};
+    });
+    wire(std::type_identity<HelpModels>(), [] {
+        return HelpModels::Dependencies {std::make_shared<FeedbackService>(*APIClient::shared()),
+                                         std::make_shared<WhatsNewService>(*APIClient::shared())};
+    });
     wire(std::type_identity<ChangeCategory>(), [] {
         return ChangeCategory::Dependencies {.service = std::make_shared<BankingService>(),
                                              .changes = TransactionChanges::shared()};

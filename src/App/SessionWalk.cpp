@@ -2,6 +2,7 @@
 
 #include "Platform/ArgumentDomain.h"
 #include "Platform/Async.h"
+#include "Services/AuthService.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MainCommands.h"
 #include "ViewModels/App/MainSection.h"
@@ -345,7 +346,7 @@ QCoro::Task<> SessionWalk::walkAs(const Credentials &user)
 QCoro::Task<> SessionWalk::signIn(const Credentials &user)
 {
     announce(u"sign in"_s);
-    const auto form = AuthViewModel::create();
+    const auto form = AuthViewModel::create({.service = std::make_shared<AuthService>()});
     form->setEmail(user.email);
     form->setPassword(user.password);
     co_await form->logIn();

@@ -30,15 +30,18 @@ QCoro::Task<FilterableTransactions> prepare(QList<Transaction> transactions,
             std::move(token));
 }
 
-QCoro::Task<QList<qsizetype>> run(TransactionFilters filters, FilterableTransactions transactions,
-                                  QTimeZone timeZone, Async::CancellationToken token)
+QCoro::Task<QList<qsizetype>> run(const TransactionFilters &filters,
+                                  FilterableTransactions transactions, QTimeZone timeZone,
+                                  Async::CancellationToken token)
 {
     const qsizetype size = transactions.size();
+    // Prepared here rather than on the worker: the bounds are read in the application's language,
+    // which only this thread reads.
     return runWhereItFits(
             size,
-            [filters = std::move(filters), transactions = std::move(transactions),
-             timeZone = std::move(timeZone)] {
-                return PreparedTransactionFilter(filters, timeZone).passingPositions(transactions);
+            [prepared = PreparedTransactionFilter(filters, timeZone),
+             transactions = std::move(transactions)]() mutable {
+                return prepared.passingPositions(transactions);
             },
             std::move(token));
 }

@@ -33,7 +33,8 @@ QCoro::Task<FilterableTransactions> prepare(QList<Transaction> transactions,
 // main thread. A cancelled token ends the wait at once with Async::Cancelled and the late result
 // is dropped: a screen renews its token whenever the filters or the list change, so that only the
 // newest pass reaches its model.
-QCoro::Task<QList<qsizetype>> run(TransactionFilters filters, FilterableTransactions transactions,
-                                  QTimeZone timeZone, Async::CancellationToken token);
+QCoro::Task<QList<qsizetype>> run(const TransactionFilters &filters,
+                                  FilterableTransactions transactions, QTimeZone timeZone,
+                                  Async::CancellationToken token);
 
 } // namespace TransactionFilterPass

@@ -4,6 +4,7 @@
 #include "Models/PreparedTransactionFilter.h"
 #include "Models/Transaction.h"
 
+#include "Shared/LanguageTest.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/ScopedTimeZone.h"
@@ -39,7 +40,12 @@ TEST(TransactionFilters, NewFiltersAreInactiveAndQueryNothing)
     EXPECT_EQ(transactionFiltersJson(filters.parameters(true)), R"({"dryRun": true})"_json);
 }
 
-TEST(TransactionFilters, BlankSearchAndUnreadableOrNegativeBoundsFilterNothing)
+// The bounds are read as the user types them, in the locale of the application's language.
+class TransactionFiltersTyped : public LanguageTest
+{
+};
+
+TEST_F(TransactionFiltersTyped, BlankSearchAndUnreadableOrNegativeBoundsFilterNothing)
 {
     struct Case
     {
@@ -48,8 +54,8 @@ TEST(TransactionFilters, BlankSearchAndUnreadableOrNegativeBoundsFilterNothing)
         QString maxAmount;
     };
     const Case cases[] {
-            {u"   "_s, {}, {}},   {u"\t\u00a0"_s, {}, {}}, {{}, u"abc"_s, {}},    {{}, u"-5"_s, {}},
-            {{}, {}, u"12,50"_s}, {{}, {}, u"1e3"_s},      {{}, u"12.5\n"_s, {}},
+            {u"   "_s, {}, {}}, {u"\t\u00a0"_s, {}, {}}, {{}, u"abc"_s, {}},
+            {{}, u"-5"_s, {}},  {{}, {}, u"12,50"_s},    {{}, {}, u"1,2.5"_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(
@@ -61,6 +67,38 @@ TEST(TransactionFilters, BlankSearchAndUnreadableOrNegativeBoundsFilterNothing)
         filters.maxAmount = testCase.maxAmount;
         EXPECT_FALSE(filters.isActive());
         EXPECT_TRUE(filters.queryItems().isEmpty());
+    }
+}
+
+// What is sent is the figure in the service's plain form whatever the user's separators; a bound
+// that does not read filters nothing.
+TEST_F(TransactionFiltersTyped, ReadsABoundInEnglishOrSpanishAsTyped)
+{
+    const struct
+    {
+        const char *session;
+        QString typed;
+        std::optional<QString> sent;
+    } cases[] = {
+            {"en-US", u"12.50"_s, u"12.5"_s},   {"en-US", u"1,250.75"_s, u"1250.75"_s},
+            {"en-US", u" 20 \n"_s, u"20"_s},    {"en-US", u"1e3"_s, u"1000"_s},
+            {"en-US", u"0"_s, u"0"_s},          {"en-US", u"12,50"_s, std::nullopt},
+            {"en-US", u"-5"_s, std::nullopt},   {"en-US", u"$12"_s, std::nullopt},
+            {"es-ES", u"12,50"_s, u"12.5"_s},   {"es-ES", u"1.250,75"_s, u"1250.75"_s},
+            {"es-ES", u"1.250"_s, u"1250"_s},   {"es-ES", u"12.5"_s, u"12.5"_s},
+            {"es-ES", u"-5,5"_s, std::nullopt}, {"es-ES", u"1.25,5"_s, std::nullopt},
+            {"es-ES", u"doce"_s, std::nullopt},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(std::string(testCase.session) + " " + testCase.typed.toStdString());
+        useSession(QString::fromLatin1(testCase.session));
+        TransactionFilters filters;
+        filters.minAmount = testCase.typed;
+        EXPECT_EQ(filters.isActive(), testCase.sent.has_value());
+        const QList<QueryItem> sent = testCase.sent
+                ? QList<QueryItem> {{u"min_amount"_s, *testCase.sent}}
+                : QList<QueryItem> {};
+        EXPECT_EQ(filters.queryItems(), sent);
     }
 }
 

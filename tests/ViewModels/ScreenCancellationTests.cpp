@@ -9,6 +9,7 @@
 #include "Services/GamificationService.h"
 #include "Services/NotificationPreferenceService.h"
 #include "Services/PlannerPeriodStore.h"
+#include "Services/TaxService.h"
 #include "Services/WhatsNewService.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
@@ -108,8 +109,9 @@ std::shared_ptr<void> whatsNewList(ClientOverFake &over)
 std::shared_ptr<void> budgetTransactions(ClientOverFake &over)
 {
     const auto model = std::make_shared<BudgetTransactionsViewModel>(
-            std::make_shared<BankingService>(over.client()),
-            std::make_shared<GamificationService>(over.client()));
+            BudgetTransactionsViewModel::Dependencies {
+                    std::make_shared<BankingService>(over.client()),
+                    std::make_shared<GamificationService>(over.client())});
     auto loading = model->loadBudgetPeriod(u"budget-dining"_s, u"2025-06-16"_s, {});
     return model;
 }
@@ -129,7 +131,8 @@ std::shared_ptr<void> periodPlanner(ClientOverFake &over)
 
 std::shared_ptr<void> insights(ClientOverFake &over)
 {
-    const auto model = std::make_shared<InsightsViewModel>(over.client());
+    const auto model = std::make_shared<InsightsViewModel>(
+            over.client(), std::make_shared<TaxService>(over.client()));
     auto loading = model->loadIfNeeded();
     return model;
 }

@@ -4,6 +4,7 @@
 #include "Platform/WireDate.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/BlankText.h"
+#include "Shared/TypedAmount.h"
 
 #include <algorithm>
 #include <array>
@@ -59,10 +60,8 @@ std::optional<QString> TransactionDirection::queryValue() const
 
 std::optional<Decimal> TransactionFilters::parseAmount(const QString &text)
 {
-    const QStringView trimmed = BlankText::trimmed(text);
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    const auto amount = Decimal::fromString(trimmed);
+    const auto amount = TypedAmount::readInLocale(text, AppLanguage::currentLocale(),
+                                                  TypedAmount::LocaleForm::orPoint);
     if (!amount || amount->isNegative())
         return std::nullopt;
     return amount;

@@ -56,8 +56,8 @@ struct TransactionFilters
     std::optional<QDateTime> fromDate;
     std::optional<QDateTime> toDate;
 
-    // Trimmed of horizontal white space, read with "." as the separator whatever the locale;
-    // empty, unreadable or negative text gives none.
+    // Read as the user typed it, in the application's language's locale or with a point
+    // (TypedAmount::readInLocale); empty, unreadable or negative text gives none.
     static std::optional<Decimal> parseAmount(const QString &text);
 
     // The search without the spaces and tabs typed around it.

@@ -80,7 +80,7 @@ BankConnectViewModel::BankConnectViewModel(std::shared_ptr<AuthLinkServicing> au
                                            BankConnectClock clock, QObject *parent)
     : QObject(parent)
     , m_authLinks(std::move(authLinks))
-    , m_service(service ? std::move(service) : std::make_shared<BankingService>())
+    , m_service(std::move(service))
     , m_clock(std::move(clock))
 {
     // Any web page can open a "bank-connected" link: only the consent this model is waiting for

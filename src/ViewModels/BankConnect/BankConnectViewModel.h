@@ -58,11 +58,11 @@ class BankConnectViewModel : public QObject
 
 public:
     // The consent link comes from authLinks; the callback and the connection list go through the
-    // service's client (a BankingService over the shared client when none is given). The model
-    // takes the callbacks BankConsentRelay::shared() delivers while it lives and awaits consent.
-    explicit BankConnectViewModel(std::shared_ptr<AuthLinkServicing> authLinks,
-                                  std::shared_ptr<BankingService> service = {},
-                                  BankConnectClock clock = {}, QObject *parent = nullptr);
+    // service. The model takes the callbacks BankConsentRelay::shared() delivers while it lives
+    // and awaits consent.
+    BankConnectViewModel(std::shared_ptr<AuthLinkServicing> authLinks,
+                         std::shared_ptr<BankingService> service, BankConnectClock clock = {},
+                         QObject *parent = nullptr);
 
     const BankConnectState &state() const { return m_state; }
     // The screen writes idle when its consent page closed without a callback link.

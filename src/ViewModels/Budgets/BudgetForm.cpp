@@ -11,8 +11,8 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/BudgetCategory.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/TypedAmount.h"
 #include "Shared/WireMoney.h"
-#include "ViewModels/Components/TypedAmount.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 

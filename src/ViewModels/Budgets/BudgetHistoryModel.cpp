@@ -55,13 +55,13 @@ std::array<ListRole<BudgetHistoryEntry>, 2> BudgetHistoryEntry::roles()
 }
 
 BudgetHistoryModel::BudgetHistoryModel(GamificationViewModel *vm, CategoryBudget budget,
-                                       std::shared_ptr<GamificationService> budgets,
+                                       BudgetTransactionsViewModel::Dependencies loading,
                                        QObject *parent)
     : QObject(parent)
     , m_vm(vm)
     , m_budget(std::move(budget))
     , m_currency(CurrencyStore::shared())
-    , m_loader({}, std::move(budgets))
+    , m_loader(std::move(loading))
     , m_rows(&m_loader, [this] {
         return AppLanguage::localized("No %1 transactions this period.")
                 .arg(m_budget.categoryName().toLower());

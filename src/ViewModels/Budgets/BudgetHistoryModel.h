@@ -71,9 +71,9 @@ class BudgetHistoryModel : public QObject
     Q_PROPERTY(QString deleteError READ deleteError NOTIFY deleteErrorChanged)
 
 public:
-    // Over the shared client when no service is given.
+    // Its transactions are read over `loading`.
     BudgetHistoryModel(GamificationViewModel *vm, CategoryBudget budget,
-                       std::shared_ptr<GamificationService> budgets = {},
+                       BudgetTransactionsViewModel::Dependencies loading,
                        QObject *parent = nullptr);
     ~BudgetHistoryModel() override;
 

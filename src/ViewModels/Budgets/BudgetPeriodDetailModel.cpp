@@ -28,13 +28,13 @@ double amountOf(const QString &text)
 } // namespace
 
 BudgetPeriodDetailModel::BudgetPeriodDetailModel(BudgetPeriod period, CategoryBudget budget,
-                                                 std::shared_ptr<GamificationService> budgets,
+                                                 BudgetTransactionsViewModel::Dependencies loading,
                                                  QObject *parent)
     : QObject(parent)
     , m_period(std::move(period))
     , m_budget(std::move(budget))
     , m_currency(CurrencyStore::shared())
-    , m_loader({}, std::move(budgets))
+    , m_loader(std::move(loading))
     , m_rows(&m_loader, [name = m_budget.categoryName()] {
         return AppLanguage::localized("No %1 transactions found in this period.")
                 .arg(name.toLower());

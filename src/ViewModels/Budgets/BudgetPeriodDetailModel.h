@@ -46,9 +46,9 @@ class BudgetPeriodDetailModel : public QObject
     Q_PROPERTY(BudgetTransactionRows *transactions READ transactions CONSTANT)
 
 public:
-    // Over the shared client when no service is given.
+    // Its transactions are read over `loading`.
     BudgetPeriodDetailModel(BudgetPeriod period, CategoryBudget budget,
-                            std::shared_ptr<GamificationService> budgets = {},
+                            BudgetTransactionsViewModel::Dependencies loading,
                             QObject *parent = nullptr);
     ~BudgetPeriodDetailModel() override;
 

@@ -10,12 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
-BudgetTransactionsViewModel::BudgetTransactionsViewModel(
-        std::shared_ptr<BankingService> service, std::shared_ptr<GamificationService> budgets,
-        QObject *parent)
+BudgetTransactionsViewModel::BudgetTransactionsViewModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_service(service ? std::move(service) : std::make_shared<BankingService>())
-    , m_budgets(budgets ? std::move(budgets) : std::make_shared<GamificationService>())
+    , m_service(std::move(dependencies.service))
+    , m_budgets(std::move(dependencies.budgets))
 { }
 
 QCoro::Task<PaginatedResponse<Transaction>>

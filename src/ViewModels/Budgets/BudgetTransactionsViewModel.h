@@ -52,10 +52,13 @@ public:
     using Fetch
             = std::function<QCoro::Task<PaginatedResponse<Transaction>>(Async::CancellationToken)>;
 
-    // Both over the shared client when not given.
-    explicit BudgetTransactionsViewModel(std::shared_ptr<BankingService> service = {},
-                                         std::shared_ptr<GamificationService> budgets = {},
-                                         QObject *parent = nullptr);
+    struct Dependencies
+    {
+        std::shared_ptr<BankingService> service;
+        std::shared_ptr<GamificationService> budgets;
+    };
+
+    explicit BudgetTransactionsViewModel(Dependencies dependencies, QObject *parent = nullptr);
 
     // A budget's transactions in the period starting on periodStart, or in its current period
     // without one.

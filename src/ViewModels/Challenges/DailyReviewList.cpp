@@ -1,14 +1,13 @@
 #include "ViewModels/Challenges/DailyReviewList.h"
 
 #include "Models/CategoryDisplayName.h"
-#include "Services/BankingService.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/Challenges/DailyChallengeContent.h"
-#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Transactions/RecategoriseViewModel.h"
 
 #include <utility>
@@ -34,16 +33,13 @@ DailyReviewRow DailyReviewRow::of(const Transaction &transaction, const QString 
 }
 
 DailyReviewList::DailyReviewList(QObject *parent)
-    : DailyReviewList(
-            std::make_shared<BankingService>(), [] { return DayClock::shared()->now(); },
-            QTimeZone::systemTimeZone(), parent)
+    : DailyReviewList(ScreenWiring<DailyReviewList>::dependencies(), parent)
 { }
 
-DailyReviewList::DailyReviewList(std::shared_ptr<FilteredTransactionsServicing> service,
-                                 std::function<QDateTime()> now, QTimeZone timeZone,
-                                 QObject *parent)
+DailyReviewList::DailyReviewList(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_review(std::move(service), std::move(now), std::move(timeZone))
+    , m_review(std::move(dependencies.service), std::move(dependencies.now),
+               std::move(dependencies.timeZone))
     , m_state([this] { load(); })
 {
     keptByCpp(&m_rows);

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimeZone>
 #include <QVariant>
 
 #include <array>
@@ -55,10 +56,17 @@ class DailyReviewList : public QObject
     Q_PROPERTY(ScreenState *state READ state CONSTANT)
 
 public:
-    // Over a banking service of the shared client and the system clock and zone.
+    struct Dependencies
+    {
+        std::shared_ptr<FilteredTransactionsServicing> service;
+        std::function<QDateTime()> now;
+        // Where yesterday begins and ends.
+        QTimeZone timeZone;
+    };
+
+    // Over its installed wiring.
     explicit DailyReviewList(QObject *parent = nullptr);
-    DailyReviewList(std::shared_ptr<FilteredTransactionsServicing> service,
-                    std::function<QDateTime()> now, QTimeZone timeZone, QObject *parent = nullptr);
+    explicit DailyReviewList(Dependencies dependencies, QObject *parent = nullptr);
 
     KeyedListModelBase *rows() { return &m_rows; }
     ScreenState *state() { return &m_state; }

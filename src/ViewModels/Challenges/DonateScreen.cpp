@@ -10,6 +10,7 @@
 #include "Shared/WireMoney.h"
 #include "ViewModels/Challenges/DonationAmount.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>
@@ -41,9 +42,7 @@ QString donationFailedText()
 } // namespace
 
 DonateScreen::DonateScreen(QObject *parent)
-    : DonateScreen(
-            {.service = std::make_shared<GamificationService>(), .coins = CoinStore::shared()},
-            parent)
+    : DonateScreen(ScreenWiring<DonateScreen>::dependencies(), parent)
 { }
 
 DonateScreen::DonateScreen(Dependencies dependencies, QObject *parent)

@@ -87,7 +87,7 @@ public:
         std::shared_ptr<CoinStore> coins;
     };
 
-    // Over a gamification service of the shared client and the shared coin store.
+    // Over its installed wiring.
     explicit DonateScreen(QObject *parent = nullptr);
     DonateScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~DonateScreen() override;

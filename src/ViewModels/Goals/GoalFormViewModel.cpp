@@ -7,7 +7,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/BlankText.h"
-#include "ViewModels/Components/TypedAmount.h"
+#include "Shared/TypedAmount.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 

@@ -3,7 +3,7 @@
 #include "Networking/APIError.h"
 #include "Platform/Async.h"
 #include "Services/GoalPlanning.h"
-#include "ViewModels/Components/TypedAmount.h"
+#include "Shared/TypedAmount.h"
 
 #include <exception>
 #include <utility>

@@ -1,5 +1,5 @@
-// Makes the models of the help sheets, new for each presentation, over the services of the
-// shared client; tests put fakes in their place.
+// Makes the models of the help sheets, new for each presentation, each over the services its
+// installed wiring gives when it is made.
 #pragma once
 
 #include "ViewModels/Help/FeedbackFormViewModel.h"
@@ -21,11 +21,13 @@ public:
     enum class FeedbackOrigin { Settings, ReviewPrompt };
     Q_ENUM(FeedbackOrigin)
 
-    explicit HelpModels(QObject *parent = nullptr);
+    struct Dependencies
+    {
+        std::shared_ptr<FeedbackSending> feedback;
+        std::shared_ptr<WhatsNewServicing> whatsNew;
+    };
 
-    // Tests; none goes back to the services of the shared client.
-    static void useServices(std::shared_ptr<FeedbackSending> feedback,
-                            std::shared_ptr<WhatsNewServicing> whatsNew);
+    explicit HelpModels(QObject *parent = nullptr);
 
     // Owned by `owner`, the view that shows the model: a model held only by a view's property
     // would be left to the garbage collector.

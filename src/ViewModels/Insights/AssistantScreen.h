@@ -41,8 +41,7 @@ public:
     AssistantScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~AssistantScreen() override;
 
-    // A model over `service` (a new one over the shared client when null) that a question's task
-    // may be the last to hold.
+    // A model over `service` that a question's task may be the last to hold.
     static std::shared_ptr<AssistantViewModel> makeModel(std::shared_ptr<AssistantService> service);
     // A draft is worth sending when it is more than white space and no answer is pending.
     static bool canSend(const QString &draft, bool isSending);

@@ -31,7 +31,7 @@ std::array<ListRole<AssistantMessageRow>, 3> AssistantMessageRow::roles()
 
 AssistantViewModel::AssistantViewModel(std::shared_ptr<AssistantService> service, QObject *parent)
     : QObject(parent)
-    , m_service(service ? std::move(service) : std::make_shared<AssistantService>())
+    , m_service(std::move(service))
 {
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &AssistantViewModel::suggestedQuestionsChanged);

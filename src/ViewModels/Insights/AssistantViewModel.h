@@ -51,8 +51,7 @@ public:
     // How many earlier messages travel with a question.
     static constexpr qsizetype maxHistory = 8;
 
-    // Over the shared client without a service.
-    explicit AssistantViewModel(std::shared_ptr<AssistantService> service = {},
+    explicit AssistantViewModel(std::shared_ptr<AssistantService> service,
                                 QObject *parent = nullptr);
     ~AssistantViewModel() override;
 

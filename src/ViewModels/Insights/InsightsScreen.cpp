@@ -3,7 +3,6 @@
 #include "Models/ServerDate.h"
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
-#include "Services/BankingService.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagStore.h"
@@ -58,7 +57,7 @@ InsightsScreen::InsightsScreen(QObject *parent)
 InsightsScreen::InsightsScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
-    , m_vm(std::make_shared<InsightsViewModel>(*m_dependencies.client))
+    , m_vm(std::make_shared<InsightsViewModel>(*m_dependencies.client, m_dependencies.tax))
     , m_daily(*m_vm, m_dependencies.currencies)
     , m_showsAssistantEntry(m_dependencies.flags->isOn(u"assistant"_s))
 {
@@ -382,7 +381,7 @@ SafeToSpendSettingsSheetModel *InsightsScreen::cardSettings(QObject *owner)
     auto form = std::make_shared<SafeToSpendSettingsForm>(
             SafeToSpendSettingsForm::Saved {figures.buffer, figures.bufferCurrency,
                                             figures.includeBudgets},
-            currency, QLocale(), std::make_shared<BankingService>(*m_dependencies.client));
+            currency, QLocale(), m_dependencies.safeToSpend);
     // The card's answer is the next daily insights, not the saved breakdown.
     return new SafeToSpendSettingsSheetModel(
             std::move(form),

@@ -35,7 +35,9 @@ class CoinStore;
 class CurrencyStore;
 class FeatureFlagStore;
 class OffboardedStore;
+class SafeToSpendServicing;
 class TabRouter;
+class TaxEstimating;
 class TransactionChanges;
 
 class InsightsScreen
@@ -148,6 +150,9 @@ public:
         std::shared_ptr<TransactionChanges> changes;
         // The display currency of the daily cards' amounts.
         std::shared_ptr<CurrencyStore> currencies;
+        std::shared_ptr<TaxEstimating> tax;
+        // Saves the daily card's settings.
+        std::shared_ptr<SafeToSpendServicing> safeToSpend;
     };
 
     static constexpr auto forecastPerk = "cashflow_forecast_7d";

@@ -15,11 +15,7 @@ InsightsViewModel::InsightsViewModel(APIClient &client, std::shared_ptr<TaxEstim
     : QObject(parent)
     , m_client(client)
     , m_advance(std::make_unique<AdvanceService>(client))
-    , m_tax(tax ? std::move(tax) : std::make_shared<TaxService>(client))
-{ }
-
-InsightsViewModel::InsightsViewModel(QObject *parent)
-    : InsightsViewModel(*APIClient::shared(), {}, parent)
+    , m_tax(std::move(tax))
 { }
 
 InsightsViewModel::~InsightsViewModel() = default;

@@ -50,11 +50,9 @@ class InsightsViewModel : public QObject
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
 
 public:
-    // The tax status comes from the tax service given, a new one over the client without one.
-    explicit InsightsViewModel(APIClient &client, std::shared_ptr<TaxEstimating> tax = {},
-                               QObject *parent = nullptr);
-    // Over the shared client.
-    explicit InsightsViewModel(QObject *parent = nullptr);
+    // The tax status comes from the tax service.
+    InsightsViewModel(APIClient &client, std::shared_ptr<TaxEstimating> tax,
+                      QObject *parent = nullptr);
     ~InsightsViewModel() override;
 
     const std::optional<AdvanceOffer> &offer() const { return m_offer; }

@@ -3,6 +3,7 @@
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <utility>
@@ -17,15 +18,12 @@ QString loadFailedText()
 } // namespace
 
 SafeToSpendBudgetDetail::SafeToSpendBudgetDetail(QObject *parent)
-    : SafeToSpendBudgetDetail(
-            std::make_unique<GamificationViewModel>(std::make_shared<GamificationService>()),
-            parent)
+    : SafeToSpendBudgetDetail(ScreenWiring<SafeToSpendBudgetDetail>::dependencies(), parent)
 { }
 
-SafeToSpendBudgetDetail::SafeToSpendBudgetDetail(std::unique_ptr<GamificationViewModel> vm,
-                                                 QObject *parent)
+SafeToSpendBudgetDetail::SafeToSpendBudgetDetail(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_vm(std::move(vm))
+    , m_vm(std::make_unique<GamificationViewModel>(std::move(dependencies.service)))
     , m_state([this] { load(true); })
 {
     keptByCpp(m_vm.get());

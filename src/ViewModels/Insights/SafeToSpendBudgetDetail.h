@@ -29,9 +29,14 @@ class SafeToSpendBudgetDetail : public QObject
     Q_PROPERTY(ScreenState *state READ state CONSTANT)
 
 public:
-    // Over a game service on the shared client.
+    struct Dependencies
+    {
+        std::shared_ptr<GamificationService> service;
+    };
+
+    // Over its installed wiring.
     explicit SafeToSpendBudgetDetail(QObject *parent = nullptr);
-    SafeToSpendBudgetDetail(std::unique_ptr<GamificationViewModel> vm, QObject *parent = nullptr);
+    explicit SafeToSpendBudgetDetail(Dependencies dependencies, QObject *parent = nullptr);
     ~SafeToSpendBudgetDetail() override;
 
     const QString &budgetId() const { return m_budgetId; }

@@ -6,8 +6,8 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/IcuConversions.h"
+#include "Shared/TypedAmount.h"
 #include "Shared/WireMoney.h"
-#include "ViewModels/Components/TypedAmount.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/fmtable.h>
@@ -144,7 +144,7 @@ QCoro::Task<std::optional<SafeToSpendResponse>> SafeToSpendSettingsForm::save()
     setError(std::nullopt);
     const std::optional<Decimal> read = isBlankAmount(m_bufferText, m_locale)
             ? std::nullopt
-            : TypedAmount::readInLocale(m_bufferText, m_locale);
+            : TypedAmount::readInLocale(m_bufferText, m_locale, TypedAmount::LocaleForm::orPoint);
     const std::optional<TypedAmount> typed
             = read ? TypedAmount::fromNumber(*read, TypedAmount::Zero::accepted) : std::nullopt;
     if (!typed) {

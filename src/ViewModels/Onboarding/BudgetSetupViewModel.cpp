@@ -7,8 +7,8 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/TypedAmount.h"
 #include "Shared/WireMoney.h"
-#include "ViewModels/Components/TypedAmount.h"
 
 #include <QUuid>
 
@@ -25,7 +25,8 @@ namespace {
 // that the field's currency text follows it.
 std::optional<TypedAmount> editedAmount(const QString &amount, const QLocale &locale)
 {
-    const std::optional<Decimal> typed = TypedAmount::readInLocale(amount, locale);
+    const std::optional<Decimal> typed
+            = TypedAmount::readInLocale(amount, locale, TypedAmount::LocaleForm::orPoint);
     return typed ? TypedAmount::fromNumber(*typed, TypedAmount::Zero::accepted) : std::nullopt;
 }
 

@@ -8,7 +8,6 @@
 #include "Services/BankRegionStore.h"
 #include "Services/BankingService.h"
 #include "Shared/AppLanguage.h"
-#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/AppRouting.h"
 
 #include <QLocale>
@@ -24,14 +23,6 @@ namespace {
 
 // Long enough for "You're connected." to be read before the sheet goes.
 constexpr auto closeAfterConnected = 1200ms;
-
-std::optional<QString> systemRegion()
-{
-    const QLocale locale = AppLanguage::sessionLocale();
-    if (locale.territory() == QLocale::AnyTerritory)
-        return std::nullopt;
-    return QLocale::territoryToCode(locale.territory());
-}
 
 } // namespace
 
@@ -60,6 +51,14 @@ ConnectBankModel::ConnectBankModel(Use use, Dependencies dependencies, QObject *
 
 ConnectBankModel::~ConnectBankModel() = default;
 
+std::optional<QString> ConnectBankModel::systemRegion()
+{
+    const QLocale locale = AppLanguage::sessionLocale();
+    if (locale.territory() == QLocale::AnyTerritory)
+        return std::nullopt;
+    return QLocale::territoryToCode(locale.territory());
+}
+
 std::array<ListRole<BankRegionRow>, 4> BankRegionRow::roles()
 {
     return {listRole<&BankRegionRow::code>("code"), listRole<&BankRegionRow::name>("name"),
@@ -76,23 +75,6 @@ void ConnectBankModel::updateRegions()
             rows.append({region.code, region.name, region.flag, region == suggested});
     }
     m_regions.replace(std::move(rows));
-}
-
-std::unique_ptr<ConnectBankModel> ConnectBankModel::forApplication(Use use)
-{
-    // The service keeps nothing but the client, so one serves every capability.
-    const auto banking = std::make_shared<BankingService>();
-    Dependencies dependencies;
-    dependencies.authLinks = banking;
-    dependencies.regions = banking;
-    dependencies.banking = banking;
-    dependencies.defaults = UserDefaults::standard();
-    dependencies.deviceRegion = &systemRegion;
-    dependencies.skipBankStep = [] {
-        if (const auto router = AppRouter::shared())
-            router->setBankStepOwed(false);
-    };
-    return std::make_unique<ConnectBankModel>(use, std::move(dependencies));
 }
 
 ConnectBankModel::RegionArea ConnectBankModel::regionArea() const

@@ -92,7 +92,7 @@ public:
         // Must outlive the model.
         UserDefaults *defaults = nullptr;
         BankConnectClock clock;
-        // The region of the device's locale; none when it names none.
+        // The region of the device's locale; none when it names none (systemRegion()).
         std::function<std::optional<QString>()> deviceRegion;
         // Ends the onboarding bank step without a bank.
         std::function<void()> skipBankStep;
@@ -101,9 +101,8 @@ public:
     ConnectBankModel(Use use, Dependencies dependencies, QObject *parent = nullptr);
     ~ConnectBankModel() override;
 
-    // Over the shared client, the standard preferences, the system locale and the application's
-    // router.
-    static std::unique_ptr<ConnectBankModel> forApplication(Use use);
+    // The region of the session's locale.
+    static std::optional<QString> systemRegion();
 
     bool isOnboardingStep() const { return m_use == Use::onboardingStep; }
     bool isAdditional() const { return m_use == Use::additionalBank; }

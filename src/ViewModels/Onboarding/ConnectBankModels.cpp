@@ -1,14 +1,14 @@
 #include "ViewModels/Onboarding/ConnectBankModels.h"
 
+#include "ViewModels/ScreenWiring.h"
+
 ConnectBankModels::ConnectBankModels(QObject *parent)
     : QObject(parent)
 { }
 
 ConnectBankModel *ConnectBankModels::create(bool isOnboardingStep, QObject *owner)
 {
-    auto model = ConnectBankModel::forApplication(isOnboardingStep
-                                                          ? ConnectBankModel::Use::onboardingStep
-                                                          : ConnectBankModel::Use::additionalBank);
-    model->setParent(owner);
-    return model.release();
+    return new ConnectBankModel(isOnboardingStep ? ConnectBankModel::Use::onboardingStep
+                                                 : ConnectBankModel::Use::additionalBank,
+                                ScreenWiring<ConnectBankModel>::dependencies(), owner);
 }

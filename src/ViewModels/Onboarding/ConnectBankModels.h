@@ -13,6 +13,6 @@ class ConnectBankModels : public QObject
 public:
     explicit ConnectBankModels(QObject *parent = nullptr);
 
-    // Over the application's services; `owner` deletes it.
+    // Over its installed wiring; `owner` deletes it.
     Q_INVOKABLE static ConnectBankModel *create(bool isOnboardingStep, QObject *owner);
 };

@@ -1,19 +1,25 @@
 #include "ViewModels/Settings/AccountFormScreens.h"
 
-#include "Services/AuthService.h"
-#include "Services/UserService.h"
-#include "Services/UserStore.h"
+#include "ViewModels/ScreenWiring.h"
+
+#include <utility>
 
 ChangePasswordScreen::ChangePasswordScreen(QObject *parent)
+    : ChangePasswordScreen(ScreenWiring<ChangePasswordScreen>::dependencies(), parent)
+{ }
+
+ChangePasswordScreen::ChangePasswordScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_model(new ChangePasswordViewModel(std::make_shared<AuthService>(),
-                                          ChangePasswordViewModel::defaultStoreSession(),
-                                          ChangePasswordViewModel::defaultIsSignedIn(), this))
+    , m_model(new ChangePasswordViewModel(std::move(dependencies.service),
+                                          std::move(dependencies.storeSession),
+                                          std::move(dependencies.isSignedIn), this))
 { }
 
 EditNameScreen::EditNameScreen(QObject *parent)
+    : EditNameScreen(ScreenWiring<EditNameScreen>::dependencies(), parent)
+{ }
+
+EditNameScreen::EditNameScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    // The tab opens the form only while a user is held.
-    , m_model(new EditNameViewModel(UserStore::shared()->user().value_or(UserProfile {}),
-                                    std::make_shared<UserService>(), this))
+    , m_model(new EditNameViewModel(dependencies.user, std::move(dependencies.service), this))
 { }

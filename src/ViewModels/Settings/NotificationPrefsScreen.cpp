@@ -1,20 +1,19 @@
 #include "ViewModels/Settings/NotificationPrefsScreen.h"
 
-#include "Services/CDRDisclosureService.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
+
+#include <utility>
 
 NotificationPrefsScreen::NotificationPrefsScreen(QObject *parent)
-    : NotificationPrefsScreen(
-            NotificationPrefsViewModel::create(),
-            EmailSummaryPreference::create(std::make_shared<CDRDisclosureService>()), parent)
+    : NotificationPrefsScreen(ScreenWiring<NotificationPrefsScreen>::dependencies(), parent)
 { }
 
-NotificationPrefsScreen::NotificationPrefsScreen(
-        std::shared_ptr<NotificationPrefsViewModel> prefs,
-        std::shared_ptr<EmailSummaryPreference> emailSummary, QObject *parent)
+NotificationPrefsScreen::NotificationPrefsScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_prefs(std::move(prefs))
-    , m_emailSummary(std::move(emailSummary))
+    , m_prefs(NotificationPrefsViewModel::create(std::move(dependencies.preferences),
+                                                 *dependencies.defaults))
+    , m_emailSummary(EmailSummaryPreference::create(std::move(dependencies.disclosure)))
 {
     keptByCpp(m_prefs.get());
     keptByCpp(m_emailSummary.get());

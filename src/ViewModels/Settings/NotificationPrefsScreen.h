@@ -22,11 +22,17 @@ class NotificationPrefsScreen : public QObject
     Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY showsLoadingChanged)
 
 public:
-    // Over the services of the shared client and the standard defaults.
+    struct Dependencies
+    {
+        std::shared_ptr<NotificationPreferenceServicing> preferences;
+        // Where the push switches are cached.
+        UserDefaults *defaults = nullptr;
+        std::shared_ptr<CDRDisclosureServicing> disclosure;
+    };
+
+    // Over its installed wiring.
     explicit NotificationPrefsScreen(QObject *parent = nullptr);
-    NotificationPrefsScreen(std::shared_ptr<NotificationPrefsViewModel> prefs,
-                            std::shared_ptr<EmailSummaryPreference> emailSummary,
-                            QObject *parent = nullptr);
+    explicit NotificationPrefsScreen(Dependencies dependencies, QObject *parent = nullptr);
 
     NotificationPrefsViewModel *prefs() const { return m_prefs.get(); }
     EmailSummaryPreference *emailSummary() const { return m_emailSummary.get(); }

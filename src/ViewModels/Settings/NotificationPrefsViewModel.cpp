@@ -71,11 +71,6 @@ NotificationPrefsViewModel::create(std::shared_ptr<NotificationPreferenceServici
             new NotificationPrefsViewModel(std::move(service), defaults));
 }
 
-std::shared_ptr<NotificationPrefsViewModel> NotificationPrefsViewModel::create()
-{
-    return create(std::make_shared<NotificationPreferenceService>(), *UserDefaults::standard());
-}
-
 QCoro::Task<> NotificationPrefsViewModel::load()
 {
     m_loads.renew();

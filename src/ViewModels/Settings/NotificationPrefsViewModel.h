@@ -63,8 +63,6 @@ public:
     // Removes the legacy cache keys and shows every switch as cached.
     static std::shared_ptr<NotificationPrefsViewModel>
     create(std::shared_ptr<NotificationPreferenceServicing> service, UserDefaults &defaults);
-    // Over a preference service of the shared client and the standard defaults.
-    static std::shared_ptr<NotificationPrefsViewModel> create();
 
     const QList<PushSwitchRow> &switches() const { return m_switches.rows(); }
     KeyedListModel<PushSwitchRow> *switchesModel() { return &m_switches; }

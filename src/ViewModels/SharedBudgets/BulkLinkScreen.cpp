@@ -4,6 +4,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/CategoryName.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/SharedBudgets/BulkLinkViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
@@ -21,7 +22,7 @@ namespace {
 
 std::shared_ptr<BulkLinkViewModel> makeModel(TransactionFilters filters)
 {
-    const auto services = SharedBudgetScreenServices::make();
+    const auto services = ScreenWiring<SharedBudgetScreens>::dependencies();
     return BulkLinkViewModel::create(std::move(filters), services.sharedBudgets, services.changes);
 }
 

@@ -3,6 +3,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/SharedBudgets/SharedBudgetSummaryCard.h"
@@ -44,11 +45,11 @@ void SharedBudgetDetailScreen::setBudgetId(const QString &id)
         return;
     m_budgetId = id;
     // Two services, as each model is its own client of the shared one.
-    const auto first = SharedBudgetScreenServices::make();
+    const auto first = ScreenWiring<SharedBudgetScreens>::dependencies();
     m_detail = SharedBudgetDetailViewModel::create(id, first.sharedBudgets, first.changes);
     m_purchases = std::make_unique<SharedBudgetTransactionsViewModel>(
-            id, SharedBudgetScreenServices::make().sharedBudgets, first.ownTransactions,
-            first.changes);
+            id, ScreenWiring<SharedBudgetScreens>::dependencies().sharedBudgets,
+            first.ownTransactions, first.changes);
     keptByCpp(m_detail.get());
     keptByCpp(m_purchases.get());
 

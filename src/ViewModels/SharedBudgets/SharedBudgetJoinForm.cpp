@@ -1,6 +1,7 @@
 #include "ViewModels/SharedBudgets/SharedBudgetJoinForm.h"
 
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 
 #include <QPointer>
@@ -10,7 +11,8 @@
 SharedBudgetJoinForm::SharedBudgetJoinForm(QObject *parent)
     : SharedBudgetJoinForm(
             [] {
-                const SharedBudgetScreenServices services = SharedBudgetScreenServices::make();
+                const SharedBudgetScreenServices services
+                        = ScreenWiring<SharedBudgetScreens>::dependencies();
                 return SharedBudgetJoinViewModel::create(QString(), services.sharedBudgets,
                                                          services.changes);
             }(),

@@ -1,9 +1,10 @@
-// What the shared-budget screens make their models over: new services on the shared client and
-// the application's change feed, unless a test put its own in place.
+// What the shared-budget screens make their models over: services of their own and the change
+// feed, from the one wiring the screens share, asked each time a screen makes a model.
 #pragma once
 
+#include <QObject>
+
 #include <memory>
-#include <optional>
 
 class FilteredTransactionsServicing;
 class SharedBudgetServicing;
@@ -14,9 +15,14 @@ struct SharedBudgetScreenServices
     std::shared_ptr<SharedBudgetServicing> sharedBudgets;
     std::shared_ptr<FilteredTransactionsServicing> ownTransactions;
     std::shared_ptr<TransactionChanges> changes;
+};
 
-    // Fresh services each time, or the tests'.
-    static SharedBudgetScreenServices make();
-    // For the screens made from now on; none restores the real ones.
-    static void override(std::optional<SharedBudgetScreenServices> services);
+// The shared-budget screens (the section, a budget's detail, the join form, a transaction's
+// budget, the bulk link), wired as one: ScreenWiring<SharedBudgetScreens>.
+class SharedBudgetScreens
+{
+    Q_GADGET
+
+public:
+    using Dependencies = SharedBudgetScreenServices;
 };

@@ -5,6 +5,7 @@
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/SharedBudgets/SharedBudgetCardFigures.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
@@ -15,10 +16,11 @@
 using namespace Qt::StringLiterals;
 
 SharedBudgetsSectionScreen::SharedBudgetsSectionScreen(QObject *parent)
-    : SharedBudgetsSectionScreen(std::make_unique<SharedBudgetsViewModel>(
-                                         SharedBudgetScreenServices::make().sharedBudgets),
-                                 TabRouter::shared(), SharedBudgetScreenServices::make().changes,
-                                 TransactionInspector::shared(), parent)
+    : SharedBudgetsSectionScreen(
+            std::make_unique<SharedBudgetsViewModel>(
+                    ScreenWiring<SharedBudgetScreens>::dependencies().sharedBudgets),
+            TabRouter::shared(), ScreenWiring<SharedBudgetScreens>::dependencies().changes,
+            TransactionInspector::shared(), parent)
 { }
 
 SharedBudgetsSectionScreen::SharedBudgetsSectionScreen(

@@ -152,8 +152,8 @@ std::optional<QString> SharedBudgetsViewModel::validateName(const QString &name)
 std::optional<TypedAmount> SharedBudgetsViewModel::typedLimit(const QString &text,
                                                               const QLocale &locale)
 {
-    const std::optional<Decimal> typed
-            = TypedAmount::readInLocale(trimmedSpacesAndTabs(text), locale);
+    const std::optional<Decimal> typed = TypedAmount::readInLocale(
+            trimmedSpacesAndTabs(text), locale, TypedAmount::LocaleForm::orPoint);
     return typed ? TypedAmount::fromNumber(*typed, TypedAmount::Zero::refused) : std::nullopt;
 }
 

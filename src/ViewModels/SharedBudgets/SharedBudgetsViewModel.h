@@ -14,7 +14,7 @@
 #include "Platform/CancellationToken.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/LocalizedMessage.h"
-#include "ViewModels/Components/TypedAmount.h"
+#include "Shared/TypedAmount.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRetry.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRow.h"
 

@@ -3,6 +3,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CategoryName.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
 
@@ -68,7 +69,7 @@ void TransactionSharedBudgetScreen::componentComplete()
 {
     if (m_model || !m_pending)
         return;
-    const auto services = SharedBudgetScreenServices::make();
+    const auto services = ScreenWiring<SharedBudgetScreens>::dependencies();
     m_model = std::make_unique<TransactionSharedBudgetViewModel>(*m_pending, services.sharedBudgets,
                                                                  services.changes);
     connect(m_model.get(), &TransactionSharedBudgetViewModel::derivedChanged, this,

@@ -1,6 +1,7 @@
 #include "AuthFlowHost.h"
 
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 
 #include <algorithm>
@@ -48,11 +49,14 @@ QVariantMap propertiesFor(const AuthRoute &route)
 
 } // namespace
 
-AuthFlowHost::AuthFlowHost(std::shared_ptr<AppRouter> router,
-                           std::shared_ptr<AuthViewModel> authViewModel, QObject *parent)
+AuthFlowHost::AuthFlowHost(QObject *parent)
+    : AuthFlowHost(ScreenWiring<AuthFlowHost>::dependencies(), parent)
+{ }
+
+AuthFlowHost::AuthFlowHost(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_router(std::move(router))
-    , m_authViewModel(std::move(authViewModel))
+    , m_router(std::move(dependencies.router))
+    , m_authViewModel(std::move(dependencies.authViewModel))
 {
     connect(m_router.get(), &AppRouter::authPathChanged, this, [this] {
         m_authViewModel->clearScreenMessages();
@@ -66,10 +70,6 @@ AuthFlowHost::AuthFlowHost(std::shared_ptr<AppRouter> router,
     takePendingVerificationCode();
     takePendingPasswordResetCode();
 }
-
-AuthFlowHost::AuthFlowHost(QObject *parent)
-    : AuthFlowHost(AppRouter::shared(), AuthViewModel::create(), parent)
-{ }
 
 AuthFlowHost::~AuthFlowHost() = default;
 

@@ -29,10 +29,15 @@ class AuthFlowHost : public QObject
 public:
     static constexpr int verificationResendCooldown = 30;
 
-    AuthFlowHost(std::shared_ptr<AppRouter> router, std::shared_ptr<AuthViewModel> authViewModel,
-                 QObject *parent = nullptr);
-    // Over the shared router and a new AuthViewModel.
+    struct Dependencies
+    {
+        std::shared_ptr<AppRouter> router;
+        std::shared_ptr<AuthViewModel> authViewModel;
+    };
+
+    // Over its installed wiring.
     explicit AuthFlowHost(QObject *parent = nullptr);
+    explicit AuthFlowHost(Dependencies dependencies, QObject *parent = nullptr);
     ~AuthFlowHost() override;
 
     AuthViewModel *authViewModel() const { return m_authViewModel.get(); }

@@ -51,11 +51,6 @@ AuthViewModel::AuthViewModel(Dependencies dependencies)
                                                  : gatherThisInstallSource)
 { }
 
-std::shared_ptr<AuthViewModel> AuthViewModel::create()
-{
-    return create({.service = std::make_shared<AuthService>()});
-}
-
 std::shared_ptr<AuthViewModel> AuthViewModel::create(Dependencies dependencies)
 {
     return std::shared_ptr<AuthViewModel>(new AuthViewModel(std::move(dependencies)));

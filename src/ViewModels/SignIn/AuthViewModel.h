@@ -68,8 +68,6 @@ public:
         InstallSourceGathering installSource;
     };
 
-    // Over a new sign-in service on the shared client.
-    static std::shared_ptr<AuthViewModel> create();
     static std::shared_ptr<AuthViewModel> create(Dependencies dependencies);
 
     const QString &email() const { return m_email; }

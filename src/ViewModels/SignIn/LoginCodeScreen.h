@@ -29,6 +29,13 @@ class LoginCodeScreen : public QObject
 public:
     static constexpr int resendCooldownSeconds = 60;
 
+    // What the screens' models are made over (SignInScreens::loginCode).
+    struct Dependencies
+    {
+        std::shared_ptr<LoginCodeVerifying> service;
+        LoginCodeViewModel::SignIn signIn;
+    };
+
     explicit LoginCodeScreen(std::shared_ptr<LoginCodeViewModel> model, QObject *parent = nullptr);
 
     LoginCodeViewModel *model() const { return m_model.get(); }

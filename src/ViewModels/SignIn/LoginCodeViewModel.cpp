@@ -45,11 +45,6 @@ LoginCodeViewModel::LoginCodeViewModel(const QString &challengeId,
     , m_signIn(std::move(signIn))
 { }
 
-std::shared_ptr<LoginCodeViewModel> LoginCodeViewModel::create(const QString &challengeId)
-{
-    return create(challengeId, std::make_shared<AuthService>(), defaultSignInAction);
-}
-
 std::shared_ptr<LoginCodeViewModel>
 LoginCodeViewModel::create(const QString &challengeId, std::shared_ptr<LoginCodeVerifying> service,
                            SignIn signIn)

@@ -52,9 +52,7 @@ public:
 
     static constexpr int codeLength() { return 6; }
 
-    // For the challenge of the sign-in that asked for the code, over a new sign-in service on the
-    // shared client, starting the session with the application's router.
-    static std::shared_ptr<LoginCodeViewModel> create(const QString &challengeId);
+    // For the challenge of the sign-in that asked for the code.
     static std::shared_ptr<LoginCodeViewModel>
     create(const QString &challengeId, std::shared_ptr<LoginCodeVerifying> service, SignIn signIn);
 

@@ -1,6 +1,9 @@
 #include "ViewModels/SignIn/SignInScreens.h"
 
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/SignIn/SignInFlow.h"
+
+#include <utility>
 
 SignInScreens::SignInScreens(QObject *parent)
     : QObject(parent)
@@ -8,7 +11,11 @@ SignInScreens::SignInScreens(QObject *parent)
 
 LoginCodeScreen *SignInScreens::loginCode(const QString &challengeId, QObject *owner)
 {
-    return new LoginCodeScreen(LoginCodeViewModel::create(challengeId), owner);
+    LoginCodeScreen::Dependencies dependencies = ScreenWiring<LoginCodeScreen>::dependencies();
+    return new LoginCodeScreen(LoginCodeViewModel::create(challengeId,
+                                                          std::move(dependencies.service),
+                                                          std::move(dependencies.signIn)),
+                               owner);
 }
 
 VerifyEmailScreen *SignInScreens::verifyEmail(QObject *authViewModel, const QString &email,

@@ -11,7 +11,7 @@ struct ParsedAmount
         amount,
         // Readable, but with more than two digits after the decimal separator.
         tooManyDecimals,
-        // Empty, not a plain number in the locale's separators, too long, or not above zero.
+        // Empty, not a number in the locale's form, too long, or not above zero.
         invalid,
     };
 
@@ -21,8 +21,7 @@ struct ParsedAmount
     friend bool operator==(const ParsedAmount &, const ParsedAmount &) = default;
 };
 
-// Reads `text` with the locale's decimal and grouping separators ("." and "," when it names
-// none). Groups must be whole (1,250 not 1,25); where the locale groups with a space-like
-// character, any space typed between the groups counts as one. Only ASCII digits are read, at
-// most ten before the decimal separator; signs, currency symbols and exponents are refused.
+// Reads `text` as a pay form takes it: in the locale's form only (TypedAmount's reader), with at
+// most ten digits before the decimal separator, and above zero; digits beyond the cent are not
+// rounded away but named, as what the user typed is what the pay records.
 ParsedAmount parseAmountText(const QString &text, const QLocale &locale);

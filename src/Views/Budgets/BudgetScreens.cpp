@@ -55,7 +55,10 @@ BudgetHistoryModel *BudgetScreens::history(GamificationViewModel *vm, const QVar
     const auto same = std::find_if(made.cbegin(), made.cend(), [&](BudgetHistoryModel *model) {
         return model->budget().id == given->id;
     });
-    return same != made.cend() ? *same : keptByCpp(new BudgetHistoryModel(vm, *given, {}, owner));
+    return same != made.cend()
+            ? *same
+            : keptByCpp(new BudgetHistoryModel(
+                    vm, *given, ScreenWiring<BudgetTransactionsViewModel>::dependencies(), owner));
 }
 
 BudgetPeriodDetailModel *BudgetScreens::periodDetail(const QVariant &period, const QVariant &budget,
@@ -65,5 +68,7 @@ BudgetPeriodDetailModel *BudgetScreens::periodDetail(const QVariant &period, con
     const auto givenBudget = requiredRecord<CategoryBudget>(owner, "budget", budget);
     if (!givenPeriod || !givenBudget)
         return nullptr;
-    return keptByCpp(new BudgetPeriodDetailModel(*givenPeriod, *givenBudget, {}, owner));
+    return keptByCpp(new BudgetPeriodDetailModel(
+            *givenPeriod, *givenBudget, ScreenWiring<BudgetTransactionsViewModel>::dependencies(),
+            owner));
 }

@@ -1,5 +1,6 @@
 #include "ViewModels/Budgets/BudgetHistoryModel.h"
 
+#include "Services/BankingService.h"
 #include "Shared/CategoryName.h"
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/QtPrinters.h"
@@ -63,8 +64,10 @@ class BudgetHistoryModelTest : public ::testing::Test
 protected:
     std::unique_ptr<BudgetHistoryModel> makeHistory(const QString &budgetId)
     {
-        auto history = std::make_unique<BudgetHistoryModel>(&m_vm, budgetHistoryBudget(budgetId),
-                                                            m_game.service);
+        auto history = std::make_unique<BudgetHistoryModel>(
+                &m_vm, budgetHistoryBudget(budgetId),
+                BudgetTransactionsViewModel::Dependencies {std::make_shared<BankingService>(),
+                                                           m_game.service});
         m_testers.push_back(std::make_unique<QAbstractItemModelTester>(history->closedPeriods()));
         return history;
     }

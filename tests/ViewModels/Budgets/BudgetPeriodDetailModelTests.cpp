@@ -1,5 +1,6 @@
 #include "ViewModels/Budgets/BudgetPeriodDetailModel.h"
 
+#include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/GamificationService.h"
 #include "TestSupport/OfflineClient.h"
@@ -61,7 +62,9 @@ protected:
     {
         auto detail = std::make_unique<BudgetPeriodDetailModel>(
                 period, periodDetailBudget(),
-                std::make_shared<GamificationService>(m_over.client()));
+                BudgetTransactionsViewModel::Dependencies {
+                        std::make_shared<BankingService>(),
+                        std::make_shared<GamificationService>(m_over.client())});
         m_tester = std::make_unique<QAbstractItemModelTester>(detail->transactions()->rows());
         return detail;
     }

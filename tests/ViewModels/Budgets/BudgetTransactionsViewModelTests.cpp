@@ -44,8 +44,8 @@ protected:
     // The running periods the reads ask for hold purchases.
     const TestSupport::StoppedClock m_clock {TestSupport::ordinaryAfternoon};
     ClientOverFake m_over {u"access"_s, m_clock.serviceTime()};
-    BudgetTransactionsViewModel m_model {std::make_shared<BankingService>(m_over.client()),
-                                         std::make_shared<GamificationService>(m_over.client())};
+    BudgetTransactionsViewModel m_model {{std::make_shared<BankingService>(m_over.client()),
+                                          std::make_shared<GamificationService>(m_over.client())}};
 };
 
 TEST_F(BudgetTransactionsTest, ReadsSendTheQueryOfTheirScreen)

@@ -228,9 +228,8 @@ TEST(DailyReviewListTest, AFailureIsToldAfterRowsTooNeverAsNothingToReview)
     ClientOverFake server;
     CurrencyStore::setShared(CurrencyStore::create(std::make_shared<FakeProfileService>()));
     const QDateTime now(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc());
-    DailyReviewList list(
-            std::make_shared<BankingService>(server.client()), [now] { return now; },
-            QTimeZone::utc());
+    DailyReviewList list({std::make_shared<BankingService>(server.client()), [now] { return now; },
+                          QTimeZone::utc()});
     const auto phase = [&] {
         return list.state()->phase();
     };

@@ -3,12 +3,14 @@
 #include "Models/GamificationProfile.h"
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
+#include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagService.h"
 #include "Services/FeatureFlagStore.h"
 #include "Services/OffboardedStore.h"
+#include "Services/TaxService.h"
 #include "Services/UserService.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/HomeStores.h"
@@ -194,8 +196,9 @@ protected:
                 .router = m_router,
                 .offboarded = OffboardedStore::shared(),
                 .changes = m_changes,
-                .currencies
-                = CurrencyStore::create(std::make_shared<UserService>(m_over.client()))});
+                .currencies = CurrencyStore::create(std::make_shared<UserService>(m_over.client())),
+                .tax = std::make_shared<TaxService>(m_over.client()),
+                .safeToSpend = std::make_shared<BankingService>(m_over.client())});
     }
 
     void holdPerks(const QStringList &perks)

@@ -1,6 +1,7 @@
 #include "ViewModels/Insights/InsightsViewModel.h"
 
 #include "Services/ClientOverFake.h"
+#include "Services/TaxService.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
@@ -39,7 +40,7 @@ protected:
     std::size_t sent(const char *path) const { return m_over.fake.requestCount("GET", path); }
 
     ClientOverFake m_over;
-    InsightsViewModel m_model {m_over.client()};
+    InsightsViewModel m_model {m_over.client(), std::make_shared<TaxService>(m_over.client())};
 };
 
 TEST_F(InsightsViewModelTest, AnswersAreAppliedInTheirOrderWhateverOrderTheyArriveIn)

@@ -22,7 +22,7 @@ protected:
     std::unique_ptr<SafeToSpendBudgetDetail> makeDetail(const QString &budgetId)
     {
         auto detail = std::make_unique<SafeToSpendBudgetDetail>(
-                std::make_unique<GamificationViewModel>(m_game.service));
+                SafeToSpendBudgetDetail::Dependencies {m_game.service});
         detail->setBudgetId(budgetId);
         return detail;
     }

@@ -3,10 +3,10 @@
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Shared/LanguageTest.h"
+#include "Shared/TypedAmount.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
-#include "ViewModels/Components/TypedAmount.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -66,7 +66,8 @@ TEST(SafeToSpendSettingsAmounts, AmountsAreReadAndShownInTheLocale)
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.typed.toStdString() + " in " + test.locale.name().toStdString());
-        const auto read = TypedAmount::readInLocale(test.typed, test.locale);
+        const auto read = TypedAmount::readInLocale(test.typed, test.locale,
+                                                    TypedAmount::LocaleForm::orPoint);
         EXPECT_EQ(read ? std::optional(read->toString()) : std::nullopt, test.read);
         EXPECT_EQ(SafeToSpendSettingsForm::isBlankAmount(test.typed, test.locale), test.blank);
     }

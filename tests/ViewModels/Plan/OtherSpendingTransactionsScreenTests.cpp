@@ -1,5 +1,7 @@
 #include "ViewModels/Plan/OtherSpendingTransactionsScreen.h"
 
+#include "Services/BankingService.h"
+#include "Services/GamificationService.h"
 #include "Shared/CategoryName.h"
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/QtPrinters.h"
@@ -23,7 +25,11 @@ protected:
     {
         auto screen = std::make_unique<
                 OtherSpendingTransactionsScreen>(OtherSpendingTransactionsScreen::Dependencies {
-                std::make_unique<BudgetTransactionsViewModel>(), [] {
+                std::make_unique<BudgetTransactionsViewModel>(
+                        BudgetTransactionsViewModel::Dependencies {
+                                std::make_shared<BankingService>(),
+                                std::make_shared<GamificationService>()}),
+                [] {
                     return PlannerMoney {u"AUD"_s, QLocale(QLocale::English, QLocale::Australia)};
                 }});
         screen->setItem(QVariant::fromValue(item));

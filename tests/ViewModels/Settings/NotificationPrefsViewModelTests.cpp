@@ -429,8 +429,7 @@ TEST_F(NotificationPrefsViewModelTest,
 {
     m_service->holdLoads = true;
     NotificationPrefsScreen screen(
-            makeModel(),
-            EmailSummaryPreference::create(std::make_shared<FakeCDRDisclosureService>()));
+            {m_service, &defaults(), std::make_shared<FakeCDRDisclosureService>()});
     screen.retry();
     EXPECT_TRUE(screen.showsLoading());
     m_service->heldLoads.answer(0, {row(u"1"_s, u"badge_earned"_s, true)});

@@ -52,7 +52,7 @@ protected:
 
     std::unique_ptr<AuthFlowHost> makeHost()
     {
-        return std::make_unique<AuthFlowHost>(router, authViewModel);
+        return std::make_unique<AuthFlowHost>(AuthFlowHost::Dependencies {router, authViewModel});
     }
 
     TestSupport::ScopedPreferences m_preferences;

@@ -1,6 +1,7 @@
 #include "ViewModels/Tax/ParsedAmount.h"
 #include "ViewModels/Tax/TaxPayEntry.h"
 
+#include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/Worded.h"
 
@@ -88,6 +89,26 @@ TEST(ParseAmountText, ReadsACommaDecimalWithPointGroups)
             QLocale(QLocale::German, QLocale::Germany));
 }
 
+// Spain writes a decimal comma and groups with a point, though only from five digits on.
+TEST(ParseAmountText, ReadsASpanishFigureInItsOwnFormOnly)
+{
+    expectCases(
+            {
+                    {"grouped", u"1.250,5"_s, taxPayEntryAmount(u"1250.50"_s)},
+                    {"grouped from five digits", u"12.500"_s, taxPayEntryAmount(u"12500.00"_s)},
+                    {"ungrouped", u"1250,50"_s, taxPayEntryAmount(u"1250.50"_s)},
+                    {"a point decimal", u"1250.50"_s, invalid},
+                    {"a point decimal after groups", u"1.250.50"_s, invalid},
+                    {"a short group", u"1.25"_s, invalid},
+                    {"an exponent", u"1e3"_s, invalid},
+                    {"a minus", u"-5,00"_s, invalid},
+                    {"zero", u"0,00"_s, invalid},
+                    {"three decimals", u"1.250,505"_s, tooManyDecimals},
+                    {"eleven digits", u"12.345.678.901"_s, invalid},
+            },
+            QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
 TEST(ParseAmountText, ATypedSpaceGroupsWhereTheLocaleGroupsWithASpace)
 {
     for (const QLocale &locale :
@@ -132,6 +153,36 @@ TEST_F(TaxPayEntryTest, TheAmountMessageNamesTheProblemInTheEntrysSeparators)
         EXPECT_EQ(TestSupport::worded(entry.amountError()), testCase.message)
                 << testCase.typed.toStdString();
     }
+}
+
+// A refused amount is named in the user's language, in the separators the user types.
+TEST_F(TaxPayEntryTest, ARefusedAmountIsNamedInEnglishAndSpanish)
+{
+    const struct
+    {
+        const char *session;
+        QString typed;
+        std::optional<QString> message;
+    } cases[] = {
+            {"en-US", u"1,250.50"_s, std::nullopt},
+            {"en-US", u"1250.505"_s, u"Use at most two decimal places, such as 1250.50."_s},
+            {"en-US", u"1250,50"_s, u"Enter what you earned in this pay."_s},
+            {"en-US", u"$1250"_s, u"Enter what you earned in this pay."_s},
+            {"es-ES", u"1.250,50"_s, std::nullopt},
+            {"es-ES", u"1250,505"_s, u"Usa como máximo dos decimales, por ejemplo 1250,50."_s},
+            {"es-ES", u"1250.50"_s, u"Indica lo que ganaste en este cobro."_s},
+            {"es-ES", u""_s, u"Indica lo que ganaste en este cobro."_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(std::string(testCase.session) + " " + testCase.typed.toStdString());
+        useSession(QString::fromLatin1(testCase.session));
+        AppTranslator::shared()->refresh();
+        TaxPayEntry entry = TaxPayEntry::editing(std::nullopt, std::nullopt);
+        entry.amountText = testCase.typed;
+        EXPECT_EQ(TestSupport::worded(entry.amountError()), testCase.message);
+    }
+    useSession(u"en-US"_s);
+    AppTranslator::shared()->refresh();
 }
 
 TEST_F(TaxPayEntryTest, AChangedPayOpensInTheSystemsSeparatorsAndANewOneOnItsStartingDay)

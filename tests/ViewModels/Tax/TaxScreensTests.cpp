@@ -301,6 +301,12 @@ TEST_F(TaxScreensTest, ThePayFormSavesOnceAtATimeAndKeepsAnAmountThatIsMissing)
     EXPECT_TRUE(m_service->writes.isEmpty());
     EXPECT_EQ(closed.count(), 0);
 
+    form.setAmountText(u"2,500.505"_s);
+    form.save();
+    EXPECT_EQ(form.error(), u"Use at most two decimal places, such as 1250.50."_s);
+    EXPECT_TRUE(m_service->writes.isEmpty());
+    EXPECT_EQ(form.amountText(), u"2,500.505"_s) << "the figure stays as typed, to be mended";
+
     form.setAmountText(u"2500"_s);
     form.save();
     form.save();

@@ -14,6 +14,7 @@
 #include "Services/RecurringExpenseStore.h"
 #include "Services/ReviewPromptStore.h"
 #include "Services/TagService.h"
+#include "Services/TaxService.h"
 #include "Services/UserService.h"
 #include "Services/UserStore.h"
 #include "Services/WhatsNewStore.h"
@@ -867,8 +868,12 @@ protected:
                          .router = m_router,
                          .offboarded = OffboardedStore::shared(),
                          .changes = std::make_shared<TransactionChanges>(),
-                         .currencies = CurrencyStore::create(std::make_shared<UserService>(
-                                 m_sections.client()))}] { return dependencies; });
+                         .currencies = CurrencyStore::create(
+                                 std::make_shared<UserService>(m_sections.client())),
+                         .tax = std::make_shared<TaxService>(m_sections.client()),
+                         .safeToSpend = std::make_shared<BankingService>(m_sections.client())}] {
+                    return dependencies;
+                });
     }
 
     // Chooses the sidebar's entry and waits for the section's screen, by its name.

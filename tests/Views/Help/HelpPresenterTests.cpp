@@ -10,6 +10,7 @@
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Help/HelpModels.h"
 #include "ViewModels/Help/HelpSurfaceModel.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewTest.h"
 
@@ -43,14 +44,15 @@ protected:
             return true;
         });
         MacAppState::setShared(m_appState);
-        HelpModels::useServices(std::make_shared<TestSupport::FakeFeedbackSending>(),
-                                std::make_shared<TestSupport::FakeWhatsNewFeed>());
+        ScreenWiring<HelpModels>::install([] {
+            return HelpModels::Dependencies {std::make_shared<TestSupport::FakeFeedbackSending>(),
+                                             std::make_shared<TestSupport::FakeWhatsNewFeed>()};
+        });
     }
 
     void TearDown() override
     {
         m_view.clear();
-        HelpModels::useServices(nullptr, nullptr);
         ViewTest::TearDown();
     }
 

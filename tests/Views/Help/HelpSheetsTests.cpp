@@ -5,6 +5,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "ViewModels/Help/FeedbackFormViewModel.h"
 #include "ViewModels/Help/HelpModels.h"
+#include "ViewModels/ScreenWiring.h"
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>
@@ -35,12 +36,14 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        HelpModels::useServices(m_feedback, std::make_shared<TestSupport::FakeWhatsNewFeed>());
+        ScreenWiring<HelpModels>::install([this] {
+            return HelpModels::Dependencies {m_feedback,
+                                             std::make_shared<TestSupport::FakeWhatsNewFeed>()};
+        });
     }
     void TearDown() override
     {
         m_feedback->answers.failUnanswered();
-        HelpModels::useServices(nullptr, nullptr);
         ViewTest::TearDown();
     }
 

@@ -11,6 +11,7 @@
 #include "Services/FeatureFlagStore.h"
 #include "Services/OffboardedStore.h"
 #include "Services/TagService.h"
+#include "Services/TaxService.h"
 #include "Services/UserService.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RunTask.h"
@@ -61,8 +62,12 @@ protected:
                          .router = m_router,
                          .offboarded = OffboardedStore::shared(),
                          .changes = std::make_shared<TransactionChanges>(),
-                         .currencies = CurrencyStore::create(std::make_shared<UserService>(
-                                 m_server.client()))}] { return dependencies; });
+                         .currencies
+                         = CurrencyStore::create(std::make_shared<UserService>(m_server.client())),
+                         .tax = std::make_shared<TaxService>(m_server.client()),
+                         .safeToSpend = std::make_shared<BankingService>(m_server.client())}] {
+                    return dependencies;
+                });
         ScreenWiring<TagTotalsScreen>::install(
                 [dependencies = TagSummaryViewModel::Dependencies {
                          .service = std::make_shared<TagService>(m_server.client())}] {

@@ -8,6 +8,7 @@
 #include "Services/ClientOverFake.h"
 #include "Services/SharedBudgetService.h"
 #include "TestSupport/StoppedClock.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 
 #include <memory>
@@ -19,16 +20,17 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        SharedBudgetScreenServices::override(SharedBudgetScreenServices {
-                .sharedBudgets = std::make_shared<SharedBudgetService>(m_server.client()),
-                .ownTransactions = std::make_shared<BankingService>(m_server.client()),
-                .changes = TransactionChanges::shared()});
+        ScreenWiring<SharedBudgetScreens>::install([this] {
+            return SharedBudgetScreenServices {
+                    .sharedBudgets = std::make_shared<SharedBudgetService>(m_server.client()),
+                    .ownTransactions = std::make_shared<BankingService>(m_server.client()),
+                    .changes = TransactionChanges::shared()};
+        });
     }
 
     void TearDown() override
     {
         m_view.clear();
-        SharedBudgetScreenServices::override(std::nullopt);
         ViewTest::TearDown();
     }
 

@@ -231,7 +231,6 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        SharedBudgetScreenServices::override(std::nullopt);
         ViewTest::TearDown();
     }
 
@@ -2076,10 +2075,12 @@ TEST_F(TransactionsViewTest, TagTheseChoosesATagPreviewsAndStaysOpenAfterTheRun)
 
 TEST_F(TransactionsViewTest, ShareTheseAddsTheFilteredTransactionsToABudgetEvenWhenClosedMidRun)
 {
-    SharedBudgetScreenServices::override(SharedBudgetScreenServices {
-            .sharedBudgets = std::make_shared<SharedBudgetService>(m_client.client()),
-            .ownTransactions = std::make_shared<BankingService>(m_client.client()),
-            .changes = TransactionChanges::shared()});
+    ScreenWiring<SharedBudgetScreens>::install([this] {
+        return SharedBudgetScreenServices {
+                .sharedBudgets = std::make_shared<SharedBudgetService>(m_client.client()),
+                .ownTransactions = std::make_shared<BankingService>(m_client.client()),
+                .changes = TransactionChanges::shared()};
+    });
     TransactionsScreen *screen = show(1000);
     ASSERT_TRUE(screen);
     m_view.type(u"transactions-search"_s, u"bistro"_s);
@@ -2147,10 +2148,12 @@ TEST_F(TransactionsViewTest, ShareTheseAddsTheFilteredTransactionsToABudgetEvenW
 
 TEST_F(TransactionsViewTest, ShareTheseWithoutSharedBudgetsSaysSo)
 {
-    SharedBudgetScreenServices::override(SharedBudgetScreenServices {
-            .sharedBudgets = std::make_shared<SharedBudgetService>(m_client.client()),
-            .ownTransactions = std::make_shared<BankingService>(m_client.client()),
-            .changes = TransactionChanges::shared()});
+    ScreenWiring<SharedBudgetScreens>::install([this] {
+        return SharedBudgetScreenServices {
+                .sharedBudgets = std::make_shared<SharedBudgetService>(m_client.client()),
+                .ownTransactions = std::make_shared<BankingService>(m_client.client()),
+                .changes = TransactionChanges::shared()};
+    });
     m_client.fake.script(
             "GET", "shared-budgets/",
             Fake::Answer::json({{"budgets", nlohmann::json::array()}, {"maxBudgets", 5}}));

@@ -1,4 +1,4 @@
-#include "ViewModels/Components/TypedAmount.h"
+#include "Shared/TypedAmount.h"
 
 #include "TestSupport/QtPrinters.h"
 
@@ -70,35 +70,65 @@ TEST(TypedAmountTest, ReadsAPlainNumberAndKeepsItToTheCentWhateverTheLocale)
     std::setlocale(LC_ALL, savedLocale.c_str());
 }
 
-// Every form that reads a figure in the user's locale reads it here.
+// Every form that reads a figure in the user's locale reads it here, the stricter ones in the
+// locale's form only.
 TEST(TypedAmountTest, ReadsAFigureInTheLocalesFormOrWithAPoint)
 {
     const QLocale spain(QLocale::Spanish, QLocale::Spain);
     const QLocale germany(QLocale::German, QLocale::Germany);
+    const QLocale france(QLocale::French, QLocale::France);
     const QLocale unitedStates(QLocale::English, QLocale::UnitedStates);
     const struct
     {
         const char *name;
         QString typed;
         const QLocale &locale;
-        std::optional<QString> read;
+        std::optional<QString> orPoint;
+        std::optional<QString> only;
     } cases[] = {
-            {"a decimal comma", u"12,5"_s, germany, u"12.5"_s},
-            {"grouped with a decimal comma", u"1.234,5"_s, germany, u"1234.5"_s},
-            {"four digits grouped where only five are", u"1.250,75"_s, spain, u"1250.75"_s},
-            {"four digits grouped, no decimals", u"1.250"_s, spain, u"1250"_s},
-            {"a point by a comma locale", u"812.50"_s, germany, u"812.50"_s},
-            {"grouped with a decimal point", u"1,250.75"_s, unitedStates, u"1250.75"_s},
-            {"blanks around", u" 20 "_s, unitedStates, u"20"_s},
-            {"broken groups", u"1,25"_s, unitedStates, std::nullopt},
-            {"the separator alone", u","_s, spain, std::nullopt},
-            {"words", u"about 200"_s, unitedStates, std::nullopt},
-            {"empty", u""_s, unitedStates, std::nullopt},
+            {"a decimal comma", u"12,5"_s, germany, u"12.5"_s, u"12.5"_s},
+            {"grouped with a decimal comma", u"1.234,5"_s, germany, u"1234.5"_s, u"1234.5"_s},
+            {"four digits grouped where only five are", u"1.250,75"_s, spain, u"1250.75"_s,
+             u"1250.75"_s},
+            {"four digits grouped, no decimals", u"1.250"_s, spain, u"1250"_s, u"1250"_s},
+            {"a point by a comma locale", u"812.50"_s, germany, u"812.50"_s, std::nullopt},
+            {"a point after groups by a comma locale", u"1.250.50"_s, spain, std::nullopt,
+             std::nullopt},
+            {"grouped with a decimal point", u"1,250.75"_s, unitedStates, u"1250.75"_s,
+             u"1250.75"_s},
+            {"blanks around", u" 20 \n"_s, unitedStates, u"20"_s, u"20"_s},
+            {"a typed space where the locale groups with one", u"1 250,5"_s, france, u"1250.5"_s,
+             u"1250.5"_s},
+            {"a tab where the locale groups with a space", u"1\t250,5"_s, france, u"1250.5"_s,
+             u"1250.5"_s},
+            {"a point where the locale groups with a space", u"1250.50"_s, france, u"1250.50"_s,
+             std::nullopt},
+            {"a short group after a space", u"12 50,5"_s, france, std::nullopt, std::nullopt},
+            {"a typed space where the locale groups with a comma", u"1 250"_s, unitedStates,
+             std::nullopt, std::nullopt},
+            {"broken groups", u"1,25"_s, unitedStates, std::nullopt, std::nullopt},
+            {"a group separator among the decimals", u"1.2,50"_s, unitedStates, std::nullopt,
+             std::nullopt},
+            {"two decimal separators", u"1,2,3"_s, spain, std::nullopt, std::nullopt},
+            {"a power of ten", u"1e3"_s, unitedStates, u"1000"_s, std::nullopt},
+            {"a minus", u"-5,5"_s, spain, u"-5.5"_s, u"-5.5"_s},
+            {"a plus", u"+5"_s, unitedStates, std::nullopt, std::nullopt},
+            {"full-width digits", u"\uFF11\uFF12"_s, unitedStates, std::nullopt, std::nullopt},
+            {"the separator alone", u","_s, spain, std::nullopt, std::nullopt},
+            {"words", u"about 200"_s, unitedStates, std::nullopt, std::nullopt},
+            {"empty", u""_s, unitedStates, std::nullopt, std::nullopt},
+    };
+    const auto text = [](const std::optional<Decimal> &read) {
+        return read ? std::optional(read->toString()) : std::nullopt;
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
-        const std::optional<Decimal> read = TypedAmount::readInLocale(test.typed, test.locale);
-        EXPECT_EQ(read ? std::optional(read->toString()) : std::nullopt, test.read);
+        EXPECT_EQ(text(TypedAmount::readInLocale(test.typed, test.locale,
+                                                 TypedAmount::LocaleForm::orPoint)),
+                  test.orPoint);
+        EXPECT_EQ(text(TypedAmount::readInLocale(test.typed, test.locale,
+                                                 TypedAmount::LocaleForm::only)),
+                  test.only);
     }
 }
 

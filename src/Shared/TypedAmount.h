@@ -29,10 +29,25 @@ public:
     static std::optional<TypedAmount> read(const QString &typed);
     // The figure the user typed, read by its field; none when it is no amount.
     static std::optional<TypedAmount> fromNumber(Decimal typed, Zero zero);
-    // The figure as typed in the locale's own form (its decimal separator, its grouping), or with
-    // a point by someone whose locale writes a decimal comma ("812.50"); none when it is neither.
-    // Not yet kept to the cent: fromNumber() does that.
-    static std::optional<Decimal> readInLocale(const QString &typed, const QLocale &locale);
+    // How much of what people type a field that reads a figure in the user's locale takes. Either
+    // way the figure is in the locale's own form: its decimal separator, groups of three digits
+    // each after its group separator (a locale that groups only from five digits on, as Spain's
+    // does, still takes "1.250,75"), and where the locale groups with a space, any space typed
+    // between the groups. Only ASCII digits are read; a minus reads as a negative figure, for the
+    // field to refuse.
+    enum class LocaleForm {
+        // Also a plain figure with a point by someone whose locale writes a decimal comma
+        // ("812.50"), and a power of ten ("1e3").
+        orPoint,
+        // Nothing else: a field whose figure is checked against its digits, such as a pay whose
+        // amount must have at most two decimals, reads no point in place of a decimal comma.
+        only,
+    };
+
+    // The figure as typed; none when it is in no form the field takes. Not yet kept to the cent:
+    // fromNumber() does that.
+    static std::optional<Decimal> readInLocale(const QString &typed, const QLocale &locale,
+                                               LocaleForm form);
 
     // To the cent.
     Decimal value() const { return m_cents; }
