@@ -19,6 +19,19 @@ AppBackground {
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Introduction")
 
+    // The keyboard lands on the current page's dot as the intro comes (from sign-in, say), so
+    // that a screen reader says where the user is and what the page says; unless it is on
+    // something of its own by then.
+    function takeKeyboard() {
+        // On nothing, or only on a place around the intro (the window, what shows the screen).
+        const focused = introView.Window.activeFocusItem
+        let around = introView.parent
+        while (around && around !== focused)
+            around = around.parent
+        if (!focused || around)
+            dots.takeKeyboard()
+    }
+
     Item {
         anchors.fill: parent
 
@@ -76,6 +89,8 @@ AppBackground {
         }
 
         PageDots {
+            id: dots
+
             objectName: "intro-dots"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
@@ -85,9 +100,14 @@ AppBackground {
             dotSize: 8
             spacing: 8
             inactiveColor: Theme.palette.fieldBorder
+            // Each page tells its heading; the tools cannot see it on the pager's Item.
+            currentDescription: pager.selectedPage?.["heading"] ?? ""
             onPicked: index => introView.pages.selectPage(index)
         }
     }
 
-    Component.onCompleted: pages.shown()
+    Component.onCompleted: {
+        pages.shown()
+        Qt.callLater(introView.takeKeyboard) // qmllint disable type
+    }
 }
