@@ -23,10 +23,14 @@ Item {
     property color inactiveColor: Theme.palette.fieldBorder
     // What the current page is about (its heading), which a screen reader hears with its dot.
     property string currentDescription
+    // The keyboard was asked for before the dots were made: the current one takes it as it comes.
+    property bool wantsKeyboard: false
 
     // Gives the keyboard to the current page's dot, without the ring, as a screen comes.
     function takeKeyboard() {
-        dotRepeater.itemAt(dots.selection)?.forceActiveFocus(Qt.OtherFocusReason)
+        const dot = dotRepeater.itemAt(dots.selection)
+        dots.wantsKeyboard = dot === null
+        dot?.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     signal picked(int index)
@@ -91,6 +95,12 @@ Item {
                 }
 
                 onClicked: dots.picked(index)
+            }
+            onItemAdded: (index, dot) => {
+                if (dots.wantsKeyboard && index === dots.selection) {
+                    dots.wantsKeyboard = false
+                    dot.forceActiveFocus(Qt.OtherFocusReason)
+                }
             }
         }
     }

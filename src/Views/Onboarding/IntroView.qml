@@ -12,6 +12,8 @@ AppBackground {
 
     readonly property IntroScreen screen: IntroScreen {}
     readonly property IntroViewModel pages: screen.pages
+    // Whether the intro has given the keyboard to its dots as it came.
+    property bool hasTakenKeyboard: false
 
     objectName: "intro"
     columns: ScreenColumns.Readable
@@ -21,15 +23,26 @@ AppBackground {
 
     // The keyboard lands on the current page's dot as the intro comes (from sign-in, say), so
     // that a screen reader says where the user is and what the page says; unless it is on
-    // something of its own by then.
+    // something of its own by then. The screen the intro replaces may still hold it while the
+    // intro is made, and the splash may keep the intro from it a moment longer: the intro takes
+    // it once both have let it go.
     function takeKeyboard() {
-        // On nothing, or only on a place around the intro (the window, what shows the screen).
+        if (hasTakenKeyboard || !introView.enabled)
+            return
+        // On nothing, or on no control: the window, what shows the screen, the intro itself.
         const focused = introView.Window.activeFocusItem
-        let around = introView.parent
-        while (around && around !== focused)
-            around = around.parent
-        if (!focused || around)
-            dots.takeKeyboard()
+        if (focused?.activeFocusOnTab && focused.visible)
+            return
+        hasTakenKeyboard = true
+        dots.takeKeyboard()
+    }
+    onEnabledChanged: Qt.callLater(introView.takeKeyboard) // qmllint disable type
+    Connections {
+        target: introView.Window.window
+        enabled: !introView.hasTakenKeyboard
+        function onActiveFocusItemChanged() {
+            Qt.callLater(introView.takeKeyboard) // qmllint disable type
+        }
     }
 
     Item {
