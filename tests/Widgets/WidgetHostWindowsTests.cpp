@@ -23,6 +23,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -696,6 +697,67 @@ TEST_F(WidgetHostWindowsTests, TheConfigurationShowsBudgetNamesAsWritten)
         EXPECT_TRUE(TestSupport::shownAsWritten(
                 choice->property("contentItem").value<QQuickItem *>(), name));
     }
+}
+
+// A screen reader hears the gallery's sections by their headings, with what each widget is for,
+// and a preview of the amount a day as one text naming it; the configuration by its heading, with
+// the keyboard on the choice that stands.
+TEST_F(WidgetHostWindowsTests, TheGalleryAndTheConfigurationAreHeardByTheirHeadings)
+{
+    storeSummary(benchSummary({benchBudget(u"groceries"_s), benchBudget(u"transport"_s)}), clock);
+    WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)), [](const QUrl &) {});
+    host.start();
+    WidgetHostWindows windows(host, engine);
+    windows.showGallery();
+    ASSERT_TRUE(windows.gallery());
+    QQuickItem *galleryContent = windows.gallery()->contentItem();
+    for (const QString &kind : {u"SafeToSpendWidget"_s, u"BillsWidget"_s, u"BudgetsWidget"_s}) {
+        SCOPED_TRACE(kind.toStdString());
+        const QList<QQuickItem *> texts
+                = itemNamed(galleryContent, u"gallery-"_s + kind)->childItems();
+        QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(texts.at(0));
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->role(), QAccessible::Heading);
+        EXPECT_EQ(heading->text(QAccessible::Name), texts.at(0)->property("text").toString());
+        QAccessibleInterface *purpose = QAccessible::queryAccessibleInterface(texts.at(1));
+        ASSERT_TRUE(purpose);
+        EXPECT_FALSE(purpose->text(QAccessible::Name).isEmpty());
+    }
+    // The texts of the gallery as the desktop's bridge walks them.
+    QStringList texts;
+    const std::function<void(QAccessibleInterface *)> gather = [&](QAccessibleInterface *node) {
+        if (node->role() == QAccessible::StaticText)
+            texts.append(node->text(QAccessible::Name));
+        for (int index = 0; index < node->childCount(); ++index)
+            gather(node->child(index));
+    };
+    gather(QAccessible::queryAccessibleInterface(windows.gallery()));
+    EXPECT_EQ(texts.filter(QRegularExpression(u"^Safe to spend, .*a day"_s)).size(), 1)
+            << texts.join(u" | "_s).toStdString();
+    EXPECT_EQ(texts.filter(QRegularExpression(u"^\\$"_s)), QStringList())
+            << "no amount is heard without what it is";
+
+    windows.configure(host.place(u"BudgetsWidget"_s, u"large"_s));
+    QQuickWindow *configuration = windows.configuration();
+    ASSERT_TRUE(configuration);
+    configuration->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(configuration));
+    QStringList headings;
+    const std::function<void(QAccessibleInterface *)> gatherHeadings
+            = [&](QAccessibleInterface *node) {
+                  if (node->role() == QAccessible::Heading)
+                      headings.append(node->text(QAccessible::Name));
+                  for (int index = 0; index < node->childCount(); ++index)
+                      gatherHeadings(node->child(index));
+              };
+    gatherHeadings(QAccessible::queryAccessibleInterface(configuration));
+    EXPECT_EQ(headings.size(), 1) << headings.join(u" | "_s).toStdString();
+    const QQuickItem *focused = configuration->activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_TRUE(focused->objectName().startsWith(u"budget-choice-"_s))
+            << focused->objectName().toStdString();
+    EXPECT_TRUE(focused->property("checked").toBool());
 }
 
 // However long a budget's name and however many budgets there are, the configuration keeps its

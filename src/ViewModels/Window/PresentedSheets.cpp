@@ -83,6 +83,7 @@ void PresentedSheets::endAll()
     // The waiting go first: a sheet the host takes away must not hand its turn to one of them.
     for (const Waiting &waiting : std::exchange(m_waiting, {}))
         disconnect(waiting.sheet, &QObject::destroyed, this, nullptr);
+    m_handOverDepth.reset();
     Q_EMIT coverChanged();
     Q_EMIT endAllRequested();
 }
@@ -92,7 +93,9 @@ void PresentedSheets::awaitTurn(QObject *sheet, int presenterDepth, std::functio
     const bool waitsBefore = std::ranges::any_of(m_waiting, [&](const Waiting &waiting) {
         return waiting.presenterDepth == presenterDepth;
     });
-    if (presenterDepth == m_depth && !waitsBefore) {
+    // The sheet a hand-over was for takes the place of the one that went, before those waiting.
+    const bool handedTo = m_handOverDepth == presenterDepth;
+    if (presenterDepth == m_depth && (!waitsBefore || handedTo)) {
         show();
         return;
     }
@@ -119,9 +122,25 @@ bool PresentedSheets::isWaiting(const QObject *sheet) const
 
 bool PresentedSheets::covers(int sheetDepth) const
 {
-    return m_depth > sheetDepth || std::ranges::any_of(m_waiting, [&](const Waiting &waiting) {
-               return waiting.presenterDepth >= sheetDepth;
-           });
+    return m_depth > sheetDepth || (m_handOverDepth && *m_handOverDepth >= sheetDepth)
+            || std::ranges::any_of(m_waiting, [&](const Waiting &waiting) {
+                   return waiting.presenterDepth >= sheetDepth;
+               });
+}
+
+void PresentedSheets::beginHandOver(int presenterDepth)
+{
+    m_handOverDepth = presenterDepth;
+    Q_EMIT coverChanged();
+}
+
+void PresentedSheets::endHandOver()
+{
+    if (!std::exchange(m_handOverDepth, std::nullopt))
+        return;
+    Q_EMIT coverChanged();
+    // A sheet that waited behind the hand-over takes its turn now.
+    scheduleTurn();
 }
 
 void PresentedSheets::scheduleTurn()
@@ -136,6 +155,8 @@ void PresentedSheets::scheduleTurn()
 void PresentedSheets::giveTurn()
 {
     m_turnScheduled = false;
+    if (m_handOverDepth)
+        return;
     const auto next = std::ranges::find(m_waiting, m_depth, &Waiting::presenterDepth);
     if (next == m_waiting.end())
         return;

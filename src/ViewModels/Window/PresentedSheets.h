@@ -7,8 +7,11 @@
 // presenter that a sheet covers (a prompt the home screen raises while another sheet is up)
 // waits until the sheets over its presenter have gone, and sheets waiting over the same layer
 // come in the order they were asked for. A sheet asked for from the top layer (one the user opens
-// from the sheet on top) comes at once, over it. A sign-out ends every sheet of every window, shown
-// or waiting. Main thread only.
+// from the sheet on top) comes at once, over it. A sheet that goes to make way for the next one
+// its screen presents hands over: until that one comes, what the sheet stood over stays covered
+// and no waiting sheet takes the turn, so that nothing beneath (a celebration, a prompt) comes
+// between the two. A sign-out ends every sheet of every window, shown or waiting. Main thread
+// only.
 #pragma once
 
 #include <QList>
@@ -16,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class PresentedSheets : public QObject
 {
@@ -52,13 +56,21 @@ public:
     // Asks for the turn of `sheet`, presented from a place that `presenterDepth` sheets enclose:
     // `show` runs at once when no sheet stands over that place and none waits there before it,
     // else once the sheet's turn comes, from the event loop after the sheet before it has gone.
-    // `show` makes the sheet appear. A sheet that goes, or is withdrawn, first never shows.
+    // `show` makes the sheet appear. A sheet that goes, or is withdrawn, first never shows. A
+    // sheet asked for there during a hand-over comes at once, before those waiting.
     void awaitTurn(QObject *sheet, int presenterDepth, std::function<void()> show);
     // The sheet no longer waits; nothing for a sheet that does not.
     void withdraw(QObject *sheet);
     bool isWaiting(const QObject *sheet) const;
-    // Whether a sheet stands over what `sheetDepth` sheets enclose, or waits to.
+    // Whether a sheet stands over what `sheetDepth` sheets enclose, waits to, or is being handed
+    // over to.
     bool covers(int sheetDepth) const;
+
+    // A sheet presented from a place that `presenterDepth` sheets enclose has gone handing over;
+    // the hand-over lasts until endHandOver(), once the sheet replacing it is presented or none
+    // came.
+    Q_INVOKABLE void beginHandOver(int presenterDepth);
+    Q_INVOKABLE void endHandOver();
 
 Q_SIGNALS:
     void depthChanged();
@@ -85,4 +97,6 @@ private:
     int m_closeRequests = 0;
     QList<Waiting> m_waiting;
     bool m_turnScheduled = false;
+    // The presenter depth of the sheet handing over, while it does.
+    std::optional<int> m_handOverDepth;
 };

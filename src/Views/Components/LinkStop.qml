@@ -10,6 +10,8 @@ Item {
     id: stop
 
     required property string name
+    // The corners of the ring: a link that draws a shape of its own (a row) gives its radius.
+    property real ringRadius: 3
 
     signal activated()
 
@@ -29,8 +31,10 @@ Item {
         cursorShape: Qt.PointingHandCursor
     }
     FocusRing {
+        // Over whatever the link draws inside it.
+        z: 1
         shown: stop.activeFocus && KeyboardFocus.item === stop
-        cornerRadius: 3
+        cornerRadius: stop.ringRadius
         outset: 2
     }
 }

@@ -8,7 +8,8 @@ import Pelfin
 // its page number. A controlled component: a press reports the dot's index (`picked`), also for
 // the current page, and the dot drawn as current follows `selection`, which the caller owns.
 // While a dot has the keyboard, the keyboard follows the selection to the current page's dot
-// (the arrows turning the pages), ring and all, so that a screen reader names the page reached.
+// (the arrows turning the pages), ring and all, so that a screen reader names the page reached,
+// and says what it holds (`currentDescription`).
 Item {
     id: dots
 
@@ -20,6 +21,17 @@ Item {
     // Between neighbouring dots.
     property real spacing: 8
     property color inactiveColor: Theme.palette.fieldBorder
+    // What the current page is about (its heading), which a screen reader hears with its dot.
+    property string currentDescription
+    // The keyboard was asked for before the dots were made: the current one takes it as it comes.
+    property bool wantsKeyboard: false
+
+    // Gives the keyboard to the current page's dot, without the ring, as a screen comes.
+    function takeKeyboard() {
+        const dot = dotRepeater.itemAt(dots.selection)
+        dots.wantsKeyboard = dot === null
+        dot?.forceActiveFocus(Qt.OtherFocusReason)
+    }
 
     signal picked(int index)
 
@@ -64,6 +76,7 @@ Item {
                 Accessible.name: qsTr("Page %1 of %2").arg(index + 1).arg(dots.count)
                 Accessible.selectable: true
                 Accessible.selected: isCurrent
+                Accessible.description: isCurrent ? dots.currentDescription : ""
 
                 contentItem: Item {
                     FocusRing {
@@ -82,6 +95,12 @@ Item {
                 }
 
                 onClicked: dots.picked(index)
+            }
+            onItemAdded: (index, dot) => {
+                if (dots.wantsKeyboard && index === dots.selection) {
+                    dots.wantsKeyboard = false
+                    dot.forceActiveFocus(Qt.OtherFocusReason)
+                }
             }
         }
     }

@@ -12,12 +12,38 @@ AppBackground {
 
     readonly property IntroScreen screen: IntroScreen {}
     readonly property IntroViewModel pages: screen.pages
+    // Whether the intro has given the keyboard to its dots as it came.
+    property bool hasTakenKeyboard: false
 
     objectName: "intro"
     columns: ScreenColumns.Readable
     // A screen reader names the screen the keyboard is in: this one is the app's introduction.
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Introduction")
+
+    // The keyboard lands on the current page's dot as the intro comes (from sign-in, say), so
+    // that a screen reader says where the user is and what the page says; unless it is on
+    // something of its own by then. The screen the intro replaces may still hold it while the
+    // intro is made, and the splash may keep the intro from it a moment longer: the intro takes
+    // it once both have let it go.
+    function takeKeyboard() {
+        if (hasTakenKeyboard || !introView.enabled)
+            return
+        // On nothing, or on no control: the window, what shows the screen, the intro itself.
+        const focused = introView.Window.activeFocusItem
+        if (focused?.activeFocusOnTab && focused.visible)
+            return
+        hasTakenKeyboard = true
+        dots.takeKeyboard()
+    }
+    onEnabledChanged: Qt.callLater(introView.takeKeyboard) // qmllint disable type
+    Connections {
+        target: introView.Window.window
+        enabled: !introView.hasTakenKeyboard
+        function onActiveFocusItemChanged() {
+            Qt.callLater(introView.takeKeyboard) // qmllint disable type
+        }
+    }
 
     Item {
         anchors.fill: parent
@@ -76,6 +102,8 @@ AppBackground {
         }
 
         PageDots {
+            id: dots
+
             objectName: "intro-dots"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
@@ -85,9 +113,14 @@ AppBackground {
             dotSize: 8
             spacing: 8
             inactiveColor: Theme.palette.fieldBorder
+            // Each page tells its heading; the tools cannot see it on the pager's Item.
+            currentDescription: pager.selectedPage?.["heading"] ?? ""
             onPicked: index => introView.pages.selectPage(index)
         }
     }
 
-    Component.onCompleted: pages.shown()
+    Component.onCompleted: {
+        pages.shown()
+        Qt.callLater(introView.takeKeyboard) // qmllint disable type
+    }
 }

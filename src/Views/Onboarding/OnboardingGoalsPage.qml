@@ -15,6 +15,8 @@ Item {
     // The host's pager shows this page. Each time it comes into view it asks for its choices,
     // which sends nothing once they are loaded.
     property bool shown: true
+    // What the page asks, as its dot tells a screen reader.
+    readonly property string heading: goalsTitle.text
 
     objectName: "onboarding-goals"
 
@@ -36,6 +38,8 @@ Item {
             spacing: 16
 
             Text {
+                id: goalsTitle
+
                 objectName: "onboarding-goals-title"
                 Layout.fillWidth: true
                 text: qsTr("What do you\nwant help with?")

@@ -182,14 +182,14 @@ ColumnLayout {
         Layout.fillWidth: true
         title: qsTr("Your pays")
         subtitle: qsTr("Enter what you earned in each pay")
-        onClicked: section.paysOpened()
+        onActivated: section.paysOpened()
     }
     TaxToolRow {
         objectName: "tax-pick-link"
         Layout.fillWidth: true
         title: qsTr("Pick expenses yourself")
         subtitle: section.screen.pickSubtitle
-        onClicked: section.pickOpened()
+        onActivated: section.pickOpened()
     }
     TaxToolRow {
         objectName: "tax-worldwide-link"
@@ -197,7 +197,7 @@ ColumnLayout {
         visible: section.screen.showsWorldwideLink
         title: qsTr("US tax on all your income")
         subtitle: qsTr("Add your home income and credit the tax you paid there")
-        onClicked: section.worldwideOpened()
+        onActivated: section.worldwideOpened()
     }
 
     RaisedCard {

@@ -1,33 +1,37 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
-// The label of a tax-time tool link: its title over a subtitle, and a chevron at the end.
-AbstractButton {
+// A tax-time tool's link: its title over a subtitle, and a chevron at the end. A reader hears it
+// as a link named by the title, the subtitle as its description; `activated` opens the tool.
+LinkStop {
     id: row
 
     property string title
     property string subtitle
 
-    padding: 16
-    Accessible.role: Accessible.Link
-    Accessible.name: title
+    name: title
+    ringRadius: background.radius
+    implicitWidth: content.implicitWidth + 2 * content.anchors.margins
+    implicitHeight: content.implicitHeight + 2 * content.anchors.margins
     Accessible.description: subtitle
 
-    background: Rectangle {
+    Rectangle {
+        id: background
+
+        anchors.fill: parent
         radius: 14
         antialiasing: true
         color: Theme.palette.fieldFill
-
-        FocusRing {
-            shown: row.visualFocus
-            cornerRadius: parent.radius
-        }
     }
-    contentItem: RowLayout {
+    RowLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.margins: 16
         spacing: 12
 
+        // Heard as the link's name and description, not again as texts of their own.
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 3
@@ -35,6 +39,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: row.title
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 wrapMode: Text.Wrap
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
@@ -44,6 +49,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: row.subtitle
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 wrapMode: Text.Wrap
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText

@@ -130,15 +130,17 @@ FocusScope {
         if (isDismissed)
             return
         isDismissed = true
-        model.disappear()
         // The keyboard goes back to the control the sheet came from, the ring with it when the
         // keyboard had brought it there; once that has gone, or when the application showed the
         // sheet by itself, to the first control of the screen beneath, else of the window. A
         // sheet handing over leaves it where the sheet stood (an item gone with the keyboard
-        // leaves it on a scope no reader hears) until the next sheet takes it.
-        if (handsOver && isPlaced)
+        // leaves it on a scope no reader hears) until the next sheet takes it, and does so before
+        // it goes, so that what it covers stays covered throughout.
+        const handingOver = handsOver && isPlaced
+        if (handingOver)
             handedOver({ control: focusBefore, ring: ringBefore })
-        else
+        model.disappear()
+        if (!handingOver)
             KeyboardFocus.returnFrom(chrome, focusBefore, ringBefore)
         dismissed()
         // Goes before whatever the caller lets go of once the sheet is gone (often the model the

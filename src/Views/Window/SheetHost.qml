@@ -42,13 +42,17 @@ Item {
             whenDismissed: whenDismissed ?? null,
             inheritedWayBack: handedOverWayBack
         })
-        handedOverWayBack = null
+        if (handedOverWayBack !== null) {
+            handedOverWayBack = null
+            host.sheets.endHandOver()
+        }
         stack.push(sheet)
         sheet.dismissed.connect(() => {
             stack = Array.from(stack).filter(item => item !== sheet)
         })
         sheet.handedOver.connect(wayBack => {
             host.handedOverWayBack = wayBack
+            host.sheets.beginHandOver(sheet.presenterDepth)
             handOverHold.forceActiveFocus()
         })
         return sheet
@@ -61,8 +65,10 @@ Item {
         Qt.callLater(() => { // qmllint disable type
             const wayBack = host.handedOverWayBack
             host.handedOverWayBack = null
-            if (wayBack)
-                KeyboardFocus.returnFrom(host, wayBack.control, wayBack.ring)
+            if (!wayBack)
+                return
+            host.sheets.endHandOver()
+            KeyboardFocus.returnFrom(host, wayBack.control, wayBack.ring)
         })
     }
 

@@ -56,6 +56,8 @@ Window {
             font.pixelSize: 17
             font.weight: Font.DemiBold
             color: dialog.host.palette.text
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Text {
             Layout.fillWidth: true
@@ -63,6 +65,8 @@ Window {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: dialog.host.palette.secondaryText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Flickable {
             id: choiceList
@@ -95,6 +99,9 @@ Window {
                         width: choices.width
                         text: modelData.name
                         checked: modelData.id === dialog.chosen
+                        // The choice standing takes the keyboard as the window opens, so that
+                        // a screen reader says what is chosen and the arrows go on from there.
+                        focus: checked
                         ButtonGroup.group: group
                         onClicked: dialog.chosen = modelData.id
                         contentItem: IndicatedText {

@@ -132,6 +132,8 @@ Window {
                         font.pixelSize: 17
                         font.weight: Font.DemiBold
                         color: gallery.host.palette.text
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
                     Text {
                         Layout.fillWidth: true
@@ -139,6 +141,8 @@ Window {
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         color: gallery.host.palette.secondaryText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Flow {
                         Layout.fillWidth: true

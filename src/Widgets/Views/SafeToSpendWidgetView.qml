@@ -39,7 +39,15 @@ Item {
         id: figures
         ColumnLayout {
             spacing: 4
+            // Heard as one text: what it is and, unless hidden, how much a day, and until when.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: [widget.face.title]
+                             .concat(widget.redacted ? [] : [widget.face.perDay + " "
+                                                             + widget.face.aDay])
+                             .concat(widget.face.hasWindowLabel ? [widget.face.windowLabel] : [])
+                             .join(", ")
             Text {
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: widget.face.title
                 textFormat: Text.PlainText
@@ -54,6 +62,7 @@ Item {
                 objectName: "safe-to-spend-per-day"
                 Layout.fillWidth: true
                 text: widget.face.perDay
+                heardOnItsOwn: false
                 redacted: widget.redacted
                 redactionColor: widget.palette.fieldBorder
                 font.pixelSize: 30
@@ -62,6 +71,7 @@ Item {
                 color: widget.palette.brand
             }
             Text {
+                Accessible.ignored: true
                 text: widget.face.aDay
                 textFormat: Text.PlainText
                 font.pixelSize: 12
@@ -71,6 +81,7 @@ Item {
                 objectName: "safe-to-spend-window"
                 Layout.fillWidth: true
                 visible: widget.face.hasWindowLabel
+                Accessible.ignored: true
                 text: widget.face.windowLabel
                 textFormat: Text.PlainText
                 maximumLineCount: 1

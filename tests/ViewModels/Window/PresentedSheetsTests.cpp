@@ -165,4 +165,30 @@ TEST_F(SheetTurnsTest, aLayerIsCoveredBySheetsStandingOverItAndBySheetsWaitingTo
     EXPECT_FALSE(m_sheets.covers(0));
 }
 
+// A sheet that goes making way for the next keeps what it stood over covered until that one is
+// presented, and no sheet waiting there takes the turn in between; a sign-out ends it too.
+TEST_F(SheetTurnsTest, aHandOverKeepsTheLayerCoveredAndTheTurnHeldUntilItEnds)
+{
+    ask(u"daily prompt"_s, 0);
+    ask(u"passkey offer"_s, 0);
+    m_sheets.beginHandOver(0);
+    closeTop();
+    EXPECT_TRUE(m_sheets.covers(0)) << "the window's content stays covered";
+    EXPECT_EQ(m_shown, QStringList {u"daily prompt"_s}) << "the waiting sheet keeps waiting";
+
+    ask(u"challenge"_s, 0);
+    m_sheets.endHandOver();
+    EXPECT_EQ(m_shown.last(), u"challenge"_s) << "the sheet handed to comes at once";
+    closeTop();
+    EXPECT_EQ(m_shown.last(), u"passkey offer"_s);
+    closeTop();
+    EXPECT_FALSE(m_sheets.covers(0));
+
+    m_sheets.beginHandOver(0);
+    m_sheets.endAll();
+    EXPECT_FALSE(m_sheets.covers(0)) << "a sign-out ends the hand-over";
+    m_sheets.endHandOver();
+    EXPECT_FALSE(m_sheets.covers(0));
+}
+
 } // namespace

@@ -14,10 +14,13 @@
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/MainCommands.h"
 #include "ViewModels/App/SettingsRouter.h"
+#include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Window/PresentedSheets.h"
+#include "ViewModels/Window/SidebarState.h"
 #include "Views/ViewTest.h"
 
 #include <QAccessible>
@@ -170,6 +173,10 @@ protected:
         CurrencyStore::setShared(m_currency);
         // The Account tab asks for the deletion in progress each time it shows.
         AccountDeletionStore::setShared(m_deletion);
+        // The window's shortcut that brings back the main window asks the menu's commands.
+        MainCommands::setShared(std::make_shared<MainCommands>(MainCommands::Dependencies {
+                m_router, std::make_shared<TabRouter>(), m_lock, std::make_shared<SidebarState>(),
+                m_state, &m_mainSheets, &m_otherSheets}));
         m_state->setActive(true);
     }
 
@@ -230,6 +237,8 @@ protected:
     TestSupport::Gate m_unlockAnswer;
     std::shared_ptr<AppLock> m_lock;
     std::shared_ptr<SettingsRouter> m_settings = std::make_shared<SettingsRouter>();
+    PresentedSheets m_mainSheets;
+    PresentedSheets m_otherSheets;
     std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
     std::shared_ptr<FakeProfileService> m_profiles = std::make_shared<FakeProfileService>();
     std::shared_ptr<CurrencyStore> m_currency = CurrencyStore::create(m_profiles);
@@ -432,6 +441,32 @@ TEST_F(SettingsWindowTest, CtrlWClosesTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(TestSupport::runUntil([&] { return !window->isVisible(); }));
+}
+
+// The main window holds the menu bar, so a closed main window leaves no menu to bring it back
+// from: the settings window takes Ctrl+0 for it, and only while the main window is closed.
+TEST_F(SettingsWindowTest, CtrlZeroBringsBackAClosedMainWindowOnly)
+{
+    const auto reopened = std::make_shared<int>(0);
+    m_state->setMainWindowOpener([reopened, state = m_state.get()] {
+        ++*reopened;
+        state->setMainWindowOpen(true);
+        return true;
+    });
+    QQuickWindow *window = createSettingsWindow();
+    ASSERT_NE(window, nullptr);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    m_state->setMainWindowOpen(true);
+    QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(*reopened, 0) << "the main window is open already";
+
+    m_state->setMainWindowOpen(false);
+    QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(*reopened, 1);
+    EXPECT_TRUE(m_state->isMainWindowOpen());
+    EXPECT_TRUE(window->isVisible()) << "the settings window stays";
 }
 
 // Builds a little at a time, each step when the test says, as a window's frames do.

@@ -363,6 +363,54 @@ TEST_F(SheetsOverHomeTest, EverySheetIsHeardAsADialogNamedByItsTitleWithEachCont
     useLanguage(u"en"_s);
 }
 
+// A pick in the day's prompt closes it and opens the challenge's sheet a moment later: the
+// keyboard goes from the one sheet to the other without ever resting on the window the sheets
+// cover, which a reader would speak ("Home panel…") between the two dialogs. The check-in's
+// confetti, waiting for the sheets to go, does not take its turn in between.
+TEST_F(SheetsOverHomeTest, APickInTheDailyPromptHandsTheKeyboardFromSheetToSheet)
+{
+    screen()->setShowDailyPrompt(true);
+    QQuickItem *prompt = m_view.waitFor(u"daily-prompt"_s);
+    ASSERT_TRUE(prompt);
+    m_home->setShowCheckInConfetti(true);
+    QQuickItem *card = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        card = TestSupport::ViewHarness::findIn(prompt, u"daily-challenge-card"_s);
+        return card && TestSupport::ViewHarness::isInSight(card);
+    }));
+    m_view.activate();
+    m_view.settle();
+    m_view.screenReader().forget();
+    // Each item the keyboard rested on, with the outermost named item around it.
+    QStringList history;
+    QStringList under;
+    const QQuickItem *covered = contentLayer();
+    const QObject watching;
+    QObject::connect(&m_view.window(), &QQuickWindow::activeFocusItemChanged, &watching, [&] {
+        const QQuickItem *focused = m_view.window().activeFocusItem();
+        QString name = u"none"_s;
+        for (const QQuickItem *at = focused; at; at = at->parentItem()) {
+            if (!at->objectName().isEmpty())
+                name = at->objectName();
+        }
+        const QString step = (focused ? focused->objectName() : u"none"_s) + u" in "_s + name;
+        history << step;
+        if (covered->isAncestorOf(focused))
+            under << step;
+    });
+
+    m_view.click(card);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"daily-challenge-sheet"_s); }));
+    m_view.settle();
+    QObject::disconnect(&m_view.window(), nullptr, &watching, nullptr);
+    EXPECT_EQ(under, QStringList()) << history.join(u" | "_s).toStdString();
+    const QStringList said = m_view.screenReader().said();
+    EXPECT_EQ(said.filter(u"Home"_s), QStringList()) << said.join(u" | "_s).toStdString();
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_TRUE(said.first().startsWith(u"dialog: "_s)) << said.join(u" | "_s).toStdString();
+    EXPECT_FALSE(screen()->showsCheckInConfetti()) << "it waits for the challenge's sheet";
+}
+
 // A screen reader follows the keyboard: each Tab, in a section and inside a sheet, is heard once,
 // as the focus going to the control it reached, by that control's name, and a sheet is announced
 // as it opens.

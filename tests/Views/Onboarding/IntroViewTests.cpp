@@ -214,6 +214,42 @@ TEST_F(IntroViewTest, ArrowKeysTurnOnePageEachAndModifiedOnesNone)
     EXPECT_EQ(page(), 1);
 }
 
+// The intro takes the keyboard as it comes, on the current page's dot, so that a screen reader
+// says where the user is; the dot tells the page's heading, and the keyboard goes along with the
+// pages the arrows turn.
+TEST_F(IntroViewTest, TheKeyboardLandsOnTheCurrentDotWhichTellsThePagesHeading)
+{
+    const auto focusedIs = [&](const QString &name) {
+        return TestSupport::runUntil(
+                [&] { return m_view.window().activeFocusItem() == m_view.find(name); });
+    };
+    const auto heard = [&](const QString &dot) {
+        return QAccessible::queryAccessibleInterface(m_view.find(dot))
+                ->text(QAccessible::Description);
+    };
+    const auto heading = [&] {
+        return m_view.find(u"intro-pages"_s)
+                ->property("selectedPage")
+                .value<QQuickItem *>()
+                ->property("heading")
+                .toString();
+    };
+    ASSERT_TRUE(focusedIs(u"page-dot-0"_s));
+    EXPECT_FALSE(heading().isEmpty());
+    EXPECT_EQ(heard(u"page-dot-0"_s), heading());
+
+    m_view.screenReader().forget();
+    press(Qt::Key_Right);
+    ASSERT_TRUE(focusedIs(u"page-dot-1"_s));
+    EXPECT_EQ(heard(u"page-dot-1"_s), heading());
+    EXPECT_EQ(heard(u"page-dot-0"_s), QString()) << "only the current page's dot tells it";
+    EXPECT_TRUE(m_view.screenReader().said().join(u'\n').contains(u"Page 2 of 5"_s))
+            << m_view.screenReader().said().join(u'\n').toStdString();
+
+    showGoalsPage();
+    EXPECT_EQ(heard(u"page-dot-4"_s), m_view.text(u"onboarding-goals-title"_s));
+}
+
 TEST_F(IntroViewTest, ASwipeBeyondTheThresholdTurnsOnePage)
 {
     swipe({30, 30, 30, 30});

@@ -13,6 +13,7 @@
 #include "ViewModels/Tax/TaxTimeScreen.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -192,6 +193,33 @@ TEST_F(TaxViewsTest, TaxTimeShowsTheDemoEstimateWithItsLinks)
     m_view.click(u"tax-time-cancel"_s);
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"tax-refund-card"_s));
+}
+
+// A row that opens a tool is heard as a link named by its title, its subtitle as the
+// description, and the keyboard opens it as a click does.
+TEST_F(TaxViewsTest, EachToolRowIsHeardAsALinkAndReturnOpensItsTool)
+{
+    ASSERT_TRUE(showTaxTime());
+    const struct
+    {
+        QString link;
+        QString name;
+    } rows[] = {{u"tax-pays-link"_s, u"Your pays"_s},
+                {u"tax-pick-link"_s, u"Pick expenses yourself"_s},
+                {u"tax-worldwide-link"_s, u"US tax on all your income"_s}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.link.toStdString());
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(m_view.find(row.link));
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(heard->role(), QAccessible::Link);
+        EXPECT_EQ(heard->text(QAccessible::Name), row.name);
+        EXPECT_FALSE(heard->text(QAccessible::Description).isEmpty());
+        EXPECT_TRUE(heard->state().focusable);
+    }
+
+    m_view.find(u"tax-pays-link"_s)->forceActiveFocus(Qt::TabFocusReason);
+    m_view.pressReturn();
+    EXPECT_TRUE(runUntil([&] { return onTop(u"tax-pays-header"_s); }));
 }
 
 TEST_F(TaxViewsTest, TaxTimeShowsTheLoaderTheFailureWithItsRetryAndTheUnavailableState)
