@@ -1364,6 +1364,82 @@ TEST(DemoWorldClock, WhatWasLivedAndChangedOutlivesTheUsersMidnights)
     }
 }
 
+// Services of a payday's early hours, before the pay comes in at a quarter past two, between it
+// and the standing order's move of part of it to savings five minutes later, and after: safe to
+// spend, which counts the everyday account alone, stands the same at each, over the same window,
+// as the move still to come is a savings payment that opens its recurring expense; the next income
+// is today's pay until it is in, then the next payday's.
+TEST(DemoWorldClock, APaydaysFigureStandsAcrossItsPayAndItsMoveToSavings)
+{
+    using namespace std::chrono;
+    const sys_days payday = 2027y / January / 14;
+    for (const char *zoneName : {"Pacific/Auckland", "America/Los_Angeles", "UTC"}) {
+        SCOPED_TRACE(zoneName);
+        const auto zone = Fake::DemoZone::named(zoneName).value();
+        struct Reading
+        {
+            json safeToSpend;
+            json savingsBalance;
+            // Whether the savings payments due hold the standing order's move to savings, and
+            // whether each of them opens a listed recurring expense.
+            bool movingToSavings = false;
+            bool everyPaymentOpens = true;
+        };
+        const auto readAt = [&](minutes timeOfDay) {
+            FakeService service(
+                    Fake::DemoTime::stoppedAt(zone.momentOf(payday, timeOfDay), zoneName));
+            service.start();
+            DemoClient client(service);
+            const auto received = [&](const QString &path) {
+                const auto answer = client.send("GET", path);
+                EXPECT_EQ(answer.status, 200) << path.toStdString();
+                return json::parse(answer.body.toStdString(), nullptr, false);
+            };
+            const auto accounts = received(u"bank/accounts/"_s).at("results");
+            const auto savings
+                    = std::ranges::find(accounts, json("savings"), [](const json &account) {
+                          return account.at("accountType");
+                      });
+            if (savings == accounts.end()) {
+                ADD_FAILURE() << "no savings account";
+                return Reading {};
+            }
+            Reading reading {received(u"bank/insights/safe-to-spend/"_s), savings->at("balance")};
+            const auto charges = received(u"bank/recurring-expenses/"_s).at("results");
+            for (const auto &line :
+                 reading.safeToSpend.at("savingsAndInvestmentPayments").at("items")) {
+                reading.movingToSavings |= line.at("merchantName") == savings->at("accountName");
+                reading.everyPaymentOpens &= std::ranges::any_of(charges, [&](const json &charge) {
+                    return charge.at("id") == line.at("id");
+                });
+            }
+            return reading;
+        };
+        const auto before = readAt(1h);
+        EXPECT_EQ(before.safeToSpend.at("nextIncomeDate"), "2027-01-14");
+        EXPECT_TRUE(before.movingToSavings);
+        EXPECT_TRUE(before.everyPaymentOpens);
+        const struct
+        {
+            const char *what;
+            minutes timeOfDay;
+            bool moved;
+        } later[] {{"the pay in", 2h + 17min, false},
+                   {"the move to savings made", 2h + 30min, true}};
+        for (const auto &moment : later) {
+            SCOPED_TRACE(moment.what);
+            const auto after = readAt(moment.timeOfDay);
+            for (const char *figure : {"safeToSpendBeforeFloor", "windowEnd", "daysInWindow"})
+                EXPECT_EQ(after.safeToSpend.at(figure), before.safeToSpend.at(figure)) << figure;
+            EXPECT_EQ(after.safeToSpend.at("nextIncomeDate"), "2027-01-28");
+            EXPECT_EQ(after.movingToSavings, !moment.moved);
+            EXPECT_TRUE(after.everyPaymentOpens);
+            EXPECT_EQ(after.savingsBalance != before.savingsBalance, moment.moved)
+                    << "part of the pay went on to savings";
+        }
+    }
+}
+
 // Services of one day whose clocks read other moments, as one test's clock early in the day and
 // another's later do, whichever asks first: each shows the year as a service alone at its moment
 // draws it, and keeps it as its clock goes on through the day.
