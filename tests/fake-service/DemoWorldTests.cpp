@@ -917,6 +917,57 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
              R"({"isEnabled": true})",
              {"Not found."},
              {"No se encontró."}},
+            // Refusals worded around what was sent.
+            {"GET",
+             "bank/transactions/",
+             {},
+             {R"(\"limit\" must be a whole number of at least 1, not \"many\")"},
+             {R"(\"limit\" debe ser un número entero de al menos 1, no \"many\")"},
+             {{"limit", "many"}}},
+            {"GET",
+             "user/period-overview/",
+             {},
+             {R"(must be weekly, fortnightly or monthly, not \"yearly\")"},
+             {R"(\"period_type\" debe ser weekly, fortnightly o monthly, no \"yearly\")"},
+             {{"period_type", "yearly"}}},
+            {"GET",
+             "tags/summary/",
+             {},
+             {R"(\"from_date\" must be a day written yyyy-MM-dd, not \"soon\")"},
+             {R"(\"from_date\" debe ser un día escrito aaaa-MM-dd, no \"soon\")"},
+             {{"from_date", "soon"}}},
+            {"GET",
+             "user/budgets/budget-dining/transactions/",
+             {},
+             {"must be a day written yyyy-MM-dd"},
+             {R"(\"period_start\" debe ser un día escrito aaaa-MM-dd, no \"soon\")"},
+             {{"period_start", "soon"}}},
+            // Sign-in, sign-up and the session.
+            {"POST",
+             "auth/refresh/",
+             R"({"refreshToken": "never-given"})",
+             {"Given token not valid for any token type"},
+             {"El token no es válido para ningún tipo de token"}},
+            {"POST",
+             "auth/login/",
+             R"({"email": "demo@orvanta.example", "password": "not-it"})",
+             {"Incorrect e-mail or password."},
+             {"El correo o la contraseña no son correctos."}},
+            {"POST",
+             "auth/login/verify/",
+             R"({"challengeId": "otp_demo_4f1c9a", "code": "999999"})",
+             {"That code is not right."},
+             {"Ese código no es correcto."}},
+            {"POST",
+             "accounts/signup/verify/",
+             R"({"code": "000000"})",
+             {"That code is not valid or has expired."},
+             {"Ese código no es válido o caducó."}},
+            {"GET",
+             "bank/widgets/summary/",
+             {},
+             {"Invalid widget token."},
+             {"El token del widget"}},
     };
     const auto answer = [&](const Case &testCase, const char *language) {
         return service
@@ -1527,6 +1578,14 @@ TEST(DemoSessions, AnAccessTokenLastsItsLifetimeAndTheRefreshTokenRenewsIt)
             EXPECT_EQ(accountsWith(session.at("accessToken")).status, 200);
             clock += 1;
             EXPECT_EQ(accountsWith(session.at("accessToken")).status, expiring ? 401 : 200);
+            if (expiring) {
+                client.askIn("es-419,es;q=0.9");
+                const auto inSpanish = accountsWith(session.at("accessToken"));
+                client.askIn({});
+                EXPECT_EQ(json::parse(inSpanish.body.toStdString()).value("detail", json()),
+                          "El token no es válido para ningún tipo de token")
+                        << "a refusal in the language asked for";
+            }
             const auto renewal = refreshed(session.at("refreshToken"));
             ASSERT_EQ(renewal.status, 200) << renewal.body.toStdString();
             const auto renewed = json::parse(renewal.body.toStdString()).at("accessToken");
@@ -1539,6 +1598,27 @@ TEST(DemoSessions, AnAccessTokenLastsItsLifetimeAndTheRefreshTokenRenewsIt)
         EXPECT_EQ(refused.status, 401);
         EXPECT_EQ(json::parse(refused.body.toStdString()).value("code", json()), "token_not_valid");
         EXPECT_EQ(refreshed(42).status, 401);
+    }
+}
+
+// A fault of the service's own is told in the language asked for, with what failed as the code
+// said it.
+TEST(DemoSessions, AFaultOfTheServiceIsToldInTheLanguageAskedFor)
+{
+    FakeService service(Fake::DemoTime::stoppedAt(TestSupport::ordinaryAfternoon, "UTC"));
+    service.route("GET", "broken/", [](const Fake::RecordedRequest &) -> Fake::Answer {
+        throw std::runtime_error("the ledger broke");
+    });
+    service.start();
+    DemoClient client(service);
+    for (const auto &[language, told] :
+         {std::pair {"en-AU", "The fake service failed: the ledger broke"},
+          std::pair {"es", "El servicio simulado falló: the ledger broke"}}) {
+        SCOPED_TRACE(language);
+        client.askIn(language);
+        const auto answer = client.send("GET", u"broken/"_s);
+        EXPECT_EQ(answer.status, 500);
+        EXPECT_EQ(json::parse(answer.body.toStdString()).value("detail", json()), told);
     }
 }
 
