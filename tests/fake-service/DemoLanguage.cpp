@@ -259,6 +259,13 @@ constexpr std::array spanishNames {
                 "Esta dirección de correo ya está verificada."},
         Naming {"The bank has not confirmed a consent for this account.",
                 "El banco no ha confirmado un consentimiento para esta cuenta."},
+        // What a refusal says of one field that was sent.
+        Naming {"This field is required.", "Este campo es obligatorio."},
+        Naming {"This field may not be blank.", "Este campo no puede estar vacío."},
+        Naming {"An account with this e-mail already exists.",
+                "Ya existe una cuenta con este correo."},
+        Naming {"This password is too common.", "Esta contraseña es demasiado común."},
+        Naming {"Choose among the goals offered.", "Elige entre los objetivos ofrecidos."},
         // The setup checklist.
         Naming {"Connect your bank", "Conecta tu banco"},
         Naming {"See every account and balance in one place.",
@@ -432,11 +439,19 @@ Answer refusalInLanguage(DemoLanguage language, Answer answer)
     if (language == DemoLanguage::english || answer.status < 400)
         return answer;
     auto document = nlohmann::json::parse(answer.body, nullptr, false);
-    if (!document.is_object() || !document.contains("detail") || !document.at("detail").is_string())
+    if (!document.is_object())
         return answer;
-    const auto english = document.at("detail");
-    nameStringInSpanish(document["detail"]);
-    if (document.at("detail") != english)
+    const auto english = document;
+    // The refusal's sentence, and what it says of each field that was sent.
+    for (auto &[key, said] : document.items()) {
+        if (key == "detail" && said.is_string()) {
+            nameStringInSpanish(said);
+        } else if (said.is_array() && std::ranges::all_of(said, &json::is_string)) {
+            for (auto &each : said)
+                nameStringInSpanish(each);
+        }
+    }
+    if (document != english)
         answer.body = document.dump();
     return answer;
 }

@@ -968,6 +968,22 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
              {},
              {"Invalid widget token."},
              {"El token del widget"}},
+            // What a refusal says of each field sent.
+            {"POST",
+             "accounts/signup/",
+             R"({"email": " ", "password": "orvanta-demo"})",
+             {"This field may not be blank.", "This field is required."},
+             {"Este campo no puede estar vacío.", "Este campo es obligatorio."}},
+            {"POST",
+             "auth/password/change/",
+             R"({"currentPassword": "orvanta-demo", "newPassword": "password123"})",
+             {"This password is too common."},
+             {"Esta contraseña es demasiado común."}},
+            {"PUT",
+             "user/onboarding/goals/",
+             R"({"goals": ["no-such-goal"]})",
+             {"Choose among the goals offered."},
+             {"Elige entre los objetivos ofrecidos."}},
     };
     const auto answer = [&](const Case &testCase, const char *language) {
         return service
