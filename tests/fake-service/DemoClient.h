@@ -37,6 +37,9 @@ public:
         m_network.setProxy(QNetworkProxy::NoProxy);
     }
 
+    // The Accept-Language of every request from now on; none when empty.
+    void askIn(const QByteArray &language) { m_language = language; }
+
     QUrl url(const QString &pathAndQuery) const
     {
         return QUrl(QString::fromStdString(m_service.baseUrl()) + pathAndQuery);
@@ -49,6 +52,8 @@ public:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         if (token)
             request.setRawHeader("Authorization", "Bearer " + *token);
+        if (!m_language.isEmpty())
+            request.setRawHeader("Accept-Language", m_language);
         const std::unique_ptr<QNetworkReply> reply(
                 m_network.sendCustomRequest(request, method, body));
         EXPECT_TRUE(TestSupport::runUntil([&] { return reply->isFinished(); }));
@@ -68,4 +73,5 @@ public:
 private:
     const FakeService &m_service;
     QNetworkAccessManager m_network;
+    QByteArray m_language;
 };

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,7 +53,8 @@ json dayList(const std::vector<sys_days> &dates)
     return list;
 }
 
-std::string eventType(Bill::Kind kind)
+// None for the move to savings: it stays in the cash the forecast counts.
+std::optional<std::string> eventType(Bill::Kind kind)
 {
     switch (kind) {
     case Bill::Kind::bill:
@@ -62,8 +64,10 @@ std::string eventType(Bill::Kind kind)
         return "subscription";
     case Bill::Kind::investment:
         return "investment";
+    case Bill::Kind::savings:
+        return std::nullopt;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool isCardRepaymentDay(sys_days day)
@@ -162,10 +166,11 @@ ExpectedCash expectedCash(const DemoLedger &ledger)
     };
     const auto expectBills = [&](sys_days day, Cents &cashOut) {
         for (const auto &bill : ledger.bills()) {
-            if (bill.account != Role::creditCard && bill.isDueOn(day)
+            const auto type = eventType(bill.kind);
+            if (type && bill.account != Role::creditCard && bill.isDueOn(day)
                 && day >= ledger.chargesFrom(bill))
                 expect(day, going, cashOut, bill.label, ledger.history(bill).averageCharge(),
-                       eventType(bill.kind));
+                       *type);
         }
     };
     // A bill due today and not charged yet still takes its money, today: the days ahead start
@@ -298,6 +303,7 @@ json borrowingCapacity(const DemoLedger &ledger)
 struct SafeToSpendFigure
 {
     sys_days windowEnd;
+    // Today while today's pay is not in yet; the window still runs to the following payday.
     sys_days nextIncome;
     int daysInWindow = 0;
     Cents startingBalance = 0;
@@ -317,9 +323,8 @@ struct SafeToSpendFigure
     json budgetLines = json::array();
 };
 
-json billLine(const DemoLedger &ledger, const Bill &bill, const std::vector<sys_days> &due)
+json billLine(const Bill &bill, Cents charge, const std::vector<sys_days> &due)
 {
-    const Cents charge = ledger.history(bill).averageCharge();
     json line {
             {"id", bill.id},
             {"merchantName", bill.merchant},
@@ -333,7 +338,7 @@ json billLine(const DemoLedger &ledger, const Bill &bill, const std::vector<sys_
             {"originalAmount", bill.foreign ? json(moneyText(bill.lowest)) : json(nullptr)},
             {"originalCurrency", bill.foreign ? json(DemoLedger::foreignCurrency) : json(nullptr)},
     };
-    if (bill.kind == Bill::Kind::investment)
+    if (bill.kind == Bill::Kind::investment || bill.kind == Bill::Kind::savings)
         line["countAsCommitted"] = true;
     return line;
 }
@@ -376,18 +381,44 @@ void addIncomeDue(const DemoLedger &ledger, const SafeToSpendSettings &settings,
     figure.income += ledger.pay();
 }
 
+// Today's pay moves part of itself on to savings by the standing order once it is in. Until then
+// the move is still to come, so that the figure stands the same before and after it: money
+// leaving the everyday account for an account that does not count is a savings payment, and
+// money coming into a counted one from an account that does not is income. Between two counted
+// accounts, or two that do not count, it changes nothing.
+void addSavingsDue(const DemoLedger &ledger, const SafeToSpendSettings &settings,
+                   SafeToSpendFigure &figure)
+{
+    const Cents moving = ledger.savingsToCome();
+    const bool fromCounted = settings.includedAccounts.contains(Role::everyday);
+    if (moving == 0 || fromCounted == settings.includedAccounts.contains(Role::savings))
+        return;
+    const auto &order = *std::ranges::find(ledger.bills(), Bill::Kind::savings, &Bill::kind);
+    const auto today = ledger.lastDay();
+    if (fromCounted) {
+        figure.savingsLines.push_back(billLine(order, moving, {today}));
+        figure.savingsAndInvestments += moving;
+    } else {
+        figure.incomeLines.push_back({{"id", order.id},
+                                      {"label", order.label},
+                                      {"date", dayText(today)},
+                                      {"amount", moneyText(moving)}});
+        figure.income += moving;
+    }
+}
+
 // The charges made today are in the balance already; those still to come today are due.
 void addPaymentsDue(const DemoLedger &ledger, SafeToSpendFigure &figure)
 {
     const auto tomorrow = ledger.lastDay() + days(1);
     for (const auto &bill : ledger.bills()) {
         const auto due = bill.dueDates(ledger.chargesFrom(bill), figure.windowEnd);
-        if (due.empty())
+        if (due.empty() || bill.kind == Bill::Kind::savings)
             continue;
-        const Cents total = ledger.history(bill).averageCharge() * Cents(due.size());
+        const Cents charge = ledger.history(bill).averageCharge();
         const bool investing = bill.kind == Bill::Kind::investment;
-        (investing ? figure.savingsLines : figure.billLines).push_back(billLine(ledger, bill, due));
-        (investing ? figure.savingsAndInvestments : figure.bills) += total;
+        (investing ? figure.savingsLines : figure.billLines).push_back(billLine(bill, charge, due));
+        (investing ? figure.savingsAndInvestments : figure.bills) += charge * Cents(due.size());
     }
     const auto &card = ledger.account(Role::creditCard);
     const Cents owed = -ledger.currentBalance(Role::creditCard);
@@ -431,11 +462,13 @@ SafeToSpendFigure workOut(const DemoLedger &ledger, const SafeToSpendSettings &s
                           const std::vector<DemoBudgets::Budget> &budgets)
 {
     SafeToSpendFigure figure;
-    figure.nextIncome = ledger.nextPayday();
-    figure.windowEnd = figure.nextIncome - days(1);
-    figure.daysInWindow = int((figure.nextIncome - ledger.lastDay()).count());
+    figure.nextIncome = ledger.paysFrom();
+    const auto followingPay = ledger.nextPayday();
+    figure.windowEnd = followingPay - days(1);
+    figure.daysInWindow = int((followingPay - ledger.lastDay()).count());
     addAccounts(ledger, settings, figure);
     addIncomeDue(ledger, settings, figure);
+    addSavingsDue(ledger, settings, figure);
     addPaymentsDue(ledger, figure);
     addBudgets(ledger, budgets, figure);
     figure.beforeFloor = figure.startingBalance + figure.income - figure.bills
@@ -461,9 +494,10 @@ json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure, Demo
                  in("Your pay from ", "Tu cobro de ") + std::string(DemoLedger::payer)
                          + in(" should arrive tomorrow.", " debería llegar mañana.")}};
     }
+    // The move to savings is no bill to warn of.
     for (const auto &bill : ledger.bills()) {
         const auto due = bill.dueDates(ledger.chargesFrom(bill), today + days(3));
-        if (!bill.confirmed || due.empty())
+        if (!bill.confirmed || due.empty() || bill.kind == Bill::Kind::savings)
             continue;
         const auto daysAway = (due.front() - today).count();
         const auto when = daysAway == 0 ? in("today", "hoy")
@@ -557,7 +591,7 @@ json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings
               {"safeToSpend", moneyText(figure.safeToSpend)},
               {"safeToSpendBeforeFloor", moneyText(figure.beforeFloor)},
               {"perDay", moneyText(figure.perDay)},
-              {"daysUntilIncome", figure.daysInWindow},
+              {"daysUntilIncome", (figure.nextIncome - ledger.lastDay()).count()},
               {"daysInWindow", figure.daysInWindow},
               {"nextIncomeDate", dayText(figure.nextIncome)},
               {"windowLabel", windowLabel},

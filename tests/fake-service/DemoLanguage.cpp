@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Fake {
 
@@ -240,6 +241,31 @@ constexpr std::array spanishNames {
                 "kind debe ser la clave de un tipo de gasto, o null."},
         Naming {"homeTaxPaid must be an amount.", "homeTaxPaid debe ser un monto."},
         Naming {"occupation must be text.", "occupation debe ser texto."},
+        // Sign-in, sign-up, the session and a bank's consent.
+        Naming {"Incorrect e-mail or password.", "El correo o la contraseña no son correctos."},
+        Naming {"This account is locked. Reset your password to sign in again.",
+                "Esta cuenta está bloqueada. Restablece tu contraseña para volver a iniciar "
+                "sesión."},
+        Naming {"That code is not right. Check the e-mail and try again.",
+                "Ese código no es correcto. Revisa el correo e inténtalo de nuevo."},
+        Naming {"That reset link has expired. Ask for a new one.",
+                "Ese enlace para restablecer caducó. Pide uno nuevo."},
+        Naming {"Your current password is incorrect.", "Tu contraseña actual no es correcta."},
+        Naming {"Given token not valid for any token type",
+                "El token no es válido para ningún tipo de token"},
+        Naming {"Invalid widget token.", "El token del widget no es válido."},
+        Naming {"That code is not valid or has expired.", "Ese código no es válido o caducó."},
+        Naming {"This e-mail address is already verified.",
+                "Esta dirección de correo ya está verificada."},
+        Naming {"The bank has not confirmed a consent for this account.",
+                "El banco no ha confirmado un consentimiento para esta cuenta."},
+        // What a refusal says of one field that was sent.
+        Naming {"This field is required.", "Este campo es obligatorio."},
+        Naming {"This field may not be blank.", "Este campo no puede estar vacío."},
+        Naming {"An account with this e-mail already exists.",
+                "Ya existe una cuenta con este correo."},
+        Naming {"This password is too common.", "Esta contraseña es demasiado común."},
+        Naming {"Choose among the goals offered.", "Elige entre los objetivos ofrecidos."},
         // The setup checklist.
         Naming {"Connect your bank", "Conecta tu banco"},
         Naming {"See every account and balance in one place.",
@@ -255,29 +281,73 @@ constexpr std::array spanishNames {
                 "Divide un presupuesto con las personas con quienes vives."},
 };
 
-// A name that counts something: the English text is `before`, a whole number, then `after`.
-struct NumberedNaming
-{
-    Naming before;
-    Naming after;
-};
-
-constexpr std::array numberedSpanishNames {
+// A sentence the service words around texts that are not its own (a field's name, what was sent,
+// a number): each "{}" of the English form stands for one, which comes in the same place of the
+// Spanish form.
+constexpr std::array spanishSentenceForms {
         // A level's milestone badge.
-        NumberedNaming {{"Reached level ", "Has alcanzado el nivel "}, {".", "."}},
+        Naming {"Reached level {}.", "Has alcanzado el nivel {}."},
+        // The refusals of a query's values.
+        Naming {"\"{}\" must be a day written yyyy-MM-dd, not \"{}\"",
+                "\"{}\" debe ser un día escrito aaaa-MM-dd, no \"{}\""},
+        Naming {"\"{}\" must be a whole number of at least {}, not \"{}\"",
+                "\"{}\" debe ser un número entero de al menos {}, no \"{}\""},
+        Naming {"\"period_type\" must be weekly, fortnightly or monthly, not \"{}\"",
+                "\"period_type\" debe ser weekly, fortnightly o monthly, no \"{}\""},
+        // A fault of the service's own: what failed is told as the code said it.
+        Naming {"The fake service failed: {}", "El servicio simulado falló: {}"},
 };
 
-std::optional<std::string> numberedInSpanish(std::string_view english)
+constexpr std::string_view hole = "{}";
+
+// The texts that fill the holes of `form` to make `english`, in order; none when it is not of that
+// form. A hole holds one character at least; the words between holes are found at their first
+// place, and the last ones close the text.
+std::optional<std::vector<std::string_view>> holesOf(std::string_view form,
+                                                     std::string_view english)
 {
-    for (const auto &[before, after] : numberedSpanishNames) {
-        if (!english.starts_with(before.english) || !english.ends_with(after.english)
-            || english.size() <= before.english.size() + after.english.size())
+    auto holeAt = form.find(hole);
+    if (holeAt == std::string_view::npos || !english.starts_with(form.substr(0, holeAt)))
+        return std::nullopt;
+    std::vector<std::string_view> filled;
+    std::size_t read = holeAt;
+    while (holeAt != std::string_view::npos) {
+        const auto wordsAt = holeAt + hole.size();
+        const auto nextHole = form.find(hole, wordsAt);
+        const auto words = form.substr(wordsAt,
+                                       nextHole == std::string_view::npos ? std::string_view::npos
+                                                                          : nextHole - wordsAt);
+        std::size_t end = 0;
+        if (nextHole == std::string_view::npos) {
+            if (!english.ends_with(words) || english.size() - words.size() <= read)
+                return std::nullopt;
+            end = english.size() - words.size();
+        } else {
+            end = english.find(words, read + 1);
+            if (end == std::string_view::npos)
+                return std::nullopt;
+        }
+        filled.push_back(english.substr(read, end - read));
+        read = end + words.size();
+        holeAt = nextHole;
+    }
+    return filled;
+}
+
+std::optional<std::string> formedInSpanish(std::string_view english)
+{
+    for (const auto &[form, spanish] : spanishSentenceForms) {
+        const auto filled = holesOf(form, english);
+        if (!filled)
             continue;
-        const auto number
-                = english.substr(before.english.size(),
-                                 english.size() - before.english.size() - after.english.size());
-        if (std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; }))
-            return std::string(before.spanish) + std::string(number) + std::string(after.spanish);
+        std::string worded;
+        std::size_t from = 0;
+        for (const auto each : *filled) {
+            const auto at = spanish.find(hole, from);
+            worded.append(spanish.substr(from, at - from)).append(each);
+            from = at + hole.size();
+        }
+        return worded.append(spanish.substr(from));
     }
     return std::nullopt;
 }
@@ -288,8 +358,8 @@ void nameStringInSpanish(json &item)
     const auto found = std::ranges::find(spanishNames, english, &Naming::english);
     if (found != spanishNames.end())
         item = std::string(found->spanish);
-    else if (auto numbered = numberedInSpanish(english))
-        item = std::move(*numbered);
+    else if (auto formed = formedInSpanish(english))
+        item = std::move(*formed);
 }
 
 void nameInSpanish(json &value)
@@ -369,11 +439,19 @@ Answer refusalInLanguage(DemoLanguage language, Answer answer)
     if (language == DemoLanguage::english || answer.status < 400)
         return answer;
     auto document = nlohmann::json::parse(answer.body, nullptr, false);
-    if (!document.is_object() || !document.contains("detail") || !document.at("detail").is_string())
+    if (!document.is_object())
         return answer;
-    const auto english = document.at("detail");
-    nameStringInSpanish(document["detail"]);
-    if (document.at("detail") != english)
+    const auto english = document;
+    // The refusal's sentence, and what it says of each field that was sent.
+    for (auto &[key, said] : document.items()) {
+        if (key == "detail" && said.is_string()) {
+            nameStringInSpanish(said);
+        } else if (said.is_array() && std::ranges::all_of(said, &json::is_string)) {
+            for (auto &each : said)
+                nameStringInSpanish(each);
+        }
+    }
+    if (document != english)
         answer.body = document.dump();
     return answer;
 }

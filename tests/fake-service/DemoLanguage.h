@@ -34,9 +34,12 @@ std::string nameInLanguage(DemoLanguage language, const std::string &english);
 // badges, challenges, the quest, perks) in the language; texts it does not know stay as they are.
 nlohmann::json inLanguage(DemoLanguage language, nlohmann::json document);
 
-// The answer with the sentence a refusal's "detail" is, when the service words it itself, in the
-// language; any other answer as it is. Every route's answer goes through this, so that what a
-// handler refuses in English alone is still told in Spanish when asked.
+// The answer with the sentence a refusal's "detail" is, and what it says of each field sent, when
+// the service words them itself, in the language; any other answer as it is. Every answer of the
+// service's own goes through this (a route's, its refusal of an expired token, its fault), so that
+// what a handler refuses in English alone is still told in Spanish when asked; a sentence worded
+// around what was sent, or around what failed, keeps those words as they were and is told in the
+// language around them.
 Answer refusalInLanguage(DemoLanguage language, Answer answer);
 
 // Makes each route, by its method and pattern ("user/challenges/{slug}/enroll/"), answer with the

@@ -25,9 +25,12 @@ constexpr Cents dollars(std::int64_t whole, Cents cents = 0)
 constexpr std::uint32_t seed = 20'260'101;
 // US dollars in Australian dollars, in ten-thousandths.
 constexpr Cents exchangeRate = 15'234;
-// What payday moves to savings, as far as the everyday account keeps its cushion.
+// What payday moves to savings, as far as the everyday account keeps its cushion, a few minutes
+// after the pay is in.
 constexpr Cents savingsTransfer = dollars(600);
 constexpr Cents everydayCushion = dollars(6000);
+constexpr auto payTime = hours(2) + minutes(15);
+constexpr minutes savingsDelay {5};
 // Interest on savings each month, in hundredths of a percent.
 constexpr Cents monthlyInterestBasisPoints = 35;
 // How long after the month's first grocery purchase its two refunds come, and what part of it
@@ -59,6 +62,14 @@ constexpr auto tripPlace = "SAN FRANCISCO US";
 
 const Tag tripTag {"tag-1", "Trips"};
 const Tag workLunchTag {"tag-2", "Work lunches"};
+
+// What a household's pay moves on to savings from the everyday account holding `everyday` once
+// the pay is in: whole dollars.
+Cents savedFromPay(Cents everyday, int household)
+{
+    const Cents spare = everyday - everydayCushion * household;
+    return std::clamp<Cents>(spare / 100 * 100, 0, savingsTransfer * household);
+}
 
 std::vector<Account> accountTable()
 {
@@ -107,6 +118,11 @@ std::vector<Bill> billTable()
             {"8d5a3f71-e6c2-4b9d-a4f8-7e2b5c0d9a63", "Cloud storage", "Cloudvault",
              "Work & Business", Kind::subscription, Frequency::monthly, 22, Role::creditCard,
              dollars(2, 99), dollars(2, 99), true, false, std::nullopt},
+            // The standing order that moves part of each pay on to the savings account, paid to
+            // that account (named as in the account table).
+            {"a3f6d8b2-4c71-4e9a-8b5d-2f0c7e1a9d46", "Savings", "Rainy Day Saver", "Savings",
+             Kind::savings, Frequency::fortnightly, 0, Role::everyday, 0, savingsTransfer, false,
+             true, std::nullopt},
     };
 }
 
@@ -325,9 +341,10 @@ private:
         }
     }
 
-    // Both legs at the same moment; `foreign` is what the travel account receives.
+    // Both legs at the same moment; `foreign` is what the travel account receives. One the bank
+    // makes on a standing `order` names its payee and the order on the leg that leaves.
     void transfer(sys_seconds at, Role from, Role to, Cents amount, const std::string &category,
-                  std::optional<Cents> foreign = std::nullopt)
+                  std::optional<Cents> foreign = std::nullopt, const Bill *order = nullptr)
     {
         const auto &source = m_accounts.at(std::size_t(from));
         const auto &target = m_accounts.at(std::size_t(to));
@@ -340,9 +357,11 @@ private:
         post({.at = at,
               .account = from,
               .amount = -amount,
+              .merchant = order ? order->merchant : std::string(),
               .description = outgoing,
               .category = category,
-              .isInternalTransfer = true});
+              .isInternalTransfer = true,
+              .billId = order ? order->id : std::string()});
         post({.at = at,
               .account = to,
               .amount = amount,
@@ -356,23 +375,29 @@ private:
     {
         if (!DemoLedger::isPayday(day))
             return;
-        const sys_seconds at = day + hours(2) + minutes(15);
+        const sys_seconds at = day + payTime;
         post({.at = at,
               .account = Role::everyday,
               .amount = DemoLedger::netPay * m_household,
               .merchant = DemoLedger::payer,
               .description = "SALARY " + upperCase(DemoLedger::payer) + " PTY LTD",
               .isIncome = true});
-        const Cents spare = balanceOf(Role::everyday) - everydayCushion * m_household;
-        const Cents saved = std::clamp<Cents>(spare / 100 * 100, 0, savingsTransfer * m_household);
+        const Cents saved = savedFromPay(balanceOf(Role::everyday), m_household);
         if (saved > 0)
-            transfer(at + minutes(5), Role::everyday, Role::savings, saved, "Savings");
+            transfer(at + savingsDelay, Role::everyday, Role::savings, saved, "Savings",
+                     std::nullopt, &savingsOrder());
+    }
+
+    const Bill &savingsOrder() const
+    {
+        return *std::ranges::find(m_bills, Bill::Kind::savings, &Bill::kind);
     }
 
     void chargeBills(sys_days day)
     {
         for (const auto &bill : m_bills) {
-            if (!bill.isDueOn(day))
+            // The move to savings comes with the pay.
+            if (!bill.isDueOn(day) || bill.kind == Bill::Kind::savings)
                 continue;
             const Cents charge = m_random.between(bill.lowest, bill.highest);
             const bool byDirectDebit = bill.account == Role::everyday;
@@ -754,6 +779,16 @@ sys_days DemoLedger::paysFrom() const
         return each.isIncome && each.merchant == payer && each.day == m_lastDay;
     });
     return isPayday(m_lastDay) && !paidOnLastDay ? m_lastDay : nextPayday();
+}
+
+Cents DemoLedger::savingsToCome() const
+{
+    const auto order = std::ranges::find(m_bills, Bill::Kind::savings, &Bill::kind);
+    if (order == m_bills.end() || chargesFrom(*order) != m_lastDay)
+        return 0;
+    // The pay and its move are the day's first movements: the everyday account then holds what it
+    // held the evening before, and the pay.
+    return savedFromPay(balance(AccountRole::everyday, m_lastDay - days(1)) + pay(), m_household);
 }
 
 Cents DemoLedger::toHomeCurrency(Cents foreign)

@@ -53,7 +53,9 @@ public:
     // A charge that comes back on fixed days, as the service detects it.
     struct Bill
     {
-        enum class Kind { bill, subscription, dormantSubscription, investment };
+        // `savings` is the bank's standing order that moves part of each pay on to the savings
+        // account: a transfer between the user's own accounts, not spending.
+        enum class Kind { bill, subscription, dormantSubscription, investment, savings };
 
         std::string id;
         std::string label;
@@ -204,6 +206,10 @@ public:
     // pay is coming in until the moment it is deposited, as a bill is going out until charged),
     // else the next payday.
     std::chrono::sys_days paysFrom() const;
+    // What the last day's pay moves on to savings from the everyday account and has not moved
+    // yet: a few minutes after the pay is in, as much as the everyday account holds above its
+    // cushion, up to a fixed amount. Zero on any other day, and once it is moved.
+    Cents savingsToCome() const;
     // Rounded to the cent at the service's fixed rate.
     static Cents toHomeCurrency(Cents foreign);
     // The other way, at the same rate.

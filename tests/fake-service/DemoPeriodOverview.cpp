@@ -196,7 +196,8 @@ json overview(const DemoLedger &ledger,
     std::map<std::string, std::pair<Cents, int>> comingBills;
     for (const auto &bill : bills) {
         using Kind = DemoLedger::Bill::Kind;
-        if (bill.kind == Kind::dormantSubscription || bill.kind == Kind::investment)
+        if (bill.kind == Kind::dormantSubscription || bill.kind == Kind::investment
+            || bill.kind == Kind::savings)
             continue;
         const auto due = bill.dueDates(start, end);
         if (due.empty())

@@ -396,7 +396,7 @@ json incomeInsights(const DemoLedger &ledger)
     return json::array({{{"sourceLabel", DemoLedger::payer},
                          {"inferredNetPay", moneyText(ledger.pay())},
                          {"payCycle", "fortnightly"},
-                         {"nextPayDate", dayText(ledger.nextPayday())},
+                         {"nextPayDate", dayText(ledger.paysFrom())},
                          {"confidenceScore", 0.97}}});
 }
 

@@ -490,22 +490,27 @@ void everyChargeWaitingIsCounted(const InvariantUser &user)
 
 // A bill is upcoming, and counted, until the moment it is charged: from the user's midnight on its
 // due day until the ledger charges it, its next charge is that day's, and safe to spend counts it.
+// Every line safe to spend counts opens the recurring expense it names.
 void aBillIsUpcomingUntilItIsCharged(const InvariantUser &user)
 {
     if (!user.hasBank)
         return;
     const auto safeToSpend = user.get(u"bank/insights/safe-to-spend/"_s);
+    const auto charges = user.get(u"bank/recurring-expenses/"_s);
     std::map<std::string, std::string> counted;
     for (const char *group : {"upcomingBills", "savingsAndInvestmentPayments"}) {
         for (const auto &line : safeToSpend.at(group).at("items")) {
             const auto first = line.at("dueDates").at(0);
             EXPECT_TRUE(isStillToCome(user, line.at("merchantName"), first))
                     << line.at("merchantName") << " on " << first;
+            EXPECT_TRUE(std::ranges::any_of(
+                    charges.at("results"),
+                    [&](const json &charge) { return charge.at("id") == line.at("id"); }))
+                    << group << ": " << line.at("merchantName") << " opens no recurring expense";
             counted[line.at("id").get<std::string>()] = first.get<std::string>();
         }
     }
     const auto windowEnd = safeToSpend.at("windowEnd").get<std::string>();
-    const auto charges = user.get(u"bank/recurring-expenses/"_s);
     for (const auto &charge : charges.at("results")) {
         const auto &charged = charge.at("lastCharged");
         // Charges the assistant handed over have no history in the ledger.
@@ -523,8 +528,10 @@ void aBillIsUpcomingUntilItIsCharged(const InvariantUser &user)
 }
 
 // A pay is coming in, and counted, until the moment it is deposited: from the user's midnight on
-// a payday until the ledger pays it, safe to spend counts it in its figure, Insights' cash coming
-// lists it today, and the planner's projected income holds it above what came in.
+// a payday until the ledger pays it, today is the next pay date wherever one is named, safe to
+// spend counts it in its figure with the move to savings that comes with it (the savings standing
+// order, a recurring expense of its own), Insights' cash coming lists it today, and the planner's
+// projected income holds it above what came in.
 void aPayIsComingInUntilItIsDeposited(const InvariantUser &user)
 {
     if (!user.hasBank)
@@ -550,6 +557,34 @@ void aPayIsComingInUntilItIsDeposited(const InvariantUser &user)
     }
     EXPECT_EQ(invariantCents(income.at("total")), listed);
     EXPECT_EQ(listed, toCome) << "safe to spend's income before payday";
+
+    auto nextPay = user.today + days(1);
+    while (!dueToday && !Fake::DemoLedger::isPayday(nextPay))
+        nextPay += days(1);
+    const auto payDate = invariantDay(dueToday ? user.today : nextPay);
+    EXPECT_EQ(safeToSpend.at("nextIncomeDate"), payDate) << "safe to spend's next income";
+    const auto figures = user.get(u"bank/insights/daily/"_s).at("safeToSpend");
+    EXPECT_EQ(figures.at("nextIncomeDate"), payDate) << "the daily figures' next income";
+    EXPECT_EQ(figures.at("daysUntilIncome"), dueToday ? 0 : (nextPay - user.today).count());
+    for (const auto &found : user.get(u"bank/income/insights/"_s))
+        EXPECT_EQ(found.at("nextPayDate"), payDate) << "Insights' next pay";
+    // The everyday account alone counts, so the part of the pay that goes on to savings is due,
+    // as the standing order that moves it.
+    const auto &accounts = safeToSpend.at("startingBalance").at("accounts");
+    const auto savingsAccount = std::ranges::find(
+            accounts, json("savings"), [](const json &account) { return account.at("type"); });
+    ASSERT_NE(savingsAccount, accounts.end());
+    const auto charges = user.get(u"bank/recurring-expenses/"_s).at("results");
+    const auto order
+            = std::ranges::find(charges, savingsAccount->at("name"),
+                                [](const json &charge) { return charge.at("merchantName"); });
+    ASSERT_NE(order, charges.end()) << "the move to savings is a recurring expense";
+    const bool sweepCounted = std::ranges::any_of(
+            safeToSpend.at("savingsAndInvestmentPayments").at("items"), [&](const json &line) {
+                return line.at("id") == order->at("id")
+                        && line.at("dueDates") == json::array({today});
+            });
+    EXPECT_EQ(sweepCounted, dueToday) << "the move to savings that comes with the pay";
     const auto total = [&](const char *group) {
         return invariantCents(safeToSpend.at(group).at("total"));
     };

@@ -917,6 +917,73 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
              R"({"isEnabled": true})",
              {"Not found."},
              {"No se encontró."}},
+            // Refusals worded around what was sent.
+            {"GET",
+             "bank/transactions/",
+             {},
+             {R"(\"limit\" must be a whole number of at least 1, not \"many\")"},
+             {R"(\"limit\" debe ser un número entero de al menos 1, no \"many\")"},
+             {{"limit", "many"}}},
+            {"GET",
+             "user/period-overview/",
+             {},
+             {R"(must be weekly, fortnightly or monthly, not \"yearly\")"},
+             {R"(\"period_type\" debe ser weekly, fortnightly o monthly, no \"yearly\")"},
+             {{"period_type", "yearly"}}},
+            {"GET",
+             "tags/summary/",
+             {},
+             {R"(\"from_date\" must be a day written yyyy-MM-dd, not \"soon\")"},
+             {R"(\"from_date\" debe ser un día escrito aaaa-MM-dd, no \"soon\")"},
+             {{"from_date", "soon"}}},
+            {"GET",
+             "user/budgets/budget-dining/transactions/",
+             {},
+             {"must be a day written yyyy-MM-dd"},
+             {R"(\"period_start\" debe ser un día escrito aaaa-MM-dd, no \"soon\")"},
+             {{"period_start", "soon"}}},
+            // Sign-in, sign-up and the session.
+            {"POST",
+             "auth/refresh/",
+             R"({"refreshToken": "never-given"})",
+             {"Given token not valid for any token type"},
+             {"El token no es válido para ningún tipo de token"}},
+            {"POST",
+             "auth/login/",
+             R"({"email": "demo@orvanta.example", "password": "not-it"})",
+             {"Incorrect e-mail or password."},
+             {"El correo o la contraseña no son correctos."}},
+            {"POST",
+             "auth/login/verify/",
+             R"({"challengeId": "otp_demo_4f1c9a", "code": "999999"})",
+             {"That code is not right."},
+             {"Ese código no es correcto."}},
+            {"POST",
+             "accounts/signup/verify/",
+             R"({"code": "000000"})",
+             {"That code is not valid or has expired."},
+             {"Ese código no es válido o caducó."}},
+            {"GET",
+             "bank/widgets/summary/",
+             {},
+             {"Invalid widget token."},
+             {"El token del widget"}},
+            // What a refusal says of each field sent.
+            {"POST",
+             "accounts/signup/",
+             R"({"email": " ", "password": "orvanta-demo"})",
+             {"This field may not be blank.", "This field is required."},
+             {"Este campo no puede estar vacío.", "Este campo es obligatorio."}},
+            {"POST",
+             "auth/password/change/",
+             R"({"currentPassword": "orvanta-demo", "newPassword": "password123"})",
+             {"This password is too common."},
+             {"Esta contraseña es demasiado común."}},
+            {"PUT",
+             "user/onboarding/goals/",
+             R"({"goals": ["no-such-goal"]})",
+             {"Choose among the goals offered."},
+             {"Elige entre los objetivos ofrecidos."}},
     };
     const auto answer = [&](const Case &testCase, const char *language) {
         return service
@@ -1364,6 +1431,82 @@ TEST(DemoWorldClock, WhatWasLivedAndChangedOutlivesTheUsersMidnights)
     }
 }
 
+// Services of a payday's early hours, before the pay comes in at a quarter past two, between it
+// and the standing order's move of part of it to savings five minutes later, and after: safe to
+// spend, which counts the everyday account alone, stands the same at each, over the same window,
+// as the move still to come is a savings payment that opens its recurring expense; the next income
+// is today's pay until it is in, then the next payday's.
+TEST(DemoWorldClock, APaydaysFigureStandsAcrossItsPayAndItsMoveToSavings)
+{
+    using namespace std::chrono;
+    const sys_days payday = 2027y / January / 14;
+    for (const char *zoneName : {"Pacific/Auckland", "America/Los_Angeles", "UTC"}) {
+        SCOPED_TRACE(zoneName);
+        const auto zone = Fake::DemoZone::named(zoneName).value();
+        struct Reading
+        {
+            json safeToSpend;
+            json savingsBalance;
+            // Whether the savings payments due hold the standing order's move to savings, and
+            // whether each of them opens a listed recurring expense.
+            bool movingToSavings = false;
+            bool everyPaymentOpens = true;
+        };
+        const auto readAt = [&](minutes timeOfDay) {
+            FakeService service(
+                    Fake::DemoTime::stoppedAt(zone.momentOf(payday, timeOfDay), zoneName));
+            service.start();
+            DemoClient client(service);
+            const auto received = [&](const QString &path) {
+                const auto answer = client.send("GET", path);
+                EXPECT_EQ(answer.status, 200) << path.toStdString();
+                return json::parse(answer.body.toStdString(), nullptr, false);
+            };
+            const auto accounts = received(u"bank/accounts/"_s).at("results");
+            const auto savings
+                    = std::ranges::find(accounts, json("savings"), [](const json &account) {
+                          return account.at("accountType");
+                      });
+            if (savings == accounts.end()) {
+                ADD_FAILURE() << "no savings account";
+                return Reading {};
+            }
+            Reading reading {received(u"bank/insights/safe-to-spend/"_s), savings->at("balance")};
+            const auto charges = received(u"bank/recurring-expenses/"_s).at("results");
+            for (const auto &line :
+                 reading.safeToSpend.at("savingsAndInvestmentPayments").at("items")) {
+                reading.movingToSavings |= line.at("merchantName") == savings->at("accountName");
+                reading.everyPaymentOpens &= std::ranges::any_of(charges, [&](const json &charge) {
+                    return charge.at("id") == line.at("id");
+                });
+            }
+            return reading;
+        };
+        const auto before = readAt(1h);
+        EXPECT_EQ(before.safeToSpend.at("nextIncomeDate"), "2027-01-14");
+        EXPECT_TRUE(before.movingToSavings);
+        EXPECT_TRUE(before.everyPaymentOpens);
+        const struct
+        {
+            const char *what;
+            minutes timeOfDay;
+            bool moved;
+        } later[] {{"the pay in", 2h + 17min, false},
+                   {"the move to savings made", 2h + 30min, true}};
+        for (const auto &moment : later) {
+            SCOPED_TRACE(moment.what);
+            const auto after = readAt(moment.timeOfDay);
+            for (const char *figure : {"safeToSpendBeforeFloor", "windowEnd", "daysInWindow"})
+                EXPECT_EQ(after.safeToSpend.at(figure), before.safeToSpend.at(figure)) << figure;
+            EXPECT_EQ(after.safeToSpend.at("nextIncomeDate"), "2027-01-28");
+            EXPECT_EQ(after.movingToSavings, !moment.moved);
+            EXPECT_TRUE(after.everyPaymentOpens);
+            EXPECT_EQ(after.savingsBalance != before.savingsBalance, moment.moved)
+                    << "part of the pay went on to savings";
+        }
+    }
+}
+
 // Services of one day whose clocks read other moments, as one test's clock early in the day and
 // another's later do, whichever asks first: each shows the year as a service alone at its moment
 // draws it, and keeps it as its clock goes on through the day.
@@ -1451,6 +1594,14 @@ TEST(DemoSessions, AnAccessTokenLastsItsLifetimeAndTheRefreshTokenRenewsIt)
             EXPECT_EQ(accountsWith(session.at("accessToken")).status, 200);
             clock += 1;
             EXPECT_EQ(accountsWith(session.at("accessToken")).status, expiring ? 401 : 200);
+            if (expiring) {
+                client.askIn("es-419,es;q=0.9");
+                const auto inSpanish = accountsWith(session.at("accessToken"));
+                client.askIn({});
+                EXPECT_EQ(json::parse(inSpanish.body.toStdString()).value("detail", json()),
+                          "El token no es válido para ningún tipo de token")
+                        << "a refusal in the language asked for";
+            }
             const auto renewal = refreshed(session.at("refreshToken"));
             ASSERT_EQ(renewal.status, 200) << renewal.body.toStdString();
             const auto renewed = json::parse(renewal.body.toStdString()).at("accessToken");
@@ -1463,6 +1614,27 @@ TEST(DemoSessions, AnAccessTokenLastsItsLifetimeAndTheRefreshTokenRenewsIt)
         EXPECT_EQ(refused.status, 401);
         EXPECT_EQ(json::parse(refused.body.toStdString()).value("code", json()), "token_not_valid");
         EXPECT_EQ(refreshed(42).status, 401);
+    }
+}
+
+// A fault of the service's own is told in the language asked for, with what failed as the code
+// said it.
+TEST(DemoSessions, AFaultOfTheServiceIsToldInTheLanguageAskedFor)
+{
+    FakeService service(Fake::DemoTime::stoppedAt(TestSupport::ordinaryAfternoon, "UTC"));
+    service.route("GET", "broken/", [](const Fake::RecordedRequest &) -> Fake::Answer {
+        throw std::runtime_error("the ledger broke");
+    });
+    service.start();
+    DemoClient client(service);
+    for (const auto &[language, told] :
+         {std::pair {"en-AU", "The fake service failed: the ledger broke"},
+          std::pair {"es", "El servicio simulado falló: the ledger broke"}}) {
+        SCOPED_TRACE(language);
+        client.askIn(language);
+        const auto answer = client.send("GET", u"broken/"_s);
+        EXPECT_EQ(answer.status, 500);
+        EXPECT_EQ(json::parse(answer.body.toStdString()).value("detail", json()), told);
     }
 }
 

@@ -237,19 +237,24 @@ Answer handled(const Fake::RouteTable::Handler &handler, const RecordedRequest &
     return Fake::refusalInLanguage(Fake::demoLanguageOf(request), handler(request));
 }
 
+// The service's own answer to a request no script answers: its route's, or its refusal of a path
+// or a token, or its fault; told in the language the request asks for.
 Answer answerTo(const Arrival &arrival, const Fake::DemoTokens &tokens)
 {
     if (arrival.scripted)
         return *arrival.scripted;
-    if (!arrival.handler)
-        return Fake::refusalInLanguage(Fake::demoLanguageOf(arrival.request), notFound());
-    if (auto refusal = tokens.refusalOf(arrival.request))
-        return *refusal;
-    try {
-        return handled(arrival.handler, tokens.asSignedIn(arrival.request));
-    } catch (const std::exception &error) {
-        return serviceFault(error.what());
-    }
+    const auto answer = [&] {
+        if (!arrival.handler)
+            return notFound();
+        if (auto refusal = tokens.refusalOf(arrival.request))
+            return *refusal;
+        try {
+            return arrival.handler(tokens.asSignedIn(arrival.request));
+        } catch (const std::exception &error) {
+            return serviceFault(error.what());
+        }
+    };
+    return Fake::refusalInLanguage(Fake::demoLanguageOf(arrival.request), answer());
 }
 
 enum class Hold { Waiting, Released };

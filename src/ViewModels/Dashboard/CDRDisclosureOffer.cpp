@@ -6,6 +6,7 @@
 #include "ViewModels/App/InterfaceTestSwitches.h"
 
 #include <exception>
+#include <utility>
 
 CDRDisclosureOffer::CDRDisclosureOffer(std::shared_ptr<CDRDisclosureServicing> service,
                                        AppRouting &router,
@@ -20,7 +21,7 @@ bool CDRDisclosureOffer::hasAsked() const
     return m_router.didAskDisclosureThisSession();
 }
 
-QCoro::Task<bool> CDRDisclosureOffer::check()
+QCoro::Task<bool> CDRDisclosureOffer::check(Async::CancellationToken token)
 {
     if (m_showsForInterfaceTests)
         co_return true;
@@ -33,7 +34,7 @@ QCoro::Task<bool> CDRDisclosureOffer::check()
     // Nothing of this offer is touched after the request: the home screen may go meanwhile.
     const auto service = m_service;
     try {
-        auto asking = service->fetchState(Async::CancellationToken::never());
+        auto asking = service->fetchState(std::move(token));
         const CDRDisclosureState state = co_await asking;
         co_return state.isToBeOffered();
     } catch (const std::exception &) {

@@ -4,6 +4,8 @@
 // not asked again on the next visit to the home screen, only after the next sign-in.
 #pragma once
 
+#include "Platform/CancellationToken.h"
+
 #include <QCoroTask>
 
 #include <memory>
@@ -22,8 +24,10 @@ public:
 
     // Whether the home screen shows the consent sheet now. Lowers a pending prompt and marks the
     // offer as asked before it sends anything, so a failed request is not repeated until the next
-    // bank connection raises the prompt again. A failure gives false; never throws.
-    QCoro::Task<bool> check();
+    // bank connection raises the prompt again. The read is cancelled with `token` (the screen's, so
+    // that Home going or a sign-out ends it at the wire). A failure or a cancelled read gives
+    // false; never throws.
+    QCoro::Task<bool> check(Async::CancellationToken token);
 
     // The state was asked for in this session.
     bool hasAsked() const;

@@ -1075,7 +1075,7 @@ QCoro::Task<> DashboardScreen::checkDisclosurePrompt()
     if (!m_disclosureOffer)
         co_return;
     const QPointer<DashboardScreen> screen(this);
-    auto checking = m_disclosureOffer->check();
+    auto checking = m_disclosureOffer->check(m_waits.token());
     const bool offers = co_await checking;
     if (screen && offers)
         screen->setShowCDRDisclosure(true);

@@ -1,5 +1,6 @@
 #include "ViewModels/Dashboard/CDRDisclosureOffer.h"
 
+#include "Platform/CancellationToken.h"
 #include "TestSupport/RecordingAppRouting.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/InterfaceTestSwitches.h"
@@ -19,7 +20,7 @@ protected:
     bool check(CDRDisclosureOffer &offer, const std::optional<CDRDisclosureState> &answer)
     {
         const int requestsBefore = m_service->states.count();
-        auto checking = offer.check();
+        auto checking = offer.check(m_screen.token());
         if (m_service->states.count() > requestsBefore) {
             if (answer)
                 m_service->states.answer(requestsBefore, *answer);
@@ -33,6 +34,8 @@ protected:
             = std::make_shared<FakeCDRDisclosureService>();
     TestSupport::RecordingAppRouting m_router;
     CDRDisclosureOffer m_offer {m_service, m_router, {}};
+    // The home screen's, whose going cancels the check's read.
+    Async::CancellationScope m_screen;
 };
 
 TEST_F(CDRDisclosureOfferTest, OfferedOnlyWhenItAppliesAndIsUnanswered)
@@ -62,7 +65,7 @@ TEST_F(CDRDisclosureOfferTest, OfferedOnlyWhenItAppliesAndIsUnanswered)
 TEST_F(CDRDisclosureOfferTest, APendingPromptAsksEvenWithoutABankAndIsLoweredBeforeTheRequest)
 {
     m_router.pendingDisclosure = true;
-    auto checking = m_offer.check();
+    auto checking = m_offer.check(m_screen.token());
     EXPECT_FALSE(m_router.pendingDisclosure);
     EXPECT_TRUE(m_offer.hasAsked());
     ASSERT_EQ(m_service->states.count(), 1);
@@ -94,6 +97,20 @@ TEST_F(CDRDisclosureOfferTest, AConnectedUserIsAskedOnceInTheSession)
     EXPECT_EQ(m_service->states.count(), 3);
 }
 
+// Home going, or a sign-out taking it away, ends the read at once; the offer counts as asked, as a
+// failed read does, and shows nothing.
+TEST_F(CDRDisclosureOfferTest, AReadCancelledWithItsScreenEndsAtOnceAndOffersNothing)
+{
+    m_router.connected = true;
+    auto checking = m_offer.check(m_screen.token());
+    ASSERT_EQ(m_service->states.count(), 1);
+    EXPECT_FALSE(m_service->states.hasEnded(0));
+    m_screen.cancel();
+    EXPECT_TRUE(m_service->states.hasEnded(0)) << "the read ends with its screen";
+    EXPECT_FALSE(runTask(std::move(checking)));
+    EXPECT_TRUE(m_offer.hasAsked());
+}
+
 TEST_F(CDRDisclosureOfferTest, NoBankAndNoPendingPromptAsksNothing)
 {
     EXPECT_FALSE(check(m_offer, disclosureState(true, false, false)));
@@ -106,7 +123,7 @@ TEST_F(CDRDisclosureOfferTest, TheInterfaceTestArgumentOffersAtOnceWithoutAsking
     m_router.pendingDisclosure = true;
     m_router.connected = true;
     CDRDisclosureOffer offer {m_service, m_router, {.showCDRDisclosure = true}};
-    EXPECT_TRUE(runTask(offer.check()));
+    EXPECT_TRUE(runTask(offer.check(m_screen.token())));
     EXPECT_EQ(m_service->states.count(), 0);
     EXPECT_FALSE(offer.hasAsked());
     EXPECT_TRUE(m_router.pendingDisclosure) << "the prompt stays pending";

@@ -1007,6 +1007,22 @@ TEST_F(DashboardScreenTest, ANewBankConnectionAsksForTheDisclosureOnceAndOffersI
     EXPECT_TRUE(runUntil([&] { return screen.showCDRDisclosure(); }));
 }
 
+// The disclosure's read belongs to the screen: the screen going (as at a sign-out) ends it.
+TEST_F(DashboardScreenTest, TheDisclosuresReadEndsWithTheScreen)
+{
+    const auto router = TestSupport::makeRouter();
+    const auto disclosure = std::make_shared<FakeCDRDisclosureService>();
+    auto offering = dependencies();
+    offering.appRouter = router;
+    offering.disclosure = disclosure;
+    auto screen = std::make_unique<DashboardScreen>(offering);
+    router->setPendingCDRDisclosurePrompt(true);
+    ASSERT_EQ(disclosure->states.count(), 1);
+    EXPECT_FALSE(disclosure->states.hasEnded(0));
+    screen.reset();
+    EXPECT_TRUE(disclosure->states.hasEnded(0));
+}
+
 TEST_F(DashboardScreenTest, AFinishedBudgetSetupClosesItsSheetAndReadsTheHomeDataAgain)
 {
     runTask(m_home->load());
