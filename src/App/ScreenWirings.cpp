@@ -1,5 +1,6 @@
 #include "App/ScreenWirings.h"
 
+#include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Platform/Async.h"
@@ -11,18 +12,27 @@
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagStore.h"
 #include "Services/GamificationService.h"
+#include "Services/NotificationService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/PasskeyService.h"
 #include "Services/PlatformPasskeyCeremony.h"
+#include "Services/RecurringExpenseStore.h"
 #include "Services/TagService.h"
 #include "Services/TaxService.h"
+#include "Services/UserStore.h"
 #include "Shared/AppLanguage.h"
+#include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Dashboard/DashboardScreen.h"
+#include "ViewModels/Dashboard/DashboardViewModel.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Insights/AssistantScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
@@ -76,6 +86,45 @@ PasskeyAddScreen::Parts passkeyAddParts(std::shared_ptr<SecurityKeyPrompt> promp
 // Each screen with its standard wiring.
 template<typename Wire> void forEachScreen(Wire wire)
 {
+    wire(std::type_identity<DashboardScreen>(), [] {
+        return DashboardScreen::Dependencies {
+                .home = DashboardViewModel::shared(),
+                .notifications = std::make_shared<NotificationService>(),
+                .router = TabRouter::shared(),
+                .lock = AppLock::shared(),
+                .appState = MacAppState::shared(),
+                .recurring = RecurringExpenseStore::shared(),
+                .users = UserStore::shared(),
+                .offboarded = OffboardedStore::shared(),
+                .changes = TransactionChanges::shared(),
+                .goals = std::make_shared<GoalsHost>(ScreenWiring<GoalsHost>::dependencies()),
+                .loadCurrency = [] { return CurrencyStore::shared()->load(); },
+                .refreshBankConnection
+                = [] { return AppRouter::shared()->refreshBankConnection(); },
+                .coins = CoinStore::shared(),
+                .testSwitches = InterfaceTestSwitches::ofApplication(),
+                .appRouter = AppRouter::shared(),
+                .disclosure = std::make_shared<CDRDisclosureService>()};
+    });
+    // The goal screens of home and of the budgets section: a new game model over a new service.
+    wire(std::type_identity<GoalsHost>(), [] {
+        const auto service = std::make_shared<GamificationService>();
+        return GoalsHost::Dependencies {.model = std::make_shared<GamificationViewModel>(service),
+                                        .saving = service,
+                                        .planning = service,
+                                        .transactions = service,
+                                        .sleep = {},
+                                        .accounts = []() -> QCoro::Task<QList<CachedAccount>> {
+                                            const auto cache = LocalCache::container();
+                                            if (!cache)
+                                                co_return {};
+                                            co_return co_await cache->accounts();
+                                        },
+                                        .today =
+                                                [] {
+                                                    return DayClock::shared()->today();
+                                                }};
+    });
     wire(std::type_identity<InsightsScreen>(), [] {
         return InsightsScreen::Dependencies {.client = APIClient::shared().get(),
                                              .coins = CoinStore::shared(),

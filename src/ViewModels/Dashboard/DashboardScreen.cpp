@@ -8,8 +8,6 @@
 #include "Services/AnalyticsTracking.h"
 #include "Services/CDRDisclosureService.h"
 #include "Services/CoinStore.h"
-#include "Services/CurrencyStore.h"
-#include "Services/NotificationService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
@@ -26,6 +24,7 @@
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
 #include "ViewModels/Goals/GoalsHost.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <QPointer>
@@ -37,12 +36,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::optional<DashboardScreen::Dependencies> &overridden()
-{
-    static std::optional<DashboardScreen::Dependencies> dependencies;
-    return dependencies;
-}
 
 template<typename Row, typename Item, typename... Context>
 QList<Row> rowsOf(const QList<Item> &items, const Context &...context)
@@ -105,28 +98,8 @@ QCoro::Task<> connectionThenRefresh(std::function<QCoro::Task<>()> refreshBankCo
 
 } // namespace
 
-DashboardScreen::Dependencies DashboardScreen::Dependencies::standard()
-{
-    return {.home = DashboardViewModel::shared(),
-            .notifications = std::make_shared<NotificationService>(),
-            .router = TabRouter::shared(),
-            .lock = AppLock::shared(),
-            .appState = MacAppState::shared(),
-            .recurring = RecurringExpenseStore::shared(),
-            .users = UserStore::shared(),
-            .offboarded = OffboardedStore::shared(),
-            .changes = TransactionChanges::shared(),
-            .goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard()),
-            .loadCurrency = [] { return CurrencyStore::shared()->load(); },
-            .refreshBankConnection = [] { return AppRouter::shared()->refreshBankConnection(); },
-            .coins = CoinStore::shared(),
-            .testSwitches = InterfaceTestSwitches::ofApplication(),
-            .appRouter = AppRouter::shared(),
-            .disclosure = std::make_shared<CDRDisclosureService>()};
-}
-
 DashboardScreen::DashboardScreen(QObject *parent)
-    : DashboardScreen(overridden().value_or(Dependencies::standard()), parent)
+    : DashboardScreen(ScreenWiring<DashboardScreen>::dependencies(), parent)
 { }
 
 DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
@@ -180,11 +153,6 @@ DashboardScreen::~DashboardScreen()
     m_waits.cancel();
     m_home->stopReading();
     m_inbox->cancelReads();
-}
-
-void DashboardScreen::overrideDependencies(std::optional<Dependencies> dependencies)
-{
-    overridden() = std::move(dependencies);
 }
 
 void DashboardScreen::watch()

@@ -235,18 +235,12 @@ public:
         std::shared_ptr<DayClock> clock;
         // The hand-over waits; Async::sleep when none is given.
         Async::Sleep sleep;
-
-        // The application's shared models and stores.
-        static Dependencies standard();
     };
 
-    // Over Dependencies::standard(), unless tests override them.
+    // Over its installed wiring (ScreenWiring).
     explicit DashboardScreen(QObject *parent = nullptr);
     DashboardScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~DashboardScreen() override;
-
-    // Tests give the screen its models and stores here; none returns to the standard ones.
-    static void overrideDependencies(std::optional<Dependencies> dependencies);
 
     // The section rules, over plain values.
     // Tells `state` of a section: ready whenever rows are held, else what is known of the answer.

@@ -13,6 +13,7 @@
 #include "ViewModels/Plan/BudgetSuggestionCard.h"
 #include "ViewModels/Plan/GoalProgress.h"
 #include "ViewModels/Plan/PlanWins.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/MasterDetailPane.h"
 #include "ViewModels/Window/RetryHint.h"
 
@@ -47,7 +48,7 @@ template<typename Item> std::optional<Item> heldWithId(const QList<Item> &items,
 
 PlanScreenController::Dependencies PlanScreenController::Dependencies::standard()
 {
-    return {.goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard()),
+    return {.goals = std::make_shared<GoalsHost>(ScreenWiring<GoalsHost>::dependencies()),
             .router = TabRouter::shared(),
             .inspector = TransactionInspector::shared(),
             .defaults = UserDefaults::standard(),

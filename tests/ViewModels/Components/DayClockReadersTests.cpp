@@ -123,7 +123,7 @@ QDate taxFiltersDay()
 
 QDate goalsToday()
 {
-    return GoalsHost::Dependencies::standard().today();
+    return ScreenWiring<GoalsHost>::dependencies().today();
 }
 
 QDate categoryTransactionsLastDay()

@@ -8,6 +8,7 @@
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Goals/GoalsHost.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QAccessible>
@@ -112,8 +113,8 @@ protected:
         RecurringExpenseStore::setShared(m_bills);
         auto dependencies = TestSupport::homeScreenDependencies(
                 m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router, m_bills);
-        dependencies.goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard());
-        DashboardScreen::overrideDependencies(dependencies);
+        dependencies.goals = std::make_shared<GoalsHost>(ScreenWiring<GoalsHost>::dependencies());
+        ScreenWiring<DashboardScreen>::install([dependencies] { return dependencies; });
         m_root = loadWindow();
         ASSERT_TRUE(m_root);
         showHome();

@@ -99,7 +99,8 @@ protected:
     {
         m_home = DashboardViewModel::create(m_server.client(), [] { return true; });
         DashboardViewModel::setShared(m_home);
-        DashboardScreen::overrideDependencies(dependencies());
+        ScreenWiring<DashboardScreen>::install(
+                [dependencies = dependencies()] { return dependencies; });
     }
 
     // The screen's models and stores over this test's service, without the goal screens.
@@ -112,7 +113,7 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        DashboardScreen::overrideDependencies(std::nullopt);
+        ScreenWiring<DashboardScreen>::install(nullptr);
         // Home goes before its stores: the language the test restores asks it nothing more.
         DashboardViewModel::setShared(nullptr);
         m_home.reset();
@@ -1646,7 +1647,7 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
     withGoals.sleep = [](std::chrono::milliseconds, Async::CancellationToken) -> QCoro::Task<> {
         co_return;
     };
-    DashboardScreen::overrideDependencies(withGoals);
+    ScreenWiring<DashboardScreen>::install([dependencies = withGoals] { return dependencies; });
     ASSERT_TRUE(showWithSheets());
     m_view.activate();
 
