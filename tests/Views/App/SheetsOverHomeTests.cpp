@@ -131,8 +131,8 @@ protected:
         runTask(CoinStore::shared()->refresh());
         CoinStore::shared()->levelUpCelebrated();
         m_view.settle();
-        screen()->setShowDailyPrompt(false);
-        screen()->dismissCheckInConfetti();
+        screen()->sheets()->setShowDailyPrompt(false);
+        screen()->celebrations()->dismissCheckInConfetti();
         ASSERT_TRUE(runUntil([&] {
             m_view.settle();
             return m_sheets.depth() == 0 && !m_sheets.covers(0);
@@ -201,26 +201,27 @@ protected:
         news.id = u"wn-1"_s;
         news.title = u"Budgets that roll over"_s;
         return {
-                {"rewards", [this] { screen()->setShowRewards(true); }, u"rewards"_s, u"Rewards"_s},
+                {"rewards", [this] { screen()->sheets()->setShowRewards(true); }, u"rewards"_s,
+                 u"Rewards"_s},
                 {"store", [this] { m_view.click(u"dashboard-store"_s); }, u"store"_s, u"Store"_s},
                 {"leaderboard", [this] { m_view.click(u"dashboard-leaderboard"_s); },
                  u"leaderboard"_s, u"Leaderboard"_s},
                 {"notifications", [this] { m_view.click(u"dashboard-notifications"_s); },
                  u"notifications-sheet"_s, u"Notifications"_s},
-                {"daily prompt", [this] { screen()->setShowDailyPrompt(true); }, u"daily-prompt"_s,
-                 u"Your daily challenges are ready"_s},
+                {"daily prompt", [this] { screen()->sheets()->setShowDailyPrompt(true); },
+                 u"daily-prompt"_s, u"Your daily challenges are ready"_s},
                 // Named by a title of ours until the service's words for it have come.
-                {"disclosure", [this] { screen()->setShowCDRDisclosure(true); },
+                {"disclosure", [this] { screen()->sheets()->setShowCDRDisclosure(true); },
                  u"cdr-disclosure"_s, u"Email Summaries"_s},
                 {"level-up", [this] { m_home->setShowLevelUp(true); }, u"level-up"_s,
                  u"Level up"_s},
-                {"goal suggestions", [this] { screen()->setShowGoalSuggestions(true); },
+                {"goal suggestions", [this] { screen()->sheets()->setShowGoalSuggestions(true); },
                  u"goal-suggestions-sheet"_s, u"Start your savings journey"_s},
-                {"goal form", [this] { screen()->setShowGoalForm(true); }, u"goal-form"_s,
+                {"goal form", [this] { screen()->sheets()->setShowGoalForm(true); }, u"goal-form"_s,
                  u"New Goal"_s},
-                {"budget setup", [this] { screen()->setShowBudgetSetup(true); }, u"budget-setup"_s,
-                 u"Set Your Budgets"_s},
-                {"connect bank", [this] { screen()->setShowConnectBank(true); },
+                {"budget setup", [this] { screen()->sheets()->setShowBudgetSetup(true); },
+                 u"budget-setup"_s, u"Set Your Budgets"_s},
+                {"connect bank", [this] { screen()->sheets()->setShowConnectBank(true); },
                  u"connect-bank-view"_s, u"Connect your bank."_s},
                 {"what's new",
                  [this, news] {
@@ -242,7 +243,7 @@ protected:
                  {"showRewards", "showStore", "showLeaderboard", "showNotifications",
                   "showDailyPrompt", "showCDRDisclosure", "showGoalSuggestions", "showGoalForm",
                   "showBudgetSetup", "showConnectBank"})
-                home->setProperty(flag, false);
+                home->sheets()->setProperty(flag, false);
             home->dismissLevelUp();
         }
         m_review->setPresented(false);
@@ -489,13 +490,13 @@ TEST_F(SheetsOverHomeTest, TheRewardsLinksOpenTheirScreensInTheSheetAndNothingUn
     for (const auto &[link, screenName] : {std::pair {u"rewards-link-store"_s, u"store"_s},
                                            std::pair {u"rewards-link-donate"_s, u"donate"_s}}) {
         SCOPED_TRACE(link.toStdString());
-        screen()->setShowRewards(true);
+        screen()->sheets()->setShowRewards(true);
         ASSERT_TRUE(m_view.waitFor(link));
         m_view.click(link);
         ASSERT_EQ(m_router->selection(), 0) << "home stays";
         EXPECT_TRUE(m_view.waitFor(screenName));
         EXPECT_EQ(m_sheets.depth(), 1);
-        EXPECT_TRUE(screen()->showRewards());
+        EXPECT_TRUE(screen()->sheets()->showRewards());
         EXPECT_EQ(m_view.find(u"navigation-stack"_s)->property("depth").toInt(), 1);
         closeEverySheet();
     }
@@ -557,7 +558,7 @@ TEST_F(SheetsOverHomeTest, HomeAndTheHubShowOneStandingRightAfterACompletionInEi
         return home() != before;
     })) << "home still shows "
         << before.xp.toStdString() << " XP";
-    screen()->setShowRewards(true);
+    screen()->sheets()->setShowRewards(true);
     ASSERT_TRUE(m_view.waitFor(u"rewards-score"_s));
     ASSERT_TRUE(runUntil([&] {
         m_view.settle();
@@ -595,8 +596,8 @@ TEST_F(SheetsOverHomeTest, HomeAndTheHubShowOneStandingRightAfterACompletionInEi
 TEST_F(SheetsOverHomeTest, PromptsComeOneAtATimeAndTheConfettiWaitsForThem)
 {
     m_home->setShowCheckInConfetti(true);
-    screen()->setShowCDRDisclosure(true);
-    screen()->setShowDailyPrompt(true);
+    screen()->sheets()->setShowCDRDisclosure(true);
+    screen()->sheets()->setShowDailyPrompt(true);
     m_home->setShowLevelUp(true);
     PasskeyPromptStore::shared()->setPresented(true);
     const QStringList prompts
@@ -622,9 +623,9 @@ TEST_F(SheetsOverHomeTest, PromptsComeOneAtATimeAndTheConfettiWaitsForThem)
         shown.append(showing);
         // Each prompt's own way out.
         if (showing.contains(u"cdr-disclosure"_s))
-            screen()->setShowCDRDisclosure(false);
+            screen()->sheets()->setShowCDRDisclosure(false);
         if (showing.contains(u"daily-prompt"_s))
-            screen()->setShowDailyPrompt(false);
+            screen()->sheets()->setShowDailyPrompt(false);
         if (showing.contains(u"level-up"_s))
             screen()->dismissLevelUp();
         if (showing.contains(u"passkey-prompt"_s))
