@@ -89,11 +89,7 @@ Item {
     }
 
     function encloses(outer: Item, item: Item): bool {
-        for (let at = item; at; at = at.parent) {
-            if (at === outer)
-                return true
-        }
-        return false
+        return ItemAncestry.encloses(outer, item)
     }
 
     // The sections kept once made; the one that stands for any other entry comes last.
