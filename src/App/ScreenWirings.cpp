@@ -1,5 +1,6 @@
 #include "App/ScreenWirings.h"
 
+#include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Platform/Async.h"
@@ -20,6 +21,7 @@
 #include "Services/GamificationService.h"
 #include "Services/HandoffRedeemer.h"
 #include "Services/NotificationPreferenceService.h"
+#include "Services/NotificationService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/PasskeyService.h"
 #include "Services/PlatformPasskeyCeremony.h"
@@ -39,6 +41,7 @@
 #include "ViewModels/Account/ProfileViewModel.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/RootViewModel.h"
 #include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/App/TabRouter.h"
@@ -50,6 +53,8 @@
 #include "ViewModels/Challenges/DailyReviewList.h"
 #include "ViewModels/Challenges/DonateScreen.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Dashboard/DashboardScreen.h"
+#include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Help/HelpCenter.h"
@@ -177,6 +182,45 @@ template<typename Wire> void forEachScreen(Wire wire)
                                                       return new ProfileViewModel;
                                                   }};
     });
+    wire(std::type_identity<DashboardScreen>(), [] {
+        return DashboardScreen::Dependencies {
+                .home = DashboardViewModel::shared(),
+                .notifications = std::make_shared<NotificationService>(),
+                .router = TabRouter::shared(),
+                .lock = AppLock::shared(),
+                .appState = MacAppState::shared(),
+                .recurring = RecurringExpenseStore::shared(),
+                .users = UserStore::shared(),
+                .offboarded = OffboardedStore::shared(),
+                .changes = TransactionChanges::shared(),
+                .goals = std::make_shared<GoalsHost>(ScreenWiring<GoalsHost>::dependencies()),
+                .loadCurrency = [] { return CurrencyStore::shared()->load(); },
+                .refreshBankConnection
+                = [] { return AppRouter::shared()->refreshBankConnection(); },
+                .coins = CoinStore::shared(),
+                .testSwitches = InterfaceTestSwitches::ofApplication(),
+                .appRouter = AppRouter::shared(),
+                .disclosure = std::make_shared<CDRDisclosureService>()};
+    });
+    // The goal screens of home and of the budgets section: a new game model over a new service.
+    wire(std::type_identity<GoalsHost>(), [] {
+        const auto service = std::make_shared<GamificationService>();
+        return GoalsHost::Dependencies {.model = std::make_shared<GamificationViewModel>(service),
+                                        .saving = service,
+                                        .planning = service,
+                                        .transactions = service,
+                                        .sleep = {},
+                                        .accounts = []() -> QCoro::Task<QList<CachedAccount>> {
+                                            const auto cache = LocalCache::container();
+                                            if (!cache)
+                                                co_return {};
+                                            co_return co_await cache->accounts();
+                                        },
+                                        .today =
+                                                [] {
+                                                    return DayClock::shared()->today();
+                                                }};
+    });
     wire(std::type_identity<InsightsScreen>(), [] {
         return InsightsScreen::Dependencies {.client = APIClient::shared().get(),
                                              .coins = CoinStore::shared(),
@@ -219,7 +263,7 @@ template<typename Wire> void forEachScreen(Wire wire)
     // Its goals host is the screen's own: the goal screens it opens share its lists.
     wire(std::type_identity<PlanScreenController>(), [] {
         return PlanScreenController::Dependencies {
-                .goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard()),
+                .goals = std::make_shared<GoalsHost>(ScreenWiring<GoalsHost>::dependencies()),
                 .router = TabRouter::shared(),
                 .inspector = TransactionInspector::shared(),
                 .defaults = UserDefaults::standard(),

@@ -1,15 +1,12 @@
 #include "ViewModels/Dashboard/DashboardScreen.h"
 
 #include "Models/ChallengeCardPresentation.h"
-#include "Models/ServerDate.h"
 #include "Models/TransactionChanges.h"
 #include "Platform/Async.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AnalyticsTracking.h"
 #include "Services/CDRDisclosureService.h"
 #include "Services/CoinStore.h"
-#include "Services/CurrencyStore.h"
-#include "Services/NotificationService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
@@ -22,10 +19,12 @@
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
+#include "ViewModels/Dashboard/HomeLaunchSequence.h"
 #include "ViewModels/Dashboard/NotificationBadge.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
 #include "ViewModels/Goals/GoalsHost.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <QPointer>
@@ -36,97 +35,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::optional<DashboardScreen::Dependencies> &overridden()
-{
-    static std::optional<DashboardScreen::Dependencies> dependencies;
-    return dependencies;
-}
-
-template<typename Row, typename Item, typename... Context>
-QList<Row> rowsOf(const QList<Item> &items, const Context &...context)
-{
-    QList<Row> rows;
-    rows.reserve(items.size());
-    for (const auto &item : items)
-        rows.append(Row::from(item, context...));
-    return rows;
-}
-
-// `alive` is cancelled as the screen's end begins, before the screen's pointer clears: the reads
-// it cancels then resume these steps while the screen is being taken down.
-QCoro::Task<> startUpSteps(QPointer<DashboardScreen> screen, Async::CancellationToken alive,
-                           DashboardScreen::Dependencies steps,
-                           std::shared_ptr<NotificationsViewModel> inbox)
-{
-    const auto gone = [&] {
-        return !screen || alive.isCancelled();
-    };
-    screen->stepJoinPresenter();
-    auto currency = steps.loadCurrency();
-    co_await currency;
-    if (gone())
-        co_return;
-    auto home = steps.home->load();
-    co_await home;
-    if (gone())
-        co_return;
-    auto notifications = inbox->load();
-    co_await notifications;
-    if (gone())
-        co_return;
-    screen->decideDailyPrompt();
-}
-
-QCoro::Task<> refreshSteps(std::shared_ptr<DashboardViewModel> home,
-                           std::shared_ptr<TransactionChanges> changes,
-                           std::shared_ptr<NotificationsViewModel> inbox)
-{
-    auto refreshing = home->refresh();
-    co_await refreshing;
-    changes->setTagTotalsStaleCount(changes->tagTotalsStaleCount() + 1);
-    auto counting = inbox->refreshUnreadCount();
-    co_await counting;
-}
-
-QCoro::Task<> connectionThenRefresh(std::function<QCoro::Task<>()> refreshBankConnection,
-                                    std::shared_ptr<DashboardViewModel> home)
-{
-    try {
-        auto checking = refreshBankConnection();
-        co_await checking;
-    } catch (const std::exception &) {
-        // The home refresh below reads the connections again anyway.
-    }
-    auto refreshing = home->refresh();
-    co_await refreshing;
-}
-
-} // namespace
-
-DashboardScreen::Dependencies DashboardScreen::Dependencies::standard()
-{
-    return {.home = DashboardViewModel::shared(),
-            .notifications = std::make_shared<NotificationService>(),
-            .router = TabRouter::shared(),
-            .lock = AppLock::shared(),
-            .appState = MacAppState::shared(),
-            .recurring = RecurringExpenseStore::shared(),
-            .users = UserStore::shared(),
-            .offboarded = OffboardedStore::shared(),
-            .changes = TransactionChanges::shared(),
-            .goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard()),
-            .loadCurrency = [] { return CurrencyStore::shared()->load(); },
-            .refreshBankConnection = [] { return AppRouter::shared()->refreshBankConnection(); },
-            .coins = CoinStore::shared(),
-            .testSwitches = InterfaceTestSwitches::ofApplication(),
-            .appRouter = AppRouter::shared(),
-            .disclosure = std::make_shared<CDRDisclosureService>()};
-}
-
 DashboardScreen::DashboardScreen(QObject *parent)
-    : DashboardScreen(overridden().value_or(Dependencies::standard()), parent)
+    : DashboardScreen(ScreenWiring<DashboardScreen>::dependencies(), parent)
 { }
 
 DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
@@ -138,14 +48,14 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     , m_transactionsState([this] { refreshHome(); })
     , m_onboardingDismissed(OnboardingChecklistSnooze::isSnoozed())
     , m_clock(m_dependencies.clock ? m_dependencies.clock : DayClock::shared())
+    , m_cards(m_home, m_dependencies.recurring, m_clock)
     , m_netWorth(m_home, m_clock)
     , m_progress(m_home, m_dependencies.coins)
+    , m_celebrations(m_home)
 {
     // QML reads these through properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
-                 m_home.get(), m_inbox.get(), &m_accountCards, &m_transactionRows, &m_recurringRows,
-                 &m_nextBill, &m_checklistSteps, &m_netWorth, &m_progress, &m_missionCards,
-                 &m_questCard, &m_activeChallengeCards, &m_dailyChallengeCards, &m_joinableCards})
+                 m_home.get(), m_inbox.get(), &m_netWorth, &m_progress, &m_celebrations, &m_sheets})
         keptByCpp(object);
     if (m_dependencies.appRouter && m_dependencies.disclosure) {
         m_disclosureOffer.emplace(m_dependencies.disclosure, *m_dependencies.appRouter,
@@ -155,18 +65,9 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     }
     m_joinRecheck.setSingleShot(true);
     connect(&m_joinRecheck, &QTimer::timeout, this, &DashboardScreen::stepJoinPresenter);
-    // The bills' due days and the challenges' days left are counted again when the next local
-    // day begins.
-    connect(m_clock.get(), &DayClock::dayChanged, this, &DashboardScreen::rebuildRecurring);
-    connect(m_clock.get(), &DayClock::dayChanged, this, &DashboardScreen::rebuildGameCards);
     watch();
     watchJoinPresentation();
     tellSections();
-    rebuildRows();
-    rebuildRecurring();
-    rebuildChecklist();
-    rebuildGameCards();
-    rebuildJoinableCards();
 }
 
 DashboardScreen::~DashboardScreen()
@@ -182,20 +83,11 @@ DashboardScreen::~DashboardScreen()
     m_inbox->cancelReads();
 }
 
-void DashboardScreen::overrideDependencies(std::optional<Dependencies> dependencies)
-{
-    overridden() = std::move(dependencies);
-}
-
 void DashboardScreen::watch()
 {
     connect(this, &DashboardScreen::sectionsChanged, this, &DashboardScreen::tellSections);
+    connect(&m_cards, &HomeCards::rowsChanged, this, &DashboardScreen::sectionsChanged);
     DashboardViewModel *home = m_home.get();
-    for (const auto signal :
-         {&DashboardViewModel::accountsChanged, &DashboardViewModel::recentTransactionsChanged}) {
-        connect(home, signal, this, &DashboardScreen::rebuildRows);
-    }
-    connect(home, &DashboardViewModel::onboardingChanged, this, &DashboardScreen::rebuildChecklist);
     connect(home, &DashboardViewModel::errorChanged, this, &DashboardScreen::sectionsChanged);
     for (const auto signal :
          {&DashboardViewModel::isLoadingChanged, &DashboardViewModel::answersChanged,
@@ -206,39 +98,12 @@ void DashboardScreen::watch()
           &DashboardViewModel::joinableChallengesChanged}) {
         connect(home, signal, this, &DashboardScreen::sectionsChanged);
     }
-    connect(m_dependencies.recurring.get(), &RecurringExpenseStore::expensesChanged, this,
-            &DashboardScreen::rebuildRecurring);
     connect(m_dependencies.users.get(), &UserStore::userChanged, this,
             &DashboardScreen::sectionsChanged);
     connect(m_dependencies.offboarded.get(), &OffboardedStore::noticeChanged, this,
             &DashboardScreen::sectionsChanged);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
-            &DashboardScreen::rebuildChecklist);
-    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::sectionsChanged);
-    // Due labels and frequencies, and the accounts' types, are words of the chosen language.
-    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
-            &DashboardScreen::rebuildRecurring);
-    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
-            &DashboardScreen::rebuildRows);
-    for (const auto signal :
-         {&DashboardViewModel::activeMissionsChanged, &DashboardViewModel::missionChanged,
-          &DashboardViewModel::currentQuestChanged, &DashboardViewModel::activeChallengesChanged,
-          &DashboardViewModel::activeDailyChallengesChanged}) {
-        connect(home, signal, this, &DashboardScreen::rebuildGameCards);
-    }
-    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
-            &DashboardScreen::rebuildGameCards);
-    for (const auto signal : {&DashboardViewModel::joinableChallengesChanged,
-                              &DashboardViewModel::enrollingSlugChanged}) {
-        connect(home, signal, this, &DashboardScreen::rebuildJoinableCards);
-    }
-    for (const auto signal : {&DashboardViewModel::enrolledChallengeChanged,
-                              &DashboardViewModel::streakMilestoneChanged}) {
-        connect(home, signal, this, &DashboardScreen::bannerChanged);
-    }
-    connect(home, &DashboardViewModel::showCheckInConfettiChanged, this,
-            &DashboardScreen::showsCheckInConfettiChanged);
     // Home shows the newest profile any screen read, from the moment it is read.
     const auto followStanding = [home, coins = m_dependencies.coins.get()] {
         if (coins->profile())
@@ -254,7 +119,7 @@ void DashboardScreen::watch()
     // screen reads them again in the new one, in place of any read in the old one; a closed inbox
     // reads them when it opens.
     connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled, this, [this] {
-        if (!m_showNotifications)
+        if (!m_sheets.showNotifications())
             return;
         m_inbox->cancelReads();
         auto reloading = m_inbox->reload();
@@ -264,16 +129,16 @@ void DashboardScreen::watch()
     connect(router, &TabRouter::showChallengesChanged, this, [this, router] {
         if (!router->showChallenges())
             return;
-        setShowChallenges(true);
+        m_sheets.setShowChallenges(true);
         router->setShowChallenges(false);
     });
     connect(router, &TabRouter::showTransactionsChanged, this, [this, router] {
         if (!router->showTransactions())
             return;
-        setShowTransactions(true);
+        m_sheets.setShowTransactions(true);
         router->setShowTransactions(false);
     });
-    connect(router, &TabRouter::selectionChanged, this, [this] { setShowRewards(false); });
+    connect(router, &TabRouter::selectionChanged, this, [this] { m_sheets.setShowRewards(false); });
     connect(router, &TabRouter::badgeToOpenChanged, this, &DashboardScreen::openPendingBadge);
     connect(m_dependencies.lock.get(), &AppLock::isLockedChanged, this,
             &DashboardScreen::openPendingBadge);
@@ -283,100 +148,11 @@ void DashboardScreen::watch()
     });
 }
 
-void DashboardScreen::rebuildRows()
-{
-    QList<BankAccount> active;
-    for (const auto &account : m_home->accounts()) {
-        if (account.isActive)
-            active.append(account);
-    }
-    m_accountCards.replace(rowsOf<HomeAccountCard>(active));
-    m_transactionRows.replace(rowsOf<HomeTransactionRow>(m_home->recentTransactions()));
-    Q_EMIT sectionsChanged();
-}
-
-void DashboardScreen::rebuildRecurring()
-{
-    const auto &expenses = m_dependencies.recurring->expenses();
-    const QDate today = m_clock->today();
-    QList<HomeRecurringRow> rows;
-    for (const auto &expense : expenses.first(std::min(expenses.size(), recurringRowLimit)))
-        rows.append(HomeRecurringRow::from(expense, today));
-    m_recurringRows.replace(std::move(rows));
-    const auto next = nextRecurringExpense(expenses);
-    m_nextBill.replace(next ? QList {HomeRecurringRow::from(*next, today)}
-                            : QList<HomeRecurringRow> {});
-    Q_EMIT sectionsChanged();
-}
-
-void DashboardScreen::rebuildChecklist()
-{
-    const auto &summary = m_home->onboarding();
-    m_checklistSteps.replace(
-            summary ? rowsOf<ChecklistStepRow>(summary->readySteps() + summary->waitingSteps())
-                    : QList<ChecklistStepRow> {});
-    Q_EMIT sectionsChanged();
-}
-
-void DashboardScreen::rebuildGameCards()
-{
-    const auto &missions = m_home->activeMissions();
-    QList<Mission> shown = missions.first(std::min(missions.size(), missionCardLimit));
-    if (shown.isEmpty() && m_home->mission())
-        shown.append(*m_home->mission());
-    m_missionCards.replace(rowsOf<HomeMissionCard>(shown));
-    const auto &quest = m_home->currentQuest();
-    m_questCard.replace(quest ? QList {HomeQuestCard::from(*quest)} : QList<HomeQuestCard> {});
-    const QDateTime now = m_clock->now();
-    m_activeChallengeCards.replace(rowsOf<HomeChallengeCard>(m_home->activeChallenges(), now));
-    m_dailyChallengeCards.replace(rowsOf<HomeChallengeCard>(m_home->activeDailyChallenges(), now));
-    Q_EMIT sectionsChanged();
-}
-
-void DashboardScreen::rebuildJoinableCards()
-{
-    QList<HomeJoinableCard> cards;
-    for (const auto &challenge : m_home->joinableChallenges())
-        cards.append(HomeJoinableCard::from(challenge, m_home->enrollingSlug()));
-    m_joinableCards.replace(cards);
-}
-
 DashboardScreen::ProgressSlot DashboardScreen::progressSlot(bool hasProfile, bool isLoading)
 {
     if (hasProfile)
         return ProgressSlot::Strip;
     return isLoading ? ProgressSlot::Placeholder : ProgressSlot::None;
-}
-
-DashboardScreen::Celebration DashboardScreen::banner(bool hasEnrolledChallenge,
-                                                     bool hasStreakMilestone)
-{
-    if (hasEnrolledChallenge)
-        return Celebration::ChallengeStarted;
-    return hasStreakMilestone ? Celebration::StreakMilestone : Celebration::Quiet;
-}
-
-bool DashboardScreen::showsDailyPrompt(const std::optional<QDateTime> &lastShown, QDate today,
-                                       bool suppressed, bool hasDailyChallenges)
-{
-    const bool shownToday = lastShown && lastShown->isValid() && *lastShown >= today.startOfDay();
-    return !shownToday && !suppressed && hasDailyChallenges;
-}
-
-std::optional<RecurringExpense>
-DashboardScreen::nextRecurringExpense(const QList<RecurringExpense> &expenses)
-{
-    std::optional<RecurringExpense> next;
-    QDateTime earliest;
-    for (const auto &expense : expenses) {
-        const auto date
-                = expense.nextExpected ? parseServerDate(*expense.nextExpected) : std::nullopt;
-        if (date && (!next || *date < earliest)) {
-            next = expense;
-            earliest = *date;
-        }
-    }
-    return next;
 }
 
 int DashboardScreen::accountCount() const
@@ -438,7 +214,7 @@ DashboardScreen::ProgressSlot DashboardScreen::progressSlot() const
 bool DashboardScreen::showsChecklist() const
 {
     return m_home->onboarding().has_value() && !m_onboardingDismissed
-            && m_checklistSteps.count() > 0;
+            && m_cards.hasChecklistSteps();
 }
 
 bool DashboardScreen::showsQuest() const
@@ -481,7 +257,7 @@ QString DashboardScreen::todaysMissionsFailure() const
 
 DashboardScreen::GameSection DashboardScreen::missionsContent() const
 {
-    return missionsSection(m_missionCards.count() > 0, m_home->missionsFailed());
+    return missionsSection(m_cards.hasMissionCards(), m_home->missionsFailed());
 }
 
 bool DashboardScreen::showsJoinChallenges() const
@@ -540,79 +316,10 @@ QString DashboardScreen::notificationBadgeText() const
     return NotificationBadge {m_inbox->unreadCount()}.badgeText();
 }
 
-void DashboardScreen::setFlag(bool &flag, bool value, void (DashboardScreen::*changed)())
-{
-    if (flag == value)
-        return;
-    flag = value;
-    Q_EMIT(this->*changed)();
-}
-
-void DashboardScreen::setShowRewards(bool show)
-{
-    setFlag(m_showRewards, show, &DashboardScreen::showRewardsChanged);
-}
-
-void DashboardScreen::setShowChallenges(bool show)
-{
-    setFlag(m_showChallenges, show, &DashboardScreen::showChallengesChanged);
-}
-
-void DashboardScreen::setShowTransactions(bool show)
-{
-    setFlag(m_showTransactions, show, &DashboardScreen::showTransactionsChanged);
-}
-
-void DashboardScreen::setShowStore(bool show)
-{
-    setFlag(m_showStore, show, &DashboardScreen::showStoreChanged);
-}
-
-void DashboardScreen::setShowLeaderboard(bool show)
-{
-    setFlag(m_showLeaderboard, show, &DashboardScreen::showLeaderboardChanged);
-}
-
-void DashboardScreen::setShowNotifications(bool show)
-{
-    setFlag(m_showNotifications, show, &DashboardScreen::showNotificationsChanged);
-}
-
-void DashboardScreen::setShowBudgetSetup(bool show)
-{
-    setFlag(m_showBudgetSetup, show, &DashboardScreen::showBudgetSetupChanged);
-}
-
-void DashboardScreen::setShowGoalSuggestions(bool show)
-{
-    setFlag(m_showGoalSuggestions, show, &DashboardScreen::showGoalSuggestionsChanged);
-}
-
-void DashboardScreen::setShowGoalForm(bool show)
-{
-    setFlag(m_showGoalForm, show, &DashboardScreen::showGoalFormChanged);
-}
-
 void DashboardScreen::startGoalFromSuggestion(const QString &name)
 {
-    setShowGoalSuggestions(false);
-    handOver([this, name] {
-        m_goalFormSuggestion = name;
-        setShowGoalForm(true);
-    });
-}
-
-void DashboardScreen::setShownGoal(const QString &goalId)
-{
-    if (m_shownGoal == goalId)
-        return;
-    m_shownGoal = goalId;
-    Q_EMIT shownGoalChanged();
-}
-
-void DashboardScreen::setShowConnectBank(bool show)
-{
-    setFlag(m_showConnectBank, show, &DashboardScreen::showConnectBankChanged);
+    m_sheets.setShowGoalSuggestions(false);
+    handOver([this, name] { m_sheets.openGoalForm(name); });
 }
 
 void DashboardScreen::appear()
@@ -626,26 +333,49 @@ void DashboardScreen::takeRouterChallenges()
 {
     if (!m_dependencies.router->showChallenges())
         return;
-    setShowChallenges(true);
+    m_sheets.setShowChallenges(true);
     m_dependencies.router->setShowChallenges(false);
 }
 
 QCoro::Task<> DashboardScreen::startUp()
 {
-    // A request already pending when the screen shows is taken here; the watchers only see
-    // later changes.
-    takeRouterChallenges();
-    return startUpSteps(this, m_waits.token(), m_dependencies, m_inbox);
+    // The token is cancelled as the screen's end begins, before the screen's pointer clears: the
+    // reads it cancels then resume the sequence while the screen is being taken down. The steps
+    // that reach the screen run only while it stands.
+    return HomeLaunchSequence::run({.takeRouterRequests = [this] { takeRouterChallenges(); },
+                                    .stepJoin = [this] { stepJoinPresenter(); },
+                                    .loadCurrency = m_dependencies.loadCurrency,
+                                    .loadHome = [home = m_home] { return home->load(); },
+                                    .loadInbox = [inbox = m_inbox] { return inbox->load(); },
+                                    .decideDailyPrompt =
+                                            [this] {
+                                                decideDailyPrompt();
+                                            }},
+                                   [screen = QPointer(this), alive = m_waits.token()] {
+                                       return !screen || alive.isCancelled();
+                                   });
+}
+
+HomeRefresh DashboardScreen::refreshSteps() const
+{
+    return {.refreshHome = [home = m_home] { return home->refresh(); },
+            .markTagTotalsStale =
+                    [changes = m_dependencies.changes] {
+                        changes->setTagTotalsStaleCount(changes->tagTotalsStaleCount() + 1);
+                    },
+            .reloadInbox = [inbox = m_inbox] { return inbox->reload(); },
+            .countUnread = [inbox = m_inbox] { return inbox->refreshUnreadCount(); },
+            .checkBankConnection = m_dependencies.refreshBankConnection};
 }
 
 QCoro::Task<> DashboardScreen::refresh()
 {
-    return refreshSteps(m_home, m_dependencies.changes, m_inbox);
+    return HomeRefresh::refresh(refreshSteps());
 }
 
 QCoro::Task<> DashboardScreen::refreshInbox()
 {
-    return m_showNotifications ? m_inbox->reload() : m_inbox->refreshUnreadCount();
+    return HomeRefresh::activation(refreshSteps(), m_sheets.showNotifications());
 }
 
 void DashboardScreen::openPendingBadge()
@@ -654,38 +384,30 @@ void DashboardScreen::openPendingBadge()
     if (!badge || m_dependencies.lock->isLocked())
         return;
     m_dependencies.router->setBadgeToOpen(std::nullopt);
-    if (m_rewardsBadgeID != *badge) {
-        m_rewardsBadgeID = *badge;
-        Q_EMIT rewardsBadgeIDChanged();
-    }
-    setShowRewards(true);
+    m_sheets.openRewards(*badge);
 }
 
 void DashboardScreen::rewardsClosed()
 {
-    setShowRewards(false);
-    if (m_rewardsBadgeID.isEmpty())
-        return;
-    m_rewardsBadgeID.clear();
-    Q_EMIT rewardsBadgeIDChanged();
+    m_sheets.rewardsClosed();
 }
 
 void DashboardScreen::connectBank(const QString &entry)
 {
     trackAnalyticsEvent(AnalyticsEvent::dashboardConnectBankTapped, {{u"entry"_s, entry}});
-    setShowConnectBank(true);
+    m_sheets.setShowConnectBank(true);
 }
 
 void DashboardScreen::connectBankClosed()
 {
-    setShowConnectBank(false);
-    connectionThenRefresh(m_dependencies.refreshBankConnection, m_home);
+    m_sheets.setShowConnectBank(false);
+    HomeRefresh::afterConnectingBank(refreshSteps());
 }
 
 void DashboardScreen::openChecklistStep(const QString &route)
 {
     if (route == u"budgets"_s)
-        setShowBudgetSetup(true);
+        m_sheets.setShowBudgetSetup(true);
     else if (route == u"goals"_s)
         openGoalsFromChecklist();
     else if (route == u"plan"_s)
@@ -704,7 +426,7 @@ QCoro::Task<> DashboardScreen::openGoalsFromChecklist()
         co_await loading;
         if (goals->hasGoalSuggestions()) {
             if (screen)
-                screen->setShowGoalSuggestions(true);
+                screen->m_sheets.setShowGoalSuggestions(true);
             co_return;
         }
     }
@@ -802,33 +524,6 @@ QVariant DashboardScreen::todaysMissionsCount() const
     return count > 0 ? QVariant(int(count)) : QVariant();
 }
 
-void DashboardScreen::setCovered(bool covered)
-{
-    if (std::exchange(m_isCovered, covered) == covered)
-        return;
-    Q_EMIT isCoveredChanged();
-    Q_EMIT bannerChanged();
-    Q_EMIT showsCheckInConfettiChanged();
-}
-
-DashboardScreen::Celebration DashboardScreen::banner() const
-{
-    if (m_isCovered)
-        return Celebration::Quiet;
-    return banner(m_home->hasEnrolledChallenge(), m_home->streakMilestone().has_value());
-}
-
-bool DashboardScreen::showsCheckInConfetti() const
-{
-    return !m_isCovered && m_home->showCheckInConfetti();
-}
-
-QString DashboardScreen::enrolledChallengeName() const
-{
-    const auto &challenge = m_home->enrolledChallenge();
-    return challenge ? challenge->name : QString();
-}
-
 QString DashboardScreen::selectedChallenge() const
 {
     return m_selectedChallenge ? m_selectedChallenge->id : QString();
@@ -850,11 +545,6 @@ void DashboardScreen::setSelectedChallenge(const std::optional<UserChallenge> &c
                 });
     }
     Q_EMIT selectedChallengeChanged();
-}
-
-void DashboardScreen::setShowDailyPrompt(bool show)
-{
-    setFlag(m_showDailyPrompt, show, &DashboardScreen::showDailyPromptChanged);
 }
 
 void DashboardScreen::openInsightsFromNetWorth()
@@ -894,7 +584,7 @@ void DashboardScreen::promptCardTapped(const QString &id)
 {
     const auto &challenges = m_home->activeDailyChallenges();
     const auto challenge = std::ranges::find(challenges, id, &UserChallenge::id);
-    setShowDailyPrompt(false);
+    m_sheets.setShowDailyPrompt(false);
     if (challenge == challenges.end())
         return;
     handOver([this, tapped = *challenge] { actOnDailyChallenge(tapped); });
@@ -904,7 +594,7 @@ QCoro::Task<> DashboardScreen::handOver(std::function<void()> action)
 {
     const QPointer<DashboardScreen> self(this);
     const Async::CancellationToken token = m_waits.token();
-    setFlag(m_handingOver, true, &DashboardScreen::handingOverChanged);
+    m_sheets.setHandingOver(true);
     try {
         const std::chrono::milliseconds delay(promptHandOverDelay);
         auto waiting = m_dependencies.sleep ? m_dependencies.sleep(delay, token)
@@ -917,13 +607,12 @@ QCoro::Task<> DashboardScreen::handOver(std::function<void()> action)
     if (!self || token.isCancelled())
         co_return;
     action();
-    setFlag(m_handingOver, false, &DashboardScreen::handingOverChanged);
+    m_sheets.setHandingOver(false);
 }
 
 void DashboardScreen::goalFormClosed()
 {
-    m_goalFormSuggestion.clear();
-    setShowGoalForm(false);
+    m_sheets.goalFormClosed();
     m_home->refresh();
 }
 
@@ -963,21 +652,6 @@ ChallengeDetailModel *DashboardScreen::activeDetail(const QString &id)
     return m_detail;
 }
 
-void DashboardScreen::dismissChallengeBanner()
-{
-    m_home->clearEnrolledChallenge();
-}
-
-void DashboardScreen::dismissStreakBanner()
-{
-    m_home->clearStreakMilestone();
-}
-
-void DashboardScreen::dismissCheckInConfetti()
-{
-    m_home->setShowCheckInConfetti(false);
-}
-
 void DashboardScreen::dismissLevelUp()
 {
     m_home->setShowLevelUp(false);
@@ -985,7 +659,7 @@ void DashboardScreen::dismissLevelUp()
 
 void DashboardScreen::finishBudgetSetup()
 {
-    setShowBudgetSetup(false);
+    m_sheets.setShowBudgetSetup(false);
     m_home->refresh();
 }
 
@@ -996,36 +670,26 @@ void DashboardScreen::decideDailyPrompt()
 
 void DashboardScreen::decideDailyPrompt(QDate today)
 {
-    const QString key = QString::fromLatin1(lastDailyPromptKey);
-    if (!showsDailyPrompt(UserDefaults::standard()->date(key), today,
-                          m_dependencies.testSwitches.suppressPrompts,
-                          !m_home->activeDailyChallenges().isEmpty()))
+    const QString key = QString::fromLatin1(HomeSheets::lastDailyPromptKey);
+    if (!HomeSheets::showsDailyPrompt(UserDefaults::standard()->date(key), today,
+                                      m_dependencies.testSwitches.suppressPrompts,
+                                      !m_home->activeDailyChallenges().isEmpty()))
         return;
-    setShowDailyPrompt(true);
+    m_sheets.setShowDailyPrompt(true);
     UserDefaults::standard()->set(key, today.startOfDay());
 }
 
 bool DashboardScreen::isAnyHomePresentationShown() const
 {
-    return m_showRewards || m_showStore || m_showLeaderboard || m_showNotifications
-            || m_showDailyPrompt || m_selectedChallenge || m_home->showLevelUp()
-            || m_showBudgetSetup || m_showGoalSuggestions || m_showGoalForm
-            || !m_shownGoal.isEmpty() || m_showConnectBank || m_showChallenges
-            || m_showCDRDisclosure;
+    return m_sheets.anyShown() || m_selectedChallenge || m_home->showLevelUp();
 }
 
 void DashboardScreen::watchJoinPresentation()
 {
-    for (const auto signal :
-         {&DashboardScreen::showRewardsChanged, &DashboardScreen::showStoreChanged,
-          &DashboardScreen::showLeaderboardChanged, &DashboardScreen::showNotificationsChanged,
-          &DashboardScreen::showDailyPromptChanged, &DashboardScreen::selectedChallengeChanged,
-          &DashboardScreen::showBudgetSetupChanged, &DashboardScreen::showGoalSuggestionsChanged,
-          &DashboardScreen::showGoalFormChanged, &DashboardScreen::shownGoalChanged,
-          &DashboardScreen::showConnectBankChanged, &DashboardScreen::showChallengesChanged,
-          &DashboardScreen::showCDRDisclosureChanged}) {
-        connect(this, signal, this, &DashboardScreen::presentationMayHaveChanged);
-    }
+    connect(&m_sheets, &HomeSheets::shownChanged, this,
+            &DashboardScreen::presentationMayHaveChanged);
+    connect(this, &DashboardScreen::selectedChallengeChanged, this,
+            &DashboardScreen::presentationMayHaveChanged);
     connect(m_home.get(), &DashboardViewModel::showLevelUpChanged, this,
             &DashboardScreen::presentationMayHaveChanged);
     TabRouter *router = m_dependencies.router.get();
@@ -1058,16 +722,11 @@ void DashboardScreen::stepJoinPresenter()
     const double now = JoinPresenter::now();
     const auto decision = m_joinPresenter.decide(router.joinCodeToOpen().has_value(), blocked, now);
     if (decision.action == JoinPresenter::Action::present)
-        setShowLeaderboard(true);
+        m_sheets.setShowLeaderboard(true);
     else if (decision.action == JoinPresenter::Action::withdraw)
-        setShowLeaderboard(false);
+        m_sheets.setShowLeaderboard(false);
     if (decision.recheckAt)
         m_joinRecheck.start(int(std::ceil(std::max(0.0, *decision.recheckAt - now) * 1000)));
-}
-
-void DashboardScreen::setShowCDRDisclosure(bool show)
-{
-    setFlag(m_showCDRDisclosure, show, &DashboardScreen::showCDRDisclosureChanged);
 }
 
 QCoro::Task<> DashboardScreen::checkDisclosurePrompt()
@@ -1078,5 +737,5 @@ QCoro::Task<> DashboardScreen::checkDisclosurePrompt()
     auto checking = m_disclosureOffer->check(m_waits.token());
     const bool offers = co_await checking;
     if (screen && offers)
-        screen->setShowCDRDisclosure(true);
+        screen->m_sheets.setShowCDRDisclosure(true);
 }

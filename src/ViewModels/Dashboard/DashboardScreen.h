@@ -1,16 +1,12 @@
-// The home screen's state and rules, for its QML view to draw: which sections stand and in
-// which state, the rows of the accounts, recurring bills, recent transactions and setup
-// checklist, the flags of every sheet and pushed screen, and what each control does.
+// The home screen, for its QML view to draw: which sections stand and in which state, and what
+// each control does. It composes the parts that hold each of home's other jobs: the order of its
+// tasks (HomeLaunchSequence, HomeRefresh), its sheets and prompts (HomeSheets), its celebrations
+// (HomeCelebrationState) and the rows of its cards (HomeCards).
 //
-// It also runs the screen's tasks in their fixed order: start-up (the router's pending
-// challenges request, the join step, the display currency, the home data, the inbox, the daily
-// prompt), Refresh (home data, then tag totals marked stale, then the unread count) and the
-// inbox refresh on activation (the list while the inbox is open, else only the count).
-//
-// What the screen raises by itself is decided here too: the daily challenges prompt (once a
-// local day, only with daily challenges), the leaderboard for a waiting join code (at a quiet
-// moment, timed by JoinPresenter, and taken away again when the code is not taken), and which
-// celebration banner stands.
+// What the screen raises by itself is decided here: the daily challenges prompt (HomeSheets'
+// rule, once the start-up has read home and the inbox) and the leaderboard for a waiting join
+// code (at a quiet moment, timed by JoinPresenter, and taken away again when the code is not
+// taken).
 //
 // Router requests are watched for changes only, never for the value they have when the screen
 // is made. A badge asked for while the application is locked waits, on the router, until it
@@ -28,15 +24,11 @@
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Dashboard/CDRDisclosureOffer.h"
-#include "ViewModels/Dashboard/ChecklistStepRow.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
-#include "ViewModels/Dashboard/HomeAccountCard.h"
-#include "ViewModels/Dashboard/HomeChallengeCard.h"
-#include "ViewModels/Dashboard/HomeJoinableCard.h"
-#include "ViewModels/Dashboard/HomeMissionCard.h"
-#include "ViewModels/Dashboard/HomeQuestCard.h"
-#include "ViewModels/Dashboard/HomeRecurringRow.h"
-#include "ViewModels/Dashboard/HomeTransactionRow.h"
+#include "ViewModels/Dashboard/HomeCards.h"
+#include "ViewModels/Dashboard/HomeCelebrationState.h"
+#include "ViewModels/Dashboard/HomeRefresh.h"
+#include "ViewModels/Dashboard/HomeSheets.h"
 #include "ViewModels/Dashboard/NetWorthCardModel.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
 #include "ViewModels/Dashboard/ProgressStripModel.h"
@@ -118,31 +110,10 @@ class DashboardScreen
     Q_PROPERTY(QString notificationBadgeText READ notificationBadgeText NOTIFY
                        notificationBadgeValueChanged)
 
-    Q_PROPERTY(bool showRewards READ showRewards WRITE setShowRewards NOTIFY showRewardsChanged)
-    // The badge the rewards sheet opens at; empty for none.
-    Q_PROPERTY(QString rewardsBadgeID READ rewardsBadgeID NOTIFY rewardsBadgeIDChanged)
-    Q_PROPERTY(bool showChallenges READ showChallenges WRITE setShowChallenges NOTIFY
-                       showChallengesChanged)
-    Q_PROPERTY(bool showTransactions READ showTransactions WRITE setShowTransactions NOTIFY
-                       showTransactionsChanged)
-    Q_PROPERTY(bool showStore READ showStore WRITE setShowStore NOTIFY showStoreChanged)
-    Q_PROPERTY(bool showLeaderboard READ showLeaderboard WRITE setShowLeaderboard NOTIFY
-                       showLeaderboardChanged)
-    Q_PROPERTY(bool showNotifications READ showNotifications WRITE setShowNotifications NOTIFY
-                       showNotificationsChanged)
-    Q_PROPERTY(bool showBudgetSetup READ showBudgetSetup WRITE setShowBudgetSetup NOTIFY
-                       showBudgetSetupChanged)
-    Q_PROPERTY(bool showGoalSuggestions READ showGoalSuggestions WRITE setShowGoalSuggestions NOTIFY
-                       showGoalSuggestionsChanged)
+    // The sheets and pushed screens home opens, each with the value it opens with.
+    Q_PROPERTY(HomeSheets *sheets READ sheets CONSTANT)
     // The goal screens' model and services; null when the screen has none.
     Q_PROPERTY(GoalsHost *goals READ goals CONSTANT)
-    Q_PROPERTY(bool showGoalForm READ showGoalForm WRITE setShowGoalForm NOTIFY showGoalFormChanged)
-    // The suggestion the goal form starts from; empty for an empty form.
-    Q_PROPERTY(QString goalFormSuggestion READ goalFormSuggestion NOTIFY showGoalFormChanged)
-    // The goal whose detail is pushed; empty for none.
-    Q_PROPERTY(QString shownGoal READ shownGoal WRITE setShownGoal NOTIFY shownGoalChanged)
-    Q_PROPERTY(bool showConnectBank READ showConnectBank WRITE setShowConnectBank NOTIFY
-                       showConnectBankChanged)
     Q_PROPERTY(bool onboardingDismissed READ onboardingDismissed NOTIFY sectionsChanged)
 
     Q_PROPERTY(NetWorthCardModel *netWorth READ netWorth CONSTANT)
@@ -159,26 +130,14 @@ class DashboardScreen
     Q_PROPERTY(KeyedListModelBase *joinableCards READ joinableCards CONSTANT)
     // Today's Missions counts its challenges only while some are left: a number, else undefined.
     Q_PROPERTY(QVariant todaysMissionsCount READ todaysMissionsCount NOTIFY sectionsChanged)
-    // A sheet of the window stands over the screen, or waits to: the celebrations wait, so that
-    // they come on screen, and their time starts, once the sheets have gone.
-    Q_PROPERTY(bool isCovered READ isCovered WRITE setCovered NOTIFY isCoveredChanged)
-    Q_PROPERTY(Celebration banner READ banner NOTIFY bannerChanged)
-    Q_PROPERTY(QString enrolledChallengeName READ enrolledChallengeName NOTIFY bannerChanged)
-    Q_PROPERTY(
-            bool showsCheckInConfetti READ showsCheckInConfetti NOTIFY showsCheckInConfettiChanged)
+    // The banner and the confetti, which wait while a sheet covers the screen.
+    Q_PROPERTY(HomeCelebrationState *celebrations READ celebrations CONSTANT)
 
     // The daily challenge whose sheet is open; empty for none.
     Q_PROPERTY(QString selectedChallenge READ selectedChallenge NOTIFY selectedChallengeChanged)
     // The daily sheet's own model while that sheet is open; null otherwise.
     Q_PROPERTY(DailyChallengeViewModel *dailyChallenge READ dailyChallenge NOTIFY
                        selectedChallengeChanged)
-    Q_PROPERTY(bool showDailyPrompt READ showDailyPrompt WRITE setShowDailyPrompt NOTIFY
-                       showDailyPromptChanged)
-    Q_PROPERTY(bool showCDRDisclosure READ showCDRDisclosure WRITE setShowCDRDisclosure NOTIFY
-                       showCDRDisclosureChanged)
-    // A sheet closed to make way for the next one (a daily challenge picked in the prompt, a goal
-    // suggestion) while that one waits to open: the sheets keep the keyboard meanwhile.
-    Q_PROPERTY(bool handingOver READ isHandingOver NOTIFY handingOverChanged)
 
 public:
     // Loading: nothing to show yet while the first answer is awaited; Rows: the list; Empty: the
@@ -190,10 +149,6 @@ public:
     // nothing.
     enum class NameLine { Name, Placeholder, None };
     Q_ENUM(NameLine)
-    // The banner over the top of the screen, Quiet for none: a joined challenge goes before a
-    // streak milestone.
-    enum class Celebration { Quiet, ChallengeStarted, StreakMilestone };
-    Q_ENUM(Celebration)
 
     // What a section of the game's cards shows: nothing, its cards, its cards as an earlier read
     // left them under the failure to update them, that they could not be read (where cards stood
@@ -235,47 +190,28 @@ public:
         std::shared_ptr<DayClock> clock;
         // The hand-over waits; Async::sleep when none is given.
         Async::Sleep sleep;
-
-        // The application's shared models and stores.
-        static Dependencies standard();
     };
 
-    // Over Dependencies::standard(), unless tests override them.
+    // Over its installed wiring (ScreenWiring).
     explicit DashboardScreen(QObject *parent = nullptr);
     DashboardScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~DashboardScreen() override;
-
-    // Tests give the screen its models and stores here; none returns to the standard ones.
-    static void overrideDependencies(std::optional<Dependencies> dependencies);
 
     // The section rules, over plain values.
     // Tells `state` of a section: ready whenever rows are held, else what is known of the answer.
     static void tellSection(ScreenState &state, qsizetype rowCount, AnswerState answer,
                             const LocalizedText &failure);
     static ProgressSlot progressSlot(bool hasProfile, bool isLoading);
-    // The bill whose next date, read as a server date, is earliest; overdue ones count, ties go
-    // to the earlier one in the list; bills without a readable date are never chosen.
-    static std::optional<RecurringExpense>
-    nextRecurringExpense(const QList<RecurringExpense> &expenses);
-    static constexpr qsizetype recurringRowLimit = 4;
-    static constexpr qsizetype missionCardLimit = 2;
-    static Celebration banner(bool hasEnrolledChallenge, bool hasStreakMilestone);
-    // Whether the daily prompt shows today: not once already on this local day (a stored day
-    // later than today counts as shown), not suppressed, and with daily challenges to show.
-    static bool showsDailyPrompt(const std::optional<QDateTime> &lastShown, QDate today,
-                                 bool suppressed, bool hasDailyChallenges);
-    // The preference holding the start of the local day the prompt last showed on.
-    static constexpr auto lastDailyPromptKey = "lastDailyPromptDate";
     // From a prompt card's tap to the card's own action, so that the prompt has gone first.
     static constexpr int promptHandOverDelay = 350;
 
     DashboardViewModel *home() const { return m_home.get(); }
     NotificationsViewModel *inbox() const { return m_inbox.get(); }
-    KeyedListModelBase *accountCards() { return &m_accountCards; }
-    KeyedListModelBase *transactionRows() { return &m_transactionRows; }
-    KeyedListModelBase *recurringRows() { return &m_recurringRows; }
-    KeyedListModelBase *nextBill() { return &m_nextBill; }
-    KeyedListModelBase *checklistSteps() { return &m_checklistSteps; }
+    KeyedListModelBase *accountCards() { return m_cards.accounts(); }
+    KeyedListModelBase *transactionRows() { return m_cards.transactions(); }
+    KeyedListModelBase *recurringRows() { return m_cards.recurring(); }
+    KeyedListModelBase *nextBill() { return m_cards.nextBill(); }
+    KeyedListModelBase *checklistSteps() { return m_cards.checklistSteps(); }
     ScreenState *accountsState() { return &m_accountsState; }
     int accountCount() const;
     QVariant accountsHeaderCount() const;
@@ -302,54 +238,22 @@ public:
     QString notificationBadgeValue() const;
     QString notificationBadgeText() const;
 
-    bool showRewards() const { return m_showRewards; }
-    void setShowRewards(bool show);
-    QString rewardsBadgeID() const { return m_rewardsBadgeID; }
-    bool showChallenges() const { return m_showChallenges; }
-    void setShowChallenges(bool show);
-    bool showTransactions() const { return m_showTransactions; }
-    void setShowTransactions(bool show);
-    bool showStore() const { return m_showStore; }
-    void setShowStore(bool show);
-    bool showLeaderboard() const { return m_showLeaderboard; }
-    void setShowLeaderboard(bool show);
-    bool showNotifications() const { return m_showNotifications; }
-    void setShowNotifications(bool show);
-    bool showBudgetSetup() const { return m_showBudgetSetup; }
-    void setShowBudgetSetup(bool show);
+    HomeSheets *sheets() { return &m_sheets; }
     GoalsHost *goals() const { return m_dependencies.goals.get(); }
-    bool showGoalSuggestions() const { return m_showGoalSuggestions; }
-    void setShowGoalSuggestions(bool show);
-    bool showGoalForm() const { return m_showGoalForm; }
-    void setShowGoalForm(bool show);
-    QString goalFormSuggestion() const { return m_goalFormSuggestion; }
-    QString shownGoal() const { return m_shownGoal; }
-    void setShownGoal(const QString &goalId);
-    bool showConnectBank() const { return m_showConnectBank; }
-    void setShowConnectBank(bool show);
     bool onboardingDismissed() const { return m_onboardingDismissed; }
 
     NetWorthCardModel *netWorth() { return &m_netWorth; }
     ProgressStripModel *progress() { return &m_progress; }
-    KeyedListModelBase *missionCards() { return &m_missionCards; }
+    KeyedListModelBase *missionCards() { return m_cards.missions(); }
     bool missionsHaveHeader() const;
-    KeyedListModelBase *questCard() { return &m_questCard; }
-    KeyedListModelBase *activeChallengeCards() { return &m_activeChallengeCards; }
-    KeyedListModelBase *dailyChallengeCards() { return &m_dailyChallengeCards; }
-    KeyedListModelBase *joinableCards() { return &m_joinableCards; }
+    KeyedListModelBase *questCard() { return m_cards.quest(); }
+    KeyedListModelBase *activeChallengeCards() { return m_cards.activeChallenges(); }
+    KeyedListModelBase *dailyChallengeCards() { return m_cards.dailyChallenges(); }
+    KeyedListModelBase *joinableCards() { return m_cards.joinable(); }
     QVariant todaysMissionsCount() const;
-    bool isCovered() const { return m_isCovered; }
-    void setCovered(bool covered);
-    Celebration banner() const;
-    QString enrolledChallengeName() const;
-    bool showsCheckInConfetti() const;
+    HomeCelebrationState *celebrations() { return &m_celebrations; }
     QString selectedChallenge() const;
     DailyChallengeViewModel *dailyChallenge() const { return m_dailyChallenge; }
-    bool showDailyPrompt() const { return m_showDailyPrompt; }
-    void setShowDailyPrompt(bool show);
-    bool showCDRDisclosure() const { return m_showCDRDisclosure; }
-    bool isHandingOver() const { return m_handingOver; }
-    void setShowCDRDisclosure(bool show);
     // Any of the screen's own sheets, or a pushed screen, stands over the sections.
     bool isAnyHomePresentationShown() const;
     const JoinPresenter &joinPresenter() const { return m_joinPresenter; }
@@ -408,9 +312,6 @@ public:
     // model of the one before.
     Q_INVOKABLE ChallengeDetailModel *joinableDetail(const QString &id);
     Q_INVOKABLE ChallengeDetailModel *activeDetail(const QString &id);
-    Q_INVOKABLE void dismissChallengeBanner();
-    Q_INVOKABLE void dismissStreakBanner();
-    Q_INVOKABLE void dismissCheckInConfetti();
     Q_INVOKABLE void dismissLevelUp();
     // The budget set-up sheet has finished: it closes, and the home data is read again.
     Q_INVOKABLE void finishBudgetSetup();
@@ -430,37 +331,16 @@ public:
 Q_SIGNALS:
     void sectionsChanged();
     void notificationBadgeValueChanged();
-    void showRewardsChanged();
-    void rewardsBadgeIDChanged();
-    void showChallengesChanged();
-    void showTransactionsChanged();
-    void showStoreChanged();
-    void showLeaderboardChanged();
-    void showNotificationsChanged();
-    void showBudgetSetupChanged();
-    void showGoalSuggestionsChanged();
-    void showGoalFormChanged();
-    void shownGoalChanged();
-    void showConnectBankChanged();
-    void isCoveredChanged();
-    void bannerChanged();
-    void showsCheckInConfettiChanged();
     void selectedChallengeChanged();
-    void showDailyPromptChanged();
-    void showCDRDisclosureChanged();
-    void handingOverChanged();
 
 private:
     // Runs the action once promptHandOverDelay has passed, so that what covered the screen has
     // gone first; never once the screen has gone.
     QCoro::Task<> handOver(std::function<void()> action);
+    // Each refresh's steps over the models they touch, which they keep alive.
+    HomeRefresh refreshSteps() const;
     void watch();
-    void rebuildRows();
     void tellSections();
-    void rebuildRecurring();
-    void rebuildChecklist();
-    void rebuildGameCards();
-    void rebuildJoinableCards();
     void watchJoinPresentation();
     void setSelectedChallenge(const std::optional<UserChallenge> &challenge);
     void actOnDailyChallenge(const UserChallenge &challenge);
@@ -468,53 +348,27 @@ private:
     void openPendingBadge();
     void takeRouterChallenges();
     QCoro::Task<> openGoalsFromChecklist();
-    void setFlag(bool &flag, bool value, void (DashboardScreen::*changed)());
 
     const Dependencies m_dependencies;
     const std::shared_ptr<DashboardViewModel> m_home;
     const std::shared_ptr<NotificationsViewModel> m_inbox;
     ScreenState m_accountsState;
     ScreenState m_transactionsState;
-    KeyedListModel<HomeAccountCard> m_accountCards;
-    KeyedListModel<HomeTransactionRow> m_transactionRows;
-    KeyedListModel<HomeRecurringRow> m_recurringRows;
-    KeyedListModel<HomeRecurringRow> m_nextBill;
-    KeyedListModel<ChecklistStepRow> m_checklistSteps;
-    bool m_isCovered = false;
-    // Mission cards stood before the last failure to read them.
-    bool m_showRewards = false;
-    QString m_rewardsBadgeID;
-    bool m_showChallenges = false;
-    bool m_showTransactions = false;
-    bool m_showStore = false;
-    bool m_showLeaderboard = false;
-    bool m_showNotifications = false;
-    bool m_showBudgetSetup = false;
-    bool m_showGoalSuggestions = false;
-    bool m_showGoalForm = false;
-    QString m_goalFormSuggestion;
-    QString m_shownGoal;
-    bool m_showConnectBank = false;
+    HomeSheets m_sheets;
     bool m_onboardingDismissed = false;
     const std::shared_ptr<DayClock> m_clock;
+    HomeCards m_cards;
     NetWorthCardModel m_netWorth;
     ProgressStripModel m_progress;
-    KeyedListModel<HomeMissionCard, &HomeMissionCard::category> m_missionCards;
-    KeyedListModel<HomeQuestCard> m_questCard;
-    KeyedListModel<HomeChallengeCard> m_activeChallengeCards;
-    KeyedListModel<HomeChallengeCard> m_dailyChallengeCards;
-    KeyedListModel<HomeJoinableCard> m_joinableCards;
+    HomeCelebrationState m_celebrations;
     std::optional<UserChallenge> m_selectedChallenge;
     QPointer<DailyChallengeViewModel> m_dailyChallenge;
     QPointer<ChallengeDetailModel> m_detail;
-    bool m_showDailyPrompt = false;
     JoinPresenter m_joinPresenter;
     // The pending re-check of the join presentation; stopped at every step and with the screen.
     QTimer m_joinRecheck;
     // The value of isAnyHomePresentationShown() the join presentation last saw.
     bool m_presentationShown = false;
-    bool m_showCDRDisclosure = false;
-    bool m_handingOver = false;
     std::optional<CDRDisclosureOffer> m_disclosureOffer;
     // Last: the screen's own waits, and the steps of its start-up, stop with it while every other
     // member still stands; cancelled first thing in its end.

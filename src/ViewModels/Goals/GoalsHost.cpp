@@ -1,13 +1,10 @@
 #include "ViewModels/Goals/GoalsHost.h"
 
 #include "Models/GoalSuggestion.h"
-#include "Models/LocalCache.h"
 #include "Services/CurrencyStore.h"
-#include "Services/GamificationService.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/WireMoney.h"
-#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
 GoalSuggestionCard GoalSuggestionCard::from(const GoalSuggestion &suggestion,
@@ -26,26 +23,6 @@ std::array<ListRole<GoalSuggestionCard>, 4> GoalSuggestionCard::roles()
             listRole<&GoalSuggestionCard::description>("description"),
             listRole<&GoalSuggestionCard::amount>("amount"),
             listRole<&GoalSuggestionCard::icon>("icon")};
-}
-
-GoalsHost::Dependencies GoalsHost::Dependencies::standard()
-{
-    const auto service = std::make_shared<GamificationService>();
-    return {.model = std::make_shared<GamificationViewModel>(service),
-            .saving = service,
-            .planning = service,
-            .transactions = service,
-            .sleep = {},
-            .accounts = []() -> QCoro::Task<QList<CachedAccount>> {
-                const auto cache = LocalCache::container();
-                if (!cache)
-                    co_return {};
-                co_return co_await cache->accounts();
-            },
-            .today =
-                    [] {
-                        return DayClock::shared()->today();
-                    }};
 }
 
 GoalsHost::GoalsHost(Dependencies dependencies, QObject *parent)

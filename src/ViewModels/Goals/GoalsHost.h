@@ -1,6 +1,7 @@
 // The goal screens of one presenting screen: its own game model, whose goals and suggestions the
 // suggestions sheet, the goal form and the goal detail read and change, and the services those
-// screens send through. The presenter makes one and hands it to each goal screen it opens.
+// screens send through. The presenter makes one over its installed wiring (ScreenWiring), a new
+// game model over a new service in the application, and hands it to each goal screen it opens.
 //
 // Main thread only.
 #pragma once
@@ -63,9 +64,6 @@ public:
         // The cached accounts, in the cache's order; a goal can be linked to the active ones.
         std::function<QCoro::Task<QList<CachedAccount>>()> accounts;
         std::function<QDate()> today;
-
-        // A new game model over a new service on the shared client.
-        static Dependencies standard();
     };
 
     explicit GoalsHost(Dependencies dependencies, QObject *parent = nullptr);

@@ -89,6 +89,10 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
             &PlanScreenController::hasSuggestionsChanged);
     connect(this, &PlanScreenController::hasSuggestionsChanged, this,
             &PlanScreenController::emptyPaneErrorChanged);
+    for (const auto changed :
+         {&PlanScreenController::completedGoalChanged,
+          &PlanScreenController::budgetWinCategoryChanged, &PlanScreenController::pendingXPChanged})
+        connect(this, changed, this, &PlanScreenController::winBannerChanged);
     connect(vm(), &GamificationViewModel::errorChanged, this,
             &PlanScreenController::emptyPaneErrorChanged);
     connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
@@ -370,6 +374,49 @@ int PlanScreenController::score() const
 void PlanScreenController::dismissPendingXP()
 {
     vm()->setPendingXPEarned(std::nullopt);
+}
+
+PlanScreenController::WinBanner
+PlanScreenController::winBanner(bool showsGoalCelebration, bool hasKeptBudget, bool hasPendingXP)
+{
+    if (showsGoalCelebration)
+        return WinBanner::NoWinBanner;
+    if (hasKeptBudget)
+        return WinBanner::BudgetKeptBanner;
+    return hasPendingXP ? WinBanner::XPGainedBanner : WinBanner::NoWinBanner;
+}
+
+PlanScreenController::WinBanner PlanScreenController::winBanner() const
+{
+    return winBanner(showsGoalCelebration(), !budgetWinCategory().isEmpty(), pendingXP() > 0);
+}
+
+PlanScreenController::EmptyCardForm PlanScreenController::emptyCardForm(PlanSegment segment,
+                                                                        bool hasSuggestions)
+{
+    if (segment == PlanSegment::goals)
+        return EmptyCardForm::GoalForm;
+    return hasSuggestions ? EmptyCardForm::BudgetSetupForm : EmptyCardForm::BudgetForm;
+}
+
+PlanScreenController::EmptyCardForm PlanScreenController::emptyCardForm() const
+{
+    return emptyCardForm(m_segment, hasSuggestions());
+}
+
+void PlanScreenController::openEmptyCardForm()
+{
+    switch (emptyCardForm()) {
+    case EmptyCardForm::GoalForm:
+        setShowCreateGoal(true);
+        return;
+    case EmptyCardForm::BudgetSetupForm:
+        setShowBudgetSetup(true);
+        return;
+    case EmptyCardForm::BudgetForm:
+        setShowCreateBudget(true);
+        return;
+    }
 }
 
 bool PlanScreenController::hasSuggestions() const

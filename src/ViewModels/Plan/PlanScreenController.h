@@ -89,6 +89,10 @@ class PlanScreenController
     // show, and time out, unseen behind the sheet.
     Q_PROPERTY(bool isCovered READ isCovered WRITE setCovered NOTIFY isCoveredChanged)
     Q_PROPERTY(bool showsGoalCelebration READ showsGoalCelebration NOTIFY completedGoalChanged)
+    // The win banner that stands at the bottom of the screen.
+    Q_PROPERTY(WinBanner winBanner READ winBanner NOTIFY winBannerChanged)
+    // The form the empty pane's card opens.
+    Q_PROPERTY(EmptyCardForm emptyCardForm READ emptyCardForm NOTIFY hasSuggestionsChanged)
     Q_PROPERTY(int completedGoalXP READ completedGoalXP NOTIFY completedGoalChanged)
     // The CategoryBudget whose edit form is open, or undefined.
     Q_PROPERTY(QVariant editingBudget READ editingBudget NOTIFY editingBudgetChanged)
@@ -108,6 +112,16 @@ class PlanScreenController
     Q_PROPERTY(bool asksToDeleteGoal READ asksToDeleteGoal NOTIFY goalPendingDeleteChanged)
 
 public:
+    // NoWinBanner while the goal's celebration shows, else a kept budget's before the XP gained.
+    enum class WinBanner { NoWinBanner, BudgetKeptBanner, XPGainedBanner };
+    Q_ENUM(WinBanner)
+    static WinBanner winBanner(bool showsGoalCelebration, bool hasKeptBudget, bool hasPendingXP);
+    // The goal form on the goals segment, else the budget set-up where budget suggestions wait,
+    // else an empty budget form.
+    enum class EmptyCardForm { GoalForm, BudgetSetupForm, BudgetForm };
+    Q_ENUM(EmptyCardForm)
+    static EmptyCardForm emptyCardForm(PlanSegment segment, bool hasSuggestions);
+
     static constexpr auto segmentKey = "planSegment";
     static constexpr auto tilesKey = "budgetTiles";
     static constexpr auto budgetPromptKey = "budgetSuggestionsShown";
@@ -176,6 +190,10 @@ public:
     int score() const;
     int pendingXP() const { return int(vm()->pendingXPEarned().value_or(0)); }
     Q_INVOKABLE void dismissPendingXP();
+    WinBanner winBanner() const;
+    EmptyCardForm emptyCardForm() const;
+    // The empty pane card's action: the form emptyCardForm names.
+    Q_INVOKABLE void openEmptyCardForm();
     bool hasSuggestions() const;
     QString emptyPaneError() const;
 
@@ -253,6 +271,7 @@ Q_SIGNALS:
     void pendingXPChanged();
     void hasSuggestionsChanged();
     void emptyPaneErrorChanged();
+    void winBannerChanged();
     void editingBudgetChanged();
     void editingGoalIDChanged();
     void budgetPrefillChanged();

@@ -50,7 +50,8 @@ MainTabModel::MainTabModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
 {
-    m_sidebarItems.replace(SidebarItem::mainWindowEntries());
+    replaceSidebarRows();
+    m_sectionScreens.replace(SectionScreen::keptSections());
     const auto &d = m_dependencies;
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &MainTabModel::rebuildSidebarItems);
@@ -77,7 +78,7 @@ MainTabModel::MainTabModel(Dependencies dependencies, QObject *parent)
         Q_EMIT isRefreshingChanged();
     });
     connect(d.recurring.get(), &RecurringExpenseStore::summaryChanged, this,
-            &MainTabModel::recurringBadgeCountChanged);
+            &MainTabModel::replaceSidebarRows);
     connect(d.sidebar.get(), &SidebarState::isCollapsedChanged, this,
             &MainTabModel::sidebarToggleChanged);
     // The window places the inspector, so the window tells where its room comes from.
@@ -127,34 +128,9 @@ QString MainTabModel::navigationTitle() const
     return SidebarItem::titleFor(m_sidebarItems.rows(), selection());
 }
 
-int MainTabModel::recurringEntry()
+int MainTabModel::shownSectionEntry(int selection)
 {
-    return TabRouter::recurringEntry;
-}
-
-int MainTabModel::homeEntry()
-{
-    return MainSection(MainSection::home).rawValue();
-}
-
-int MainTabModel::transactionsEntry()
-{
-    return TabRouter::transactionsEntry;
-}
-
-int MainTabModel::insightsEntry()
-{
-    return MainSection(MainSection::insights).rawValue();
-}
-
-int MainTabModel::planEntry()
-{
-    return MainSection(MainSection::plan).rawValue();
-}
-
-int MainTabModel::budgetsEntry()
-{
-    return MainSection(MainSection::budgets).rawValue();
+    return SectionScreen::shownEntry(selection);
 }
 
 int MainTabModel::recurringBadgeCount() const
@@ -231,9 +207,18 @@ void MainTabModel::reviewPromptDismissed()
     review->setReviewOwed(false);
 }
 
+void MainTabModel::replaceSidebarRows()
+{
+    QList<SidebarItem> items = SidebarItem::mainWindowEntries();
+    const int recurringBadge = recurringBadgeCount();
+    for (SidebarItem &item : items)
+        item.badge = SidebarItem::badgeFor(item.selection, recurringBadge);
+    m_sidebarItems.replace(std::move(items));
+}
+
 void MainTabModel::rebuildSidebarItems()
 {
-    m_sidebarItems.replace(SidebarItem::mainWindowEntries());
+    replaceSidebarRows();
     Q_EMIT navigationTitleChanged();
     Q_EMIT sidebarToggleChanged();
 }

@@ -12,6 +12,7 @@
 
 #include "ViewModels/Help/WhatsNewEntry.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Window/SectionScreen.h"
 #include "ViewModels/Window/SidebarItem.h"
 
 #include <QObject>
@@ -42,20 +43,8 @@ class MainTabModel : public QObject
     Q_PROPERTY(int selection READ selection WRITE select NOTIFY selectionChanged)
     // The title of the selected entry; empty when no entry stands for the selection.
     Q_PROPERTY(QString navigationTitle READ navigationTitle NOTIFY navigationTitleChanged)
-    // The entry that carries the badge.
-    Q_PROPERTY(int recurringEntry READ recurringEntry CONSTANT)
-    // The entry whose screen is the home screen.
-    Q_PROPERTY(int homeEntry READ homeEntry CONSTANT)
-    // The entry whose screen is the transactions screen.
-    Q_PROPERTY(int transactionsEntry READ transactionsEntry CONSTANT)
-    // The entry whose screen is the insights screen.
-    Q_PROPERTY(int insightsEntry READ insightsEntry CONSTANT)
-    // The entry whose screen is the pay-period planner.
-    Q_PROPERTY(int planEntry READ planEntry CONSTANT)
-    // The entry whose screen is the budgets, goals and shared budgets screen.
-    Q_PROPERTY(int budgetsEntry READ budgetsEntry CONSTANT)
-    // The Recurring entry's badge; 0 shows none.
-    Q_PROPERTY(int recurringBadgeCount READ recurringBadgeCount NOTIFY recurringBadgeCountChanged)
+    // The sections' screens the window keeps, keyed by entry, with SectionScreen's roles.
+    Q_PROPERTY(KeyedListModelBase *sectionScreens READ sectionScreensModel CONSTANT)
     Q_PROPERTY(QString sidebarToggleTitle READ sidebarToggleTitle NOTIFY sidebarToggleChanged)
     Q_PROPERTY(QString sidebarToggleHelp READ sidebarToggleHelp NOTIFY sidebarToggleChanged)
     // A refresh runs somewhere in the window: the refresh button waits for it.
@@ -102,13 +91,12 @@ public:
     // standing over the detail goes once a section is picked.
     void select(int selection);
     QString navigationTitle() const;
-    static int recurringEntry();
-    static int homeEntry();
-    static int transactionsEntry();
-    static int insightsEntry();
-    static int planEntry();
-    static int budgetsEntry();
-    int recurringBadgeCount() const;
+    KeyedListModel<SectionScreen, &SectionScreen::entry> *sectionScreensModel()
+    {
+        return &m_sectionScreens;
+    }
+    // The entry of the kept screen that shows for `selection`.
+    Q_INVOKABLE static int shownSectionEntry(int selection);
     QString sidebarToggleTitle() const;
     QString sidebarToggleHelp() const;
     bool isRefreshing() const;
@@ -138,7 +126,6 @@ public:
 Q_SIGNALS:
     void selectionChanged();
     void navigationTitleChanged();
-    void recurringBadgeCountChanged();
     void sidebarToggleChanged();
     void isRefreshingChanged();
     void isCoveredBySheetChanged();
@@ -146,6 +133,10 @@ Q_SIGNALS:
     void showsReviewPromptChanged();
 
 private:
+    // The Recurring entry's badge; 0 shows none.
+    int recurringBadgeCount() const;
+    // The entries with the badges of the moment.
+    void replaceSidebarRows();
     void rebuildSidebarItems();
     void updateWhatsNewItems();
     bool anyPromptSheetUp() const;
@@ -154,6 +145,7 @@ private:
 
     const Dependencies m_dependencies;
     KeyedListModel<SidebarItem, &SidebarItem::selection> m_sidebarItems;
+    KeyedListModel<SectionScreen, &SectionScreen::entry> m_sectionScreens;
     KeyedListModel<WhatsNewEntryRow> m_whatsNewItems;
     bool m_isCoveredBySheet = false;
     // What observers last heard, so that a second refresh joining a running one is no change.

@@ -29,8 +29,14 @@ QString SidebarItem::titleFor(const QList<SidebarItem> &items, int selection)
     return found == items.end() ? QString() : found->title;
 }
 
-std::array<ListRole<SidebarItem>, 3> SidebarItem::roles()
+int SidebarItem::badgeFor(int selection, int recurringBadgeCount)
+{
+    return selection == TabRouter::recurringEntry ? recurringBadgeCount : 0;
+}
+
+std::array<ListRole<SidebarItem>, 4> SidebarItem::roles()
 {
     return {listRole<&SidebarItem::title>("title"), listRole<&SidebarItem::selection>("selection"),
-            listRole<&SidebarItem::systemImage>("systemImage")};
+            listRole<&SidebarItem::systemImage>("systemImage"),
+            listRole<&SidebarItem::badge>("badge")};
 }

@@ -89,16 +89,9 @@ Item {
     }
 
     function encloses(outer: Item, item: Item): bool {
-        for (let at = item; at; at = at.parent) {
-            if (at === outer)
-                return true
-        }
-        return false
+        return ItemAncestry.encloses(outer, item)
     }
 
-    // The sections kept once made; the one that stands for any other entry comes last.
-    readonly property var keptEntries: [tabs.homeEntry, tabs.transactionsEntry,
-        tabs.recurringEntry, tabs.insightsEntry, tabs.planEntry, tabs.budgetsEntry, -1]
     // The entry whose screen shows; -1 for the placeholder of an entry without a screen.
     property int shownEntry: -2
     // The shown section's places in the window's toolbar.
@@ -111,63 +104,24 @@ Item {
     // pushed over a section go with a change of section.
     function showSection() {
         navigation.pop(null)
-        main.shownEntry = main.keptEntries.includes(tabs.selection) ? tabs.selection : -1
+        main.shownEntry = tabs.shownSectionEntry(tabs.selection)
     }
 
-    function sectionFile(entry: int): string {
-        switch (entry) {
-        case tabs.homeEntry:
-            return "../Dashboard/DashboardView.qml"
-        case tabs.transactionsEntry:
-            return "../Transactions/TransactionsView.qml"
-        case tabs.recurringEntry:
-            return "../Recurring/RecurringExpensesView.qml"
-        case tabs.insightsEntry:
-            return "../Insights/InsightsView.qml"
-        case tabs.planEntry:
-            return "../Plan/PeriodPlannerView.qml"
-        case tabs.budgetsEntry:
-            return "../Plan/PlanView.qml"
-        default:
-            return "SectionPlaceholder.qml"
-        }
-    }
-
-    // What the section's screen is made with: the window's places for its toolbar items, and
-    // whether it is the one shown.
+    // What the section's screen is made with, as its row in tabs.sectionScreens says: the
+    // window's places for its toolbar items, and whether it is the one shown.
     function sectionProperties(kept: Loader, bar: Item, principal: Item): var {
-        switch (kept.entry) {
-        case tabs.homeEntry:
-        case tabs.insightsEntry:
-            return {
-                navigation: navigation,
-                sheetHost: Qt.binding(() => main.sheetHost),
-                toolbar: bar,
-                sectionShown: Qt.binding(() => kept.isShown)
-            }
-        case tabs.transactionsEntry:
-            return {
-                navigation: navigation,
-                sheetHost: Qt.binding(() => main.sheetHost),
-                showsBackButton: false,
-                toolbar: bar,
-                sectionShown: Qt.binding(() => kept.isShown)
-            }
-        case tabs.recurringEntry:
-            // It comes up to date each time it comes into view, as a pushed screen too.
-            return { navigation: navigation, showsBack: false, toolbar: bar }
-        case tabs.planEntry:
-        case tabs.budgetsEntry:
-            return {
-                navigation: navigation,
-                sheetHost: Qt.binding(() => main.sheetHost),
-                toolbar: bar,
-                principalToolbar: principal,
-                sectionShown: Qt.binding(() => kept.isShown)
-            }
-        default:
+        if (kept.isPlaceholder)
             return { title: Qt.binding(() => tabs.navigationTitle) }
-        }
+        const properties = { navigation: navigation, toolbar: bar }
+        if (kept.takesSheetHost)
+            properties.sheetHost = Qt.binding(() => main.sheetHost)
+        if (kept.followsShown)
+            properties.sectionShown = Qt.binding(() => kept.isShown)
+        if (kept.takesPrincipalToolbar)
+            properties.principalToolbar = principal
+        if (kept.backSwitch.length > 0)
+            properties[kept.backSwitch] = false
+        return properties
     }
 
     // The section shown takes the keyboard when it was chosen so; a sheet up over the window
@@ -270,9 +224,8 @@ Item {
                     required property int selection
                     required property string title
                     required property string systemImage
+                    required property int badge
                     readonly property bool isSelected: row.selection === tabs.selection
-                    readonly property int badge: row.selection === tabs.recurringEntry
-                                                 ? tabs.recurringBadgeCount : 0
 
                     objectName: "sidebar-entry-" + row.selection
                     width: ListView.view.width
@@ -465,7 +418,7 @@ Item {
                     objectName: "section-screens"
 
                     Repeater {
-                        model: main.keptEntries
+                        model: tabs.sectionScreens
                         // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader
                         // refuses bound components, so the file cannot declare
                         // ComponentBehavior: Bound.
@@ -473,8 +426,13 @@ Item {
                         delegate: Loader {
                             id: kept
 
-                            required property int modelData
-                            readonly property int entry: kept.modelData
+                            required property int entry
+                            required property string file
+                            required property bool takesSheetHost
+                            required property bool followsShown
+                            required property bool takesPrincipalToolbar
+                            required property string backSwitch
+                            required property bool isPlaceholder
                             readonly property bool isShown: main.shownEntry === kept.entry
 
                             // The shown one answers to the section's name.
@@ -507,7 +465,7 @@ Item {
                                 main.shownBar = keptBar
                                 main.shownPrincipal = keptPrincipal
                                 if (kept.status === Loader.Null)
-                                    kept.setSource(main.sectionFile(kept.entry),
+                                    kept.setSource(kept.file,
                                                    main.sectionProperties(kept, keptBar,
                                                                           keptPrincipal))
                                 else if (kept.status === Loader.Ready)

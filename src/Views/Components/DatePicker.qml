@@ -100,9 +100,7 @@ FocusScope {
     // Under the field, or over it where only that keeps the calendar on the surface the field
     // stands on (the nearest item that clips, such as a sheet's scrolling content).
     function placeCalendar() {
-        let surface = picker.parent
-        while (surface && !surface.clip && surface.parent)
-            surface = surface.parent
+        const surface = ItemAncestry.nearest(picker.parent, at => at.clip || !at.parent)
         if (!surface)
             return
         calendar.y = box.y + FieldRules.popupTop(box.height, calendar.implicitHeight, 4,

@@ -67,6 +67,6 @@ ColumnLayout {
         // A prompt that opens by itself has the keyboard on the sheet: Return goes on from it,
         // as a dialog's default button does.
         Sheet.isDefault: true
-        onClicked: prompt.dashboard.showDailyPrompt = false
+        onClicked: prompt.dashboard.sheets.showDailyPrompt = false
     }
 }

@@ -1,8 +1,11 @@
-// Lets the home screen make its screen object, read the inbox, net worth card and progress strip
-// models it holds, and turn the game cards' tones into colours (HomeTone.color).
+// Lets the home screen make its screen object, read the inbox, net worth card, progress strip,
+// celebration and sheet models it holds, and turn the game cards' tones into colours
+// (HomeTone.color).
 #pragma once
 
 #include "ViewModels/Dashboard/DashboardScreen.h"
+#include "ViewModels/Dashboard/HomeCelebrationState.h"
+#include "ViewModels/Dashboard/HomeSheets.h"
 #include "ViewModels/Dashboard/HomeTone.h"
 #include "ViewModels/Dashboard/NetWorthCardModel.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
@@ -15,6 +18,22 @@ struct DashboardScreenForeign
     Q_GADGET
     QML_FOREIGN(DashboardScreen)
     QML_NAMED_ELEMENT(DashboardScreen)
+};
+
+struct HomeCelebrationStateForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HomeCelebrationState)
+    QML_NAMED_ELEMENT(HomeCelebrationState)
+    QML_UNCREATABLE("Made by DashboardScreen.")
+};
+
+struct HomeSheetsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HomeSheets)
+    QML_NAMED_ELEMENT(HomeSheets)
+    QML_UNCREATABLE("Made by DashboardScreen.")
 };
 
 struct NotificationsViewModelForeign

@@ -24,17 +24,20 @@ Item {
 
     DashboardScreen {
         id: screen
-        isCovered: view.WindowLayout.isCovered
-        onShowChallengesChanged: {
-            if (showChallenges)
+        celebrations.isCovered: view.WindowLayout.isCovered
+    }
+    Connections {
+        target: screen.sheets
+        function onShowChallengesChanged() {
+            if (screen.sheets.showChallenges)
                 view.navigation?.push(challengesScreen)
         }
-        onShowTransactionsChanged: {
-            if (showTransactions)
+        function onShowTransactionsChanged() {
+            if (screen.sheets.showTransactions)
                 view.navigation?.push(transactionsScreen)
         }
-        onShownGoalChanged: {
-            if (shownGoal.length > 0)
+        function onShownGoalChanged() {
+            if (screen.sheets.shownGoal.length > 0)
                 view.navigation?.push(goalDetailScreen)
         }
     }
@@ -73,13 +76,13 @@ Item {
             objectName: "dashboard-store"
             title: qsTr("Store")
             symbol: "storefront"
-            onClicked: screen.showStore = true
+            onClicked: screen.sheets.showStore = true
         }
         HeaderIconButton {
             objectName: "dashboard-leaderboard"
             title: qsTr("Leaderboard")
             symbol: "trophy.fill"
-            onClicked: screen.showLeaderboard = true
+            onClicked: screen.sheets.showLeaderboard = true
         }
         HeaderIconButton {
             objectName: "dashboard-notifications"
@@ -89,7 +92,7 @@ Item {
             hasIconColor: screen.inbox.unreadCount > 0
             badgeText: screen.notificationBadgeText
             badgeValue: screen.notificationBadgeValue
-            onClicked: screen.showNotifications = true
+            onClicked: screen.sheets.showNotifications = true
         }
     }
 
@@ -99,7 +102,7 @@ Item {
             sheetHost: view.sheetHost
             navigation: view.navigation
             onCloseRequested: view.navigation.pop()
-            StackView.onRemoved: screen.showChallenges = false
+            StackView.onRemoved: screen.sheets.showChallenges = false
         }
     }
     Component {
@@ -108,17 +111,17 @@ Item {
             navigation: view.navigation
             sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
-            StackView.onRemoved: screen.showTransactions = false
+            StackView.onRemoved: screen.sheets.showTransactions = false
         }
     }
     Component {
         id: goalDetailScreen
         GoalDetailView {
             host: screen.goals
-            goalId: screen.shownGoal
+            goalId: screen.sheets.shownGoal
             sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
-            StackView.onRemoved: screen.shownGoal = ""
+            StackView.onRemoved: screen.sheets.shownGoal = ""
         }
     }
     Component {
@@ -150,39 +153,39 @@ Item {
 
     FlagSheet {
         host: view.sheetHost
-        shown: screen.showBudgetSetup
+        shown: screen.sheets.showBudgetSetup
         content: BudgetSetupView {
             onFinished: screen.finishBudgetSetup()
         }
-        onDismissed: screen.showBudgetSetup = false
+        onDismissed: screen.sheets.showBudgetSetup = false
     }
     FlagSheet {
         id: goalSuggestionsSheet
         host: view.sheetHost
-        shown: screen.showGoalSuggestions
-        handsOver: screen.handingOver
+        shown: screen.sheets.showGoalSuggestions
+        handsOver: screen.sheets.handingOver
         content: GoalSuggestionsSheet {
             onCloseRequested: goalSuggestionsSheet.dismiss()
             onSelected: name => screen.startGoalFromSuggestion(name)
         }
         contentProperties: ({ suggestions: screen.goals?.suggestions })
-        onDismissed: screen.showGoalSuggestions = false
+        onDismissed: screen.sheets.showGoalSuggestions = false
     }
     FlagSheet {
         id: goalFormSheet
         host: view.sheetHost
-        shown: screen.showGoalForm && screen.goals !== null
+        shown: screen.sheets.showGoalForm && screen.goals !== null
         content: GoalFormSheet {
             onCloseRequested: goalFormSheet.dismiss()
             // Home lists no goals yet: the goal just made opens, with its plan.
-            onGoalCreated: goalId => screen.shownGoal = goalId
+            onGoalCreated: goalId => screen.sheets.shownGoal = goalId
         }
-        contentProperties: ({ host: screen.goals, suggestionName: screen.goalFormSuggestion })
+        contentProperties: ({ host: screen.goals, suggestionName: screen.sheets.goalFormSuggestion })
         onDismissed: screen.goalFormClosed()
     }
     FlagSheet {
         host: view.sheetHost
-        shown: screen.showConnectBank
+        shown: screen.sheets.showConnectBank
         content: ConnectBankView {}
         contentProperties: ({ isAdditional: true, isOnboardingStep: false,
                               sheetHost: view.sheetHost })
@@ -191,26 +194,26 @@ Item {
     FlagSheet {
         id: disclosureSheet
         host: view.sheetHost
-        shown: screen.showCDRDisclosure
+        shown: screen.sheets.showCDRDisclosure
         content: CDRDisclosureConsentView {
             onCloseRequested: disclosureSheet.dismiss()
         }
-        onDismissed: screen.showCDRDisclosure = false
+        onDismissed: screen.sheets.showCDRDisclosure = false
     }
     FlagSheet {
         id: rewardsSheet
         host: view.sheetHost
-        shown: screen.showRewards
+        shown: screen.sheets.showRewards
         content: RewardsView {
             onCloseRequested: rewardsSheet.dismiss()
         }
-        contentProperties: ({ sheetHost: view.sheetHost, openBadgeID: screen.rewardsBadgeID })
+        contentProperties: ({ sheetHost: view.sheetHost, openBadgeID: screen.sheets.rewardsBadgeID })
         onDismissed: screen.rewardsClosed()
     }
     FlagSheet {
         id: storeSheet
         host: view.sheetHost
-        shown: screen.showStore
+        shown: screen.sheets.showStore
         content: MarketplaceView {
             onCloseRequested: storeSheet.dismiss()
         }
@@ -219,17 +222,17 @@ Item {
             boostActive: screen.boostActive,
             boostTimeRemaining: screen.boostTimeRemaining
         })
-        onDismissed: screen.showStore = false
+        onDismissed: screen.sheets.showStore = false
     }
     FlagSheet {
         id: leaderboardSheet
         host: view.sheetHost
-        shown: screen.showLeaderboard
+        shown: screen.sheets.showLeaderboard
         content: LeaderboardView {
             onCloseRequested: leaderboardSheet.dismiss()
         }
         contentProperties: ({ sheetHost: view.sheetHost })
-        onDismissed: screen.showLeaderboard = false
+        onDismissed: screen.sheets.showLeaderboard = false
     }
     FlagSheet {
         id: dailyChallengeSheet
@@ -248,11 +251,11 @@ Item {
     }
     FlagSheet {
         host: view.sheetHost
-        shown: screen.showDailyPrompt
-        handsOver: screen.handingOver
+        shown: screen.sheets.showDailyPrompt
+        handsOver: screen.sheets.handingOver
         content: DailyPromptContent {}
         contentProperties: ({ dashboard: screen })
-        onDismissed: screen.showDailyPrompt = false
+        onDismissed: screen.sheets.showDailyPrompt = false
     }
     FlagSheet {
         id: levelUpSheet
@@ -267,12 +270,12 @@ Item {
     FlagSheet {
         id: notificationsSheet
         host: view.sheetHost
-        shown: screen.showNotifications
+        shown: screen.sheets.showNotifications
         content: NotificationsSheet {
             onCloseRequested: notificationsSheet.dismiss()
         }
         contentProperties: ({ screen: screen })
-        onDismissed: screen.showNotifications = false
+        onDismissed: screen.sheets.showNotifications = false
     }
 
     AppBackground {
@@ -402,8 +405,8 @@ Item {
                             anchors.leftMargin: 24
                             anchors.rightMargin: 24
                             progress: screen.progress
-                            onRewardsRequested: screen.showRewards = true
-                            onStoreRequested: screen.showStore = true
+                            onRewardsRequested: screen.sheets.showRewards = true
+                            onStoreRequested: screen.sheets.showStore = true
                         }
                     }
                     Item {

@@ -9,6 +9,7 @@ Item {
     id: celebrations
 
     required property DashboardScreen dashboard
+    readonly property HomeCelebrationState state: dashboard.celebrations
 
     // This file's ids, which the tools cannot resolve inside the loaded components: Qt 6.4's
     // Loader refuses bound components, so the file cannot declare ComponentBehavior: Bound.
@@ -19,10 +20,10 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         z: 11
-        active: celebrations.dashboard.banner === DashboardScreen.ChallengeStarted
+        active: celebrations.state.banner === HomeCelebrationState.ChallengeStarted
         sourceComponent: ChallengeStartedBanner {
-            challengeName: celebrations.dashboard.enrolledChallengeName
-            onDismissed: celebrations.dashboard.dismissChallengeBanner()
+            challengeName: celebrations.state.enrolledChallengeName
+            onDismissed: celebrations.state.dismissChallengeBanner()
         }
     }
     Loader {
@@ -31,23 +32,23 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         z: 10
-        active: celebrations.dashboard.banner === DashboardScreen.StreakMilestone
+        active: celebrations.state.banner === HomeCelebrationState.StreakMilestone
         sourceComponent: StreakMilestoneBanner {
             days: celebrations.dashboard.home.streakMilestone
-            onDismissed: celebrations.dashboard.dismissStreakBanner()
+            onDismissed: celebrations.state.dismissStreakBanner()
         }
     }
     Loader {
         objectName: "check-in-confetti-slot"
         anchors.fill: parent
         z: 20
-        active: celebrations.dashboard.showsCheckInConfetti
+        active: celebrations.state.showsCheckInConfetti
         sourceComponent: ConfettiOverlay {
             title: qsTr("Checked in!")
             icon: "checkmark.seal.fill"
             coinsEarned: celebrations.dashboard.home.checkInCoinsEarned
             xpEarned: 0
-            onDismissed: celebrations.dashboard.dismissCheckInConfetti()
+            onDismissed: celebrations.state.dismissCheckInConfetti()
         }
     }
     // qmllint enable unqualified

@@ -21,12 +21,7 @@ Item {
 
     function dismiss() {
         dismissed()
-        for (let item = parent; item; item = item.parent) {
-            if (item instanceof SheetChrome) {
-                item.dismiss()
-                return
-            }
-        }
+        ItemAncestry.nearest(parent, at => at instanceof SheetChrome)?.dismiss()
     }
 
     objectName: "connect-bank-view"

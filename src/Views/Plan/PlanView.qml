@@ -523,22 +523,16 @@ Item {
                     Layout.fillWidth: true
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
-                    readonly property bool forGoals: screen.segment === "goals"
+                    readonly property bool forGoals: screen.emptyCardForm === PlanScreenController.GoalForm
                     symbol: forGoals ? "trophy" : "chart.pie"
                     title: forGoals ? qsTr("No goals yet") : qsTr("No budgets yet")
                     message: forGoals
                              ? qsTr("Start a savings goal and link it to an account to earn XP as your balance grows.")
                              : qsTr("Add a budget to track your spending and earn XP.")
                     actionTitle: forGoals ? qsTr("Add Your First Goal")
-                                          : screen.hasSuggestions ? qsTr("Set Budgets") : qsTr("Add Budget")
-                    onActionChosen: {
-                        if (forGoals)
-                            screen.showCreateGoal = true
-                        else if (screen.hasSuggestions)
-                            screen.showBudgetSetup = true
-                        else
-                            screen.showCreateBudget = true
-                    }
+                                          : screen.emptyCardForm === PlanScreenController.BudgetSetupForm
+                                            ? qsTr("Set Budgets") : qsTr("Add Budget")
+                    onActionChosen: screen.openEmptyCardForm()
                 }
                 // Rows whatever the layout: the tiles belong beside a list. One section for each
                 // segment, each with its own row: a section that changed its model and its row
@@ -727,29 +721,27 @@ Item {
     Loader {
         id: bannerSlot
 
-        readonly property string wanted: screen.showsGoalCelebration ? ""
-                                         : screen.budgetWinCategory.length > 0 ? "win"
-                                         : screen.pendingXP > 0 ? "xp" : ""
-        property string shown: ""
+        property int shown: PlanScreenController.NoWinBanner
         property string shownCategory
         property int shownXP
 
         function sync() {
             if (leaving.running)
                 return
-            if (wanted === shown) {
+            const next = screen.winBanner
+            if (next === shown) {
                 shownCategory = screen.budgetWinCategory
                 shownXP = screen.pendingXP
                 return
             }
-            if (shown.length > 0) {
+            if (shown !== PlanScreenController.NoWinBanner) {
                 leaving.restart()
                 return
             }
             shownCategory = screen.budgetWinCategory
             shownXP = screen.pendingXP
-            shown = wanted
-            if (shown.length > 0)
+            shown = next
+            if (shown !== PlanScreenController.NoWinBanner)
                 entering.restart()
         }
 
@@ -758,17 +750,17 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         z: 10
-        active: shown.length > 0
-        sourceComponent: shown === "win" ? winBanner : xpBanner
+        active: shown !== PlanScreenController.NoWinBanner
+        sourceComponent: shown === PlanScreenController.BudgetKeptBanner ? winBanner : xpBanner
         transform: Translate {
             id: bannerShift
         }
 
-        onWantedChanged: sync()
         Component.onCompleted: sync()
 
         Connections {
             target: screen
+            function onWinBannerChanged() { bannerSlot.sync() }
             function onBudgetWinCategoryChanged() { bannerSlot.sync() }
             function onPendingXPChanged() { bannerSlot.sync() }
         }
@@ -810,7 +802,7 @@ Item {
                 }
             }
             onFinished: {
-                bannerSlot.shown = ""
+                bannerSlot.shown = PlanScreenController.NoWinBanner
                 bannerSlot.sync()
             }
         }

@@ -424,11 +424,8 @@ Item {
                         }
                         // The line the keyboard is on, or an item inside it; null for none.
                         function lineWithKeyboard(): Item {
-                            for (let item = Window.activeFocusItem; item; item = item.parent) {
-                                if (item.parent === contentItem)
-                                    return item
-                            }
-                            return null
+                            return ItemAncestry.nearest(Window.activeFocusItem,
+                                                        item => item.parent === contentItem)
                         }
 
                         // The lines' menu, given a line's transaction as it opens: the first key of

@@ -50,20 +50,14 @@ Item {
 
     // The row of the pane that holds `item`, or of the detail that does: -1 when neither does.
     function rowHolding(item: Item): int {
-        for (let inside = item; inside && inside !== pane; inside = inside.parent) {
-            if (inside.paneRow !== undefined)
-                return inside.paneRow
-            if (inside.isPaneDetail === true)
-                return pane.selectedIndex
-        }
-        return -1
+        const holder = ItemAncestry.nearest(item, at => at === pane || at.paneRow !== undefined
+                                                        || at.isPaneDetail === true)
+        if (!holder || holder === pane)
+            return -1
+        return holder.paneRow !== undefined ? holder.paneRow : pane.selectedIndex
     }
     function encloses(item: Item): bool {
-        for (let outside = pane.parent; outside; outside = outside.parent) {
-            if (outside === item)
-                return true
-        }
-        return false
+        return ItemAncestry.encloses(item, pane.parent)
     }
     function keepKeyboardAtItsRow() {
         const focused = pane.Window.activeFocusItem

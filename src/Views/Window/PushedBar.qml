@@ -49,15 +49,11 @@ Item {
         if (!focused || !bar.visible || !WindowLayout.isPushed || !title.visible
                 || title.text.length === 0)
             return
-        for (let at = bar.parent; at; at = at.parent) {
-            const holdsScreen = at.parent instanceof StackView
-            if (at === focused || (holdsScreen && at.parent === focused)) {
-                title.forceActiveFocus()
-                return
-            }
-            if (holdsScreen)
-                return
-        }
+        // The focused item, or the screen the stack holds, whichever comes first.
+        const at = ItemAncestry.nearest(bar.parent,
+                                        at => at === focused || at.parent instanceof StackView)
+        if (at && (at === focused || at.parent === focused))
+            title.forceActiveFocus()
     }
     function moveIntoScreen(event: KeyEvent, forward: bool) {
         const next = bar.toolbarSlot ? bar.nextItemInFocusChain(forward) : null

@@ -49,11 +49,7 @@ FocusScope {
     // Whether `item` belongs to the sheet: inside it, or in a pop-up (a menu, a calendar) that
     // stands over the window while the sheet is on top.
     function holds(item: Item): bool {
-        for (let at = item; at; at = at.parent) {
-            if (at === chrome || at === Overlay.overlay)
-                return true
-        }
-        return false
+        return ItemAncestry.nearest(item, at => at === chrome || at === Overlay.overlay) !== null
     }
 
     // The first and the last control of the sheet in the order Tab takes, or null.

@@ -23,6 +23,7 @@
 #include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Dashboard/HomeChallengeCard.h"
+#include "ViewModels/Dashboard/HomeSheets.h"
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Recurring/RecurringExpensesViewModel.h"
@@ -123,7 +124,7 @@ QDate taxFiltersDay()
 
 QDate goalsToday()
 {
-    return GoalsHost::Dependencies::standard().today();
+    return ScreenWiring<GoalsHost>::dependencies().today();
 }
 
 QDate categoryTransactionsLastDay()
@@ -225,7 +226,7 @@ protected:
                 std::make_shared<TabRouter>(), RecurringExpenseStore::shared()));
         loadedHome();
         screen.decideDailyPrompt();
-        const QString key = QString::fromLatin1(DashboardScreen::lastDailyPromptKey);
+        const QString key = QString::fromLatin1(HomeSheets::lastDailyPromptKey);
         return UserDefaults::standard()->date(key).value_or(QDateTime()).date();
     }
 

@@ -76,47 +76,6 @@ TEST(DashboardSectionRulesTest, ASectionIsEmptyOnlyForAReceivedEmptyList)
     EXPECT_EQ(DashboardScreen::progressSlot(false, false), Slot::None);
 }
 
-RecurringExpense bill(const char *name, std::optional<QString> next)
-{
-    return {.id = QUuid::createUuid(),
-            .merchantName = QString::fromUtf8(name),
-            .averageAmount = u"9.99"_s,
-            .frequency = RecurringFrequency::monthly,
-            .nextExpected = std::move(next)};
-}
-
-TEST(DashboardSectionRulesTest, TheNextBillIsTheEarliestReadableDateOverdueIncludedFirstOnTies)
-{
-    // A calendar day begins at midnight in the user's zone, where the tie is.
-    const TestSupport::ScopedTimeZone utc("UTC");
-    const struct
-    {
-        const char *name;
-        QList<RecurringExpense> bills;
-        std::optional<QString> chosen;
-    } cases[] = {
-            {"none has a date", {bill("a", std::nullopt), bill("b", u"soon"_s)}, std::nullopt},
-            {"overdue beats upcoming",
-             {bill("tomorrow", u"2030-01-02"_s), bill("yesterday", u"2020-01-01"_s)},
-             u"yesterday"_s},
-            {"ties go to the first",
-             {bill("first", u"2030-01-02"_s), bill("second", u"2030-01-02T00:00:00Z"_s)},
-             u"first"_s},
-            {"unreadable dates are skipped",
-             {bill("bad", u"02/01/2020"_s), bill("good", u"2031-05-01"_s)},
-             u"good"_s},
-            {"beyond the four rows",
-             {bill("1", u"2030-01-06"_s), bill("2", u"2030-01-05"_s), bill("3", u"2030-01-04"_s),
-              bill("4", u"2030-01-03"_s), bill("5", u"2030-01-01"_s)},
-             u"5"_s},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto next = DashboardScreen::nextRecurringExpense(c.bills);
-        EXPECT_EQ(next ? std::optional(next->merchantName) : std::nullopt, c.chosen);
-    }
-}
-
 BankAccount account(std::optional<QString> balance, std::optional<QString> masked,
                     const QString &type = u"CHECKING_ACCT"_s)
 {
@@ -318,7 +277,7 @@ TEST_F(DashboardScreenTest, StartUpTakesThePendingChallengesThenCurrencyHomeInbo
     m_inbox->pageGate = std::make_shared<Gate>();
 
     auto startUp = m_screen->startUp();
-    EXPECT_TRUE(m_screen->showChallenges());
+    EXPECT_TRUE(m_screen->sheets()->showChallenges());
     EXPECT_FALSE(m_router->showChallenges());
     ASSERT_TRUE(runUntil([&] { return m_inbox->pageGate->waiting() == 1; }));
     // The inbox loads only once the home data has landed.
@@ -328,11 +287,11 @@ TEST_F(DashboardScreenTest, StartUpTakesThePendingChallengesThenCurrencyHomeInbo
     EXPECT_EQ(steps, (QStringList {u"currency"_s}));
     // The daily prompt is decided once the inbox has loaded.
     EXPECT_FALSE(m_home->activeDailyChallenges().isEmpty());
-    EXPECT_FALSE(m_screen->showDailyPrompt());
+    EXPECT_FALSE(m_screen->sheets()->showDailyPrompt());
 
     m_inbox->pageGate->open();
     runTask(std::move(startUp));
-    EXPECT_TRUE(m_screen->showDailyPrompt());
+    EXPECT_TRUE(m_screen->sheets()->showDailyPrompt());
     EXPECT_EQ(m_inbox->calls, (QStringList {u"page"_s, u"count"_s}));
 }
 
@@ -362,7 +321,7 @@ TEST_F(DashboardScreenTest, ActivationReloadsTheListWhileTheInboxIsOpenAndOnlyCo
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "inbox open" : "inbox closed");
         m_inbox->calls.clear();
-        m_screen->setShowNotifications(open);
+        m_screen->sheets()->setShowNotifications(open);
         m_appState->setActive(false);
         m_appState->setActive(true);
         runUntil([&] { return m_inbox->calls.contains(u"count"_s); });
@@ -404,7 +363,7 @@ TEST_F(DashboardScreenTest, ANewLanguageReadsAnOpenInboxAgainAndTheScreensEndCan
     switchLanguage();
     EXPECT_TRUE(m_inbox->calls.isEmpty());
 
-    m_screen->setShowNotifications(true);
+    m_screen->sheets()->setShowNotifications(true);
     m_inbox->pageGate = std::make_shared<Gate>();
     switchLanguage();
     switchLanguage();
@@ -422,30 +381,30 @@ TEST_F(DashboardScreenTest, RouterRequestsAreTakenOnChangeOnlyAndEachPushesOnce)
     m_screen.reset();
     m_router->setShowTransactions(true);
     m_screen = std::make_unique<DashboardScreen>(dependencies());
-    EXPECT_FALSE(m_screen->showTransactions());
+    EXPECT_FALSE(m_screen->sheets()->showTransactions());
     EXPECT_TRUE(m_router->showTransactions());
     m_router->setShowTransactions(false);
 
     m_router->setShowChallenges(true);
-    EXPECT_TRUE(m_screen->showChallenges());
+    EXPECT_TRUE(m_screen->sheets()->showChallenges());
     EXPECT_FALSE(m_router->showChallenges());
     m_router->setShowTransactions(true);
-    EXPECT_TRUE(m_screen->showTransactions());
+    EXPECT_TRUE(m_screen->sheets()->showTransactions());
     EXPECT_FALSE(m_router->showTransactions());
 
     // Back from the pushed screen, a new request pushes it again.
-    m_screen->setShowChallenges(false);
+    m_screen->sheets()->setShowChallenges(false);
     m_router->setShowChallenges(true);
-    EXPECT_TRUE(m_screen->showChallenges());
+    EXPECT_TRUE(m_screen->sheets()->showChallenges());
 }
 
 TEST_F(DashboardScreenTest, AnotherSidebarEntryClosesTheRewardsSheet)
 {
-    m_screen->setShowRewards(true);
+    m_screen->sheets()->setShowRewards(true);
     m_router->setSelection(0);
-    EXPECT_TRUE(m_screen->showRewards());
+    EXPECT_TRUE(m_screen->sheets()->showRewards());
     m_router->setSelection(1);
-    EXPECT_FALSE(m_screen->showRewards());
+    EXPECT_FALSE(m_screen->sheets()->showRewards());
 }
 
 // What home celebrates while a sheet covers it waits for the sheets to go, so that the confetti
@@ -460,17 +419,18 @@ TEST_F(DashboardScreenTest, CelebrationsWaitWhileASheetCoversHome)
     }
     ASSERT_EQ(m_home->streakMilestone(), 7);
     m_home->setShowCheckInConfetti(true);
-    QSignalSpy bannerChanges(m_screen.get(), &DashboardScreen::bannerChanged);
-    QSignalSpy confettiChanges(m_screen.get(), &DashboardScreen::showsCheckInConfettiChanged);
+    HomeCelebrationState &celebrations = *m_screen->celebrations();
+    QSignalSpy bannerChanges(&celebrations, &HomeCelebrationState::bannerChanged);
+    QSignalSpy confettiChanges(&celebrations, &HomeCelebrationState::showsCheckInConfettiChanged);
 
-    m_screen->setCovered(true);
-    EXPECT_EQ(m_screen->banner(), DashboardScreen::Celebration::Quiet);
-    EXPECT_FALSE(m_screen->showsCheckInConfetti());
+    celebrations.setCovered(true);
+    EXPECT_EQ(celebrations.banner(), HomeCelebrationState::Celebration::Quiet);
+    EXPECT_FALSE(celebrations.showsCheckInConfetti());
     EXPECT_TRUE(m_home->showCheckInConfetti()) << "the model keeps it until it is dismissed";
 
-    m_screen->setCovered(false);
-    EXPECT_EQ(m_screen->banner(), DashboardScreen::Celebration::StreakMilestone);
-    EXPECT_TRUE(m_screen->showsCheckInConfetti());
+    celebrations.setCovered(false);
+    EXPECT_EQ(celebrations.banner(), HomeCelebrationState::Celebration::StreakMilestone);
+    EXPECT_TRUE(celebrations.showsCheckInConfetti());
     EXPECT_EQ(bannerChanges.size(), 2);
     EXPECT_EQ(confettiChanges.size(), 2);
 }
@@ -502,16 +462,16 @@ TEST_F(LockedDashboardScreenTest, ABadgeAskedForWhileLockedOpensRewardsOnlyAfter
     ASSERT_TRUE(m_lock->isLocked());
     m_router->setBadgeToOpen(u"first-budget"_s);
     m_screen->appear();
-    EXPECT_FALSE(m_screen->showRewards());
+    EXPECT_FALSE(m_screen->sheets()->showRewards());
     EXPECT_EQ(m_router->badgeToOpen(), u"first-budget"_s);
 
     ASSERT_TRUE(runTask(m_lock->unlock()));
-    EXPECT_TRUE(m_screen->showRewards());
-    EXPECT_EQ(m_screen->rewardsBadgeID(), u"first-budget"_s);
+    EXPECT_TRUE(m_screen->sheets()->showRewards());
+    EXPECT_EQ(m_screen->sheets()->rewardsBadgeID(), u"first-budget"_s);
     EXPECT_FALSE(m_router->badgeToOpen());
 
     m_screen->rewardsClosed();
-    EXPECT_TRUE(m_screen->rewardsBadgeID().isEmpty());
+    EXPECT_TRUE(m_screen->sheets()->rewardsBadgeID().isEmpty());
 }
 
 TEST_F(DashboardScreenTest, AnInboxTapMarksReadAtOnceAndClosesOnlyForARouteTheRouterKnows)
@@ -577,9 +537,9 @@ TEST_F(DashboardScreenTest, ConnectingABankIsRecordedWithItsEntryAndOpensTheShee
 {
     TestSupport::RecordingAnalyticsClient::Installation analytics;
     for (const QString &entry : {u"accounts_row"_s, u"transactions_row"_s}) {
-        m_screen->setShowConnectBank(false);
+        m_screen->sheets()->setShowConnectBank(false);
         m_screen->connectBank(entry);
-        EXPECT_TRUE(m_screen->showConnectBank());
+        EXPECT_TRUE(m_screen->sheets()->showConnectBank());
         EXPECT_EQ(analytics.client().captures.last().event, u"dashboard_connect_bank_tapped"_s);
         EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), entry);
     }
@@ -590,7 +550,7 @@ TEST_F(DashboardScreenTest, ConnectingABankIsRecordedWithItsEntryAndOpensTheShee
 TEST_F(DashboardScreenTest, ChecklistStepsOpenWhatTheirRouteNamesAndOthersDoNothing)
 {
     m_screen->openChecklistStep(u"budgets"_s);
-    EXPECT_TRUE(m_screen->showBudgetSetup());
+    EXPECT_TRUE(m_screen->sheets()->showBudgetSetup());
     m_screen->openChecklistStep(u"plan"_s);
     EXPECT_EQ(m_router->selection(), 2);
     m_screen->openChecklistStep(u"goals"_s);
@@ -599,7 +559,7 @@ TEST_F(DashboardScreenTest, ChecklistStepsOpenWhatTheirRouteNamesAndOthersDoNoth
     m_router->setSelection(0);
     m_screen->openChecklistStep(u"Budgets"_s);
     EXPECT_EQ(m_router->selection(), 0);
-    EXPECT_FALSE(m_screen->showConnectBank());
+    EXPECT_FALSE(m_screen->sheets()->showConnectBank());
 }
 
 TEST_F(DashboardScreenTest, TheNextBillCountsItsDueDayAgainWhenTheClockPassesMidnight)
@@ -647,7 +607,7 @@ TEST_F(DashboardScreenTest, CardsShowActiveAccountsWhileTheHeaderCountsThemAll)
     EXPECT_EQ(m_screen->accountCount(), m_home->accounts().size());
     EXPECT_EQ(m_screen->accountCards()->count(), active);
     EXPECT_EQ(m_screen->accountsState()->phase(), Phase::Ready);
-    EXPECT_LE(m_screen->recurringRows()->count(), DashboardScreen::recurringRowLimit);
+    EXPECT_LE(m_screen->recurringRows()->count(), HomeCards::recurringRowLimit);
 }
 
 nlohmann::json dashboardScreenDaily(const char *id, const char *slug, const char *type,
@@ -775,9 +735,9 @@ TEST_F(DashboardDailyChallengesTest, APromptCardClosesThePromptFirstAndActsAMome
     auto withClock = dependencies();
     withClock.sleep = clock.sleep();
     const auto screen = std::make_unique<DashboardScreen>(withClock);
-    screen->setShowDailyPrompt(true);
+    screen->sheets()->setShowDailyPrompt(true);
     screen->promptCardTapped(u"trivia"_s);
-    EXPECT_FALSE(screen->showDailyPrompt());
+    EXPECT_FALSE(screen->sheets()->showDailyPrompt());
     clock.advance(std::chrono::milliseconds(DashboardScreen::promptHandOverDelay - 1));
     EXPECT_TRUE(screen->selectedChallenge().isEmpty());
     clock.advance(std::chrono::milliseconds(1));
@@ -792,52 +752,23 @@ TEST_F(DashboardScreenTest, APickedGoalSuggestionOpensTheFormOnceTheSheetHasGone
     const QString suggestion = u"Emergency fund"_s;
 
     auto screen = std::make_unique<DashboardScreen>(withClock);
-    screen->setShowGoalSuggestions(true);
+    screen->sheets()->setShowGoalSuggestions(true);
     screen->startGoalFromSuggestion(suggestion);
-    EXPECT_FALSE(screen->showGoalSuggestions());
+    EXPECT_FALSE(screen->sheets()->showGoalSuggestions());
     clock.advance(std::chrono::milliseconds(DashboardScreen::promptHandOverDelay - 1));
-    EXPECT_FALSE(screen->showGoalForm());
+    EXPECT_FALSE(screen->sheets()->showGoalForm());
     clock.advance(std::chrono::milliseconds(1));
-    ASSERT_TRUE(runUntil([&] { return screen->showGoalForm(); }));
-    EXPECT_EQ(screen->goalFormSuggestion(), suggestion);
+    ASSERT_TRUE(runUntil([&] { return screen->sheets()->showGoalForm(); }));
+    EXPECT_EQ(screen->sheets()->goalFormSuggestion(), suggestion);
     screen->goalFormClosed();
-    EXPECT_FALSE(screen->showGoalForm());
-    EXPECT_TRUE(screen->goalFormSuggestion().isEmpty());
+    EXPECT_FALSE(screen->sheets()->showGoalForm());
+    EXPECT_TRUE(screen->sheets()->goalFormSuggestion().isEmpty());
 
     // Picked, then the screen goes before the moment comes: nothing is left to open.
     screen->startGoalFromSuggestion(suggestion);
     screen.reset();
     clock.advance(std::chrono::milliseconds(DashboardScreen::promptHandOverDelay));
     QCoreApplication::processEvents();
-}
-
-TEST(DashboardPromptRulesTest, TheDailyPromptShowsOncePerLocalDayWithChallengesUnlessSuppressed)
-{
-    const QDate today(2026, 3, 12);
-    const QDateTime start = today.startOfDay();
-    const struct
-    {
-        const char *name;
-        std::optional<QDateTime> lastShown;
-        bool suppressed;
-        bool hasChallenges;
-        bool shows;
-    } cases[] = {
-            {"never shown", std::nullopt, false, true, true},
-            {"shown yesterday", start.addDays(-1), false, true, true},
-            {"shown today", start, false, true, false},
-            {"shown later today", start.addSecs(3600), false, true, false},
-            {"shown tomorrow: the clock went back", start.addDays(1), false, true, false},
-            {"no daily challenges", std::nullopt, false, false, false},
-            {"suppressed", std::nullopt, true, true, false},
-            {"a stored value that is no date", QDateTime(), false, true, true},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(DashboardScreen::showsDailyPrompt(c.lastShown, today, c.suppressed,
-                                                    c.hasChallenges),
-                  c.shows);
-    }
 }
 
 // A failure to read the game's cards says so over the cards that an earlier read left, or where
@@ -870,11 +801,11 @@ TEST(DashboardGameSectionRulesTest, AFailedReadShowsItselfWhereCardsStoodNeverAs
 
 TEST_F(DashboardScreenTest, TheDailyPromptStoresItsDayOnlyWhenItShows)
 {
-    const QString key = QString::fromLatin1(DashboardScreen::lastDailyPromptKey);
+    const QString key = QString::fromLatin1(HomeSheets::lastDailyPromptKey);
     const QDate today = QDate::currentDate();
     // Nothing shown before the daily challenges have landed, and nothing stored.
     m_screen->decideDailyPrompt(today);
-    EXPECT_FALSE(m_screen->showDailyPrompt());
+    EXPECT_FALSE(m_screen->sheets()->showDailyPrompt());
     EXPECT_FALSE(UserDefaults::standard()->contains(key));
 
     runTask(m_home->load());
@@ -882,39 +813,39 @@ TEST_F(DashboardScreenTest, TheDailyPromptStoresItsDayOnlyWhenItShows)
     suppressedDependencies.testSwitches.suppressPrompts = true;
     DashboardScreen suppressed(suppressedDependencies);
     suppressed.decideDailyPrompt(today);
-    EXPECT_FALSE(suppressed.showDailyPrompt());
+    EXPECT_FALSE(suppressed.sheets()->showDailyPrompt());
     EXPECT_FALSE(UserDefaults::standard()->contains(key));
 
     m_screen->decideDailyPrompt(today);
-    EXPECT_TRUE(m_screen->showDailyPrompt());
+    EXPECT_TRUE(m_screen->sheets()->showDailyPrompt());
     EXPECT_EQ(UserDefaults::standard()->date(key), today.startOfDay());
-    m_screen->setShowDailyPrompt(false);
+    m_screen->sheets()->setShowDailyPrompt(false);
     m_screen->decideDailyPrompt(today);
-    EXPECT_FALSE(m_screen->showDailyPrompt());
+    EXPECT_FALSE(m_screen->sheets()->showDailyPrompt());
 }
 
 TEST_F(DashboardScreenTest, AJoinCodeWaitsForTheInboxToCloseThenShowsTheLeaderboardAMomentLater)
 {
-    m_screen->setShowNotifications(true);
+    m_screen->sheets()->setShowNotifications(true);
     m_router->setJoinCodeToOpen(u"FRIENDS1"_s);
     EXPECT_FALSE(m_screen->joinPresenter().readySince());
 
     QElapsedTimer sinceClosed;
     sinceClosed.start();
-    m_screen->setShowNotifications(false);
+    m_screen->sheets()->setShowNotifications(false);
     EXPECT_TRUE(m_screen->joinPresenter().readySince());
-    ASSERT_TRUE(runUntil([&] { return m_screen->showLeaderboard(); }));
+    ASSERT_TRUE(runUntil([&] { return m_screen->sheets()->showLeaderboard(); }));
     EXPECT_GE(sinceClosed.elapsed(), qint64(JoinPresenter::readyDelay * 1000) - 20);
     EXPECT_EQ(m_screen->joinPresenter().attempts(), 1);
 
     // Not taken in time: the sheet goes, and comes back after the next quiet moment.
-    ASSERT_TRUE(runUntil([&] { return !m_screen->showLeaderboard(); }));
-    ASSERT_TRUE(runUntil([&] { return m_screen->showLeaderboard(); }));
+    ASSERT_TRUE(runUntil([&] { return !m_screen->sheets()->showLeaderboard(); }));
+    ASSERT_TRUE(runUntil([&] { return m_screen->sheets()->showLeaderboard(); }));
     EXPECT_EQ(m_screen->joinPresenter().attempts(), 2);
 
     // Taken: the sheet stays, and no check is left running.
     m_router->setJoinCodeToOpen(std::nullopt);
-    EXPECT_TRUE(m_screen->showLeaderboard());
+    EXPECT_TRUE(m_screen->sheets()->showLeaderboard());
     EXPECT_FALSE(m_screen->joinPresenter().presentedAt());
 }
 
@@ -1002,9 +933,9 @@ TEST_F(DashboardScreenTest, ANewBankConnectionAsksForTheDisclosureOnceAndOffersI
     router->setPendingCDRDisclosurePrompt(true);
     EXPECT_FALSE(router->pendingCDRDisclosurePrompt());
     ASSERT_EQ(disclosure->states.count(), 1);
-    EXPECT_FALSE(screen.showCDRDisclosure());
+    EXPECT_FALSE(screen.sheets()->showCDRDisclosure());
     disclosure->states.answer(0, disclosureState(true, false, true));
-    EXPECT_TRUE(runUntil([&] { return screen.showCDRDisclosure(); }));
+    EXPECT_TRUE(runUntil([&] { return screen.sheets()->showCDRDisclosure(); }));
 }
 
 // The disclosure's read belongs to the screen: the screen going (as at a sign-out) ends it.
@@ -1027,9 +958,9 @@ TEST_F(DashboardScreenTest, AFinishedBudgetSetupClosesItsSheetAndReadsTheHomeDat
 {
     runTask(m_home->load());
     const std::size_t reads = m_server.fake.requestCount("GET", "bank/accounts/");
-    m_screen->setShowBudgetSetup(true);
+    m_screen->sheets()->setShowBudgetSetup(true);
     m_screen->finishBudgetSetup();
-    EXPECT_FALSE(m_screen->showBudgetSetup());
+    EXPECT_FALSE(m_screen->sheets()->showBudgetSetup());
     EXPECT_TRUE(runUntil([&] {
         return m_server.fake.requestCount("GET", "bank/accounts/") == reads + 1
                 && !m_home->isRefreshing();

@@ -3,6 +3,8 @@
 #include "Models/Mission.h"
 #include "Models/UserChallenge.h"
 #include "Shared/CategoryName.h"
+#include "TestSupport/ScopedTimeZone.h"
+#include "ViewModels/Dashboard/HomeCards.h"
 #include "ViewModels/Dashboard/HomeChallengeCard.h"
 #include "ViewModels/Dashboard/HomeJoinableCard.h"
 #include "ViewModels/Dashboard/HomeMissionCard.h"
@@ -11,6 +13,8 @@
 #include "ViewModels/Dashboard/ProgressStripModel.h"
 
 #include <gtest/gtest.h>
+
+#include <QUuid>
 
 #include <limits>
 
@@ -308,6 +312,86 @@ TEST(NetWorthCardRulesTest, TheUpdatedLineNamesTheDayInLowerCase)
     EXPECT_EQ(NetWorthCardModel::updatedLine(now.addSecs(-3600), now), u"Updated today"_s);
     EXPECT_EQ(NetWorthCardModel::updatedLine(now.addDays(-1), now), u"Updated yesterday"_s);
     EXPECT_EQ(NetWorthCardModel::updatedLine(now.addDays(-5), now), u"Updated mar 7"_s);
+}
+
+RecurringExpense bill(const char *name, std::optional<QString> next)
+{
+    return {.id = QUuid::createUuid(),
+            .merchantName = QString::fromUtf8(name),
+            .averageAmount = u"9.99"_s,
+            .frequency = RecurringFrequency::monthly,
+            .nextExpected = std::move(next)};
+}
+
+TEST(HomeCardsTest, TheNextBillIsTheEarliestReadableDateOverdueIncludedFirstOnTies)
+{
+    // A calendar day begins at midnight in the user's zone, where the tie is.
+    const TestSupport::ScopedTimeZone utc("UTC");
+    const struct
+    {
+        const char *name;
+        QList<RecurringExpense> bills;
+        std::optional<QString> chosen;
+    } cases[] = {
+            {"none has a date", {bill("a", std::nullopt), bill("b", u"soon"_s)}, std::nullopt},
+            {"overdue beats upcoming",
+             {bill("tomorrow", u"2030-01-02"_s), bill("yesterday", u"2020-01-01"_s)},
+             u"yesterday"_s},
+            {"ties go to the first",
+             {bill("first", u"2030-01-02"_s), bill("second", u"2030-01-02T00:00:00Z"_s)},
+             u"first"_s},
+            {"unreadable dates are skipped",
+             {bill("bad", u"02/01/2020"_s), bill("good", u"2031-05-01"_s)},
+             u"good"_s},
+            {"beyond the four rows",
+             {bill("1", u"2030-01-06"_s), bill("2", u"2030-01-05"_s), bill("3", u"2030-01-04"_s),
+              bill("4", u"2030-01-03"_s), bill("5", u"2030-01-01"_s)},
+             u"5"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto next = HomeCards::nextRecurringExpense(c.bills);
+        EXPECT_EQ(next ? std::optional(next->merchantName) : std::nullopt, c.chosen);
+    }
+}
+
+Mission missionFor(const char *category)
+{
+    return {.category = QString::fromLatin1(category),
+            .actualSpend = u"10.00"_s,
+            .budgetAmount = u"100.00"_s,
+            .daysRemaining = 3,
+            .reward = {}};
+}
+
+// Two active missions at most; only where none is active does the current one stand alone.
+TEST(HomeCardsTest, TheFirstTwoActiveMissionsShowElseTheCurrentOneAlone)
+{
+    const struct
+    {
+        const char *name;
+        QList<Mission> active;
+        std::optional<Mission> current;
+        QStringList shown;
+    } cases[] = {
+            {"none at all", {}, std::nullopt, {}},
+            {"the current alone", {}, missionFor("dining"), {u"dining"_s}},
+            {"one active over the current",
+             {missionFor("groceries")},
+             missionFor("dining"),
+             {u"groceries"_s}},
+            {"the first two of three",
+             {missionFor("groceries"), missionFor("fuel"), missionFor("travel")},
+             std::nullopt,
+             {u"groceries"_s, u"fuel"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList shown;
+        for (const Mission &mission : HomeCards::shownMissions(c.active, c.current))
+            shown << mission.category;
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 } // namespace HomeCardsTests

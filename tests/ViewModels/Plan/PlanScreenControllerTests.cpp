@@ -244,6 +244,55 @@ TEST(BudgetSuggestionCardTest, ShowsTheTypicalSpendInWholeUnitsAndKeepsUnknownCa
     }
 }
 
+// A goal's celebration stands alone; under it no win banner waits on screen, and of the two the
+// kept budget goes first.
+TEST(PlanScreenRulesTest, AGoalsCelebrationSilencesTheBannersAndAKeptBudgetGoesBeforeXP)
+{
+    using Banner = PlanScreenController::WinBanner;
+    const struct
+    {
+        bool celebration;
+        bool keptBudget;
+        bool pendingXP;
+        Banner banner;
+    } cases[] = {
+            {false, false, false, Banner::NoWinBanner},
+            {false, false, true, Banner::XPGainedBanner},
+            {false, true, false, Banner::BudgetKeptBanner},
+            {false, true, true, Banner::BudgetKeptBanner},
+            {true, false, true, Banner::NoWinBanner},
+            {true, true, false, Banner::NoWinBanner},
+            {true, true, true, Banner::NoWinBanner},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "celebration " << c.celebration << ", kept budget "
+                                        << c.keptBudget << ", XP " << c.pendingXP);
+        EXPECT_EQ(PlanScreenController::winBanner(c.celebration, c.keptBudget, c.pendingXP),
+                  c.banner);
+    }
+}
+
+TEST(PlanScreenRulesTest, TheEmptyCardOpensTheGoalFormOnGoalsElseTheSetUpWhereSuggestionsWait)
+{
+    using Form = PlanScreenController::EmptyCardForm;
+    const struct
+    {
+        PlanSegment segment;
+        bool hasSuggestions;
+        Form form;
+    } cases[] = {
+            {PlanSegment::goals, true, Form::GoalForm},
+            {PlanSegment::goals, false, Form::GoalForm},
+            {PlanSegment::budgets, true, Form::BudgetSetupForm},
+            {PlanSegment::budgets, false, Form::BudgetForm},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << PlanSegments::rawValue(c.segment).toStdString()
+                                        << ", suggestions " << c.hasSuggestions);
+        EXPECT_EQ(PlanScreenController::emptyCardForm(c.segment, c.hasSuggestions), c.form);
+    }
+}
+
 constexpr auto planHistoryPath = "user/budgets/history/";
 
 nlohmann::json planHistory(const nlohmann::json &periods)

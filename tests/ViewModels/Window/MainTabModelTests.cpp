@@ -10,6 +10,7 @@
 #include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/PendingRecurringService.h"
 #include "TestSupport/QtPrinters.h"
+#include "ViewModels/App/MainSection.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -20,6 +21,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using TestSupport::PendingRecurringService;
@@ -124,6 +127,79 @@ TEST(SidebarItem, ListsTheSixEntriesInSidebarOrderWithTheirSymbols)
     EXPECT_EQ(SidebarItem::titleFor(items, -1), QString());
 }
 
+// Each kept section is made from its own file with what its screen takes; every other entry, the
+// profile's and numbers no entry stands for, shows the placeholder, which takes only the title.
+TEST(SectionScreen, EachKeptSectionHasItsFileAndWhatItsScreenTakes)
+{
+    const struct
+    {
+        int selection;
+        const char *file;
+        bool sheetHost;
+        bool followsShown;
+        bool principal;
+        const char *backSwitch;
+    } cases[] = {
+            {MainSection::home, "../Dashboard/DashboardView.qml", true, true, false, ""},
+            {TabRouter::transactionsEntry, "../Transactions/TransactionsView.qml", true, true,
+             false, "showsBackButton"},
+            {TabRouter::recurringEntry, "../Recurring/RecurringExpensesView.qml", false, false,
+             false, "showsBack"},
+            {MainSection::insights, "../Insights/InsightsView.qml", true, true, false, ""},
+            {MainSection::plan, "../Plan/PeriodPlannerView.qml", true, true, true, ""},
+            {MainSection::budgets, "../Plan/PlanView.qml", true, true, true, ""},
+    };
+    const QList<SectionScreen> kept = SectionScreen::keptSections();
+    ASSERT_EQ(kept.size(), std::size(cases) + 1);
+    for (qsizetype index = 0; index < qsizetype(std::size(cases)); ++index) {
+        const auto &c = cases[index];
+        SCOPED_TRACE(c.file);
+        const SectionScreen &section = kept[index];
+        EXPECT_EQ(SectionScreen::shownEntry(c.selection), c.selection);
+        EXPECT_EQ(section.entry, c.selection);
+        EXPECT_EQ(section.file, QLatin1StringView(c.file));
+        EXPECT_EQ(section.takesSheetHost, c.sheetHost);
+        EXPECT_EQ(section.followsShown, c.followsShown);
+        EXPECT_EQ(section.takesPrincipalToolbar, c.principal);
+        EXPECT_EQ(section.backSwitch, QLatin1StringView(c.backSwitch));
+        EXPECT_FALSE(section.isPlaceholder);
+    }
+    const SectionScreen &placeholder = kept.last();
+    EXPECT_TRUE(placeholder.isPlaceholder);
+    EXPECT_EQ(placeholder.file, u"SectionPlaceholder.qml"_s);
+    for (const int other : {int(MainSection::you), 7, -1, -2})
+        EXPECT_EQ(SectionScreen::shownEntry(other), placeholder.entry) << other;
+}
+
+// Only the Recurring entry carries the count; every other entry, and a number no entry stands
+// for, shows none.
+TEST(SidebarItem, OnlyTheRecurringEntryCarriesTheBadge)
+{
+    const struct
+    {
+        int selection;
+        int count;
+        int badge;
+    } cases[] = {
+            {TabRouter::recurringEntry, 3, 3},    {TabRouter::recurringEntry, 0, 0},
+            {TabRouter::transactionsEntry, 3, 0}, {MainSection::home, 3, 0},
+            {MainSection::budgets, 3, 0},         {-1, 3, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.selection << ", count " << c.count);
+        EXPECT_EQ(SidebarItem::badgeFor(c.selection, c.count), c.badge);
+    }
+}
+
+// The badge of the Recurring row as the sidebar reads it.
+int recurringBadge(const MainTabModel &model)
+{
+    const auto &items = model.sidebarItems();
+    const auto row
+            = std::ranges::find(items, int(TabRouter::recurringEntry), &SidebarItem::selection);
+    return row == items.end() ? -1 : row->badge;
+}
+
 TEST(MainTabModelBadge, CountsTheUnconfirmedChargesOfTheSummary)
 {
     const struct
@@ -211,7 +287,7 @@ TEST_F(MainTabModelTest, ASectionChangeEmptiesTheInspectorButShowingTheWindowDoe
 TEST_F(MainTabModelTest, LoadsTheRecurringExpensesOnlyAwayFromHomeAndOnlyUntilLoaded)
 {
     MainTabModel model(m_dependencies);
-    QSignalSpy badges(&model, &MainTabModel::recurringBadgeCountChanged);
+    QSignalSpy rowChanges(model.sidebarModel(), &QAbstractItemModel::dataChanged);
 
     model.appear();
     settle();
@@ -226,8 +302,8 @@ TEST_F(MainTabModelTest, LoadsTheRecurringExpensesOnlyAwayFromHomeAndOnlyUntilLo
     settle();
     ASSERT_EQ(m_service->summaries.count(), 1);
     answerLoad(0, mainTabSummaryWith(2));
-    EXPECT_EQ(model.recurringBadgeCount(), 2);
-    EXPECT_EQ(badges.size(), 1);
+    EXPECT_EQ(recurringBadge(model), 2);
+    EXPECT_EQ(rowChanges.size(), 1) << "the Recurring row's badge alone";
 
     model.requestRefresh();
     settle();
@@ -245,7 +321,7 @@ TEST_F(MainTabModelTest, AFailedLoadIsIgnoredAndTheNextShowingTriesAgain)
     m_service->lists.answer(0, {});
     settle();
     EXPECT_FALSE(m_dependencies.recurring->hasLoaded());
-    EXPECT_EQ(model.recurringBadgeCount(), 0);
+    EXPECT_EQ(recurringBadge(model), 0);
 
     model.appear();
     EXPECT_EQ(m_service->summaries.count(), 2);
@@ -312,7 +388,7 @@ TEST_F(MainTabModelTest, TheInspectorTakesTheSidebarsRoomAndAPickedSectionPutsAC
     EXPECT_EQ(sidebar.choice(), std::nullopt) << "the narrow window hides it by itself";
 
     sidebar.apply(1200);
-    model.select(MainTabModel::homeEntry());
+    model.select(MainSection::home);
     EXPECT_FALSE(sidebar.isCollapsed()) << "a sidebar beside the detail stays";
 }
 

@@ -14,6 +14,7 @@
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QQuickItem>
@@ -76,7 +77,7 @@ void loadingTheProfile(const QVariantMap &opened)
 // The goals of the screen a goal's detail is opened from.
 QVariantMap loadedGoals(QObject &owner)
 {
-    auto *goals = new GoalsHost(GoalsHost::Dependencies::standard(), &owner);
+    auto *goals = new GoalsHost(ScreenWiring<GoalsHost>::dependencies(), &owner);
     TestSupport::runTask(goals->model().load());
     return {{u"goals"_s, QVariant::fromValue(goals)}};
 }

@@ -24,6 +24,7 @@
 #include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
 #include "Views/App/MainWindowSource.h"
@@ -78,8 +79,10 @@ protected:
         LocalCache::setContainer(LocalCache::open(m_cacheDirectory.path()));
         m_homeStores = std::make_unique<TestSupport::HomeStores>(m_homeServer.client());
         DashboardViewModel::setShared(m_home);
-        DashboardScreen::overrideDependencies(TestSupport::homeScreenDependencies(
-                m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router, m_recurring));
+        ScreenWiring<DashboardScreen>::install(
+                [dependencies = TestSupport::homeScreenDependencies(
+                         m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router,
+                         m_recurring)] { return dependencies; });
     }
 
     // The home model's snapshots wait for the recurring expenses, which the tests' own service
@@ -93,7 +96,7 @@ protected:
         // Home goes before its stores: the language the test restores asks it nothing more.
         DashboardViewModel::setShared(nullptr);
         m_home.reset();
-        DashboardScreen::overrideDependencies(std::nullopt);
+        ScreenWiring<DashboardScreen>::install(nullptr);
         m_homeStores.reset();
         LocalCache::setContainer(nullptr);
     }

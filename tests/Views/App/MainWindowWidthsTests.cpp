@@ -42,6 +42,7 @@
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
 #include "Views/App/MainWindowSource.h"
@@ -108,15 +109,16 @@ protected:
         UserStore::setShared(std::make_shared<UserStore>());
         m_homeStores = std::make_unique<TestSupport::HomeStores>(m_server.client());
         DashboardViewModel::setShared(m_home);
-        DashboardScreen::overrideDependencies(TestSupport::homeScreenDependencies(
-                m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router,
-                RecurringExpenseStore::shared()));
+        ScreenWiring<DashboardScreen>::install(
+                [dependencies = TestSupport::homeScreenDependencies(
+                         m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router,
+                         RecurringExpenseStore::shared())] { return dependencies; });
     }
 
     void TearDown() override
     {
         m_view.clear();
-        DashboardScreen::overrideDependencies(std::nullopt);
+        ScreenWiring<DashboardScreen>::install(nullptr);
         // Home goes before its stores: the language the test restores asks it nothing more.
         DashboardViewModel::setShared(nullptr);
         m_home.reset();

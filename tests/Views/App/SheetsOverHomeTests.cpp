@@ -8,6 +8,7 @@
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Goals/GoalsHost.h"
+#include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QAccessible>
@@ -112,8 +113,8 @@ protected:
         RecurringExpenseStore::setShared(m_bills);
         auto dependencies = TestSupport::homeScreenDependencies(
                 m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router, m_bills);
-        dependencies.goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard());
-        DashboardScreen::overrideDependencies(dependencies);
+        dependencies.goals = std::make_shared<GoalsHost>(ScreenWiring<GoalsHost>::dependencies());
+        ScreenWiring<DashboardScreen>::install([dependencies] { return dependencies; });
         m_root = loadWindow();
         ASSERT_TRUE(m_root);
         showHome();
@@ -130,8 +131,8 @@ protected:
         runTask(CoinStore::shared()->refresh());
         CoinStore::shared()->levelUpCelebrated();
         m_view.settle();
-        screen()->setShowDailyPrompt(false);
-        screen()->dismissCheckInConfetti();
+        screen()->sheets()->setShowDailyPrompt(false);
+        screen()->celebrations()->dismissCheckInConfetti();
         ASSERT_TRUE(runUntil([&] {
             m_view.settle();
             return m_sheets.depth() == 0 && !m_sheets.covers(0);
@@ -200,26 +201,27 @@ protected:
         news.id = u"wn-1"_s;
         news.title = u"Budgets that roll over"_s;
         return {
-                {"rewards", [this] { screen()->setShowRewards(true); }, u"rewards"_s, u"Rewards"_s},
+                {"rewards", [this] { screen()->sheets()->setShowRewards(true); }, u"rewards"_s,
+                 u"Rewards"_s},
                 {"store", [this] { m_view.click(u"dashboard-store"_s); }, u"store"_s, u"Store"_s},
                 {"leaderboard", [this] { m_view.click(u"dashboard-leaderboard"_s); },
                  u"leaderboard"_s, u"Leaderboard"_s},
                 {"notifications", [this] { m_view.click(u"dashboard-notifications"_s); },
                  u"notifications-sheet"_s, u"Notifications"_s},
-                {"daily prompt", [this] { screen()->setShowDailyPrompt(true); }, u"daily-prompt"_s,
-                 u"Your daily challenges are ready"_s},
+                {"daily prompt", [this] { screen()->sheets()->setShowDailyPrompt(true); },
+                 u"daily-prompt"_s, u"Your daily challenges are ready"_s},
                 // Named by a title of ours until the service's words for it have come.
-                {"disclosure", [this] { screen()->setShowCDRDisclosure(true); },
+                {"disclosure", [this] { screen()->sheets()->setShowCDRDisclosure(true); },
                  u"cdr-disclosure"_s, u"Email Summaries"_s},
                 {"level-up", [this] { m_home->setShowLevelUp(true); }, u"level-up"_s,
                  u"Level up"_s},
-                {"goal suggestions", [this] { screen()->setShowGoalSuggestions(true); },
+                {"goal suggestions", [this] { screen()->sheets()->setShowGoalSuggestions(true); },
                  u"goal-suggestions-sheet"_s, u"Start your savings journey"_s},
-                {"goal form", [this] { screen()->setShowGoalForm(true); }, u"goal-form"_s,
+                {"goal form", [this] { screen()->sheets()->setShowGoalForm(true); }, u"goal-form"_s,
                  u"New Goal"_s},
-                {"budget setup", [this] { screen()->setShowBudgetSetup(true); }, u"budget-setup"_s,
-                 u"Set Your Budgets"_s},
-                {"connect bank", [this] { screen()->setShowConnectBank(true); },
+                {"budget setup", [this] { screen()->sheets()->setShowBudgetSetup(true); },
+                 u"budget-setup"_s, u"Set Your Budgets"_s},
+                {"connect bank", [this] { screen()->sheets()->setShowConnectBank(true); },
                  u"connect-bank-view"_s, u"Connect your bank."_s},
                 {"what's new",
                  [this, news] {
@@ -241,7 +243,7 @@ protected:
                  {"showRewards", "showStore", "showLeaderboard", "showNotifications",
                   "showDailyPrompt", "showCDRDisclosure", "showGoalSuggestions", "showGoalForm",
                   "showBudgetSetup", "showConnectBank"})
-                home->setProperty(flag, false);
+                home->sheets()->setProperty(flag, false);
             home->dismissLevelUp();
         }
         m_review->setPresented(false);
@@ -369,7 +371,7 @@ TEST_F(SheetsOverHomeTest, EverySheetIsHeardAsADialogNamedByItsTitleWithEachCont
 // confetti, waiting for the sheets to go, does not take its turn in between.
 TEST_F(SheetsOverHomeTest, APickInTheDailyPromptHandsTheKeyboardFromSheetToSheet)
 {
-    screen()->setShowDailyPrompt(true);
+    screen()->sheets()->setShowDailyPrompt(true);
     QQuickItem *prompt = m_view.waitFor(u"daily-prompt"_s);
     ASSERT_TRUE(prompt);
     m_home->setShowCheckInConfetti(true);
@@ -408,7 +410,8 @@ TEST_F(SheetsOverHomeTest, APickInTheDailyPromptHandsTheKeyboardFromSheetToSheet
     EXPECT_EQ(said.filter(u"Home"_s), QStringList()) << said.join(u" | "_s).toStdString();
     ASSERT_FALSE(said.isEmpty());
     EXPECT_TRUE(said.first().startsWith(u"dialog: "_s)) << said.join(u" | "_s).toStdString();
-    EXPECT_FALSE(screen()->showsCheckInConfetti()) << "it waits for the challenge's sheet";
+    EXPECT_FALSE(screen()->celebrations()->showsCheckInConfetti())
+            << "it waits for the challenge's sheet";
 }
 
 // A screen reader follows the keyboard: each Tab, in a section and inside a sheet, is heard once,
@@ -536,13 +539,13 @@ TEST_F(SheetsOverHomeTest, TheRewardsLinksOpenTheirScreensInTheSheetAndNothingUn
     for (const auto &[link, screenName] : {std::pair {u"rewards-link-store"_s, u"store"_s},
                                            std::pair {u"rewards-link-donate"_s, u"donate"_s}}) {
         SCOPED_TRACE(link.toStdString());
-        screen()->setShowRewards(true);
+        screen()->sheets()->setShowRewards(true);
         ASSERT_TRUE(m_view.waitFor(link));
         m_view.click(link);
         ASSERT_EQ(m_router->selection(), 0) << "home stays";
         EXPECT_TRUE(m_view.waitFor(screenName));
         EXPECT_EQ(m_sheets.depth(), 1);
-        EXPECT_TRUE(screen()->showRewards());
+        EXPECT_TRUE(screen()->sheets()->showRewards());
         EXPECT_EQ(m_view.find(u"navigation-stack"_s)->property("depth").toInt(), 1);
         closeEverySheet();
     }
@@ -604,7 +607,7 @@ TEST_F(SheetsOverHomeTest, HomeAndTheHubShowOneStandingRightAfterACompletionInEi
         return home() != before;
     })) << "home still shows "
         << before.xp.toStdString() << " XP";
-    screen()->setShowRewards(true);
+    screen()->sheets()->setShowRewards(true);
     ASSERT_TRUE(m_view.waitFor(u"rewards-score"_s));
     ASSERT_TRUE(runUntil([&] {
         m_view.settle();
@@ -642,8 +645,8 @@ TEST_F(SheetsOverHomeTest, HomeAndTheHubShowOneStandingRightAfterACompletionInEi
 TEST_F(SheetsOverHomeTest, PromptsComeOneAtATimeAndTheConfettiWaitsForThem)
 {
     m_home->setShowCheckInConfetti(true);
-    screen()->setShowCDRDisclosure(true);
-    screen()->setShowDailyPrompt(true);
+    screen()->sheets()->setShowCDRDisclosure(true);
+    screen()->sheets()->setShowDailyPrompt(true);
     m_home->setShowLevelUp(true);
     PasskeyPromptStore::shared()->setPresented(true);
     const QStringList prompts
@@ -669,9 +672,9 @@ TEST_F(SheetsOverHomeTest, PromptsComeOneAtATimeAndTheConfettiWaitsForThem)
         shown.append(showing);
         // Each prompt's own way out.
         if (showing.contains(u"cdr-disclosure"_s))
-            screen()->setShowCDRDisclosure(false);
+            screen()->sheets()->setShowCDRDisclosure(false);
         if (showing.contains(u"daily-prompt"_s))
-            screen()->setShowDailyPrompt(false);
+            screen()->sheets()->setShowDailyPrompt(false);
         if (showing.contains(u"level-up"_s))
             screen()->dismissLevelUp();
         if (showing.contains(u"passkey-prompt"_s))

@@ -28,6 +28,7 @@
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
+#include "ViewModels/Dashboard/HomeSheets.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/ScreenWiring.h"
@@ -99,7 +100,8 @@ protected:
     {
         m_home = DashboardViewModel::create(m_server.client(), [] { return true; });
         DashboardViewModel::setShared(m_home);
-        DashboardScreen::overrideDependencies(dependencies());
+        ScreenWiring<DashboardScreen>::install(
+                [dependencies = dependencies()] { return dependencies; });
     }
 
     // The screen's models and stores over this test's service, without the goal screens.
@@ -112,7 +114,7 @@ protected:
     void TearDown() override
     {
         m_view.clear();
-        DashboardScreen::overrideDependencies(std::nullopt);
+        ScreenWiring<DashboardScreen>::install(nullptr);
         // Home goes before its stores: the language the test restores asks it nothing more.
         DashboardViewModel::setShared(nullptr);
         m_home.reset();
@@ -166,7 +168,7 @@ protected:
                                              QSize(width, 2100));
         if (!root || !runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
             return nullptr;
-        screen()->dismissCheckInConfetti();
+        screen()->celebrations()->dismissCheckInConfetti();
         // The demo's check-in reaches a new level, which home celebrates at once: put away with
         // the confetti.
         if (m_home->showLevelUp())
@@ -363,7 +365,7 @@ TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
 TEST_F(DashboardViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
 {
     ASSERT_TRUE(show());
-    screen()->dismissCheckInConfetti();
+    screen()->celebrations()->dismissCheckInConfetti();
     m_view.settle();
 
     m_view.expectHeard({
@@ -493,7 +495,7 @@ TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)
     keepAnswering(accountsPath, Fake::Answer::json(empty));
     keepAnswering(transactionsPath, Fake::Answer::json(empty));
     ASSERT_TRUE(show());
-    screen()->dismissCheckInConfetti();
+    screen()->celebrations()->dismissCheckInConfetti();
 
     EXPECT_EQ(textIn(u"accounts-empty"_s, u"empty-state-message"_s), u"No accounts yet"_s);
     EXPECT_EQ(textIn(u"transactions-empty"_s, u"empty-state-message"_s),
@@ -501,16 +503,16 @@ TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)
     screenshotAll(u"DashboardView-empty"_s);
 
     m_view.click(itemsIn(m_view.find(u"accounts-empty"_s), u"empty-state-action"_s).value(0));
-    EXPECT_TRUE(screen()->showConnectBank());
+    EXPECT_TRUE(screen()->sheets()->showConnectBank());
     ASSERT_FALSE(analytics.client().captures.isEmpty());
     EXPECT_EQ(analytics.client().captures.last().event, u"dashboard_connect_bank_tapped"_s);
     EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"accounts_row"_s);
 
-    screen()->setShowConnectBank(false);
+    screen()->sheets()->setShowConnectBank(false);
     ASSERT_TRUE(m_view.isShown(u"net-worth-invitation-page"_s));
     EXPECT_FALSE(m_view.isShown(u"page-dots"_s));
     m_view.click(u"net-worth-connect-bank"_s);
-    EXPECT_TRUE(screen()->showConnectBank());
+    EXPECT_TRUE(screen()->sheets()->showConnectBank());
     EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"card"_s);
 }
 
@@ -663,7 +665,7 @@ TEST_F(DashboardViewTest, RouterRequestsPushTheirScreensWithAWayBack)
     m_view.click(u"pushed-bar-back"_s);
     ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
     EXPECT_EQ(stack->property("depth").toInt(), 1);
-    EXPECT_FALSE(screen()->showChallenges());
+    EXPECT_FALSE(screen()->sheets()->showChallenges());
 }
 
 nlohmann::json dashboardViewProfile(std::optional<qint64> nextLevelScore, int earnedBadges,
@@ -697,7 +699,7 @@ nlohmann::json dashboardViewProfile(std::optional<qint64> nextLevelScore, int ea
 TEST_F(DashboardViewTest, TheGameSectionsStandInTheirOrderWithTheDemoData)
 {
     ASSERT_TRUE(show());
-    screen()->dismissCheckInConfetti();
+    screen()->celebrations()->dismissCheckInConfetti();
     m_view.settle();
 
     EXPECT_TRUE(m_view.isShown(u"net-worth-page"_s));
@@ -729,7 +731,7 @@ TEST_F(DashboardViewTest, NetWorthShowsTheOwingPageAtTagOneAndAFallInRed)
                                       {"periodDays", 30},
                                       {"liabilities", 1200.0}}));
     ASSERT_TRUE(show());
-    screen()->dismissCheckInConfetti();
+    screen()->celebrations()->dismissCheckInConfetti();
     m_view.settle();
 
     EXPECT_EQ(m_view.find(u"net-worth-owing-page"_s)->property("tag").toInt(), 1);
@@ -758,7 +760,7 @@ TEST_F(DashboardViewTest, AtTheTopLevelTheStripSaysSoAndTheCoinPillOpensOnlyTheS
 {
     keepAnswering("user/gamification/", dashboardViewProfile(std::nullopt, 2, 6));
     ASSERT_TRUE(show());
-    screen()->dismissCheckInConfetti();
+    screen()->celebrations()->dismissCheckInConfetti();
     m_view.settle();
 
     EXPECT_TRUE(m_view.isShown(u"progress-max-level"_s));
@@ -768,10 +770,10 @@ TEST_F(DashboardViewTest, AtTheTopLevelTheStripSaysSoAndTheCoinPillOpensOnlyTheS
     screenshotAll(u"ProgressStrip-max-level"_s);
 
     m_view.click(u"progress-coins-pill"_s);
-    EXPECT_TRUE(screen()->showStore());
-    EXPECT_FALSE(screen()->showRewards());
+    EXPECT_TRUE(screen()->sheets()->showStore());
+    EXPECT_FALSE(screen()->sheets()->showRewards());
     m_view.click(u"progress-strip-button"_s);
-    EXPECT_TRUE(screen()->showRewards());
+    EXPECT_TRUE(screen()->sheets()->showRewards());
 }
 
 TEST_F(DashboardViewTest, AMissionAtEightyPercentIsCriticalAndRedThroughout)
@@ -784,7 +786,7 @@ TEST_F(DashboardViewTest, AMissionAtEightyPercentIsCriticalAndRedThroughout)
                    {"daysRemaining", 3},
                    {"reward", {{"xp", 50}, {"coins", 5}}}});
     ASSERT_TRUE(show());
-    screen()->dismissCheckInConfetti();
+    screen()->celebrations()->dismissCheckInConfetti();
     m_view.settle();
 
     EXPECT_FALSE(m_view.isShown(u"missions-title"_s));
@@ -806,7 +808,7 @@ TEST_F(DashboardViewTest, AMissionAtEightyPercentIsCriticalAndRedThroughout)
 TEST_F(DashboardViewTest, MissionsSeeAllOpensTheMissionsWhateverSegmentWasLeft)
 {
     ASSERT_TRUE(show());
-    screen()->dismissCheckInConfetti();
+    screen()->celebrations()->dismissCheckInConfetti();
     m_view.settle();
     ASSERT_TRUE(m_view.isShown(u"missions-see-all"_s));
     m_router->setBudgetsSegment(TabRouter::BudgetsSegment::shared);
@@ -830,7 +832,7 @@ TEST_F(DashboardViewTest, OnlyTheJoiningCardIsBusyAndTheStartedBannerBeatsTheStr
                             {"isEnrolled", false}});
     }
     ASSERT_TRUE(show());
-    screen()->dismissCheckInConfetti();
+    screen()->celebrations()->dismissCheckInConfetti();
     keepAnswering("user/challenges/available/", Fake::Answer::json(joinable));
     // Joining reloads the profile, which must still hold the streak.
     m_server.fake.script("GET", "user/gamification/",
@@ -883,7 +885,7 @@ TEST_F(DashboardViewTest, AStreakBannersTimerEndsWithItsShowing)
 {
     using std::chrono::milliseconds;
     ASSERT_TRUE(show());
-    screen()->dismissCheckInConfetti();
+    screen()->celebrations()->dismissCheckInConfetti();
     answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
     runTask(m_home->refresh());
     m_view.settle();
@@ -936,7 +938,7 @@ TEST_F(DailyPromptContentTest, ACardTapClosesThePromptAndOpensTheSheetAMomentLat
     m_screen = std::make_unique<DashboardScreen>();
     runTask(m_home->load());
     ASSERT_GT(m_screen->dailyChallengeCards()->count(), 0);
-    m_screen->setShowDailyPrompt(true);
+    m_screen->sheets()->setShowDailyPrompt(true);
     QQuickItem *prompt
             = m_view.load(u"DailyPromptContent"_s,
                           {{u"dashboard"_s, QVariant::fromValue(m_screen.get())}}, QSize(520, 320));
@@ -946,7 +948,7 @@ TEST_F(DailyPromptContentTest, ACardTapClosesThePromptAndOpensTheSheetAMomentLat
     screenshotAll(u"DailyPrompt"_s);
 
     m_view.click(u"daily-challenge-card"_s);
-    EXPECT_FALSE(m_screen->showDailyPrompt());
+    EXPECT_FALSE(m_screen->sheets()->showDailyPrompt());
     EXPECT_TRUE(m_screen->selectedChallenge().isEmpty());
     EXPECT_TRUE(runUntil([&] { return !m_screen->selectedChallenge().isEmpty(); }));
 }
@@ -1005,7 +1007,7 @@ TEST_F(DashboardViewTest, APickInTheDailyPromptKeepsTheKeyboardInsideTheSheets)
 TEST_F(DashboardViewTest, EveryCardOfTheDailyPromptStandsWholeInItsSheet)
 {
     for (const int width : {760, 1024, 1440}) {
-        UserDefaults::standard()->remove(QString::fromLatin1(DashboardScreen::lastDailyPromptKey));
+        UserDefaults::standard()->remove(QString::fromLatin1(HomeSheets::lastDailyPromptKey));
         ASSERT_TRUE(showWithSheets(width));
         QQuickItem *prompt = m_view.waitFor(u"daily-prompt"_s);
         ASSERT_TRUE(prompt);
@@ -1058,7 +1060,7 @@ TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
     // The day's first visit greets with the prompt; the sheets asked for meanwhile would wait
     // for it.
     ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
-    screen()->setShowDailyPrompt(false);
+    screen()->sheets()->setShowDailyPrompt(false);
     ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
 
     const struct
@@ -1067,18 +1069,19 @@ TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
         std::function<void()> open;
         QString shown;
     } cases[] = {
-            {"the strip", [&] { screen()->setShowRewards(true); }, u"rewards-level-name"_s},
-            {"the coin pill", [&] { screen()->setShowStore(true); }, u"store"_s},
-            {"the header", [&] { screen()->setShowLeaderboard(true); }, u"leaderboard"_s},
+            {"the strip", [&] { screen()->sheets()->setShowRewards(true); },
+             u"rewards-level-name"_s},
+            {"the coin pill", [&] { screen()->sheets()->setShowStore(true); }, u"store"_s},
+            {"the header", [&] { screen()->sheets()->setShowLeaderboard(true); }, u"leaderboard"_s},
             {"a level change", [&] { m_home->setShowLevelUp(true); }, u"level-up"_s},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         test.open();
         ASSERT_TRUE(m_view.waitFor(test.shown));
-        screen()->setShowRewards(false);
-        screen()->setShowStore(false);
-        screen()->setShowLeaderboard(false);
+        screen()->sheets()->setShowRewards(false);
+        screen()->sheets()->setShowStore(false);
+        screen()->sheets()->setShowLeaderboard(false);
         screen()->dismissLevelUp();
         ASSERT_TRUE(runUntil([&] {
             m_view.settle();
@@ -1152,7 +1155,7 @@ TEST_F(DashboardViewTest, TheTriviaSheetGoesCleanlyWhenAnsweredLeftOrTakenAwayWi
                 std::make_shared<GamificationService>(m_server.client()),
                 std::make_shared<BankingService>(m_server.client())};
     });
-    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+    UserDefaults::standard()->set(QString::fromLatin1(HomeSheets::lastDailyPromptKey),
                                   m_clock.today().startOfDay());
     ASSERT_TRUE(showWithSheets());
     const auto openTrivia = [&] {
@@ -1214,7 +1217,7 @@ TEST_F(DashboardViewTest, TheDailyPromptIsHeardAsADialogAndTakesTheKeyboard)
     EXPECT_TRUE(inSheet()) << "the prompt has the keyboard as it shows";
     m_view.press(Qt::Key_Return);
     EXPECT_TRUE(runUntil([&] { return !m_view.isShown(u"daily-prompt"_s); }));
-    EXPECT_FALSE(screen()->showDailyPrompt());
+    EXPECT_FALSE(screen()->sheets()->showDailyPrompt());
 }
 
 // The sheets home's own buttons open, each with what the user's data held at that moment, and
@@ -1240,7 +1243,7 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
     EXPECT_LT(panel->height(), prompt->implicitHeight() + 100);
     m_view.press(Qt::Key_Escape);
     ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"daily-prompt"_s); }));
-    EXPECT_FALSE(screen()->showDailyPrompt());
+    EXPECT_FALSE(screen()->sheets()->showDailyPrompt());
 
     const struct
     {
@@ -1287,8 +1290,9 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
             m_view.press(Qt::Key_Escape);
             ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
             EXPECT_EQ(m_sheets.depth(), 0);
-            EXPECT_FALSE(screen()->showStore() || screen()->showLeaderboard()
-                         || screen()->showRewards() || screen()->showNotifications());
+            EXPECT_FALSE(screen()->sheets()->showStore() || screen()->sheets()->showLeaderboard()
+                         || screen()->sheets()->showRewards()
+                         || screen()->sheets()->showNotifications());
             if (byKeyboard) {
                 EXPECT_TRUE(control->hasActiveFocus()) << "the keyboard is back where it was";
             }
@@ -1300,7 +1304,7 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
 // control returns to home.
 TEST_F(DashboardViewTest, ACardPushesTheScreenOfItsItemAndBackReturnsHome)
 {
-    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+    UserDefaults::standard()->set(QString::fromLatin1(HomeSheets::lastDailyPromptKey),
                                   m_clock.today().startOfDay());
     ASSERT_TRUE(showWithSheets());
     QQuickItem *stack = m_view.find(u"stack"_s);
@@ -1377,12 +1381,12 @@ protected:
     QQuickItem *showAt(int width)
     {
         m_sidebar->noteWidth(width);
-        UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+        UserDefaults::standard()->set(QString::fromLatin1(HomeSheets::lastDailyPromptKey),
                                       m_clock.today().startOfDay());
         QQuickItem *root = m_view.loadSource(homeSource, {}, QSize(width, 900));
         if (!root || !runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
             return nullptr;
-        screen()->dismissCheckInConfetti();
+        screen()->celebrations()->dismissCheckInConfetti();
         m_view.settle();
         m_view.activate();
         return root;
@@ -1617,7 +1621,7 @@ TEST_F(DashboardTabWalkTest, OneColumnIsWalkedTopToBottomAndTheKeysOpenWhatAClic
 // its page, whose back control returns home.
 TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneFillsTheGoalForm)
 {
-    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+    UserDefaults::standard()->set(QString::fromLatin1(HomeSheets::lastDailyPromptKey),
                                   m_clock.today().startOfDay());
     auto onboarding = m_server.fake.demo("user-onboarding.json");
     for (auto &step : onboarding["steps"]) {
@@ -1646,7 +1650,7 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
     withGoals.sleep = [](std::chrono::milliseconds, Async::CancellationToken) -> QCoro::Task<> {
         co_return;
     };
-    DashboardScreen::overrideDependencies(withGoals);
+    ScreenWiring<DashboardScreen>::install([dependencies = withGoals] { return dependencies; });
     ASSERT_TRUE(showWithSheets());
     m_view.activate();
 
@@ -1694,7 +1698,8 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
         }
         ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"goal-form"_s); }));
         EXPECT_EQ(m_sheets.depth(), 0);
-        EXPECT_FALSE(screen()->showGoalForm() || screen()->showGoalSuggestions());
+        EXPECT_FALSE(screen()->sheets()->showGoalForm()
+                     || screen()->sheets()->showGoalSuggestions());
         // The form's end reloads home, over this test's service.
         EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
         if (saves) {
@@ -1718,7 +1723,7 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
 // the category sheet of that purchase over the review, and Escape returns to the review.
 TEST_F(DashboardViewTest, YesterdaysReviewChangesTheCategoryOfTheChosenPurchaseAndEscapeReturns)
 {
-    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+    UserDefaults::standard()->set(QString::fromLatin1(HomeSheets::lastDailyPromptKey),
                                   m_clock.today().startOfDay());
     const QDateTime noonYesterday(m_clock.today().addDays(-1), QTime(12, 0));
     const auto purchase = [&](const char *id, const char *merchant) {
@@ -1775,7 +1780,7 @@ TEST_F(DashboardViewTest, TheChecklistAndTheEmptyAccountsOpenTheirSetUpSheetsAnd
 {
     // Skipping the setup marks it done on the launch router, over this test's preferences.
     AppRouter::setShared(TestSupport::makeRouter());
-    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+    UserDefaults::standard()->set(QString::fromLatin1(HomeSheets::lastDailyPromptKey),
                                   m_clock.today().startOfDay());
     const nlohmann::json empty = {{"count", 0},
                                   {"next", nullptr},
@@ -1838,7 +1843,8 @@ TEST_F(DashboardViewTest, TheChecklistAndTheEmptyAccountsOpenTheirSetUpSheetsAnd
         m_view.click(TestSupport::ViewHarness::findIn(sheet, test.close));
         ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
         EXPECT_EQ(m_sheets.depth(), 0);
-        EXPECT_FALSE(screen()->showBudgetSetup() || screen()->showConnectBank());
+        EXPECT_FALSE(screen()->sheets()->showBudgetSetup()
+                     || screen()->sheets()->showConnectBank());
         // Either sheet's end reloads home, over this test's service.
         EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
         m_view.find(u"dashboard-scroll"_s)->setProperty("contentY", 0);
