@@ -14,7 +14,8 @@
 // frame has been drawn for a quarter of a second. Every other sidebar section, home too, is opened
 // the same way over the same history, in both layouts, and measured until it is drawn whole with
 // no spinner turning in sight, so that one run prints each section's figures beside the
-// transactions screen's.
+// transactions screen's. Home, which the window keeps as it keeps the transactions screen, is then
+// refreshed until every read of the refresh has landed, and chosen again after the empty section.
 //
 //     scale_bench --benchmark_filter='screen/transactions/transactions:100000'
 //     scale_bench --benchmark_filter='screen/'
@@ -76,18 +77,22 @@ constexpr auto windowSource = R"(
         anchors.fill: parent
         WindowLayout.presentedSheets: sheets
 
-        // The section named, as the main window's tab view makes it: the transactions screen once
-        // and kept, hidden, while another is chosen; the others afresh.
+        // The section named, as the main window's tab view makes it: the transactions screen and
+        // home once and kept, hidden, while another is chosen; the others afresh.
         function openSection(name: string) {
             keptTransactions.visible = name === "transactions"
-            section.visible = !keptTransactions.visible
+            keptHome.visible = name === "home"
+            section.visible = !keptTransactions.visible && !keptHome.visible
             if (keptTransactions.visible) {
                 keptTransactions.active = true
                 return
             }
+            if (keptHome.visible) {
+                keptHome.active = true
+                return
+            }
             section.sourceComponent = ({
                 empty: sidebarTexts,
-                home: home,
                 budgets: budgets,
                 plan: plan,
                 recurring: recurring,
@@ -131,6 +136,15 @@ constexpr auto windowSource = R"(
                     active: false
                     asynchronous: true
                     sourceComponent: transactions
+                }
+                Loader {
+                    id: keptHome
+                    objectName: "kept-home"
+                    anchors.fill: parent
+                    visible: false
+                    active: false
+                    asynchronous: true
+                    sourceComponent: home
                 }
             }
         }
@@ -179,6 +193,7 @@ constexpr auto windowSource = R"(
                 navigation: stack
                 sheetHost: host
                 toolbar: sectionToolbar
+                sectionShown: keptHome.visible
             }
         }
         Component {
@@ -366,19 +381,47 @@ public:
 
     // Another section than the transactions screen: opened once it is drawn whole, with nothing
     // under way any more (no spinner turning in sight).
-    void openSection(const QString &name)
+    void openSection(const QString &name, const char *step = "open")
     {
+        const QString loaderName = name == u"home"_s ? u"kept-home"_s : u"section"_s;
         measure(
-                "open",
+                step,
                 [&] {
                     QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, name));
                 },
                 [&] {
-                    const QQuickItem *loader = findItem(m_root.get(), u"section"_s);
+                    const QQuickItem *loader = findItem(m_root.get(), loaderName);
                     const auto *shown
                             = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
                     return shown && shown->isVisible() && !spinsInSight(m_root.get());
                 });
+    }
+
+    // Home refreshed, as the window's command refreshes it, once it has opened; measured until
+    // every read of the refresh has landed.
+    void refreshHome()
+    {
+        QObject *screen = nullptr;
+        for (QObject *child : m_root->findChildren<QObject *>()) {
+            if (child->inherits("DashboardScreen"))
+                screen = child;
+        }
+        auto *home = screen ? screen->property("home").value<QObject *>() : nullptr;
+        if (!home) {
+            m_state.SkipWithError("home has no screen to refresh");
+            return;
+        }
+        measure(
+                "refresh", [&] { QMetaObject::invokeMethod(screen, "refreshHome"); },
+                [&] { return !home->property("isRefreshing").toBool(); });
+    }
+
+    // The empty section chosen, then home again, which the window kept.
+    void leaveAndReturnHome()
+    {
+        QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, u"empty"_s));
+        settle("leave", [] { return true; });
+        openSection(u"home"_s, "return");
     }
 
     // A recurring charge's detail, pushed over the recurring section as a click on its first
@@ -661,6 +704,12 @@ void screen(benchmark::State &state, const char *section)
             break;
         if (strcmp(section, "recurringDetail") == 0) {
             run.openRecurringDetail();
+            continue;
+        }
+        if (strcmp(section, "home") == 0) {
+            run.openSection(u"home"_s);
+            run.refreshHome();
+            run.leaveAndReturnHome();
             continue;
         }
         if (strcmp(section, "transactions") != 0) {

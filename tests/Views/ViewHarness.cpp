@@ -49,10 +49,12 @@ ViewHarness::ViewHarness()
     m_engine.setIncubationController(&m_incubation);
 }
 
-void ViewHarness::finishBuilding() const
+bool ViewHarness::finishBuilding() const
 {
+    const bool building = m_incubation.incubatingObjectCount() > 0;
     while (m_incubation.incubatingObjectCount() > 0)
         m_incubation.incubateFor(1);
+    return building;
 }
 
 bool ViewHarness::buildPiece()
@@ -152,7 +154,10 @@ QQuickItem *ViewHarness::findIn(QQuickItem *item, const QString &name)
 
 QQuickItem *ViewHarness::find(const QString &name) const
 {
-    finishBuilding();
+    // What was still being built is laid out before it is looked at, as a frame would lay it out
+    // before anyone saw it.
+    if (finishBuilding())
+        m_window->grabWindow();
     return findIn(m_window->contentItem(), name);
 }
 
@@ -951,6 +956,9 @@ void ViewHarness::click(QQuickItem *item, Qt::MouseButton button)
         ADD_FAILURE() << "no visible item to click";
         return;
     }
+    // Where the item stands once its window has laid it out, as a person sees it before clicking:
+    // a part just built in the background has not been placed yet.
+    item->window()->grabWindow();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     // Items of the application's own windows are clicked in their window.
     QTest::mouseClick(item->window(), button, {}, centre.toPoint());

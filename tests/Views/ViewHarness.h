@@ -182,8 +182,9 @@ private:
     QQuickItem *show(QQmlComponent &component, const QVariantMap &properties, QSize size);
 
     // Builds what the views build in the background (asynchronous loaders, sheets) a piece at a
-    // time, as the application's windows do, each time the test looks.
-    void finishBuilding() const;
+    // time, as the application's windows do, each time the test looks; says whether anything
+    // was being built.
+    bool finishBuilding() const;
 
     // First made and last gone, so that it hears the engine's and the window's last words too.
     QmlWarningGate m_qmlWarnings;

@@ -40,9 +40,16 @@ void SparklinePlot::setPoints(const QVariant &points)
     const auto given = recordFromQml<QList<NetWorthPoint>>(this, "points", points);
     if (!given)
         return;
+    // The card gives its series again with each change of the home screen's answers: the same
+    // series keeps the geometry it has, as working out each day's time is most of a rebuild.
+    const QList<NetWorthPoint> series = given->value_or(QList<NetWorthPoint>());
+    if (std::ranges::equal(series, m_points, [](const NetWorthPoint &a, const NetWorthPoint &b) {
+            return a.date == b.date && a.netWorth == b.netWorth;
+        }))
+        return;
     m_points.clear();
     m_times.clear();
-    for (const NetWorthPoint &point : given->value_or(QList<NetWorthPoint>())) {
+    for (const NetWorthPoint &point : series) {
         // A point that names no day has nowhere to stand; the service's are refused when read.
         const QDateTime day = point.parsedDate();
         if (!day.isValid())

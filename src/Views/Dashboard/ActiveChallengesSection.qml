@@ -14,7 +14,6 @@ ColumnLayout {
     // The card of the joined challenge with this id was clicked.
     signal detailRequested(string challengeId)
 
-    objectName: "active-challenges-section"
     spacing: 12
 
     SectionHeader {

@@ -461,43 +461,64 @@ Item {
                             onDismissRequested: screen.dismissChecklist()
                         }
                     }
-                    MissionsSection {
-                        visible: screen.missionsContent !== DashboardScreen.Hidden
-                        dashboard: screen
+                    // The sections of cards are made once they have cards to show, in the
+                    // background between frames, and stand once whole: made in the pass their
+                    // answers land in, with the accounts, recurring and recent rows below, they
+                    // held the main thread some seventy milliseconds.
+                    BackgroundPart {
+                        id: missions
+                        objectName: "missions-section"
+                        wanted: screen.missionsContent !== DashboardScreen.Hidden
+                        visible: missions.wanted && missions.isBuilt
+                        file: Qt.resolvedUrl("MissionsSection.qml")
+                        initialProperties: ({ dashboard: screen })
                     }
-                    ColumnLayout {
+                    BackgroundPart {
+                        id: quest
                         objectName: "quest-section"
-                        visible: screen.showsQuest
-                        spacing: 0
-                        Repeater {
-                            model: screen.questCard
-                            delegate: CurrentQuestCard {
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 24
-                                Layout.rightMargin: 24
-                                onActivated: screen.openQuestGoal()
-                            }
+                        wanted: screen.showsQuest
+                        visible: quest.wanted && quest.isBuilt
+                        file: Qt.resolvedUrl("QuestSection.qml")
+                        initialProperties: ({ dashboard: screen })
+                    }
+                    BackgroundPart {
+                        id: activeChallenges
+                        objectName: "active-challenges-section"
+                        wanted: screen.showsActiveChallenges
+                        visible: activeChallenges.wanted && activeChallenges.isBuilt
+                        file: Qt.resolvedUrl("ActiveChallengesSection.qml")
+                        initialProperties: ({ dashboard: screen })
+                    }
+                    Connections {
+                        target: activeChallenges.item as ActiveChallengesSection
+                        function onDetailRequested(challengeId: string) {
+                            view.showChallengeDetail(screen.activeDetail(challengeId))
                         }
-                        Item {
-                            implicitHeight: 28
+                    }
+                    BackgroundPart {
+                        id: todaysMissions
+                        objectName: "todays-missions-section"
+                        wanted: screen.todaysMissionsContent !== DashboardScreen.Hidden
+                        visible: todaysMissions.wanted && todaysMissions.isBuilt
+                        file: Qt.resolvedUrl("TodaysMissionsSection.qml")
+                        initialProperties: ({ dashboard: screen })
+                    }
+                    BackgroundPart {
+                        id: joinChallenges
+                        objectName: "join-challenge-section"
+                        wanted: screen.showsJoinChallenges
+                        visible: joinChallenges.wanted && joinChallenges.isBuilt
+                        file: Qt.resolvedUrl("JoinChallengeSection.qml")
+                        initialProperties: ({ dashboard: screen })
+                    }
+                    Connections {
+                        target: joinChallenges.item as JoinChallengeSection
+                        function onSeeAllRequested() {
+                            view.navigation?.push(challengesList)
                         }
-                    }
-                    ActiveChallengesSection {
-                        visible: screen.showsActiveChallenges
-                        dashboard: screen
-                        onDetailRequested: challengeId => view.showChallengeDetail(
-                                               screen.activeDetail(challengeId))
-                    }
-                    TodaysMissionsSection {
-                        visible: screen.todaysMissionsContent !== DashboardScreen.Hidden
-                        dashboard: screen
-                    }
-                    JoinChallengeSection {
-                        visible: screen.showsJoinChallenges
-                        dashboard: screen
-                        onSeeAllRequested: view.navigation?.push(challengesList)
-                        onDetailRequested: challengeId => view.showChallengeDetail(
-                                               screen.joinableDetail(challengeId))
+                        function onDetailRequested(challengeId: string, name: string) {
+                            view.showChallengeDetail(screen.joinableDetail(challengeId))
+                        }
                     }
 
                     ColumnLayout {
@@ -513,7 +534,10 @@ Item {
                         CardRow {
                             objectName: "accounts-placeholder"
                             Layout.fillWidth: true
+                            // Until the cards are made.
                             visible: screen.accountsState.phase === ScreenState.Loading
+                                     || (screen.accountsState.phase === ScreenState.Ready
+                                         && !accountsRow.isBuilt)
                             sidePadding: 24
                             implicitHeight: 150
                             Repeater {
@@ -542,22 +566,18 @@ Item {
                                 }
                             }
                         }
-                        CardRow {
-                            objectName: "accounts-row"
+                        BackgroundPart {
+                            id: accountsRow
                             Layout.fillWidth: true
-                            visible: screen.accountsState.phase === ScreenState.Ready
-                            sidePadding: 24
-                            implicitHeight: screen.accountCards.count > 0 ? 150 : 0
-                            Repeater {
-                                model: screen.accountCards
-                                delegate: AccountCard {
-                                    id: card
-                                    TapArea {
-                                        name: card.spokenName
-                                        onActivated: view.navigation?.push(accountDetail,
-                                                                           { account: card.account })
-                                    }
-                                }
+                            wanted: screen.accountsState.phase === ScreenState.Ready
+                            visible: accountsRow.wanted && accountsRow.isBuilt
+                            file: Qt.resolvedUrl("AccountCardsRow.qml")
+                            initialProperties: ({ dashboard: screen })
+                        }
+                        Connections {
+                            target: accountsRow.item as AccountCardsRow
+                            function onAccountOpened(account: var) {
+                                view.navigation?.push(accountDetail, { account: account })
                             }
                         }
                         EmptyStateRow {
@@ -584,7 +604,7 @@ Item {
 
                     ColumnLayout {
                         objectName: "recurring-section"
-                        visible: screen.showsRecurring
+                        visible: screen.showsRecurring && recurringPart.isBuilt
                         spacing: 14
                         RowLayout {
                             Layout.fillWidth: true
@@ -603,66 +623,17 @@ Item {
                                 onClicked: screen.openRecurringSection()
                             }
                         }
-                        Repeater {
-                            model: screen.nextBill
-                            delegate: NextRecurringCard {
-                                id: nextBillCard
-                                required property string id
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 24
-                                Layout.rightMargin: 24
-                                TapArea {
-                                    name: nextBillCard.spokenName
-                                    onActivated: view.navigation?.push(recurringDetail,
-                                                                       { expenseId: nextBillCard.id })
-                                }
-                            }
-                        }
-                        RaisedCard {
+                        BackgroundPart {
+                            id: recurringPart
                             Layout.fillWidth: true
-                            Layout.leftMargin: 24
-                            Layout.rightMargin: 24
-                            implicitHeight: recurringRows.implicitHeight
-                            cornerRadius: 16
-                            ColumnLayout {
-                                id: recurringRows
-                                width: parent.width
-                                spacing: 0
-                                Repeater {
-                                    model: screen.recurringRows
-                                    delegate: ColumnLayout {
-                                        id: recurringEntry
-                                        required property int index
-                                        required property string id
-                                        required property string merchantName
-                                        required property double amount
-                                        required property string frequencyLabel
-                                        required property bool confirmed
-                                        Layout.fillWidth: true
-                                        spacing: 0
-                                        RecurringExpenseDashboardRow {
-                                            id: recurringRow
-                                            Layout.fillWidth: true
-                                            merchantName: recurringEntry.merchantName
-                                            amount: recurringEntry.amount
-                                            frequencyLabel: recurringEntry.frequencyLabel
-                                            confirmed: recurringEntry.confirmed
-                                            TapArea {
-                                                name: recurringRow.spokenName
-                                                onActivated: view.navigation?.push(recurringDetail,
-                                                        { expenseId: recurringEntry.id })
-                                            }
-                                        }
-                                        Rectangle {
-                                            Layout.fillWidth: true
-                                            Layout.leftMargin: 58
-                                            implicitHeight: 1
-                                            visible: recurringEntry.index
-                                                     < screen.recurringRows.count - 1
-                                            color: Theme.palette.fieldFill
-                                        }
-                                    }
-                                }
+                            wanted: screen.showsRecurring
+                            file: Qt.resolvedUrl("HomeRecurringRows.qml")
+                            initialProperties: ({ dashboard: screen })
+                        }
+                        Connections {
+                            target: recurringPart.item as HomeRecurringRows
+                            function onExpenseOpened(expenseId: string) {
+                                view.navigation?.push(recurringDetail, { expenseId: expenseId })
                             }
                         }
                         Item {
@@ -700,7 +671,10 @@ Item {
                             Layout.fillWidth: true
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
+                            // Until the rows are made.
                             visible: screen.transactionsState.phase === ScreenState.Loading
+                                     || (screen.transactionsState.phase === ScreenState.Ready
+                                         && !transactionRows.isBuilt)
                             implicitHeight: placeholderRows.implicitHeight
                             RaisedCard {
                                 width: parent.width
@@ -750,71 +724,15 @@ Item {
                                 }
                             }
                         }
-                        RaisedCard {
-                            objectName: "transactions-rows"
+                        BackgroundPart {
+                            id: transactionRows
                             Layout.fillWidth: true
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
-                            visible: screen.transactionsState.phase === ScreenState.Ready
-                            implicitHeight: transactionRows.implicitHeight
-                            cornerRadius: 16
-                            ColumnLayout {
-                                id: transactionRows
-                                width: parent.width
-                                spacing: 0
-                                Repeater {
-                                    model: screen.transactionRows
-                                    delegate: ColumnLayout {
-                                        id: transactionEntry
-                                        required property int index
-                                        required property string name
-                                        required property bool hasName
-                                        required property string date
-                                        required property string sign
-                                        required property double magnitude
-                                        required property bool isDebit
-                                        required property bool hasOriginal
-                                        required property double originalMagnitude
-                                        required property string originalCurrency
-                                        required property string symbol
-                                        required property color tintLight
-                                        required property color tintDark
-                                        required property bool isIncome
-                                        required property var transaction
-                                        Layout.fillWidth: true
-                                        spacing: 0
-                                        TransactionLink {
-                                            objectName: "recent-transaction"
-                                            Layout.fillWidth: true
-                                            transaction: transactionEntry.transaction
-                                            TransactionRow {
-                                                name: transactionEntry.name
-                                                hasName: transactionEntry.hasName
-                                                date: transactionEntry.date
-                                                sign: transactionEntry.sign
-                                                magnitude: transactionEntry.magnitude
-                                                isDebit: transactionEntry.isDebit
-                                                hasOriginal: transactionEntry.hasOriginal
-                                                originalMagnitude: transactionEntry.originalMagnitude
-                                                originalCurrency: transactionEntry.originalCurrency
-                                                symbol: transactionEntry.symbol
-                                                tintLight: transactionEntry.tintLight
-                                                tintDark: transactionEntry.tintDark
-                                                isIncome: transactionEntry.isIncome
-                                                transaction: transactionEntry.transaction
-                                            }
-                                        }
-                                        Rectangle {
-                                            Layout.fillWidth: true
-                                            Layout.leftMargin: 72
-                                            implicitHeight: 1
-                                            visible: transactionEntry.index
-                                                     < screen.transactionRows.count - 1
-                                            color: Theme.palette.fieldFill
-                                        }
-                                    }
-                                }
-                            }
+                            wanted: screen.transactionsState.phase === ScreenState.Ready
+                            visible: transactionRows.wanted && transactionRows.isBuilt
+                            file: Qt.resolvedUrl("RecentTransactionRows.qml")
+                            initialProperties: ({ dashboard: screen })
                         }
                         EmptyStateRow {
                             objectName: "transactions-empty"

@@ -15,7 +15,6 @@ ColumnLayout {
     // The detail of a challenge that can be joined from it.
     signal detailRequested(string challengeId, string name)
 
-    objectName: "join-challenge-section"
     spacing: 14
 
     RowLayout {

@@ -13,7 +13,6 @@ ColumnLayout {
 
     required property DashboardScreen dashboard
 
-    objectName: "missions-section"
     spacing: 12
 
     RowLayout {

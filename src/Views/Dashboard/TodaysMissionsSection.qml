@@ -13,7 +13,6 @@ ColumnLayout {
 
     required property DashboardScreen dashboard
 
-    objectName: "todays-missions-section"
     spacing: 14
 
     SectionHeader {
