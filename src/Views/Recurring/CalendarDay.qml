@@ -40,7 +40,6 @@ AbstractButton {
         implicitWidth: 34
         implicitHeight: 41
         Rectangle {
-            id: circle
             objectName: cell.objectName + "-circle"
             x: (parent.width - width) / 2
             y: (parent.height - 41) / 2
@@ -81,7 +80,8 @@ AbstractButton {
         }
         Row {
             x: (parent.width - width) / 2
-            y: circle.y + circle.height + 3
+            // Under the circle, 3 below it.
+            y: (parent.height - 41) / 2 + 37
             height: 4
             spacing: 2
             Dot {
