@@ -14,8 +14,10 @@
 // frame has been drawn for a quarter of a second. Every other sidebar section, home too, is opened
 // the same way over the same history, in both layouts, and measured until it is drawn whole with
 // no spinner turning in sight, so that one run prints each section's figures beside the
-// transactions screen's. Home, which the window keeps as it keeps the transactions screen, is then
-// refreshed until every read of the refresh has landed, and chosen again after the empty section.
+// transactions screen's; and so are the screens pushed over a section that list transactions (a
+// recurring charge's, a budget's and a goal's detail). Home, which the window keeps as it keeps
+// the transactions screen, is then refreshed until every read of the refresh has landed, and
+// chosen again after the empty section.
 //
 //     scale_bench --benchmark_filter='screen/transactions/transactions:100000'
 //     scale_bench --benchmark_filter='screen/'
@@ -27,7 +29,9 @@
 #include "TestSupport/SignedInClient.h"
 #include "TransactionScreenWorld.h"
 #include "ViewModels/Components/ScreenState.h"
+#include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Plan/PlanScreenController.h"
 #include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
 #include "ViewModels/Recurring/RecurringExpensesScreen.h"
 #include "ViewModels/ScreenWiring.h"
@@ -74,6 +78,9 @@ constexpr auto windowSource = R"(
         id: root
         property PresentedSheets sheets
         property KeyedListModel sidebarEntries
+        // The goal whose detail is pushed, as home pushes it over its own goals.
+        property GoalsHost goalsHost
+        property string shownGoal
         anchors.fill: parent
         WindowLayout.presentedSheets: sheets
 
@@ -98,6 +105,10 @@ constexpr auto windowSource = R"(
                 recurring: recurring,
                 insights: insights
             })[name]
+        }
+
+        function pushGoalDetail() {
+            stack.push(goalDetail)
         }
 
         // Where the window's toolbar takes a section's items and its segments.
@@ -182,7 +193,7 @@ constexpr auto windowSource = R"(
             id: transactions
             TransactionsView {
                 navigation: stack
-                sheetHost: host
+                sheetHost: windowSheets
                 showsBackButton: false
                 sectionShown: keptTransactions.visible
             }
@@ -191,7 +202,7 @@ constexpr auto windowSource = R"(
             id: home
             DashboardView {
                 navigation: stack
-                sheetHost: host
+                sheetHost: windowSheets
                 toolbar: sectionToolbar
                 sectionShown: keptHome.visible
             }
@@ -200,7 +211,7 @@ constexpr auto windowSource = R"(
             id: budgets
             PlanView {
                 navigation: stack
-                sheetHost: host
+                sheetHost: windowSheets
                 toolbar: sectionToolbar
                 principalToolbar: sectionPrincipal
             }
@@ -209,7 +220,7 @@ constexpr auto windowSource = R"(
             id: plan
             PeriodPlannerView {
                 navigation: stack
-                sheetHost: host
+                sheetHost: windowSheets
                 toolbar: sectionToolbar
                 principalToolbar: sectionPrincipal
             }
@@ -226,11 +237,20 @@ constexpr auto windowSource = R"(
             id: insights
             InsightsView {
                 navigation: stack
-                sheetHost: host
+                sheetHost: windowSheets
                 toolbar: sectionToolbar
             }
         }
-        SheetHost { id: host }
+        Component {
+            id: goalDetail
+            GoalDetailView {
+                host: root.goalsHost
+                goalId: root.shownGoal
+                sheetHost: windowSheets
+                onCloseRequested: stack.pop()
+            }
+        }
+        SheetHost { id: windowSheets }
     })";
 
 // The window's widths for the two layouts. The screen lays out narrow once its content is narrower
@@ -454,6 +474,42 @@ public:
                 });
     }
 
+    // A budget's detail, its period's transactions and its history, pushed over the budgets
+    // section as the router's request for a budget pushes it, once the section is drawn whole;
+    // measured until the detail is drawn whole with its transactions in.
+    void openBudgetDetail()
+    {
+        PlanScreenController *plan = settledPlan();
+        const QVariantList budgets = plan ? plan->budgetEntries() : QVariantList {};
+        if (budgets.isEmpty()) {
+            m_state.SkipWithError("no budget to open");
+            return;
+        }
+        const QString id = budgets.first().toMap().value(u"id"_s).toString();
+        measurePushed([&] { plan->setOpenedBudgetID(id); }, u"budget-history"_s);
+    }
+
+    // A goal's detail, its figures and its account's transactions, pushed over the budgets
+    // section as home pushes it, once the section is drawn whole; measured until the detail is
+    // drawn whole with its transactions in.
+    void openGoalDetail()
+    {
+        PlanScreenController *plan = settledPlan();
+        const QVariantList goals = plan ? plan->goalEntries() : QVariantList {};
+        if (goals.isEmpty()) {
+            m_state.SkipWithError("no goal to open");
+            return;
+        }
+        const QString id = goals.first().toMap().value(u"id"_s).toString();
+        measurePushed(
+                [&] {
+                    m_root->setProperty("goalsHost", QVariant::fromValue(plan->goals()));
+                    m_root->setProperty("shownGoal", id);
+                    QMetaObject::invokeMethod(m_root.get(), "pushGoalDetail");
+                },
+                u"goal-detail"_s);
+    }
+
     void open()
     {
         const ThreadCpuTimes threadsBefore = ThreadCpuTimes::now();
@@ -571,6 +627,37 @@ public:
     }
 
 private:
+    // The budgets section, unmeasured, once it is drawn whole.
+    PlanScreenController *settledPlan()
+    {
+        QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, u"budgets"_s));
+        PlanScreenController *plan = nullptr;
+        settle("budgets", [&] {
+            plan = m_root->findChild<PlanScreenController *>();
+            const QQuickItem *section = findItem(m_root.get(), u"plan-view"_s);
+            return plan && section && section->isVisible() && !spinsInSight(m_root.get());
+        });
+        return plan;
+    }
+
+    // A screen pushed onto the section's stack by `push`, measured until the screen named
+    // `name` stands whole on top, its transactions in. The section beneath may show a screen of
+    // the same name (the budgets pane beside its list shows the chosen budget's detail).
+    void measurePushed(const std::function<void()> &push, const QString &name)
+    {
+        QQuickItem *stack = findItem(m_root.get(), u"stack"_s);
+        if (!stack) {
+            m_state.SkipWithError("no stack to push onto");
+            return;
+        }
+        measure("open", push, [&] {
+            auto *top = stack->property("currentItem").value<QQuickItem *>();
+            const QQuickItem *shown = top ? findItem(top, name) : nullptr;
+            return shown && shown->isVisible() && !stack->property("busy").toBool()
+                    && !spinsInSight(shown);
+        });
+    }
+
     static bool spinsInSight(const QQuickItem *item)
     {
         if (!item->isVisible())
@@ -712,6 +799,14 @@ void screen(benchmark::State &state, const char *section)
             run.leaveAndReturnHome();
             continue;
         }
+        if (strcmp(section, "budgetDetail") == 0) {
+            run.openBudgetDetail();
+            continue;
+        }
+        if (strcmp(section, "goalDetail") == 0) {
+            run.openGoalDetail();
+            continue;
+        }
         if (strcmp(section, "transactions") != 0) {
             run.openSection(QString::fromLatin1(section));
             continue;
@@ -742,3 +837,5 @@ BENCHMARK_CAPTURE(screen, plan, "plan")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, recurring, "recurring")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, insights, "insights")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, recurringDetail, "recurringDetail")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, budgetDetail, "budgetDetail")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, goalDetail, "goalDetail")->Apply(sizesAndLayouts);

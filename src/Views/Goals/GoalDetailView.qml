@@ -112,7 +112,7 @@ Item {
         columns: ScreenColumns.Readable
 
         Flickable {
-            id: scroller
+            id: detailScroller
             objectName: "goal-detail-scroll"
             anchors.fill: parent
             visible: detail.hasGoal
@@ -142,7 +142,7 @@ Item {
             ColumnLayout {
                 id: page
                 y: 24
-                width: scroller.width
+                width: detailScroller.width
                 spacing: 20
 
                 ErrorBanner {
@@ -281,6 +281,7 @@ Item {
                     // qmllint disable unqualified
                     sourceComponent: GoalTransactionsSection {
                         transactions: detail.transactions
+                        scroller: detailScroller
                     }
                     // qmllint enable unqualified
                 }

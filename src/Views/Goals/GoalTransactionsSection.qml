@@ -11,6 +11,8 @@ ColumnLayout {
     id: section
 
     required property GoalTransactionsSectionModel transactions
+    // The goal's page, which scrolls this section with it.
+    required property Flickable scroller
 
     objectName: "goal-transactions"
     visible: !section.transactions.isUnavailable
@@ -100,9 +102,15 @@ ColumnLayout {
             width: parent.width
             spacing: 0
 
-            Repeater {
+            // Only the rows in sight of the page are made: a page of a long history's
+            // movements, and every page shown more, made in the pass its answer came in.
+            RowsInSight {
+                id: rowsInSight
+                objectName: "goal-transaction-rows"
+                Layout.fillWidth: true
+                scroller: section.scroller
                 model: section.transactions.rows
-                delegate: ColumnLayout {
+                delegate: Column {
                     id: entry
 
                     required property string name
@@ -113,12 +121,12 @@ ColumnLayout {
                     required property bool showsDivider
                     required property var transaction
 
-                    Layout.fillWidth: true
-                    spacing: 0
+                    width: rowsInSight.width
+                    height: Math.max(implicitHeight, rowsInSight.rowHeightBeforeLayout)
 
                     TransactionLink {
                         objectName: "goal-transaction-row"
-                        Layout.fillWidth: true
+                        width: parent.width
                         transaction: entry.transaction
                         Accessible.name: goalRow.spokenName + ", " + entry.date + ", "
                                          + entry.amount
@@ -138,9 +146,9 @@ ColumnLayout {
                     Rectangle {
                         objectName: "goal-transaction-divider"
                         visible: entry.showsDivider
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 58
-                        implicitHeight: 1
+                        x: 58
+                        width: parent.width - 58
+                        height: 1
                         color: Theme.palette.fieldBorder
                     }
                 }

@@ -4,13 +4,18 @@
 #include "TestSupport/VirtualClock.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Goals/GoalTransactionsViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -243,6 +248,62 @@ TEST_F(GoalScreensViewTest, TheDetailShowsItsTransactionsLoadingEmptyAndFailed)
     EXPECT_EQ(m_view.heardTwice(), QStringList());
     EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"goal-detail-rows"_s);
+}
+
+TEST_F(GoalScreensViewTest, APageOfMovementsMakesOnlyTheRowsInSightAndTheRestAsTheyCome)
+{
+    m_model->setGoals({viewGoal(u"tight"_s, u"ok"_s)});
+    auto page = m_game.demo("user-goal-transactions.json");
+    const nlohmann::json movement = page["results"][0];
+    constexpr int movements = GoalTransactionsViewModel::pageSize;
+    page["count"] = movements;
+    page["results"] = nlohmann::json::array();
+    for (int at = 0; at < movements; ++at) {
+        nlohmann::json each = movement;
+        each["id"] = "txn-goal-" + std::to_string(at);
+        each["amount"] = std::to_string(1000 + at) + ".00";
+        page["results"].push_back(std::move(each));
+    }
+    m_game.answer("GET", "user/goals/{id}/transactions/", page);
+    QQuickItem *view
+            = showSized(u"GoalDetailView"_s,
+                        {{u"host"_s, QVariant::fromValue(&m_host)}, {u"goalId"_s, u"goal-1"_s}},
+                        QSize(560, 900));
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(runUntil([this] { return shows(u"goal-transactions-card"_s); }));
+    m_view.settle();
+    // The rows made, shown or not, through the items' tree, where the list view parents them.
+    const auto madeRows = [view] {
+        QList<QQuickItem *> made;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName() == u"goal-transaction-row"_s)
+                    made.append(child);
+                walk(child);
+            }
+        };
+        walk(view);
+        return made;
+    };
+    // A page 900 high holds a few rows under the goal's figures and plan.
+    EXPECT_LT(madeRows().size(), movements / 2) << "rows made out of sight";
+
+    QQuickItem *scroller = view->findChild<QQuickItem *>(u"goal-detail-scroll"_s);
+    ASSERT_TRUE(scroller);
+    scroller->setProperty("contentY",
+                          scroller->property("contentHeight").toReal() - scroller->height());
+    m_view.settle();
+    EXPECT_LT(madeRows().size(), movements / 2);
+    QStringList shown;
+    for (QQuickItem *row : madeRows()) {
+        const auto *amount = row->findChild<QQuickItem *>(u"goal-transaction-amount"_s);
+        if (amount && row->isVisible() && TestSupport::ViewHarness::isInSight(row))
+            shown.append(amount->property("text").toString());
+    }
+    const QString last = QString::number(1000 + movements - 1);
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const QString &text) {
+        return QString(text).remove(QRegularExpression(u"[^0-9.]"_s)).startsWith(last);
+    })) << shown.join(u", "_s).toStdString();
 }
 
 TEST_F(GoalScreensViewTest, ThePlanCardShowsEachStatusAndOffersTheLinkOnlyWithoutAnAccount)

@@ -261,6 +261,10 @@ TEST_F(RecurringExpensesViewTest, TheDaysAreOneTabStopThatTheArrowKeysWalk)
     const int chosen = today.day() + week + week / 7;
     EXPECT_EQ(focusedDay(), chosen);
     EXPECT_EQ(KeyboardFocus::shared()->item(), dayCell(chosen)) << "with the ring";
+    m_view.settle();
+    EXPECT_EQ(m_view.ringedControls(),
+              QStringList {u"calendar-day-"_s + QString::number(chosen) + u"-circle"_s})
+            << "one ring, on the day the keyboard is on";
     EXPECT_EQ(m_view.text(u"recurring-list-title"_s), u"All Recurring"_s) << "moving picks none";
 
     m_view.pressReturn();
