@@ -65,7 +65,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+561"/>
+        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+563"/>
         <source>Leaves out %n accounts whose balances are unavailable</source>
         <translation>
             <numerusform>Leaves out %n account whose balance is unavailable</numerusform>
@@ -317,7 +317,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+170"/>
+        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+144"/>
         <source>Last %n days</source>
         <translation>
             <numerusform>Last %n day</numerusform>
@@ -336,7 +336,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/SharedBudgets/BulkLinkScreen.cpp" line="+74"/>
+        <location filename="../src/ViewModels/SharedBudgets/BulkLinkScreen.cpp" line="+75"/>
         <source>Added %n transactions.</source>
         <translation>
             <numerusform>Added %n transaction.</numerusform>
@@ -352,7 +352,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/SharedBudgets/SharedBudgetDetailScreen.cpp" line="+151"/>
+        <location filename="../src/ViewModels/SharedBudgets/SharedBudgetDetailScreen.cpp" line="+152"/>
         <source>You have added %n transactions. Add more from a transaction&apos;s details.</source>
         <translation>
             <numerusform>You have added %n transaction. Add more from a transaction&apos;s details.</numerusform>
@@ -448,7 +448,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/SharedBudgets/TransactionSharedBudgetScreen.cpp" line="+35"/>
+        <location filename="../src/ViewModels/SharedBudgets/TransactionSharedBudgetScreen.cpp" line="+36"/>
         <source>%n matching refunds moved with it.</source>
         <translation>
             <numerusform>%n matching refund moved with it.</numerusform>

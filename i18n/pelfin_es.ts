@@ -199,7 +199,7 @@
 <context>
     <name>ActiveChallengesSection</name>
     <message>
-        <location filename="../src/Views/Dashboard/ActiveChallengesSection.qml" line="+24"/>
+        <location filename="../src/Views/Dashboard/ActiveChallengesSection.qml" line="+23"/>
         <source>Active Challenges</source>
         <translation>Retos activos</translation>
     </message>
@@ -238,7 +238,7 @@
         <translation type="vanished">%1 % hacia %2</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Plan/PeriodPlannerScreen.cpp" line="+44"/>
+        <location filename="../src/ViewModels/Plan/PeriodPlannerScreen.cpp" line="+43"/>
         <location filename="../src/Widgets/WidgetFaces.cpp" line="+157"/>
         <location line="+62"/>
         <source>Total</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <location filename="../src/Networking/Requests/GoalTransactionDirection.cpp" line="+35"/>
-        <location filename="../src/Networking/Requests/TransactionFilters.cpp" line="+38"/>
+        <location filename="../src/Networking/Requests/TransactionFilters.cpp" line="+39"/>
         <location filename="../src/ViewModels/Tax/TaxPickViewModel.cpp" line="+26"/>
         <source>All</source>
         <translation>Todas</translation>
@@ -836,7 +836,7 @@
         <translation>La conexión está tardando más de lo esperado. Vuelve a revisar en un rato o vuelve a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/SignIn/AuthViewModel.cpp" line="+109"/>
+        <location filename="../src/ViewModels/SignIn/AuthViewModel.cpp" line="+104"/>
         <source>Please fill in all fields.</source>
         <translation>Completa todos los campos.</translation>
     </message>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <location filename="../src/Models/PeriodOtherExpense.cpp" line="+17"/>
-        <location filename="../src/ViewModels/Challenges/DailyReviewList.cpp" line="+25"/>
+        <location filename="../src/ViewModels/Challenges/DailyReviewList.cpp" line="+24"/>
         <location filename="../src/ViewModels/SharedBudgets/SharedBudgetPurchaseDetailScreen.cpp" line="+38"/>
         <location filename="../src/ViewModels/Transactions/TransactionDetail.cpp" line="+31"/>
         <location filename="../src/ViewModels/Transactions/TransactionSummaryBuilders.cpp" line="+102"/>
@@ -1093,7 +1093,7 @@
         <translation>Cuando consigas una insignia nueva.</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Settings/NotificationPrefsViewModel.cpp" line="+143"/>
+        <location filename="../src/ViewModels/Settings/NotificationPrefsViewModel.cpp" line="+138"/>
         <source>Couldn&apos;t save that change. Try again.</source>
         <translation>No se pudo guardar ese cambio. Vuelve a intentarlo.</translation>
     </message>
@@ -1294,7 +1294,7 @@
         <translation>En un presupuesto compartido</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Onboarding/BudgetSetupViewModel.cpp" line="+181"/>
+        <location filename="../src/ViewModels/Onboarding/BudgetSetupViewModel.cpp" line="+182"/>
         <source>Enter an amount above zero for %1.</source>
         <translation>Ingresa un monto mayor que cero para %1.</translation>
     </message>
@@ -1407,7 +1407,7 @@ el rumbo?</translation>
         <translation>No se pudieron enviar tus comentarios. Vuelve a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Window/MainTabModel.cpp" line="+172"/>
+        <location filename="../src/ViewModels/Window/MainTabModel.cpp" line="+148"/>
         <source>Show sidebar</source>
         <translation>Mostrar la barra lateral</translation>
     </message>
@@ -1529,9 +1529,9 @@ el rumbo?</translation>
     </message>
     <message>
         <location filename="../src/Models/UserChallenge.cpp" line="-8"/>
-        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+354"/>
+        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+349"/>
         <location filename="../src/ViewModels/SharedBudgets/SharedBudgetCardFigures.cpp" line="+33"/>
-        <location filename="../src/ViewModels/SharedBudgets/SharedBudgetDetailScreen.cpp" line="+132"/>
+        <location filename="../src/ViewModels/SharedBudgets/SharedBudgetDetailScreen.cpp" line="+133"/>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
@@ -1608,12 +1608,12 @@ el rumbo?</translation>
         <translation>No se puede pedir tu contraseña: polkit no responde en el bus del sistema o las acciones de polkit de Orvanta no están instaladas. Vuelve a intentarlo cuando lo estén.</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+577"/>
+        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+579"/>
         <source>Couldn&apos;t refresh your accounts. %1</source>
         <translation>No se pudieron actualizar tus cuentas. %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Dashboard/DashboardScreen.cpp" line="+425"/>
+        <location filename="../src/ViewModels/Dashboard/DashboardScreen.cpp" line="+201"/>
         <source>Couldn&apos;t load your recent transactions. %1</source>
         <translation>No se pudieron cargar tus movimientos recientes. %1</translation>
     </message>
@@ -1812,7 +1812,7 @@ el rumbo?</translation>
         <translation>No se pudieron cargar los retos. %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+77"/>
+        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+120"/>
         <source>Could not load budgets. %1</source>
         <translation>No se pudieron cargar los presupuestos. %1</translation>
     </message>
@@ -1857,7 +1857,7 @@ el rumbo?</translation>
         <translation>No se pudieron cargar tus monedas. %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Challenges/DonateScreen.cpp" line="+33"/>
+        <location filename="../src/ViewModels/Challenges/DonateScreen.cpp" line="+34"/>
         <source>Could not load the causes. %1</source>
         <translation>No se pudieron cargar las causas. %1</translation>
     </message>
@@ -1882,12 +1882,12 @@ el rumbo?</translation>
         <translation>No se pudo cargar esta factura. %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Recurring/RecurringExpenseDetailScreen.cpp" line="+32"/>
+        <location filename="../src/ViewModels/Recurring/RecurringExpenseDetailScreen.cpp" line="+20"/>
         <source>Could not load this charge&apos;s transactions. %1</source>
         <translation>No se pudieron cargar los movimientos de este cargo. %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Insights/SafeToSpendBudgetDetail.cpp" line="+14"/>
+        <location filename="../src/ViewModels/Insights/SafeToSpendBudgetDetail.cpp" line="+15"/>
         <source>Could not load this budget. %1</source>
         <translation>No se pudo cargar este presupuesto. %1</translation>
     </message>
@@ -2107,7 +2107,7 @@ el rumbo?</translation>
         <translation>Detectado, sin confirmar</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Plan/PeriodPlannerScreen.cpp" line="+84"/>
+        <location filename="../src/ViewModels/Plan/PeriodPlannerScreen.cpp" line="+70"/>
         <source>Loading…</source>
         <translation>Cargando…</translation>
     </message>
@@ -2132,7 +2132,7 @@ el rumbo?</translation>
         <translation>No se pudieron cargar los datos del periodo.</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Insights/InsightsViewModel.cpp" line="+103"/>
+        <location filename="../src/ViewModels/Insights/InsightsViewModel.cpp" line="+99"/>
         <source>Could not load insights. %1</source>
         <translation>No se pudieron cargar los análisis. %1</translation>
     </message>
@@ -3022,7 +3022,7 @@ el rumbo?</translation>
         <translation>No se pudo guardar el presupuesto. Vuelve a intentarlo.</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+196"/>
         <source>Please enter a valid amount.</source>
         <translation>Ingresa un monto válido.</translation>
     </message>
@@ -3348,7 +3348,7 @@ el rumbo?</translation>
         <translation>Total gastado</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Recurring/RecurringExpensesScreen.cpp" line="+122"/>
+        <location filename="../src/ViewModels/Recurring/RecurringExpensesScreen.cpp" line="+96"/>
         <source>All Recurring</source>
         <translation>Todos los recurrentes</translation>
     </message>
@@ -3447,7 +3447,7 @@ el rumbo?</translation>
         <translation>Ingresos</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+313"/>
+        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+312"/>
         <source>Show less</source>
         <translation>Ver menos</translation>
     </message>
@@ -3665,7 +3665,7 @@ el rumbo?</translation>
         <translation>Abrir el presupuesto %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+170"/>
+        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+144"/>
         <source>Last %n days</source>
         <translation>
             <numerusform>Último %n día</numerusform>
@@ -3684,7 +3684,7 @@ en los últimos %n días.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-123"/>
         <source>Couldn&apos;t load transactions. Try again.</source>
         <translation>No se pudieron cargar los movimientos. Vuelve a intentarlo.</translation>
     </message>
@@ -3694,7 +3694,7 @@ en los últimos %n días.</numerusform>
         <translation>Monto del colchón en %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/SharedBudgets/BulkLinkScreen.cpp" line="+74"/>
+        <location filename="../src/ViewModels/SharedBudgets/BulkLinkScreen.cpp" line="+75"/>
         <source>Added %n transactions.</source>
         <translation>
             <numerusform>Se agregó %n movimiento.</numerusform>
@@ -4077,7 +4077,7 @@ en los últimos %n días.</numerusform>
         <translation>Ya estás en el máximo de presupuestos compartidos que puedes tener.</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/SharedBudgets/TransactionSharedBudgetScreen.cpp" line="+16"/>
+        <location filename="../src/ViewModels/SharedBudgets/TransactionSharedBudgetScreen.cpp" line="+17"/>
         <source>Counts in %1</source>
         <translation>Cuenta en %1</translation>
     </message>
@@ -4171,7 +4171,7 @@ en los últimos %n días.</numerusform>
         <translation>Eliminar el presupuesto de %1</translation>
     </message>
     <message>
-        <location line="-566"/>
+        <location line="-609"/>
         <source>%1 budget deleted</source>
         <translation>Presupuesto de %1 eliminado</translation>
     </message>
@@ -4236,17 +4236,17 @@ en los últimos %n días.</numerusform>
         <translation>monedas</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Challenges/DonateScreen.cpp" line="+91"/>
+        <location filename="../src/ViewModels/Challenges/DonateScreen.cpp" line="+89"/>
         <source>Donate to %1</source>
         <translation>Donar a %1</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-84"/>
         <source>Donation failed. Check your coin balance.</source>
         <translation>La donación falló. Revisa tu saldo de monedas.</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+195"/>
         <source>%1 contributed by Orvanta</source>
         <translation>%1 aportados por Orvanta</translation>
     </message>
@@ -4291,7 +4291,7 @@ en los últimos %n días.</numerusform>
         <translation>Ningún navegador abrió la página de inicio de sesión. Copia su dirección en un navegador.</translation>
     </message>
     <message>
-        <location filename="../src/Views/Components/SparklinePlot.cpp" line="+73"/>
+        <location filename="../src/Views/Components/SparklinePlot.cpp" line="+80"/>
         <source>From %1 on %2 to %3 on %4</source>
         <translation>De %1 el %2 a %3 el %4</translation>
     </message>
@@ -4389,7 +4389,7 @@ en los últimos %n días.</numerusform>
         <location filename="../src/ViewModels/Budgets/BudgetTransactionText.cpp" line="+50"/>
         <location filename="../src/ViewModels/Challenges/ChallengeTransactionsSheet.cpp" line="-42"/>
         <location filename="../src/ViewModels/Challenges/DailyReviewList.cpp" line="-13"/>
-        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+49"/>
+        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+37"/>
         <location filename="../src/ViewModels/Transactions/ChangeCategory.cpp" line="-45"/>
         <source>Transaction</source>
         <comment>a movement of money</comment>
@@ -4998,7 +4998,7 @@ y te sugeriremos presupuestos.</translation>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Pay day</source>
         <translation>Día de cobro</translation>
     </message>
@@ -5323,7 +5323,7 @@ y te sugeriremos presupuestos.</translation>
 <context>
     <name>ConnectBankView</name>
     <message>
-        <location filename="../src/Views/Onboarding/ConnectBankView.qml" line="+100"/>
+        <location filename="../src/Views/Onboarding/ConnectBankView.qml" line="+95"/>
         <source>See your money
 first.</source>
         <translation>Mira tu dinero
@@ -5654,7 +5654,7 @@ banco.</translation>
 <context>
     <name>DashboardView</name>
     <message>
-        <location filename="../src/Views/Dashboard/DashboardView.qml" line="+334"/>
+        <location filename="../src/Views/Dashboard/DashboardView.qml" line="+337"/>
         <source>Loading your name</source>
         <translation>Cargando tu nombre</translation>
     </message>
@@ -5674,29 +5674,29 @@ banco.</translation>
         <translation>Notificaciones</translation>
     </message>
     <message>
-        <location line="+421"/>
+        <location line="+442"/>
         <source>Accounts</source>
         <translation>Cuentas</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>No accounts yet</source>
         <translation>Aún no hay cuentas</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+258"/>
+        <location line="+156"/>
         <source>Connect a bank</source>
         <translation>Conectar un banco</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-131"/>
         <source>Recurring Expenses</source>
         <translation>Gastos recurrentes</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+92"/>
+        <location line="+43"/>
         <source>See all</source>
         <translation>Ver todo</translation>
     </message>
@@ -5706,7 +5706,7 @@ banco.</translation>
         <translation>Movimientos recientes</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+86"/>
         <source>No transactions yet</source>
         <translation>Aún no hay movimientos</translation>
     </message>
@@ -5719,7 +5719,7 @@ banco.</translation>
 <context>
     <name>DatePicker</name>
     <message>
-        <location filename="../src/Views/Components/DatePicker.qml" line="+138"/>
+        <location filename="../src/Views/Components/DatePicker.qml" line="+136"/>
         <source>Previous month</source>
         <translation>Mes anterior</translation>
     </message>
@@ -6254,7 +6254,7 @@ primera sincronización bancaria.</translation>
 <context>
     <name>GoalTransactionsSection</name>
     <message>
-        <location filename="../src/Views/Goals/GoalTransactionsSection.qml" line="+30"/>
+        <location filename="../src/Views/Goals/GoalTransactionsSection.qml" line="+32"/>
         <source>Transactions</source>
         <translation>Movimientos</translation>
     </message>
@@ -6274,7 +6274,7 @@ primera sincronización bancaria.</translation>
         <translation>Mostrar</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+79"/>
         <source>Opens this transaction</source>
         <translation>Abre este movimiento</translation>
     </message>
@@ -6365,7 +6365,7 @@ primera sincronización bancaria.</translation>
 <context>
     <name>HomeCelebrations</name>
     <message>
-        <location filename="../src/Views/Dashboard/HomeCelebrations.qml" line="+46"/>
+        <location filename="../src/Views/Dashboard/HomeCelebrations.qml" line="+47"/>
         <source>Checked in!</source>
         <translation>¡Visita registrada!</translation>
     </message>
@@ -6475,12 +6475,12 @@ tras unas semanas de datos de movimientos.</translation>
 <context>
     <name>IntroView</name>
     <message>
-        <location filename="../src/Views/Onboarding/IntroView.qml" line="+20"/>
+        <location filename="../src/Views/Onboarding/IntroView.qml" line="+22"/>
         <source>Introduction</source>
         <translation>Introducción</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+77"/>
         <source>Skip</source>
         <translation>Omitir</translation>
     </message>
@@ -6532,7 +6532,7 @@ tras unas semanas de datos de movimientos.</translation>
 <context>
     <name>JoinChallengeSection</name>
     <message>
-        <location filename="../src/Views/Dashboard/JoinChallengeSection.qml" line="+27"/>
+        <location filename="../src/Views/Dashboard/JoinChallengeSection.qml" line="+26"/>
         <source>Join a Challenge</source>
         <translation>Únete a un reto</translation>
     </message>
@@ -6997,7 +6997,7 @@ más.</translation>
 <context>
     <name>MainTabView</name>
     <message>
-        <location filename="../src/Views/App/MainTabView.qml" line="+424"/>
+        <location filename="../src/Views/App/MainTabView.qml" line="+377"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
@@ -7007,7 +7007,7 @@ más.</translation>
         <translation>Actualizar (Ctrl+R)</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+180"/>
         <location line="+5"/>
         <source>Change Category</source>
         <translation>Cambiar categoría</translation>
@@ -7094,7 +7094,7 @@ más.</translation>
 <context>
     <name>MissionsSection</name>
     <message>
-        <location filename="../src/Views/Dashboard/MissionsSection.qml" line="+26"/>
+        <location filename="../src/Views/Dashboard/MissionsSection.qml" line="+25"/>
         <source>Missions</source>
         <translation>Misiones</translation>
     </message>
@@ -7392,7 +7392,7 @@ contraseña.</translation>
 <context>
     <name>OnboardingGoalsPage</name>
     <message>
-        <location filename="../src/Views/Onboarding/OnboardingGoalsPage.qml" line="+41"/>
+        <location filename="../src/Views/Onboarding/OnboardingGoalsPage.qml" line="+45"/>
         <source>What do you
 want help with?</source>
         <translation>¿Con qué quieres
@@ -7441,7 +7441,7 @@ que te ayudemos?</translation>
 <context>
     <name>PageDots</name>
     <message>
-        <location filename="../src/Views/Components/PageDots.qml" line="+64"/>
+        <location filename="../src/Views/Components/PageDots.qml" line="+76"/>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
@@ -7848,12 +7848,12 @@ contraseña.</translation>
     </message>
     <message>
         <location line="-60"/>
-        <location line="+387"/>
+        <location line="+388"/>
         <source>Add Budget</source>
         <translation>Agregar presupuesto</translation>
     </message>
     <message>
-        <location line="-386"/>
+        <location line="-387"/>
         <source>Add Goal</source>
         <translation>Agregar objetivo</translation>
     </message>
@@ -7893,17 +7893,17 @@ contraseña.</translation>
         <translation>Agrega tu primer objetivo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Set Budgets</source>
         <translation>Fijar presupuestos</translation>
     </message>
     <message>
-        <location line="+305"/>
+        <location line="+296"/>
         <source>Goal achieved!</source>
         <translation>¡Objetivo conseguido!</translation>
     </message>
     <message>
-        <location line="-555"/>
+        <location line="-547"/>
         <location line="+83"/>
         <source>Edit</source>
         <translation>Editar</translation>
@@ -7916,13 +7916,13 @@ contraseña.</translation>
     </message>
     <message>
         <location line="-53"/>
-        <location line="+230"/>
+        <location line="+224"/>
         <source>Suggested from your spending</source>
         <translation>Sugeridos según tus gastos</translation>
     </message>
     <message>
-        <location line="-152"/>
-        <location line="+162"/>
+        <location line="-146"/>
+        <location line="+156"/>
         <source>Suggested goals</source>
         <translation>Objetivos sugeridos</translation>
     </message>
@@ -7958,7 +7958,7 @@ contraseña.</translation>
         <translation>Eliminar objetivo</translation>
     </message>
     <message>
-        <location line="-541"/>
+        <location line="-535"/>
         <source>%1 XP, rewards</source>
         <translation>%1 XP, recompensas</translation>
     </message>
@@ -8246,7 +8246,7 @@ contraseña.</translation>
 <context>
     <name>PushedBar</name>
     <message>
-        <location filename="../src/Views/Window/PushedBar.qml" line="+110"/>
+        <location filename="../src/Views/Window/PushedBar.qml" line="+106"/>
         <location line="+10"/>
         <source>Back</source>
         <translation>Atrás</translation>
@@ -9920,7 +9920,7 @@ cuenta.</translation>
 <context>
     <name>TodaysMissionsSection</name>
     <message>
-        <location filename="../src/Views/Dashboard/TodaysMissionsSection.qml" line="+23"/>
+        <location filename="../src/Views/Dashboard/TodaysMissionsSection.qml" line="+22"/>
         <source>Today&apos;s Missions</source>
         <translation>Misiones de hoy</translation>
     </message>
@@ -10338,12 +10338,12 @@ cuenta.</translation>
         <translation>Movimientos</translation>
     </message>
     <message>
-        <location line="+360"/>
+        <location line="+357"/>
         <source>Transaction</source>
         <translation>Movimiento</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-343"/>
         <source>Charts</source>
         <translation>Gráficos</translation>
     </message>
@@ -10522,7 +10522,7 @@ correo.</translation>
 <context>
     <name>WidgetConfiguration</name>
     <message>
-        <location filename="../src/Widgets/Host/WidgetConfiguration.qml" line="+113"/>
+        <location filename="../src/Widgets/Host/WidgetConfiguration.qml" line="+120"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -10540,12 +10540,12 @@ correo.</translation>
         <translation>Widgets de Orvanta</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+146"/>
         <source>Add</source>
         <translation>Agregar</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-110"/>
         <source>No more widgets can be placed. Remove one to add another.</source>
         <translation>No se pueden colocar más widgets. Quita uno para agregar otro.</translation>
     </message>
