@@ -50,11 +50,15 @@ Item {
 
     // The row of the pane that holds `item`, or of the detail that does: -1 when neither does.
     function rowHolding(item: Item): int {
-        const holder = ItemAncestry.nearest(item, at => at === pane || at.paneRow !== undefined
-                                                        || at.isPaneDetail === true)
-        if (!holder || holder === pane)
-            return -1
-        return holder.paneRow !== undefined ? holder.paneRow : pane.selectedIndex
+        let row = -1
+        ItemAncestry.nearest(item, at => {
+            if (at.paneRow !== undefined)
+                row = at.paneRow
+            else if (at.isPaneDetail === true)
+                row = pane.selectedIndex
+            return at === pane || row >= 0
+        })
+        return row
     }
     function encloses(item: Item): bool {
         return ItemAncestry.encloses(item, pane.parent)
