@@ -66,22 +66,31 @@ RaisedCard {
                 enabled: step.ready
                 Accessible.name: step.title
                 onClicked: card.stepChosen(step.route)
-                contentItem: RowLayout {
-                    spacing: 12
+                // Placed by anchors, with no layout of its own: the texts' height follows the
+                // width they wrap to, and a layout here, taking a new width from the button as
+                // the card's layout gives it one, would lay itself out again within its own pass
+                // until it gave up (a new language at a wide window, the screen hidden).
+                contentItem: Item {
+                    implicitHeight: Math.max(mark.height, texts.implicitHeight)
                     Symbol {
+                        id: mark
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
                         name: step.ready ? "circle" : "circle.dotted"
                         size: 18
                         color: step.ready ? Theme.palette.brand : Theme.palette.secondaryText
                         opacity: step.ready ? 1 : 0.6
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
+                    Column {
+                        id: texts
+                        anchors.left: mark.right
+                        anchors.leftMargin: 12
+                        anchors.right: chevron.visible ? chevron.left : parent.right
+                        anchors.rightMargin: chevron.visible ? 12 : 0
+                        anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        // The row's room decides the texts' width: a wrapped text's own width
-                        // changes with each wrap, and the row would lay it out again and again.
                         Text {
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 0
+                            width: texts.width
                             text: step.title
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
@@ -90,8 +99,7 @@ RaisedCard {
                             color: step.ready ? Theme.palette.text : Theme.palette.secondaryText
                         }
                         Text {
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 0
+                            width: texts.width
                             text: step.detail
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
@@ -101,6 +109,9 @@ RaisedCard {
                         }
                     }
                     Symbol {
+                        id: chevron
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
                         visible: step.ready
                         name: "chevron.right"
                         size: 12
