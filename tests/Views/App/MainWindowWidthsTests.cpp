@@ -198,25 +198,35 @@ protected:
             runUntil([&] { return m_view.isShown(shown) || m_sheets.depth() > 0; });
         }
         ASSERT_TRUE(m_view.waitFor(shown))
-                << shown.toStdString() << " never showed; " << m_sheets.depth() << " sheets stand";
+                << shown.toStdString() << " never showed; " << m_sheets.depth()
+                << " sheets stand; the window reads "
+                << m_view.shownTexts().join(u" | "_s).toStdString();
     }
 
-    // What still cannot be read once the layout has settled: a card that is still taking in
-    // its data may stand some frames at its old size, and its text reads once it has grown. How
-    // many frames depends on how busy the machine is, so only a text that never reads fails.
+    // What still cannot be read once the layout has settled, with a celebration put away: a card
+    // that is still taking in its data may stand some frames at its old size, and its text reads
+    // once it has grown. How many frames depends on how busy the machine is, so only a text that
+    // never reads fails.
     QStringList settledUnreadableTexts()
     {
+        dismissCelebration();
         runUntil([&] { return m_view.unreadableTexts().isEmpty(); });
         return m_view.unreadableTexts();
     }
 
-    // The same of the controls: one pushed out of the window or under another is no fault for
-    // the frames a pane takes to give way. A celebration over the screen is clicked away first,
-    // as a person does before reaching for what lies under it.
-    QStringList settledUnreachableControls()
+    // A celebration over the screen (a day's check-in, a challenge done) is clicked away, as a
+    // person does before reading or reaching for what lies under it.
+    void dismissCelebration()
     {
         if (m_view.isShown(u"confetti-dismiss-area"_s))
             m_view.click(u"confetti-dismiss-area"_s);
+    }
+
+    // The same of the controls: one pushed out of the window or under another is no fault for
+    // the frames a pane takes to give way.
+    QStringList settledUnreachableControls()
+    {
+        dismissCelebration();
         runUntil([&] { return m_view.unreachableControls().isEmpty(); });
         return m_view.unreachableControls();
     }
@@ -977,7 +987,8 @@ TEST_F(MainWindowWidthsTest, EverySectionInSpanishShowsNoTextOfOursLeftInEnglish
     useLanguage(u"en"_s);
 }
 
-// The newcomer, who has turned sharing on and shares no budget yet.
+// The newcomer: no bank connected, no budget, goal or shared budget, and no answer to any
+// consent yet.
 class NewcomerWidthsTest : public MainWindowWidthsTest
 {
 protected:
@@ -985,13 +996,89 @@ protected:
         : MainWindowWidthsTest(QString::fromLatin1(Fake::DemoNewcomer::accessToken.data(),
                                                    Fake::DemoNewcomer::accessToken.size()))
     { }
+
+    // The window on home as the newcomer's first visit of the day opens it: once home has
+    // loaded, it brings the day's challenges over itself, and they are put away, as a person
+    // does before going on; a section read before they came would be read under them.
+    void loadHome()
+    {
+        ASSERT_TRUE(loadWindow());
+        ASSERT_TRUE(m_view.waitFor(u"accounts-empty"_s));
+        ASSERT_TRUE(runUntil([&] { return m_sheets.depth() > 0; }))
+                << "the day's challenges never came";
+        closeSheets();
+    }
 };
 
+// A section as the newcomer meets it: its entry, the segment chosen in it (none for its first),
+// and an item that shows once it stands with what the newcomer has.
+struct NewcomerSection
+{
+    int selection;
+    const char *name;
+    const char *segment;
+    const char *loaded;
+};
+
+void PrintTo(const NewcomerSection &section, std::ostream *out)
+{
+    *out << section.name;
+}
+
+class EveryNewcomerSection
+    : public NewcomerWidthsTest
+    , public testing::WithParamInterface<NewcomerSection>
+{
+};
+
+TEST_P(EveryNewcomerSection, ReadsWholeAtEveryWidthInBothLanguages)
+{
+    const NewcomerSection &section = GetParam();
+    ASSERT_NO_FATAL_FAILURE(loadHome());
+    openSection(section.selection);
+    const QString loaded = QString::fromLatin1(section.loaded);
+    if (section.segment)
+        ASSERT_NO_FATAL_FAILURE(clickPastSheets(QString::fromLatin1(section.segment), loaded));
+    ASSERT_TRUE(m_view.waitFor(loaded))
+            << section.loaded << " never showed; the window reads "
+            << m_view.shownTexts().join(u" | "_s).toStdString();
+    runUntil([&] { return !m_view.buildPiece(); });
+    expectReadableAtEveryWidthInBothLanguages(u"newcomer-"_s + QString::fromLatin1(section.name));
+}
+
+const std::vector<NewcomerSection> everyNewcomerSection {
+        NewcomerSection {0, "home", nullptr, "accounts-empty"},
+        NewcomerSection {5, "transactions", nullptr, "transactions-empty"},
+        NewcomerSection {6, "recurring", nullptr, "recurring-empty"},
+        NewcomerSection {1, "budgets", nullptr, "plan-empty-card"},
+        NewcomerSection {1, "goals", "plan-segment-picker-goals", "plan-empty-card"},
+        NewcomerSection {1, "shared", "plan-segment-picker-shared", "shared-budgets-introduction"},
+        NewcomerSection {2, "plan", nullptr, "planner-cards"},
+        NewcomerSection {3, "insights", nullptr, "insights-cards"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MainWindowWidths, EveryNewcomerSection,
+                         testing::ValuesIn(everyNewcomerSection),
+                         [](const testing::TestParamInfo<NewcomerSection> &testCase) {
+                             return testCase.param.name;
+                         });
+
+// The challenges, which home pushes over itself, as a link or a command asks for them.
+TEST_F(NewcomerWidthsTest, TheChallengesReadWholeAtEveryWidthInBothLanguages)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHome());
+    m_router->setShowChallenges(true);
+    ASSERT_TRUE(m_view.waitFor(u"challenges"_s));
+    runUntil([&] { return !m_view.buildPiece(); });
+    expectReadableAtEveryWidthInBothLanguages(u"newcomer-challenges"_s);
+}
+
+// Once sharing is on, before the first shared budget.
 TEST_F(NewcomerWidthsTest, TheEmptySharedBudgetsReadWholeAtEveryWidthInBothLanguages)
 {
     SharedBudgetService sharing(m_server.client());
     TestSupport::runTask(sharing.setConsent(true, {}));
-    ASSERT_TRUE(loadWindow());
+    ASSERT_NO_FATAL_FAILURE(loadHome());
     openSection(1);
     ASSERT_NO_FATAL_FAILURE(
             clickPastSheets(u"plan-segment-picker-shared"_s, u"shared-budget-new"_s));
