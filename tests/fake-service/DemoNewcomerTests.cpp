@@ -13,6 +13,8 @@
 #include "Models/PeriodOverview.h"
 #include "Models/RecurringExpense.h"
 #include "Models/RecurringExpenseSummary.h"
+#include "Models/Tag.h"
+#include "Models/TagSummary.h"
 #include "Models/Transaction.h"
 #include "Models/UserProfile.h"
 #include "Platform/Decoder.h"
@@ -233,6 +235,9 @@ TEST_F(DemoNewcomerTest, TheBankConnectsOnlyWithTheLinkOfItsConsentPage)
     EXPECT_EQ(fetch<RecurringExpenseSummary>(u"bank/recurring-expenses/summary/"_s, token)
                       .totalConfirmedThisMonth,
               u"0.00"_s);
+    // Nor any tag, and so no total of one.
+    EXPECT_TRUE(fetch<QList<Tag>>(u"tags/"_s, token).isEmpty());
+    EXPECT_TRUE(fetch<TagSummary>(u"tags/summary/"_s, token).tags.isEmpty());
 
     const auto link = send("POST", u"bank/connections/auth-link/"_s, R"({"region": "AU"})", token);
     ASSERT_EQ(link.status, 200);
