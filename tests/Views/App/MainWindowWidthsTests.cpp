@@ -141,14 +141,18 @@ protected:
     }
 
     // Closes what a section opened over the window by itself: home's daily challenges with the
-    // window's close command, the celebration of a level reached with its own button. A closed
-    // sheet is deleted later, as the application's event loop deletes it once the close has run;
-    // the test runs no loop that would, and a form closed but not deleted would stand, hidden,
-    // beside the one opened again.
+    // window's close command; a sheet that closes itself (the celebration of a level reached, the
+    // goals suggested to one who has none) with its own way out. A closed sheet is deleted
+    // later, as the application's event loop deletes it once the close has run; the test runs no
+    // loop that would, and a form closed but not deleted would stand, hidden, beside the one
+    // opened again.
     void closeTopSheet()
     {
-        if (m_view.isShown(u"level-up-continue"_s))
-            m_view.click(u"level-up-continue"_s);
+        const QStringList ownWaysOut {u"level-up-continue"_s, u"goal-suggestions-skip"_s};
+        const auto wayOut = std::ranges::find_if(
+                ownWaysOut, [&](const QString &control) { return m_view.isShown(control); });
+        if (wayOut != ownWaysOut.end())
+            m_view.click(*wayOut);
         else
             m_sheets.requestClose();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -189,18 +193,24 @@ protected:
     // take the click, and is put away before the control is clicked again.
     void clickPastSheets(const QString &control, const QString &shown)
     {
-        for (int attempt = 0; attempt < 3 && !m_view.isShown(shown); ++attempt) {
+        clickPastSheets(control, [&] { return m_view.isShown(shown); });
+        ASSERT_TRUE(m_view.waitFor(shown))
+                << shown.toStdString() << " never showed; " << m_sheets.depth()
+                << " sheets stand; the window reads "
+                << m_view.shownTexts().join(u" | "_s).toStdString();
+    }
+
+    // The same until `done` holds.
+    void clickPastSheets(const QString &control, const std::function<bool()> &done)
+    {
+        for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
             closeSheets();
             QQuickItem *item = m_view.waitFor(control);
             ASSERT_TRUE(item) << control.toStdString() << " never showed";
             m_view.scrollTo(item);
             m_view.click(item);
-            runUntil([&] { return m_view.isShown(shown) || m_sheets.depth() > 0; });
+            runUntil([&] { return done() || m_sheets.depth() > 0; });
         }
-        ASSERT_TRUE(m_view.waitFor(shown))
-                << shown.toStdString() << " never showed; " << m_sheets.depth()
-                << " sheets stand; the window reads "
-                << m_view.shownTexts().join(u" | "_s).toStdString();
     }
 
     // What still cannot be read once the layout has settled, with a celebration put away: a card
@@ -1010,8 +1020,8 @@ protected:
     }
 };
 
-// A section as the newcomer meets it: its entry, the segment chosen in it (none for its first),
-// and an item that shows once it stands with what the newcomer has.
+// A section as the newcomer meets it: its entry, the segment of the plan's picker chosen in it
+// (none for its first), and an item that shows once it stands with what the newcomer has.
 struct NewcomerSection
 {
     int selection;
@@ -1037,13 +1047,26 @@ TEST_P(EveryNewcomerSection, ReadsWholeAtEveryWidthInBothLanguages)
     ASSERT_NO_FATAL_FAILURE(loadHome());
     openSection(section.selection);
     const QString loaded = QString::fromLatin1(section.loaded);
-    if (section.segment)
-        ASSERT_NO_FATAL_FAILURE(clickPastSheets(QString::fromLatin1(section.segment), loaded));
+    if (section.segment) {
+        const QString segment = QString::fromLatin1(section.segment);
+        const auto chosen = [&] {
+            const QQuickItem *picker = m_view.find(u"plan-segment-picker"_s);
+            return picker && picker->property("selection").toString() == segment;
+        };
+        ASSERT_NO_FATAL_FAILURE(clickPastSheets(u"plan-segment-picker-"_s + segment, chosen));
+        ASSERT_TRUE(chosen()) << "the segment was never chosen";
+    }
     ASSERT_TRUE(m_view.waitFor(loaded))
             << section.loaded << " never showed; the window reads "
             << m_view.shownTexts().join(u" | "_s).toStdString();
     runUntil([&] { return !m_view.buildPiece(); });
-    expectReadableAtEveryWidthInBothLanguages(u"newcomer-"_s + QString::fromLatin1(section.name));
+    // As opened, then refreshed and read after a live switch to Spanish.
+    const QString name = u"newcomer-"_s + QString::fromLatin1(section.name);
+    expectReadableAtEveryWidth(name + u"-en"_s);
+    refresh();
+    useLanguage(u"es"_s);
+    expectReadableAtEveryWidth(name + u"-refreshed-es"_s);
+    useLanguage(u"en"_s);
 }
 
 const std::vector<NewcomerSection> everyNewcomerSection {
@@ -1051,8 +1074,10 @@ const std::vector<NewcomerSection> everyNewcomerSection {
         NewcomerSection {5, "transactions", nullptr, "transactions-empty"},
         NewcomerSection {6, "recurring", nullptr, "recurring-empty"},
         NewcomerSection {1, "budgets", nullptr, "plan-empty-card"},
-        NewcomerSection {1, "goals", "plan-segment-picker-goals", "plan-empty-card"},
-        NewcomerSection {1, "shared", "plan-segment-picker-shared", "shared-budgets-introduction"},
+        // The goals suggested to one who has none come over the segment: they are read as
+        // they come, and the segment under them once the refresh has put them away.
+        NewcomerSection {1, "goals", "goals", "goal-suggestions-sheet"},
+        NewcomerSection {1, "shared", "shared", "shared-budgets-introduction"},
         NewcomerSection {2, "plan", nullptr, "planner-cards"},
         NewcomerSection {3, "insights", nullptr, "insights-cards"},
 };
