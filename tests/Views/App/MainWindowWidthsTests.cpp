@@ -1098,6 +1098,66 @@ TEST_F(NewcomerWidthsTest, TheChallengesReadWholeAtEveryWidthInBothLanguages)
     expectReadableAtEveryWidthInBothLanguages(u"newcomer-challenges"_s);
 }
 
+// The screens' side margin, which a section keeps from its edges where the window leaves it no
+// inset of its own.
+constexpr qreal sideMargin = 24;
+
+// What a newcomer meets of sharing: whether they have said yes to it, and an item that then
+// shows.
+struct NewcomerSharing
+{
+    const char *name;
+    bool consents;
+    const char *shown;
+};
+
+void PrintTo(const NewcomerSharing &sharing, std::ostream *out)
+{
+    *out << sharing.name;
+}
+
+class NewcomerSharingAtEveryWidth
+    : public NewcomerWidthsTest
+    , public testing::WithParamInterface<NewcomerSharing>
+{
+};
+
+// It stands inside the section's side margins at every width, the narrowest included, where the
+// window insets nothing.
+TEST_P(NewcomerSharingAtEveryWidth, KeepsTheScreensSideMargins)
+{
+    const NewcomerSharing &sharing = GetParam();
+    if (sharing.consents) {
+        SharedBudgetService service(m_server.client());
+        TestSupport::runTask(service.setConsent(true, {}));
+    }
+    ASSERT_NO_FATAL_FAILURE(loadHome());
+    openSection(1);
+    const QString name = QString::fromLatin1(sharing.shown);
+    ASSERT_NO_FATAL_FAILURE(clickPastSheets(u"plan-segment-picker-shared"_s, name));
+    for (const int width : {760, 1024, 1440, 2560}) {
+        ASSERT_TRUE(resize(width));
+        SCOPED_TRACE(width);
+        const QQuickItem *section = m_view.find(u"section"_s);
+        const QQuickItem *item = m_view.waitFor(name);
+        ASSERT_TRUE(section && item);
+        const QRectF room = section->mapRectToScene(section->boundingRect())
+                                    .adjusted(sideMargin, 0, -sideMargin, 0);
+        const QRectF frame = item->mapRectToScene(item->boundingRect());
+        EXPECT_GE(frame.left(), room.left());
+        EXPECT_LE(frame.right(), room.right());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowWidths, NewcomerSharingAtEveryWidth,
+                         testing::Values(NewcomerSharing {"before_saying_yes", false,
+                                                          "shared-budgets-get-started"},
+                                         NewcomerSharing {"sharing_nothing_yet", true,
+                                                          "shared-budgets-empty-card"}),
+                         [](const testing::TestParamInfo<NewcomerSharing> &testCase) {
+                             return std::string(testCase.param.name);
+                         });
+
 // Once sharing is on, before the first shared budget.
 TEST_F(NewcomerWidthsTest, TheEmptySharedBudgetsReadWholeAtEveryWidthInBothLanguages)
 {
