@@ -194,10 +194,9 @@ protected:
     void clickPastSheets(const QString &control, const QString &shown)
     {
         clickPastSheets(control, [&] { return m_view.isShown(shown); });
-        ASSERT_TRUE(m_view.waitFor(shown))
-                << shown.toStdString() << " never showed; " << m_sheets.depth()
-                << " sheets stand; the window reads "
-                << m_view.shownTexts().join(u" | "_s).toStdString();
+        ASSERT_TRUE(m_view.waitFor(shown)) << shown.toStdString() << " never showed; "
+                                           << m_sheets.depth() << " sheets stand; the window reads "
+                                           << m_view.shownTexts().join(u" | "_s).toStdString();
     }
 
     // The same until `done` holds.
@@ -1056,9 +1055,8 @@ TEST_P(EveryNewcomerSection, ReadsWholeAtEveryWidthInBothLanguages)
         ASSERT_NO_FATAL_FAILURE(clickPastSheets(u"plan-segment-picker-"_s + segment, chosen));
         ASSERT_TRUE(chosen()) << "the segment was never chosen";
     }
-    ASSERT_TRUE(m_view.waitFor(loaded))
-            << section.loaded << " never showed; the window reads "
-            << m_view.shownTexts().join(u" | "_s).toStdString();
+    ASSERT_TRUE(m_view.waitFor(loaded)) << section.loaded << " never showed; the window reads "
+                                        << m_view.shownTexts().join(u" | "_s).toStdString();
     runUntil([&] { return !m_view.buildPiece(); });
     // As opened, then refreshed and read after a live switch to Spanish.
     const QString name = u"newcomer-"_s + QString::fromLatin1(section.name);
@@ -1149,14 +1147,13 @@ TEST_P(NewcomerSharingAtEveryWidth, KeepsTheScreensSideMargins)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindowWidths, NewcomerSharingAtEveryWidth,
-                         testing::Values(NewcomerSharing {"before_saying_yes", false,
-                                                          "shared-budgets-get-started"},
-                                         NewcomerSharing {"sharing_nothing_yet", true,
-                                                          "shared-budgets-empty-card"}),
-                         [](const testing::TestParamInfo<NewcomerSharing> &testCase) {
-                             return std::string(testCase.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+        MainWindowWidths, NewcomerSharingAtEveryWidth,
+        testing::Values(NewcomerSharing {"before_saying_yes", false, "shared-budgets-get-started"},
+                        NewcomerSharing {"sharing_nothing_yet", true, "shared-budgets-empty-card"}),
+        [](const testing::TestParamInfo<NewcomerSharing> &testCase) {
+            return std::string(testCase.param.name);
+        });
 
 // Once sharing is on, before the first shared budget.
 TEST_F(NewcomerWidthsTest, TheEmptySharedBudgetsReadWholeAtEveryWidthInBothLanguages)
