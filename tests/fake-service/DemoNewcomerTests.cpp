@@ -11,6 +11,10 @@
 #include "Models/LoginResult.h"
 #include "Models/PaginatedResponse.h"
 #include "Models/PeriodOverview.h"
+#include "Models/RecurringExpense.h"
+#include "Models/RecurringExpenseSummary.h"
+#include "Models/Tag.h"
+#include "Models/TagSummary.h"
 #include "Models/Transaction.h"
 #include "Models/UserProfile.h"
 #include "Platform/Decoder.h"
@@ -225,6 +229,15 @@ TEST_F(DemoNewcomerTest, TheBankConnectsOnlyWithTheLinkOfItsConsentPage)
     EXPECT_TRUE(fetch<PeriodOverview>(u"user/period-overview/"_s, token).incomeItems.isEmpty());
     EXPECT_EQ(fetch<PeriodOverview>(u"user/period-overview/"_s, std::nullopt).incomeItems.size(),
               2);
+    // Nor any charge that recurs, which a summary of nothing says.
+    EXPECT_TRUE(fetch<PaginatedResponse<RecurringExpense>>(u"bank/recurring-expenses/"_s, token)
+                        .results.isEmpty());
+    EXPECT_EQ(fetch<RecurringExpenseSummary>(u"bank/recurring-expenses/summary/"_s, token)
+                      .totalConfirmedThisMonth,
+              u"0.00"_s);
+    // Nor any tag, and so no total of one.
+    EXPECT_TRUE(fetch<QList<Tag>>(u"tags/"_s, token).isEmpty());
+    EXPECT_TRUE(fetch<TagSummary>(u"tags/summary/"_s, token).tags.isEmpty());
 
     const auto link = send("POST", u"bank/connections/auth-link/"_s, R"({"region": "AU"})", token);
     ASSERT_EQ(link.status, 200);

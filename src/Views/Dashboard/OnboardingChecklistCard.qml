@@ -17,6 +17,65 @@ RaisedCard {
     signal stepChosen(string route)
     signal dismissRequested()
 
+    // A step's mark, texts and chevron, placed by anchors with no layout of its own: the texts'
+    // height follows the width they wrap to, and a layout here, taking a new width from its button
+    // as the card's layout gives it one, would lay itself out again within its own pass until it
+    // gave up (a new language at a wide window, the screen hidden).
+    component StepContent: Item {
+        id: row
+
+        property string title
+        property string detail
+        property bool ready
+
+        implicitHeight: Math.max(mark.height, texts.implicitHeight)
+        Symbol {
+            id: mark
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            name: row.ready ? "circle" : "circle.dotted"
+            size: 18
+            color: row.ready ? Theme.palette.brand : Theme.palette.secondaryText
+            opacity: row.ready ? 1 : 0.6
+        }
+        Column {
+            id: texts
+            anchors.left: mark.right
+            anchors.leftMargin: 12
+            anchors.right: chevron.visible ? chevron.left : parent.right
+            anchors.rightMargin: chevron.visible ? 12 : 0
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                width: texts.width
+                text: row.title
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: row.ready ? Theme.palette.text : Theme.palette.secondaryText
+            }
+            Text {
+                width: texts.width
+                text: row.detail
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 10
+                color: Theme.palette.secondaryText
+                opacity: row.ready ? 1 : 0.8
+            }
+        }
+        Symbol {
+            id: chevron
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: row.ready
+            name: "chevron.right"
+            size: 12
+            color: Theme.palette.secondaryText
+        }
+    }
+
     objectName: "onboarding-checklist"
     cornerRadius: 16
     implicitHeight: content.implicitHeight + 32
@@ -66,46 +125,10 @@ RaisedCard {
                 enabled: step.ready
                 Accessible.name: step.title
                 onClicked: card.stepChosen(step.route)
-                contentItem: RowLayout {
-                    spacing: 12
-                    Symbol {
-                        name: step.ready ? "circle" : "circle.dotted"
-                        size: 18
-                        color: step.ready ? Theme.palette.brand : Theme.palette.secondaryText
-                        opacity: step.ready ? 1 : 0.6
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 2
-                        // The row's room decides the texts' width: a wrapped text's own width
-                        // changes with each wrap, and the row would lay it out again and again.
-                        Text {
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 0
-                            text: step.title
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            font.pixelSize: 12
-                            font.weight: Font.DemiBold
-                            color: step.ready ? Theme.palette.text : Theme.palette.secondaryText
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 0
-                            text: step.detail
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            font.pixelSize: 10
-                            color: Theme.palette.secondaryText
-                            opacity: step.ready ? 1 : 0.8
-                        }
-                    }
-                    Symbol {
-                        visible: step.ready
-                        name: "chevron.right"
-                        size: 12
-                        color: Theme.palette.secondaryText
-                    }
+                contentItem: StepContent {
+                    title: step.title
+                    detail: step.detail
+                    ready: step.ready
                 }
             }
         }

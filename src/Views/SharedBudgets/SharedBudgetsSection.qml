@@ -190,7 +190,10 @@ Item {
             objectName: "shared-budgets-introduction"
             ColumnLayout {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 24
+                anchors.rightMargin: 24
                 spacing: 14
                 Symbol {
                     Layout.alignment: Qt.AlignHCenter
@@ -368,6 +371,7 @@ Item {
         ScrollingColumn {
             objectName: "shared-budgets-empty"
             RaisedCard {
+                objectName: "shared-budgets-empty-card"
                 width: parent.width
                 cornerRadius: 20
                 implicitHeight: emptyColumn.implicitHeight + 48
@@ -427,12 +431,14 @@ Item {
                                                    : Flickable.StopAtBounds
             clip: true
             ScrollBar.vertical: ScrollBar {}
-            // As wide as the view that clips it: the column around it may be wider, with the
-            // readable width centred inside.
+            // As wide as the view that clips it, less the screens' side margins: the column
+            // around it may be wider, with the readable width centred inside, or stand at the
+            // window's edges, where a narrow window leaves no inset.
             Column {
                 id: stack
+                x: 24
                 y: 20
-                width: parent.width
+                width: parent.width - 48
                 spacing: 12
             }
         }

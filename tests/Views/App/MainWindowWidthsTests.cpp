@@ -143,14 +143,18 @@ protected:
     }
 
     // Closes what a section opened over the window by itself: home's daily challenges with the
-    // window's close command, the celebration of a level reached with its own button. A closed
-    // sheet is deleted later, as the application's event loop deletes it once the close has run;
-    // the test runs no loop that would, and a form closed but not deleted would stand, hidden,
-    // beside the one opened again.
+    // window's close command; a sheet that closes itself (the celebration of a level reached, the
+    // goals suggested to one who has none) with its own way out. A closed sheet is deleted
+    // later, as the application's event loop deletes it once the close has run; the test runs no
+    // loop that would, and a form closed but not deleted would stand, hidden, beside the one
+    // opened again.
     void closeTopSheet()
     {
-        if (m_view.isShown(u"level-up-continue"_s))
-            m_view.click(u"level-up-continue"_s);
+        const QStringList ownWaysOut {u"level-up-continue"_s, u"goal-suggestions-skip"_s};
+        const auto wayOut = std::ranges::find_if(
+                ownWaysOut, [&](const QString &control) { return m_view.isShown(control); });
+        if (wayOut != ownWaysOut.end())
+            m_view.click(*wayOut);
         else
             m_sheets.requestClose();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -191,34 +195,49 @@ protected:
     // take the click, and is put away before the control is clicked again.
     void clickPastSheets(const QString &control, const QString &shown)
     {
-        for (int attempt = 0; attempt < 3 && !m_view.isShown(shown); ++attempt) {
+        clickPastSheets(control, [&] { return m_view.isShown(shown); });
+        ASSERT_TRUE(m_view.waitFor(shown)) << shown.toStdString() << " never showed; "
+                                           << m_sheets.depth() << " sheets stand; the window reads "
+                                           << m_view.shownTexts().join(u" | "_s).toStdString();
+    }
+
+    // The same until `done` holds.
+    void clickPastSheets(const QString &control, const std::function<bool()> &done)
+    {
+        for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
             closeSheets();
             QQuickItem *item = m_view.waitFor(control);
             ASSERT_TRUE(item) << control.toStdString() << " never showed";
             m_view.scrollTo(item);
             m_view.click(item);
-            runUntil([&] { return m_view.isShown(shown) || m_sheets.depth() > 0; });
+            runUntil([&] { return done() || m_sheets.depth() > 0; });
         }
-        ASSERT_TRUE(m_view.waitFor(shown))
-                << shown.toStdString() << " never showed; " << m_sheets.depth() << " sheets stand";
     }
 
-    // What still cannot be read once the layout has settled: a card that is still taking in
-    // its data may stand some frames at its old size, and its text reads once it has grown. How
-    // many frames depends on how busy the machine is, so only a text that never reads fails.
+    // What still cannot be read once the layout has settled, with a celebration put away: a card
+    // that is still taking in its data may stand some frames at its old size, and its text reads
+    // once it has grown. How many frames depends on how busy the machine is, so only a text that
+    // never reads fails.
     QStringList settledUnreadableTexts()
     {
+        dismissCelebration();
         runUntil([&] { return m_view.unreadableTexts().isEmpty(); });
         return m_view.unreadableTexts();
     }
 
-    // The same of the controls: one pushed out of the window or under another is no fault for
-    // the frames a pane takes to give way. A celebration over the screen is clicked away first,
-    // as a person does before reaching for what lies under it.
-    QStringList settledUnreachableControls()
+    // A celebration over the screen (a day's check-in, a challenge done) is clicked away, as a
+    // person does before reading or reaching for what lies under it.
+    void dismissCelebration()
     {
         if (m_view.isShown(u"confetti-dismiss-area"_s))
             m_view.click(u"confetti-dismiss-area"_s);
+    }
+
+    // The same of the controls: one pushed out of the window or under another is no fault for
+    // the frames a pane takes to give way.
+    QStringList settledUnreachableControls()
+    {
+        dismissCelebration();
         runUntil([&] { return m_view.unreachableControls().isEmpty(); });
         return m_view.unreachableControls();
     }
@@ -979,7 +998,8 @@ TEST_F(MainWindowWidthsTest, EverySectionInSpanishShowsNoTextOfOursLeftInEnglish
     useLanguage(u"en"_s);
 }
 
-// The newcomer, who has turned sharing on and shares no budget yet.
+// The newcomer: no bank connected, no budget, goal or shared budget, and no answer to any
+// consent yet.
 class NewcomerWidthsTest : public MainWindowWidthsTest
 {
 protected:
@@ -987,13 +1007,162 @@ protected:
         : MainWindowWidthsTest(QString::fromLatin1(Fake::DemoNewcomer::accessToken.data(),
                                                    Fake::DemoNewcomer::accessToken.size()))
     { }
+
+    // The window on home as the newcomer's first visit of the day opens it: once home has
+    // loaded, it brings the day's challenges over itself, and they are put away, as a person
+    // does before going on; a section read before they came would be read under them.
+    void loadHome()
+    {
+        ASSERT_TRUE(loadWindow());
+        ASSERT_TRUE(m_view.waitFor(u"accounts-empty"_s));
+        ASSERT_TRUE(runUntil([&] { return m_sheets.depth() > 0; }))
+                << "the day's challenges never came";
+        closeSheets();
+    }
 };
 
+// A section as the newcomer meets it: its entry, the segment of the plan's picker chosen in it
+// (none for its first), and an item that shows once it stands with what the newcomer has.
+struct NewcomerSection
+{
+    int selection;
+    const char *name;
+    const char *segment;
+    const char *loaded;
+};
+
+void PrintTo(const NewcomerSection &section, std::ostream *out)
+{
+    *out << section.name;
+}
+
+class EveryNewcomerSection
+    : public NewcomerWidthsTest
+    , public testing::WithParamInterface<NewcomerSection>
+{
+};
+
+TEST_P(EveryNewcomerSection, ReadsWholeAtEveryWidthInBothLanguages)
+{
+    const NewcomerSection &section = GetParam();
+    ASSERT_NO_FATAL_FAILURE(loadHome());
+    openSection(section.selection);
+    const QString loaded = QString::fromLatin1(section.loaded);
+    if (section.segment) {
+        const QString segment = QString::fromLatin1(section.segment);
+        const auto chosen = [&] {
+            const QQuickItem *picker = m_view.find(u"plan-segment-picker"_s);
+            return picker && picker->property("selection").toString() == segment;
+        };
+        ASSERT_NO_FATAL_FAILURE(clickPastSheets(u"plan-segment-picker-"_s + segment, chosen));
+        ASSERT_TRUE(chosen()) << "the segment was never chosen";
+    }
+    ASSERT_TRUE(m_view.waitFor(loaded)) << section.loaded << " never showed; the window reads "
+                                        << m_view.shownTexts().join(u" | "_s).toStdString();
+    runUntil([&] { return !m_view.buildPiece(); });
+    // As opened, then refreshed and read after a live switch to Spanish.
+    const QString name = u"newcomer-"_s + QString::fromLatin1(section.name);
+    expectReadableAtEveryWidth(name + u"-en"_s);
+    refresh();
+    useLanguage(u"es"_s);
+    expectReadableAtEveryWidth(name + u"-refreshed-es"_s);
+    useLanguage(u"en"_s);
+}
+
+const std::vector<NewcomerSection> everyNewcomerSection {
+        NewcomerSection {0, "home", nullptr, "accounts-empty"},
+        NewcomerSection {5, "transactions", nullptr, "transactions-empty"},
+        NewcomerSection {6, "recurring", nullptr, "recurring-empty"},
+        NewcomerSection {1, "budgets", nullptr, "plan-empty-card"},
+        // The goals suggested to one who has none come over the segment: they are read as
+        // they come, and the segment under them once the refresh has put them away.
+        NewcomerSection {1, "goals", "goals", "goal-suggestions-sheet"},
+        NewcomerSection {1, "shared", "shared", "shared-budgets-introduction"},
+        NewcomerSection {2, "plan", nullptr, "planner-cards"},
+        NewcomerSection {3, "insights", nullptr, "insights-cards"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MainWindowWidths, EveryNewcomerSection,
+                         testing::ValuesIn(everyNewcomerSection),
+                         [](const testing::TestParamInfo<NewcomerSection> &testCase) {
+                             return testCase.param.name;
+                         });
+
+// The challenges, which home pushes over itself, as a link or a command asks for them.
+TEST_F(NewcomerWidthsTest, TheChallengesReadWholeAtEveryWidthInBothLanguages)
+{
+    ASSERT_NO_FATAL_FAILURE(loadHome());
+    m_router->setShowChallenges(true);
+    ASSERT_TRUE(m_view.waitFor(u"challenges"_s));
+    runUntil([&] { return !m_view.buildPiece(); });
+    expectReadableAtEveryWidthInBothLanguages(u"newcomer-challenges"_s);
+}
+
+// The screens' side margin, which a section keeps from its edges where the window leaves it no
+// inset of its own.
+constexpr qreal sideMargin = 24;
+
+// What a newcomer meets of sharing: whether they have said yes to it, and an item that then
+// shows.
+struct NewcomerSharing
+{
+    const char *name;
+    bool consents;
+    const char *shown;
+};
+
+void PrintTo(const NewcomerSharing &sharing, std::ostream *out)
+{
+    *out << sharing.name;
+}
+
+class NewcomerSharingAtEveryWidth
+    : public NewcomerWidthsTest
+    , public testing::WithParamInterface<NewcomerSharing>
+{
+};
+
+// It stands inside the section's side margins at every width, the narrowest included, where the
+// window insets nothing.
+TEST_P(NewcomerSharingAtEveryWidth, KeepsTheScreensSideMargins)
+{
+    const NewcomerSharing &sharing = GetParam();
+    if (sharing.consents) {
+        SharedBudgetService service(m_server.client());
+        TestSupport::runTask(service.setConsent(true, {}));
+    }
+    ASSERT_NO_FATAL_FAILURE(loadHome());
+    openSection(1);
+    const QString name = QString::fromLatin1(sharing.shown);
+    ASSERT_NO_FATAL_FAILURE(clickPastSheets(u"plan-segment-picker-shared"_s, name));
+    for (const int width : {760, 1024, 1440, 2560}) {
+        ASSERT_TRUE(resize(width));
+        SCOPED_TRACE(width);
+        const QQuickItem *section = m_view.find(u"section"_s);
+        const QQuickItem *item = m_view.waitFor(name);
+        ASSERT_TRUE(section && item);
+        const QRectF room = section->mapRectToScene(section->boundingRect())
+                                    .adjusted(sideMargin, 0, -sideMargin, 0);
+        const QRectF frame = item->mapRectToScene(item->boundingRect());
+        EXPECT_GE(frame.left(), room.left());
+        EXPECT_LE(frame.right(), room.right());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        MainWindowWidths, NewcomerSharingAtEveryWidth,
+        testing::Values(NewcomerSharing {"before_saying_yes", false, "shared-budgets-get-started"},
+                        NewcomerSharing {"sharing_nothing_yet", true, "shared-budgets-empty-card"}),
+        [](const testing::TestParamInfo<NewcomerSharing> &testCase) {
+            return std::string(testCase.param.name);
+        });
+
+// Once sharing is on, before the first shared budget.
 TEST_F(NewcomerWidthsTest, TheEmptySharedBudgetsReadWholeAtEveryWidthInBothLanguages)
 {
     SharedBudgetService sharing(m_server.client());
     TestSupport::runTask(sharing.setConsent(true, {}));
-    ASSERT_TRUE(loadWindow());
+    ASSERT_NO_FATAL_FAILURE(loadHome());
     openSection(1);
     ASSERT_NO_FATAL_FAILURE(
             clickPastSheets(u"plan-segment-picker-shared"_s, u"shared-budget-new"_s));
