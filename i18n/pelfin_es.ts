@@ -7379,7 +7379,7 @@ contraseña.</translation>
 <context>
     <name>OnboardingChecklistCard</name>
     <message>
-        <location filename="../src/Views/Dashboard/OnboardingChecklistCard.qml" line="+36"/>
+        <location filename="../src/Views/Dashboard/OnboardingChecklistCard.qml" line="+95"/>
         <source>Finish setting up</source>
         <translation>Termina la configuración</translation>
     </message>
@@ -9248,12 +9248,12 @@ contraseña.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+309"/>
+        <location line="+315"/>
         <source>New shared budget</source>
         <translation>Nuevo presupuesto compartido</translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-284"/>
         <source>Something went wrong. Please try again.</source>
         <translation>Algo salió mal. Vuelve a intentarlo.</translation>
     </message>
@@ -9263,7 +9263,7 @@ contraseña.</translation>
         <translation>Reintentar</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Budget together</source>
         <translation>Presupuestos en común</translation>
     </message>
@@ -9278,7 +9278,7 @@ contraseña.</translation>
         <translation>Empezar</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+166"/>
         <source>No shared budgets yet</source>
         <translation>Aún no hay presupuestos compartidos</translation>
     </message>
@@ -9288,7 +9288,7 @@ contraseña.</translation>
         <translation>Crea uno para una categoría que compartan y después invita a los demás. O ingresa un código que te hayan enviado.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>Enter a code</source>
         <translation>Ingresar un código</translation>
     </message>
