@@ -740,6 +740,10 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
         std::vector<std::string> english;
         std::vector<std::string> spanish;
         std::vector<std::pair<std::string, std::string>> query = {};
+        // Sent with the Spanish ask in place of `sent`, where a route takes what is sent once.
+        std::string sentInSpanish = {};
+        // The user whose session asks, where a route answers so for one user alone.
+        std::string bearer = {};
     };
     const std::vector<Case> cases {
             {"GET",
@@ -968,6 +972,29 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
              {},
              {"Invalid widget token."},
              {"El token del widget"}},
+            // What sign-up, its confirmation and a bank's consent tell of their success.
+            {"POST",
+             "accounts/signup/",
+             R"({"email": "ada@example.org", "password": "secret-12", "first_name": "Ada",
+                 "last_name": "Quinn"})",
+             {"We sent you an e-mail to confirm your address."},
+             {"Te enviamos un correo para confirmar tu dirección."},
+             {},
+             R"({"email": "ana@example.org", "password": "secret-12", "first_name": "Ana",
+                 "last_name": "Quinn"})"},
+            {"POST",
+             "accounts/signup/verify/",
+             R"({"code": "482913"})",
+             {"Email verified."},
+             {"Correo verificado."}},
+            {"POST",
+             "bank/callback/",
+             R"({"params": {"code": "demo-consent-7c1e"}})",
+             {"Your bank is connected."},
+             {"Tu banco está conectado."},
+             {},
+             {},
+             "Bearer " + std::string(Fake::DemoNewcomer::accessToken)},
             // What a refusal says of each field sent.
             {"POST",
              "accounts/signup/",
@@ -985,17 +1012,20 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
              {"Choose among the goals offered."},
              {"Elige entre los objetivos ofrecidos."}},
     };
-    const auto answer = [&](const Case &testCase, const char *language) {
-        return service
-                .routeAnswer(testCase.method, testCase.path, testCase.sent,
-                             {{"Accept-Language", language}}, testCase.query)
+    const auto answer = [&](const Case &testCase, const std::string &sent, const char *language) {
+        std::vector<std::pair<std::string, std::string>> headers {{"Accept-Language", language}};
+        if (!testCase.bearer.empty())
+            headers.emplace_back("Authorization", testCase.bearer);
+        return service.routeAnswer(testCase.method, testCase.path, sent, headers, testCase.query)
                 .value()
                 .body;
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(std::string(testCase.method) + " " + testCase.path);
-        const auto english = answer(testCase, "en-AU");
-        const auto spanish = answer(testCase, "es-419,es;q=0.9");
+        const auto english = answer(testCase, testCase.sent, "en-AU");
+        const auto spanish = answer(
+                testCase, testCase.sentInSpanish.empty() ? testCase.sent : testCase.sentInSpanish,
+                "es-419,es;q=0.9");
         for (const auto &text : testCase.english) {
             EXPECT_NE(english.find(text), std::string::npos)
                     << text << " in " << english.substr(0, 400);
