@@ -179,6 +179,29 @@ TEST_F(DemoWorldTest, TheWidgetsAndTheSafeToSpendFigureShowTheApplicationsBudget
     }
 }
 
+// "Rate a purchase" asks for the debits that are no move between the user's own accounts: the
+// standing order's move of each pay on to savings leaves the everyday account as a debit, named
+// after the savings account it goes to, and is never among them.
+TEST_F(DemoWorldTest, TheMoveToSavingsIsNoPurchaseToRate)
+{
+    const auto accounts = body("GET", u"bank/accounts/"_s).at("results");
+    const auto savings = std::ranges::find(accounts, json("savings"), [](const json &account) {
+        return account.at("accountType");
+    });
+    ASSERT_NE(savings, accounts.end());
+    const auto savingsName = QString::fromStdString(savings->at("accountName"));
+    const auto movesToSavings = [&](const QString &filters) {
+        const auto since = QDate::fromString(today(), Qt::ISODate).addDays(-60);
+        return std::ranges::count_if(
+                transactions(filters + u"&from_date="_s + since.toString(Qt::ISODate)),
+                [&](const Transaction &transaction) {
+                    return transaction.merchantName.value_or({}) == savingsName;
+                });
+    };
+    EXPECT_GE(movesToSavings(u"transaction_type=debit"_s), 4) << "a move with every pay";
+    EXPECT_EQ(movesToSavings(u"transaction_type=debit&exclude_internal_transfers=true"_s), 0);
+}
+
 TEST_F(DemoWorldTest, EveryPlannerRowIsTheSumOfTheTransactionsItOpens)
 {
     for (const auto *type : {"weekly", "fortnightly", "monthly"}) {
@@ -1534,6 +1557,65 @@ TEST(DemoWorldClock, APaydaysFigureStandsAcrossItsPayAndItsMoveToSavings)
             EXPECT_EQ(after.savingsBalance != before.savingsBalance, moment.moved)
                     << "part of the pay went on to savings";
         }
+    }
+}
+
+// The standing order that moves part of each pay on to savings is listed as a bill where the
+// investment plan is and nowhere else: both are confirmed recurring charges, so both are among the
+// widget's bills and the recurring charges whose soonest is Home's next bill, and neither is among
+// the bills of safe to spend or of the plan, which count them as savings and investment payments.
+TEST(DemoWorldClock, TheMoveToSavingsIsABillWhereTheInvestmentPlanIsOne)
+{
+    using namespace std::chrono;
+    // Four days before a payday, five before the investment plan's day.
+    const sys_days day = 2027y / January / 10;
+    const Fake::DemoZone zone;
+    FakeService service(Fake::DemoTime::stoppedAt(zone.momentOf(day, 12h), "UTC"));
+    service.start();
+    DemoClient client(service);
+    const auto received = [&](const QString &path, const std::optional<QByteArray> &token = {}) {
+        const auto answer = client.send("GET", path, {}, token);
+        EXPECT_EQ(answer.status, 200) << path.toStdString();
+        return json::parse(answer.body.toStdString(), nullptr, false);
+    };
+    const auto charges = received(u"bank/recurring-expenses/"_s).at("results");
+    const auto idOf = [&](const char *category) {
+        const auto charge = std::ranges::find(charges, json(category),
+                                              [](const json &each) { return each.at("category"); });
+        return charge == charges.end() ? json() : charge->at("id");
+    };
+    const auto order = idOf("Savings");
+    const auto plan = idOf("Investments");
+    ASSERT_TRUE(order.is_string() && plan.is_string());
+    const auto issued = client.send("POST", u"auth/widget-token/"_s, "{}");
+    ASSERT_LT(issued.status, 300);
+    const auto widgetToken = json::parse(issued.body.toStdString()).at("widgetToken");
+    const struct
+    {
+        const char *what;
+        json items;
+        bool listed;
+    } lists[] {
+            {"the widget's bills",
+             received(u"bank/widgets/summary/"_s,
+                      QByteArray::fromStdString(widgetToken.get<std::string>()))
+                     .at("bills"),
+             true},
+            {"the recurring charges", charges, true},
+            {"safe to spend's bills",
+             received(u"bank/insights/safe-to-spend/"_s).at("upcomingBills").at("items"), false},
+            {"the plan's bills",
+             received(u"user/period-overview/?period_type=monthly"_s).at("upcomingBills"), false},
+    };
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.what);
+        const auto holds = [&](const json &id) {
+            return std::ranges::count(list.items, id,
+                                      [](const json &item) { return item.at("id"); })
+                    == 1;
+        };
+        EXPECT_EQ(holds(plan), list.listed) << "the investment plan";
+        EXPECT_EQ(holds(order), list.listed) << "the move to savings";
     }
 }
 
