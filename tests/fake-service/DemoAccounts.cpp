@@ -1,5 +1,7 @@
 #include "DemoAccounts.h"
 
+#include "DemoLanguage.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -149,7 +151,10 @@ Answer signup(const RecordedRequest &request, DemoFreshAccounts &freshAccounts)
     if (!freshAccounts.signUp(text("email"), text("password"), text("first_name"),
                               text("last_name")))
         return Answer::json({{"email", {"An account with this e-mail already exists."}}}, 400);
-    return Answer::json({{"detail", "We sent you an e-mail to confirm your address."}}, 201);
+    return Answer::json({{"detail",
+                          nameInLanguage(demoLanguageOf(request),
+                                         "We sent you an e-mail to confirm your address.")}},
+                        201);
 }
 
 Answer verifyEmail(const RecordedRequest &request)
@@ -163,7 +168,7 @@ Answer verifyEmail(const RecordedRequest &request)
         return Answer::json({{"code", "already_verified"},
                              {"detail", "This e-mail address is already verified."}},
                             400);
-    return Answer::json({{"detail", "Email verified."}});
+    return Answer::json({{"detail", nameInLanguage(demoLanguageOf(request), "Email verified.")}});
 }
 
 Answer confirmPasswordReset(const RecordedRequest &request)

@@ -259,6 +259,11 @@ constexpr std::array spanishNames {
                 "Esta dirección de correo ya está verificada."},
         Naming {"The bank has not confirmed a consent for this account.",
                 "El banco no ha confirmado un consentimiento para esta cuenta."},
+        // What sign-up, its confirmation and a bank's consent tell of their success.
+        Naming {"We sent you an e-mail to confirm your address.",
+                "Te enviamos un correo para confirmar tu dirección."},
+        Naming {"Email verified.", "Correo verificado."},
+        Naming {"Your bank is connected.", "Tu banco está conectado."},
         // What a refusal says of one field that was sent.
         Naming {"This field is required.", "Este campo es obligatorio."},
         Naming {"This field may not be blank.", "Este campo no puede estar vacío."},

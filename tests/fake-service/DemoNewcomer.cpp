@@ -1,5 +1,6 @@
 #include "DemoNewcomer.h"
 
+#include "DemoLanguage.h"
 #include "DemoLedger.h"
 
 #include <nlohmann/json.hpp>
@@ -68,7 +69,9 @@ Answer consentCallback(const RecordedRequest &request, std::atomic<bool> &connec
                              {"detail", "The bank has not confirmed a consent for this account."}},
                             400);
     connected = true;
-    return Answer::json({{"success", true}, {"message", "Your bank is connected."}});
+    return Answer::json(
+            {{"success", true},
+             {"message", nameInLanguage(demoLanguageOf(request), "Your bank is connected.")}});
 }
 
 } // namespace

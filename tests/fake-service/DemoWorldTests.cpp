@@ -179,6 +179,29 @@ TEST_F(DemoWorldTest, TheWidgetsAndTheSafeToSpendFigureShowTheApplicationsBudget
     }
 }
 
+// "Rate a purchase" asks for the debits that are no move between the user's own accounts: the
+// standing order's move of each pay on to savings leaves the everyday account as a debit, named
+// after the savings account it goes to, and is never among them.
+TEST_F(DemoWorldTest, TheMoveToSavingsIsNoPurchaseToRate)
+{
+    const auto accounts = body("GET", u"bank/accounts/"_s).at("results");
+    const auto savings = std::ranges::find(accounts, json("savings"), [](const json &account) {
+        return account.at("accountType");
+    });
+    ASSERT_NE(savings, accounts.end());
+    const auto savingsName = QString::fromStdString(savings->at("accountName"));
+    const auto movesToSavings = [&](const QString &filters) {
+        const auto since = QDate::fromString(today(), Qt::ISODate).addDays(-60);
+        return std::ranges::count_if(
+                transactions(filters + u"&from_date="_s + since.toString(Qt::ISODate)),
+                [&](const Transaction &transaction) {
+                    return transaction.merchantName.value_or({}) == savingsName;
+                });
+    };
+    EXPECT_GE(movesToSavings(u"transaction_type=debit"_s), 4) << "a move with every pay";
+    EXPECT_EQ(movesToSavings(u"transaction_type=debit&exclude_internal_transfers=true"_s), 0);
+}
+
 TEST_F(DemoWorldTest, EveryPlannerRowIsTheSumOfTheTransactionsItOpens)
 {
     for (const auto *type : {"weekly", "fortnightly", "monthly"}) {
@@ -740,6 +763,10 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
         std::vector<std::string> english;
         std::vector<std::string> spanish;
         std::vector<std::pair<std::string, std::string>> query = {};
+        // Sent with the Spanish ask in place of `sent`, where a route takes what is sent once.
+        std::string sentInSpanish = {};
+        // The user whose session asks, where a route answers so for one user alone.
+        std::string bearer = {};
     };
     const std::vector<Case> cases {
             {"GET",
@@ -968,6 +995,29 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
              {},
              {"Invalid widget token."},
              {"El token del widget"}},
+            // What sign-up, its confirmation and a bank's consent tell of their success.
+            {"POST",
+             "accounts/signup/",
+             R"({"email": "ada@example.org", "password": "secret-12", "first_name": "Ada",
+                 "last_name": "Quinn"})",
+             {"We sent you an e-mail to confirm your address."},
+             {"Te enviamos un correo para confirmar tu dirección."},
+             {},
+             R"({"email": "ana@example.org", "password": "secret-12", "first_name": "Ana",
+                 "last_name": "Quinn"})"},
+            {"POST",
+             "accounts/signup/verify/",
+             R"({"code": "482913"})",
+             {"Email verified."},
+             {"Correo verificado."}},
+            {"POST",
+             "bank/callback/",
+             R"({"params": {"code": "demo-consent-7c1e"}})",
+             {"Your bank is connected."},
+             {"Tu banco está conectado."},
+             {},
+             {},
+             "Bearer " + std::string(Fake::DemoNewcomer::accessToken)},
             // What a refusal says of each field sent.
             {"POST",
              "accounts/signup/",
@@ -985,17 +1035,20 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
              {"Choose among the goals offered."},
              {"Elige entre los objetivos ofrecidos."}},
     };
-    const auto answer = [&](const Case &testCase, const char *language) {
-        return service
-                .routeAnswer(testCase.method, testCase.path, testCase.sent,
-                             {{"Accept-Language", language}}, testCase.query)
+    const auto answer = [&](const Case &testCase, const std::string &sent, const char *language) {
+        std::vector<std::pair<std::string, std::string>> headers {{"Accept-Language", language}};
+        if (!testCase.bearer.empty())
+            headers.emplace_back("Authorization", testCase.bearer);
+        return service.routeAnswer(testCase.method, testCase.path, sent, headers, testCase.query)
                 .value()
                 .body;
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(std::string(testCase.method) + " " + testCase.path);
-        const auto english = answer(testCase, "en-AU");
-        const auto spanish = answer(testCase, "es-419,es;q=0.9");
+        const auto english = answer(testCase, testCase.sent, "en-AU");
+        const auto spanish = answer(
+                testCase, testCase.sentInSpanish.empty() ? testCase.sent : testCase.sentInSpanish,
+                "es-419,es;q=0.9");
         for (const auto &text : testCase.english) {
             EXPECT_NE(english.find(text), std::string::npos)
                     << text << " in " << english.substr(0, 400);
@@ -1504,6 +1557,65 @@ TEST(DemoWorldClock, APaydaysFigureStandsAcrossItsPayAndItsMoveToSavings)
             EXPECT_EQ(after.savingsBalance != before.savingsBalance, moment.moved)
                     << "part of the pay went on to savings";
         }
+    }
+}
+
+// The standing order that moves part of each pay on to savings is listed as a bill where the
+// investment plan is and nowhere else: both are confirmed recurring charges, so both are among the
+// widget's bills and the recurring charges whose soonest is Home's next bill, and neither is among
+// the bills of safe to spend or of the plan, which count them as savings and investment payments.
+TEST(DemoWorldClock, TheMoveToSavingsIsABillWhereTheInvestmentPlanIsOne)
+{
+    using namespace std::chrono;
+    // Four days before a payday, five before the investment plan's day.
+    const sys_days day = 2027y / January / 10;
+    const Fake::DemoZone zone;
+    FakeService service(Fake::DemoTime::stoppedAt(zone.momentOf(day, 12h), "UTC"));
+    service.start();
+    DemoClient client(service);
+    const auto received = [&](const QString &path, const std::optional<QByteArray> &token = {}) {
+        const auto answer = client.send("GET", path, {}, token);
+        EXPECT_EQ(answer.status, 200) << path.toStdString();
+        return json::parse(answer.body.toStdString(), nullptr, false);
+    };
+    const auto charges = received(u"bank/recurring-expenses/"_s).at("results");
+    const auto idOf = [&](const char *category) {
+        const auto charge = std::ranges::find(charges, json(category),
+                                              [](const json &each) { return each.at("category"); });
+        return charge == charges.end() ? json() : charge->at("id");
+    };
+    const auto order = idOf("Savings");
+    const auto plan = idOf("Investments");
+    ASSERT_TRUE(order.is_string() && plan.is_string());
+    const auto issued = client.send("POST", u"auth/widget-token/"_s, "{}");
+    ASSERT_LT(issued.status, 300);
+    const auto widgetToken = json::parse(issued.body.toStdString()).at("widgetToken");
+    const struct
+    {
+        const char *what;
+        json items;
+        bool listed;
+    } lists[] {
+            {"the widget's bills",
+             received(u"bank/widgets/summary/"_s,
+                      QByteArray::fromStdString(widgetToken.get<std::string>()))
+                     .at("bills"),
+             true},
+            {"the recurring charges", charges, true},
+            {"safe to spend's bills",
+             received(u"bank/insights/safe-to-spend/"_s).at("upcomingBills").at("items"), false},
+            {"the plan's bills",
+             received(u"user/period-overview/?period_type=monthly"_s).at("upcomingBills"), false},
+    };
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.what);
+        const auto holds = [&](const json &id) {
+            return std::ranges::count(list.items, id,
+                                      [](const json &item) { return item.at("id"); })
+                    == 1;
+        };
+        EXPECT_EQ(holds(plan), list.listed) << "the investment plan";
+        EXPECT_EQ(holds(order), list.listed) << "the move to savings";
     }
 }
 
