@@ -17,7 +17,7 @@ Item {
     property StackView navigation: null
     property SheetHost sheetHost: null
     // Pushed from the home screen, with a way back; the window's section has none.
-    property bool showsBackButton: true
+    property bool showsBack: true
     // Where the window's toolbar takes the section's own items; none when pushed.
     property Item toolbar: null
     // Whether the window shows the screen as its section; pushed, it is shown while it stands.
@@ -118,8 +118,8 @@ Item {
         // As the section, the window's toolbar titles the screen and holds its items.
         visible: !view.toolbar
         height: visible ? implicitHeight : 0
-        title: view.showsBackButton ? qsTr("Transactions") : ""
-        showsBack: view.showsBackButton
+        title: view.showsBack ? qsTr("Transactions") : ""
+        showsBack: view.showsBack
         onDismissed: view.closeRequested()
     }
 
