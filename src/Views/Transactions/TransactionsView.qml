@@ -14,7 +14,7 @@ Item {
 
     // The detail column's navigation stack, which a row's detail is pushed onto, and the
     // window's sheets.
-    property StackView navigation: null
+    required property StackView navigation
     property SheetHost sheetHost: null
     // Pushed from the home screen, with a way back; the window's section has none.
     property bool showsBack: true
@@ -26,7 +26,7 @@ Item {
     signal closeRequested()
 
     function openDetail(transaction) {
-        view.navigation?.push(detailScreen, { transaction: transaction })
+        view.navigation.push(detailScreen, { transaction: transaction })
     }
 
     objectName: "transactions"
