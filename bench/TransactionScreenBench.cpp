@@ -194,7 +194,7 @@ constexpr auto windowSource = R"(
             TransactionsView {
                 navigation: stack
                 sheetHost: windowSheets
-                showsBackButton: false
+                showsBack: false
                 sectionShown: keptTransactions.visible
             }
         }

@@ -8,22 +8,19 @@ class PushedBar
 public:
     // A sheet's root offers a way back only when the sheet has no close bar of its own: one way
     // out, never a back chevron above a "Close".
-    static bool showsBackButton(bool showsBack, bool isPushed, bool inSheetWithoutCloseBar,
-                                bool isSidePanel)
+    static bool backShown(bool showsBack, bool isPushed, bool inSheetWithoutCloseBar,
+                          bool isSidePanel)
     {
         return showsBack && (isPushed || inSheetWithoutCloseBar) && !isSidePanel;
     }
     // The root of a detail pane leaves the title to the list beside it.
-    static bool showsTitle(bool isDetailPane, bool showsBackButton)
-    {
-        return !isDetailPane || showsBackButton;
-    }
+    static bool showsTitle(bool isDetailPane, bool backShown) { return !isDetailPane || backShown; }
     // Escape, Alt+Left and Ctrl+[ go back from the screen the person sees on top: one on screen
     // whose back button shows and that no sheet covers (the window's sheets reach no deeper
     // than the sheet the screen stands in). Inside a sheet they are the screen's before the
     // sheet's own Escape: at the sheet's root, going back closes the sheet anyway.
-    static bool takesBackKeys(bool showsBackButton, bool isShown, int sheetDepth, int windowSheets)
+    static bool takesBackKeys(bool backShown, bool isShown, int sheetDepth, int windowSheets)
     {
-        return showsBackButton && isShown && windowSheets <= sheetDepth;
+        return backShown && isShown && windowSheets <= sheetDepth;
     }
 };

@@ -18,11 +18,11 @@ QList<SectionScreen> SectionScreen::keptSections()
              .file = u"../Transactions/TransactionsView.qml"_s,
              .takesSheetHost = true,
              .followsShown = true,
-             .backSwitch = u"showsBackButton"_s},
+             .takesBackSwitch = true},
             // It comes up to date each time it comes into view, as a pushed screen too.
             {.entry = TabRouter::recurringEntry,
              .file = u"../Recurring/RecurringExpensesView.qml"_s,
-             .backSwitch = u"showsBack"_s},
+             .takesBackSwitch = true},
             {.entry = MainSection::insights,
              .file = u"../Insights/InsightsView.qml"_s,
              .takesSheetHost = true,
@@ -56,6 +56,6 @@ std::array<ListRole<SectionScreen>, 7> SectionScreen::roles()
             listRole<&SectionScreen::takesSheetHost>("takesSheetHost"),
             listRole<&SectionScreen::followsShown>("followsShown"),
             listRole<&SectionScreen::takesPrincipalToolbar>("takesPrincipalToolbar"),
-            listRole<&SectionScreen::backSwitch>("backSwitch"),
+            listRole<&SectionScreen::takesBackSwitch>("takesBackSwitch"),
             listRole<&SectionScreen::isPlaceholder>("isPlaceholder")};
 }

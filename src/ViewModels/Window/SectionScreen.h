@@ -23,9 +23,9 @@ struct SectionScreen
     bool takesSheetHost = false;
     bool followsShown = false;
     bool takesPrincipalToolbar = false;
-    // The property, as the screen names it, that the window sets false: a section is never
-    // pushed, so it shows no way back. Empty for a screen without one.
-    QString backSwitch;
+    // It has the way back that a screen pushed shows, `showsBack`, which the window turns off: a
+    // section is never pushed.
+    bool takesBackSwitch = false;
     // Takes the window's title and nothing else.
     bool isPlaceholder = false;
 

@@ -119,8 +119,8 @@ Item {
             properties.sectionShown = Qt.binding(() => kept.isShown)
         if (kept.takesPrincipalToolbar)
             properties.principalToolbar = principal
-        if (kept.backSwitch.length > 0)
-            properties[kept.backSwitch] = false
+        if (kept.takesBackSwitch)
+            properties.showsBack = false
         return properties
     }
 
@@ -431,7 +431,7 @@ Item {
                             required property bool takesSheetHost
                             required property bool followsShown
                             required property bool takesPrincipalToolbar
-                            required property string backSwitch
+                            required property bool takesBackSwitch
                             required property bool isPlaceholder
                             readonly property bool isShown: main.shownEntry === kept.entry
 

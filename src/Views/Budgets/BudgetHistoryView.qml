@@ -14,7 +14,7 @@ Item {
     required property var budget
     required property GamificationViewModel vm
     property bool showsBack: true
-    property StackView navigation: null
+    required property StackView navigation
     property SheetHost sheetHost: null
 
     readonly property BudgetHistoryModel history: BudgetScreens.history(view.vm, view.budget, view)
@@ -445,7 +445,7 @@ Item {
                             Accessible.role: Accessible.Button
                             Accessible.name: contentItem?.Accessible.name ?? ""
                             // qmllint disable unqualified
-                            onClicked: view.navigation?.push(periodDetail, {
+                            onClicked: view.navigation.push(periodDetail, {
                                 period: entry.period,
                                 budget: view.budget
                             })

@@ -14,8 +14,8 @@ Item {
 
     // The window's sheets, for the sheets that run a mission.
     property SheetHost sheetHost: null
-    // Where a card's detail screen is pushed; without one the cards open nothing.
-    property StackView navigation: null
+    // Where a card's detail screen is pushed.
+    required property StackView navigation
 
     signal closeRequested()
 
@@ -30,7 +30,7 @@ Item {
     Component.onCompleted: screen.appear()
 
     function showDetail(detail: ChallengeDetailModel) {
-        if (detail && view.navigation)
+        if (detail)
             view.navigation.push(detailScreen, { detail: detail })
     }
 

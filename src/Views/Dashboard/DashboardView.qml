@@ -13,7 +13,7 @@ Item {
 
     // The detail column's navigation stack, which pushed screens go onto, and the window's
     // sheets.
-    property StackView navigation: null
+    required property StackView navigation
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items.
     property Item toolbar: null
@@ -30,15 +30,15 @@ Item {
         target: screen.sheets
         function onShowChallengesChanged() {
             if (screen.sheets.showChallenges)
-                view.navigation?.push(challengesScreen)
+                view.navigation.push(challengesScreen)
         }
         function onShowTransactionsChanged() {
             if (screen.sheets.showTransactions)
-                view.navigation?.push(transactionsScreen)
+                view.navigation.push(transactionsScreen)
         }
         function onShownGoalChanged() {
             if (screen.sheets.shownGoal.length > 0)
-                view.navigation?.push(goalDetailScreen)
+                view.navigation.push(goalDetailScreen)
         }
     }
     // Each time the screen comes into view: as it is made, and as the window's section shown
@@ -51,7 +51,7 @@ Item {
 
     function showChallengeDetail(detail: ChallengeDetailModel) {
         if (detail)
-            view.navigation?.push(challengeDetail, { detail: detail })
+            view.navigation.push(challengeDetail, { detail: detail })
     }
 
     RefreshCommand {
@@ -514,7 +514,7 @@ Item {
                     Connections {
                         target: joinChallenges.item as JoinChallengeSection
                         function onSeeAllRequested() {
-                            view.navigation?.push(challengesList)
+                            view.navigation.push(challengesList)
                         }
                         function onDetailRequested(challengeId: string, name: string) {
                             view.showChallengeDetail(screen.joinableDetail(challengeId))
@@ -577,7 +577,7 @@ Item {
                         Connections {
                             target: accountsRow.item as AccountCardsRow
                             function onAccountOpened(account: var) {
-                                view.navigation?.push(accountDetail, { account: account })
+                                view.navigation.push(accountDetail, { account: account })
                             }
                         }
                         EmptyStateRow {
@@ -633,7 +633,7 @@ Item {
                         Connections {
                             target: recurringPart.item as HomeRecurringRows
                             function onExpenseOpened(expenseId: string) {
-                                view.navigation?.push(recurringDetail, { expenseId: expenseId })
+                                view.navigation.push(recurringDetail, { expenseId: expenseId })
                             }
                         }
                         Item {

@@ -13,7 +13,7 @@ Item {
 
     // The detail column's navigation stack, which pushed screens go onto, and the window's
     // sheets.
-    property StackView navigation: null
+    required property StackView navigation
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items.
     property Item toolbar: null
@@ -37,7 +37,7 @@ Item {
         id: insightsScreen
         onShowRecurringExpensesChanged: {
             if (showRecurringExpenses)
-                view.navigation?.push(recurringScreen)
+                view.navigation.push(recurringScreen)
         }
     }
     // Each time the screen comes into view: as it is made, and as the window's section shown
@@ -316,7 +316,7 @@ Item {
                         SpendingBreakdownContent {
                             Layout.fillWidth: true
                             screen: insightsScreen
-                            onCategoryChosen: row => view.navigation?.push(
+                            onCategoryChosen: row => view.navigation.push(
                                 categoryScreen, insightsScreen.categoryDestination(row))
                         }
                     }
@@ -344,7 +344,7 @@ Item {
                         detail: qsTr("Spot possible deductions & estimate your refund boost")
                         symbol: "doc.text.magnifyingglass"
                         tint: Theme.palette.warning
-                        onActivated: view.navigation?.push(taxTimeScreen)
+                        onActivated: view.navigation.push(taxTimeScreen)
                     }
                 }
             }

@@ -11,7 +11,7 @@ Item {
     id: view
 
     required property string budgetId
-    property StackView navigation: null
+    required property StackView navigation
     property SheetHost sheetHost: null
 
     signal closeRequested()

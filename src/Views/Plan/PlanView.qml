@@ -12,7 +12,7 @@ Item {
     id: view
 
     // The detail column's navigation stack and the window's sheets.
-    property StackView navigation: null
+    required property StackView navigation
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items, and its place for the section's
     // segments, which stays put whatever the items beside it are.
@@ -66,11 +66,11 @@ Item {
         target: screen
         function onOpenedBudgetIDChanged() {
             if (screen.openedBudgetID.length > 0)
-                view.navigation?.push(budgetHistory, { budgetId: screen.openedBudgetID })
+                view.navigation.push(budgetHistory, { budgetId: screen.openedBudgetID })
         }
         function onShowRewardsChanged() {
             if (screen.showRewards)
-                view.navigation?.push(rewards)
+                view.navigation.push(rewards)
         }
     }
     // From here on this file's ids, which the tools cannot resolve inside its components.

@@ -11,7 +11,7 @@ Item {
 
     required property string budgetId
     required property PeriodPlannerScreen plannerScreen
-    property StackView navigation: null
+    required property StackView navigation
     property SheetHost sheetHost: null
 
     // The CategoryBudget, or undefined.

@@ -19,7 +19,7 @@ Item {
     // The create sheet is up; the embedding screen may raise it too.
     property bool showCreate: false
     // The detail column's navigation stack, for pushed details, and the window's sheets.
-    property StackView navigation: null
+    required property StackView navigation
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items, and the width they may take
     // there: with less, "Join with Code" shows its symbol alone, its name still heard and shown
@@ -49,7 +49,7 @@ Item {
         target: screen
         function onOpenedBudgetIdChanged() {
             if (screen.openedBudgetId.length > 0)
-                section.navigation?.push(pushedDetail, { budgetID: screen.openedBudgetId,
+                section.navigation.push(pushedDetail, { budgetID: screen.openedBudgetId,
                                                          marksOpened: true })
         }
     }
@@ -354,7 +354,7 @@ Item {
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: section.navigation?.push(pushedDetail,
+                            onClicked: section.navigation.push(pushedDetail,
                                                                 { budgetID: link.modelData.id })
                         }
                     }

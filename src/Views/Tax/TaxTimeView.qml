@@ -12,7 +12,7 @@ Item {
     id: view
 
     // The stack the tool screens go onto.
-    property StackView navigation: null
+    required property StackView navigation
     // Where the tool screens present their sheets.
     property SheetHost sheetHost: null
 
@@ -217,9 +217,9 @@ Item {
                     Layout.fillWidth: true
                     visible: screen.content === TaxTimeScreen.Estimate
                     screen: screen
-                    onPaysOpened: view.navigation?.push(paysScreen)
-                    onPickOpened: view.navigation?.push(pickScreen)
-                    onWorldwideOpened: view.navigation?.push(worldwideScreen,
+                    onPaysOpened: view.navigation.push(paysScreen)
+                    onPickOpened: view.navigation.push(pickScreen)
+                    onWorldwideOpened: view.navigation.push(worldwideScreen,
                                                              { currency: screen.jurisdictionCurrency })
                 }
             }

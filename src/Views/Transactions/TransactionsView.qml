@@ -14,10 +14,10 @@ Item {
 
     // The detail column's navigation stack, which a row's detail is pushed onto, and the
     // window's sheets.
-    property StackView navigation: null
+    required property StackView navigation
     property SheetHost sheetHost: null
     // Pushed from the home screen, with a way back; the window's section has none.
-    property bool showsBackButton: true
+    property bool showsBack: true
     // Where the window's toolbar takes the section's own items; none when pushed.
     property Item toolbar: null
     // Whether the window shows the screen as its section; pushed, it is shown while it stands.
@@ -26,7 +26,7 @@ Item {
     signal closeRequested()
 
     function openDetail(transaction) {
-        view.navigation?.push(detailScreen, { transaction: transaction })
+        view.navigation.push(detailScreen, { transaction: transaction })
     }
 
     objectName: "transactions"
@@ -118,8 +118,8 @@ Item {
         // As the section, the window's toolbar titles the screen and holds its items.
         visible: !view.toolbar
         height: visible ? implicitHeight : 0
-        title: view.showsBackButton ? qsTr("Transactions") : ""
-        showsBack: view.showsBackButton
+        title: view.showsBack ? qsTr("Transactions") : ""
+        showsBack: view.showsBack
         onDismissed: view.closeRequested()
     }
 

@@ -22,19 +22,18 @@ Item {
     // row that goes wherever the bar stands.
     readonly property Item trailingItems: trailingRow
 
-    readonly property bool showsBackButton: WindowRules.showsBackButton(
-                                                showsBack, WindowLayout.isPushed,
-                                                WindowLayout.sheetDepth > 0
-                                                && !WindowLayout.sheetHasCloseBar,
-                                                WindowLayout.isSidePanel)
+    readonly property bool backShown: WindowRules.backShown(showsBack, WindowLayout.isPushed,
+                                                            WindowLayout.sheetDepth > 0
+                                                            && !WindowLayout.sheetHasCloseBar,
+                                                            WindowLayout.isSidePanel)
     readonly property bool showsTitle: WindowRules.showsTitle(WindowLayout.isDetailPane,
-                                                              showsBackButton)
+                                                              backShown)
     // The window toolbar's place for the bar, where the screen stands pushed over a section.
     readonly property Item toolbarSlot: WindowLayout.isPresented && WindowLayout.sheetDepth === 0
                                         && !WindowLayout.isDetailPane ? WindowLayout.toolbarSlot
                                                                       : null
     readonly property bool takesBackKeys: WindowRules.takesBackKeys(
-                                              showsBackButton, visible, WindowLayout.sheetDepth,
+                                              backShown, visible, WindowLayout.sheetDepth,
                                               WindowLayout.presentedSheets?.depth ?? 0)
 
     // Asks the screen's host to take the screen away.
@@ -100,7 +99,7 @@ Item {
 
         BarItem {
             objectName: "pushed-bar-back"
-            visible: bar.showsBackButton
+            visible: bar.backShown
             // At the root of a sheet that closes itself, going back leaves the sheet.
             Sheet.closesSheet: !WindowLayout.isPushed
             Accessible.name: qsTr("Back")

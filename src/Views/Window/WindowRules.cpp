@@ -53,21 +53,21 @@ double WindowRules::listBesideDetail(bool inspectorOpen, double paneWidth,
     return MasterDetailPane::listBesideDetail(inspectorOpen, paneWidth, coveredWidth);
 }
 
-bool WindowRules::showsBackButton(bool showsBack, bool isPushed, bool inSheetWithoutCloseBar,
-                                  bool isSidePanel) const
+bool WindowRules::backShown(bool showsBack, bool isPushed, bool inSheetWithoutCloseBar,
+                            bool isSidePanel) const
 {
-    return PushedBar::showsBackButton(showsBack, isPushed, inSheetWithoutCloseBar, isSidePanel);
+    return PushedBar::backShown(showsBack, isPushed, inSheetWithoutCloseBar, isSidePanel);
 }
 
-bool WindowRules::showsTitle(bool isDetailPane, bool showsBackButton) const
+bool WindowRules::showsTitle(bool isDetailPane, bool backShown) const
 {
-    return PushedBar::showsTitle(isDetailPane, showsBackButton);
+    return PushedBar::showsTitle(isDetailPane, backShown);
 }
 
-bool WindowRules::takesBackKeys(bool showsBackButton, bool isShown, int sheetDepth,
+bool WindowRules::takesBackKeys(bool backShown, bool isShown, int sheetDepth,
                                 int windowSheets) const
 {
-    return PushedBar::takesBackKeys(showsBackButton, isShown, sheetDepth, windowSheets);
+    return PushedBar::takesBackKeys(backShown, isShown, sheetDepth, windowSheets);
 }
 
 int WindowRules::tileColumnCount(bool adaptive, double rowWidth) const

@@ -25,10 +25,10 @@ public:
     Q_INVOKABLE double listWidth(bool inspectorOpen, double paneWidth, double coveredWidth) const;
     Q_INVOKABLE double listBesideDetail(bool inspectorOpen, double paneWidth,
                                         double coveredWidth) const;
-    Q_INVOKABLE bool showsBackButton(bool showsBack, bool isPushed, bool inSheetWithoutCloseBar,
-                                     bool isSidePanel) const;
-    Q_INVOKABLE bool showsTitle(bool isDetailPane, bool showsBackButton) const;
-    Q_INVOKABLE bool takesBackKeys(bool showsBackButton, bool isShown, int sheetDepth,
+    Q_INVOKABLE bool backShown(bool showsBack, bool isPushed, bool inSheetWithoutCloseBar,
+                               bool isSidePanel) const;
+    Q_INVOKABLE bool showsTitle(bool isDetailPane, bool backShown) const;
+    Q_INVOKABLE bool takesBackKeys(bool backShown, bool isShown, int sheetDepth,
                                    int windowSheets) const;
     // `adaptive` picks the adaptive tile columns, else the two flexible ones.
     Q_INVOKABLE int tileColumnCount(bool adaptive, double rowWidth) const;

@@ -138,16 +138,16 @@ TEST(SectionScreen, EachKeptSectionHasItsFileAndWhatItsScreenTakes)
         bool sheetHost;
         bool followsShown;
         bool principal;
-        const char *backSwitch;
+        bool backSwitch;
     } cases[] = {
-            {MainSection::home, "../Dashboard/DashboardView.qml", true, true, false, ""},
+            {MainSection::home, "../Dashboard/DashboardView.qml", true, true, false, false},
             {TabRouter::transactionsEntry, "../Transactions/TransactionsView.qml", true, true,
-             false, "showsBackButton"},
+             false, true},
             {TabRouter::recurringEntry, "../Recurring/RecurringExpensesView.qml", false, false,
-             false, "showsBack"},
-            {MainSection::insights, "../Insights/InsightsView.qml", true, true, false, ""},
-            {MainSection::plan, "../Plan/PeriodPlannerView.qml", true, true, true, ""},
-            {MainSection::budgets, "../Plan/PlanView.qml", true, true, true, ""},
+             false, true},
+            {MainSection::insights, "../Insights/InsightsView.qml", true, true, false, false},
+            {MainSection::plan, "../Plan/PeriodPlannerView.qml", true, true, true, false},
+            {MainSection::budgets, "../Plan/PlanView.qml", true, true, true, false},
     };
     const QList<SectionScreen> kept = SectionScreen::keptSections();
     ASSERT_EQ(kept.size(), std::size(cases) + 1);
@@ -161,7 +161,7 @@ TEST(SectionScreen, EachKeptSectionHasItsFileAndWhatItsScreenTakes)
         EXPECT_EQ(section.takesSheetHost, c.sheetHost);
         EXPECT_EQ(section.followsShown, c.followsShown);
         EXPECT_EQ(section.takesPrincipalToolbar, c.principal);
-        EXPECT_EQ(section.backSwitch, QLatin1StringView(c.backSwitch));
+        EXPECT_EQ(section.takesBackSwitch, c.backSwitch);
         EXPECT_FALSE(section.isPlaceholder);
     }
     const SectionScreen &placeholder = kept.last();

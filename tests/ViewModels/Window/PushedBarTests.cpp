@@ -37,8 +37,8 @@ TEST(PushedBar, titleAndBackButtonFollowWhereTheScreenStands)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.where);
-        const bool backButton = PushedBar::showsBackButton(c.showsBack, c.isPushed,
-                                                           c.inSheetWithoutCloseBar, c.isSidePanel);
+        const bool backButton = PushedBar::backShown(c.showsBack, c.isPushed,
+                                                     c.inSheetWithoutCloseBar, c.isSidePanel);
         EXPECT_EQ(backButton, c.backButton);
         EXPECT_EQ(PushedBar::showsTitle(c.isDetailPane, backButton), c.title);
     }

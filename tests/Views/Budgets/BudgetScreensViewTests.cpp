@@ -354,9 +354,8 @@ TEST_F(BudgetScreensViewTest, TheBudgetPageShowsItsRunningPeriodAndItsClosedOnes
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         m_fake.fake.script("GET", transactionsPath, test.answer);
-        ASSERT_TRUE(
-                showPushed(u"BudgetHistoryView"_s,
-                           {{u"vm"_s, vm()}, {u"budget"_s, QVariant::fromValue(diningBudget())}}));
+        ASSERT_TRUE(loadBudgetPage());
+        m_view.settle();
         if (test.answer.held)
             ASSERT_TRUE(m_fake.heldRequest());
         else

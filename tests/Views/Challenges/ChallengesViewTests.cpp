@@ -55,10 +55,17 @@ protected:
         ViewTest::TearDown();
     }
 
+    // The screen as the first of its section's stack.
     QQuickItem *show()
     {
-        return m_view.load(
-                u"ChallengesView"_s,
+        return m_view.loadSource(
+                R"(
+            import QtQuick.Controls
+            import Pelfin
+            StackView {
+                id: stack
+                initialItem: ChallengesView { navigation: stack }
+            })",
                 {{u"width"_s, challengesSize.width()}, {u"height"_s, challengesSize.height()}},
                 challengesSize);
     }
@@ -78,6 +85,7 @@ protected:
     {
         return m_view.loadSource(R"(
             import QtQuick
+            import QtQuick.Controls
             import Pelfin
             Item {
                 property PresentedSheets sheets
@@ -94,8 +102,12 @@ protected:
                 Loader {
                     anchors.fill: parent
                     active: signedIn
-                    sourceComponent: ChallengesView {
-                        sheetHost: host
+                    sourceComponent: StackView {
+                        id: stack
+                        initialItem: ChallengesView {
+                            navigation: stack
+                            sheetHost: host
+                        }
                     }
                 }
                 SheetHost {

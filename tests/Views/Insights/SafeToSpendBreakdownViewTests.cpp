@@ -319,12 +319,13 @@ TEST_F(SafeToSpendBreakdownViewTest, ABudgetsLineAndABillPushTheirScreenAndBackR
 TEST_F(SafeToSpendBreakdownViewTest, ABudgetThatIsGoneSaysSo)
 {
     ASSERT_TRUE(m_view.loadSource(R"(
-            import QtQuick
+            import QtQuick.Controls
             import Pelfin
-            Item {
+            StackView {
+                id: stack
                 anchors.fill: parent
-                SafeToSpendBudgetDetailView {
-                    anchors.fill: parent
+                initialItem: SafeToSpendBudgetDetailView {
+                    navigation: stack
                     budgetId: "gone"
                 }
             })",

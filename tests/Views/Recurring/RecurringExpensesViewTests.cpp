@@ -138,9 +138,17 @@ protected:
 
     QQuickItem *showList()
     {
-        QQuickItem *view = m_view.load(
-                u"RecurringExpensesView"_s,
-                {{u"showsBack"_s, false}, {u"width"_s, 900}, {u"height"_s, 900}}, {900, 900});
+        QQuickItem *view = m_view.loadSource(R"(
+            import QtQuick.Controls
+            import Pelfin
+            StackView {
+                id: stack
+                initialItem: RecurringExpensesView {
+                    navigation: stack
+                    showsBack: false
+                }
+            })",
+                                             {{u"width"_s, 900}, {u"height"_s, 900}}, {900, 900});
         m_view.settle();
         return view;
     }

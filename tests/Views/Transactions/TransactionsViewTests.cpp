@@ -183,7 +183,7 @@ constexpr auto screenSource = R"(
             TransactionsView {
                 navigation: stack
                 sheetHost: host
-                showsBackButton: root.pushed
+                showsBack: root.pushed
                 onCloseRequested: stack.pop(StackView.Immediate)
             }
         }
