@@ -9,8 +9,8 @@ import Pelfin
 // made yet). The top-most sheet holds the keyboard: it takes the focus when it shows (a form's
 // field may take it on), and Tab and Backtab go round its controls, never to the window it
 // covers; nothing under it takes the pointer. A screen reader hears it as a dialog named by the
-// title its content declares (Sheet.title), from the moment it shows: it shows once its content
-// is in place.
+// title its content declares (Sheet.title), then what it declares of itself (Sheet.description),
+// from the moment it shows: it shows once its content is in place.
 FocusScope {
     id: chrome
 
@@ -165,6 +165,7 @@ FocusScope {
     visible: model.isShown && isPlaced
     Accessible.role: Accessible.Dialog
     Accessible.name: model.title
+    Accessible.description: model.description
 
     SheetChromeModel {
         id: model
