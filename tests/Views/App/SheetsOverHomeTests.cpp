@@ -464,6 +464,39 @@ TEST_F(SheetsOverHomeTest, ASheetClosingGivesTheKeyboardToTheSheetWaitingForItsT
     EXPECT_EQ(m_view.window().activeFocusItem(), opener);
 }
 
+// The check-in's confetti, waiting behind the day's prompt, is heard as the prompt goes by its
+// own name alone: what was earned, never Home's figures around it nor its texts a second time.
+TEST_F(SheetsOverHomeTest, TheCheckInConfettiIsHeardByItsOwnName)
+{
+    screen()->sheets()->setShowDailyPrompt(true);
+    ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
+    m_home->setShowCheckInConfetti(true);
+    m_view.activate();
+    m_view.settle();
+    m_view.screenReader().forget();
+    QStringList said;
+    {
+        const KeyboardTrail trail(m_view.window(), contentLayer());
+        screen()->sheets()->setShowDailyPrompt(false);
+        ASSERT_TRUE(runUntil([&] {
+            m_view.settle();
+            return m_view.isShown(u"confetti-overlay"_s);
+        }));
+        said = m_view.screenReader().said();
+        // Nothing of Home before the confetti takes the keyboard.
+        ASSERT_FALSE(trail.under().isEmpty()) << trail.history();
+        EXPECT_TRUE(trail.under().first().startsWith(u"confetti-overlay "_s)) << trail.history();
+    }
+    const QStringList focused = said.filter(QRegularExpression(u"^focus "_s));
+    ASSERT_FALSE(focused.isEmpty()) << said.join(u" | "_s).toStdString();
+    EXPECT_EQ(focused.first(), u"focus Button: Checked in!, +1 coin"_s)
+            << said.join(u" | "_s).toStdString();
+    QQuickItem *overlay = m_view.find(u"confetti-overlay"_s);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(overlay)->childCount(), 0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(overlay)->text(QAccessible::Description),
+              u"Tap anywhere to continue"_s);
+}
+
 // A screen reader follows the keyboard: each Tab, in a section and inside a sheet, is heard once,
 // as the focus going to the control it reached, by that control's name, and a sheet is announced
 // as it opens.
