@@ -46,8 +46,13 @@ Item {
         ringBefore = focusBefore !== null && focusBefore === KeyboardFocus.item
         forceActiveFocus()
     }
+    // Heard as one button, named by what it shows was earned, its texts not again on their own;
+    // how to leave it is what a button's role tells, with the hint as its description.
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
-    Accessible.name: SpokenText.list([overlay.title, hint.text])
+    Accessible.name: SpokenText.list([overlay.title, xpPill.visible ? xpPill.text : "",
+                                      coinsPill.visible ? coinsPill.text : ""])
+    Accessible.description: hint.text
     Accessible.focusable: true
     Accessible.onPressAction: dismissal.dismiss()
 
@@ -210,6 +215,8 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
 
                     Pill {
+                        id: xpPill
+
                         objectName: "confetti-xp"
                         visible: overlay.xpEarned > 0
                         symbol: "star.fill"
@@ -218,6 +225,8 @@ Item {
                         text: qsTr("+%1 XP").arg(overlay.xpEarned)
                     }
                     Pill {
+                        id: coinsPill
+
                         objectName: "confetti-coins"
                         visible: overlay.coinsEarned > 0
                         symbol: "bitcoinsign.circle.fill"

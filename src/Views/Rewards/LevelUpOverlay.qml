@@ -14,6 +14,13 @@ Item {
     // celebrated.
     property QtObject profileSource: null
     property bool appeared: false
+    readonly property string levelLine: qsTr("Level %1 reached").arg(celebration.level)
+    readonly property string bonusLine: qsTr("+%n coins bonus", "", celebration.coinBonus)
+    readonly property string badgeHeading: qsTr("Badge unlocked")
+    // Its lines are heard as one, the dialog's description after its title, rather than each on
+    // its own: a reader speaks a dialog's loose lines only from three words up, so the level's
+    // and the badge's names went unsaid.
+    readonly property bool speaksForContent: true
 
     // "Continue": the presenter closes the overlay.
     signal closeRequested()
@@ -22,6 +29,10 @@ Item {
     implicitWidth: 420
     implicitHeight: 620
     Sheet.closesItself: true
+    // Without a badge its name and line are blank, which the list leaves out.
+    Sheet.description: SpokenText.list([celebration.levelName, levelLine, bonusLine,
+                                        celebration.hasBadge ? badgeHeading : "",
+                                        celebration.badgeName, celebration.badgeDescription])
     Component.onCompleted: appeared = true
 
     LevelUpCelebration {
@@ -107,7 +118,7 @@ Item {
                 objectName: "level-up-level"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTr("Level %1 reached").arg(celebration.level)
+                text: overlay.levelLine
                 textFormat: Text.PlainText
                 font.pixelSize: 14
                 color: Theme.palette.secondaryText
@@ -138,7 +149,7 @@ Item {
                 Text {
                     objectName: "level-up-bonus"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("+%n coins bonus", "", celebration.coinBonus)
+                    text: overlay.bonusLine
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
@@ -157,7 +168,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTr("Badge unlocked").toUpperCase()
+                text: overlay.badgeHeading.toUpperCase()
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.weight: Font.Medium

@@ -71,4 +71,10 @@ void DeclaredSheetChrome::gatherNow()
         m_title = std::move(title);
         Q_EMIT titleChanged();
     }
+    if (QString description
+        = m_content ? SheetDeclarations::gatherDescription(m_content) : QString();
+        description != m_description) {
+        m_description = std::move(description);
+        Q_EMIT descriptionChanged();
+    }
 }

@@ -17,6 +17,8 @@ class DeclaredSheetChrome : public SheetChromeModel
     Q_PROPERTY(QQuickItem *content READ content WRITE setContent NOTIFY contentChanged)
     // The title of the sheet as its content declares it (Sheet.title): the dialog's name.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // What the content declares a reader hears after the title (Sheet.description).
+    Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
 
 public:
     explicit DeclaredSheetChrome(QObject *parent = nullptr);
@@ -24,6 +26,7 @@ public:
     QQuickItem *content() const;
     void setContent(QQuickItem *content);
     QString title() const { return m_title; }
+    QString description() const { return m_description; }
 
     // The control of the content that closes the sheet (Sheet.closesSheet), looked for at the
     // call, since what a sheet shows changes with its state; null when none is shown.
@@ -40,6 +43,7 @@ public:
 Q_SIGNALS:
     void contentChanged();
     void titleChanged();
+    void descriptionChanged();
 
 private:
     void scheduleGathering();
@@ -47,4 +51,5 @@ private:
     QPointer<QQuickItem> m_content;
     bool m_gatheringScheduled = false;
     QString m_title;
+    QString m_description;
 };

@@ -9,8 +9,8 @@ import Pelfin
 // made yet). The top-most sheet holds the keyboard: it takes the focus when it shows (a form's
 // field may take it on), and Tab and Backtab go round its controls, never to the window it
 // covers; nothing under it takes the pointer. A screen reader hears it as a dialog named by the
-// title its content declares (Sheet.title), from the moment it shows: it shows once its content
-// is in place.
+// title its content declares (Sheet.title), then what it declares of itself (Sheet.description),
+// from the moment it shows: it shows once its content is in place.
 FocusScope {
     id: chrome
 
@@ -33,6 +33,10 @@ FocusScope {
     // the two. `inheritedWayBack` is what a sheet was handed, { control, ring }, or null.
     property bool handsOver: false
     property var inheritedWayBack: null
+    // Asked as the sheet goes from the top, with its way back: whether a sheet waiting for its
+    // turn over the layer it uncovers takes the keyboard on from it (SheetHost.passOn). The
+    // caller's function, as whenDismissed is.
+    property var passOn: null
     property bool isDismissed: false
     // The content is built and in place.
     property bool isPlaced: false
@@ -131,13 +135,20 @@ FocusScope {
         // sheet by itself, to the first control of the screen beneath, else of the window. A
         // sheet handing over leaves it where the sheet stood (an item gone with the keyboard
         // leaves it on a scope no reader hears) until the next sheet takes it, and does so before
-        // it goes, so that what it covers stays covered throughout.
+        // it goes, so that what it covers stays covered throughout. A sheet waiting for its turn
+        // over the layer this one uncovers takes it on likewise: a reader hears the one dialog
+        // after the other, never the screen beneath for the moment the next takes to show.
+        // One still waiting has no control of its own yet: its way back is what it was handed.
+        const wayBack = focusBefore || !inheritedWayBack
+                      ? { control: focusBefore, ring: ringBefore } : inheritedWayBack
         const handingOver = handsOver && isPlaced
         if (handingOver)
-            handedOver({ control: focusBefore, ring: ringBefore })
+            handedOver(wayBack)
+        const passingOn = !handingOver && isPlaced && model.isTopmost && passOn !== null
+                        && passOn(chrome, wayBack) // qmllint disable type
         model.disappear()
-        if (!handingOver)
-            KeyboardFocus.returnFrom(chrome, focusBefore, ringBefore)
+        if (!handingOver && !passingOn)
+            KeyboardFocus.returnFrom(chrome, wayBack.control, wayBack.ring)
         dismissed()
         // Goes before whatever the caller lets go of once the sheet is gone (often the model the
         // content is bound to): deletions run in the order they were asked for, so the content
@@ -154,6 +165,7 @@ FocusScope {
     visible: model.isShown && isPlaced
     Accessible.role: Accessible.Dialog
     Accessible.name: model.title
+    Accessible.description: model.description
 
     SheetChromeModel {
         id: model

@@ -121,14 +121,25 @@ void SheetDeclarations::setTitle(const QString &title)
 {
     if (title == m_title)
         return;
-    // A title counts only while its heading shows: showing or hiding it changes the sheet's name.
-    if (m_title.isEmpty()) {
-        if (auto *item = qobject_cast<QQuickItem *>(parent()))
-            connect(item, &QQuickItem::visibleChanged, this, &SheetDeclarations::declarationChanged,
-                    Qt::UniqueConnection);
-    }
+    followVisibility();
     m_title = title;
     Q_EMIT declarationChanged();
+}
+
+void SheetDeclarations::setDescription(const QString &description)
+{
+    if (description == m_description)
+        return;
+    followVisibility();
+    m_description = description;
+    Q_EMIT declarationChanged();
+}
+
+void SheetDeclarations::followVisibility()
+{
+    if (auto *item = qobject_cast<QQuickItem *>(parent()))
+        connect(item, &QQuickItem::visibleChanged, this, &SheetDeclarations::declarationChanged,
+                Qt::UniqueConnection);
 }
 
 SheetClose SheetDeclarations::gatherClose(const QQuickItem *content)
@@ -193,16 +204,17 @@ QQuickItem *SheetDeclarations::firstShownDeclaring(QQuickItem *content,
 
 namespace {
 
-QString firstTitle(const QQuickItem *item, bool onlyShown)
+QString firstDeclared(const QQuickItem *item, bool onlyShown,
+                      QString (SheetDeclarations::*text)() const)
 {
     if (onlyShown && !item->isVisible())
         return {};
     if (const SheetDeclarations *declared = declarationsOf(item);
-        declared && !declared->title().isEmpty())
-        return declared->title();
+        declared && !(declared->*text)().isEmpty())
+        return (declared->*text)();
     for (const QQuickItem *child : item->childItems()) {
-        if (QString title = firstTitle(child, onlyShown); !title.isEmpty())
-            return title;
+        if (QString found = firstDeclared(child, onlyShown, text); !found.isEmpty())
+            return found;
     }
     return {};
 }
@@ -214,7 +226,13 @@ QString SheetDeclarations::gatherTitle(const QQuickItem *content)
     // Until the sheet shows, nothing inside it does: its title is then the first one declared,
     // which is what shows first. A heading that breaks its words over lines names the dialog on
     // one line, as it is read.
-    return firstTitle(content, content->isVisible()).simplified();
+    return firstDeclared(content, content->isVisible(), &SheetDeclarations::title).simplified();
+}
+
+QString SheetDeclarations::gatherDescription(const QQuickItem *content)
+{
+    return firstDeclared(content, content->isVisible(), &SheetDeclarations::description)
+            .simplified();
 }
 
 #include "SheetDeclarations.moc"

@@ -9,6 +9,8 @@
 //     Sheet.takesEscape: true                 // goes back on Escape; the sheet's Escape waits
 //     Sheet.title: text                       // on the heading: what a screen reader calls the
 //                                             // sheet while this item shows
+//     Sheet.description: text                 // what a screen reader hears of the sheet after
+//                                             // its title while this item shows
 //
 // The chrome of the sheet gathers the declarations of its whole content whenever one changes.
 #pragma once
@@ -61,6 +63,11 @@ class SheetDeclarations : public QObject
     // The sheet's title, as its heading shows it: the name a screen reader hears the sheet by
     // while the declaring item shows (a screen pushed inside a sheet names it in its turn).
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY declarationChanged)
+    // What the sheet shows in lines of its own, as one text (a celebration's level and bonus):
+    // the dialog's description while the declaring item shows, which a reader speaks after the
+    // title where the item says that much for its texts (speaksForContent).
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY
+                       declarationChanged)
 
 public:
     explicit SheetDeclarations(QObject *attachee);
@@ -87,6 +94,8 @@ public:
     // content shows, the first declared), its line breaks and runs of spaces read as one space;
     // empty when none does.
     static QString gatherTitle(const QQuickItem *content);
+    // The description declared as the title is, found as gatherTitle finds the title.
+    static QString gatherDescription(const QQuickItem *content);
 
     bool closesItself() const { return m_closesItself; }
     void setClosesItself(bool closesItself);
@@ -109,11 +118,16 @@ public:
     void setIsDefault(bool isDefault);
     QString title() const { return m_title; }
     void setTitle(const QString &title);
+    QString description() const { return m_description; }
+    void setDescription(const QString &description);
 
 Q_SIGNALS:
     void declarationChanged();
 
 private:
+    // A title or a description counts only while its item shows: showing or hiding it changes
+    // what the sheet is heard by.
+    void followVisibility();
     static QQuickItem *firstShownDeclaring(QQuickItem *content,
                                            bool (SheetDeclarations::*declares)() const);
 
@@ -126,4 +140,5 @@ private:
     bool m_closesSheet = false;
     bool m_isDefault = false;
     QString m_title;
+    QString m_description;
 };

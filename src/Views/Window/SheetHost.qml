@@ -40,7 +40,8 @@ Item {
             presenterDepth: presenterDepth,
             sheets: host.sheets,
             whenDismissed: whenDismissed ?? null,
-            inheritedWayBack: handedOverWayBack
+            inheritedWayBack: handedOverWayBack,
+            passOn: host.passOn
         })
         if (handedOverWayBack !== null) {
             handedOverWayBack = null
@@ -56,6 +57,20 @@ Item {
             handOverHold.forceActiveFocus()
         })
         return sheet
+    }
+
+    // Gives `wayBack`, the keyboard's way back from `closing` as it goes from the top, to the
+    // sheet that comes next in its place: the first presented over the layer it uncovers, waiting
+    // for its turn there. The keyboard rests on nothing a reader hears until that one shows.
+    // Whether one waits.
+    function passOn(closing: Item, wayBack: var): bool {
+        const next = Array.from(stack).find(sheet => sheet !== closing && !sheet.model.isShown
+                                           && sheet.presenterDepth === closing.presenterDepth)
+        if (!next)
+            return false
+        next.inheritedWayBack = wayBack
+        handOverHold.forceActiveFocus()
+        return true
     }
 
     // A hand-over that ended with no sheet in the place of the one that went (what was picked

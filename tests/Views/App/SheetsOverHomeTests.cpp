@@ -86,6 +86,38 @@ std::unique_ptr<QSignalSpy> spyOnAction(QQuickItem *item)
             item, item->inherits("QQuickAbstractButton") ? SIGNAL(clicked()) : SIGNAL(activated()));
 }
 
+// Each item the keyboard rests on while this stands, by its name and the outermost named item
+// around it, and those of them in `covered` (the window's content, under its sheets).
+class KeyboardTrail
+{
+public:
+    KeyboardTrail(const QQuickWindow &window, const QQuickItem *covered)
+    {
+        QObject::connect(&window, &QQuickWindow::activeFocusItemChanged, &m_watching,
+                         [this, &window, covered] {
+                             const QQuickItem *focused = window.activeFocusItem();
+                             QString name = u"none"_s;
+                             for (const QQuickItem *at = focused; at; at = at->parentItem()) {
+                                 if (!at->objectName().isEmpty())
+                                     name = at->objectName();
+                             }
+                             const QString step = (focused ? focused->objectName() : u"none"_s)
+                                     + u" in "_s + name;
+                             m_history << step;
+                             if (covered->isAncestorOf(focused))
+                                 m_under << step;
+                         });
+    }
+
+    QStringList under() const { return m_under; }
+    std::string history() const { return m_history.join(u" | "_s).toStdString(); }
+
+private:
+    QObject m_watching;
+    QStringList m_history;
+    QStringList m_under;
+};
+
 // Whether anything in `layer` shows the pointer over it: a hover handler or a hovered button.
 QStringList hoveredIn(QQuickItem *layer)
 {
@@ -383,35 +415,86 @@ TEST_F(SheetsOverHomeTest, APickInTheDailyPromptHandsTheKeyboardFromSheetToSheet
     m_view.activate();
     m_view.settle();
     m_view.screenReader().forget();
-    // Each item the keyboard rested on, with the outermost named item around it.
-    QStringList history;
-    QStringList under;
-    const QQuickItem *covered = contentLayer();
-    const QObject watching;
-    QObject::connect(&m_view.window(), &QQuickWindow::activeFocusItemChanged, &watching, [&] {
-        const QQuickItem *focused = m_view.window().activeFocusItem();
-        QString name = u"none"_s;
-        for (const QQuickItem *at = focused; at; at = at->parentItem()) {
-            if (!at->objectName().isEmpty())
-                name = at->objectName();
-        }
-        const QString step = (focused ? focused->objectName() : u"none"_s) + u" in "_s + name;
-        history << step;
-        if (covered->isAncestorOf(focused))
-            under << step;
-    });
+    const KeyboardTrail trail(m_view.window(), contentLayer());
 
     m_view.click(card);
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"daily-challenge-sheet"_s); }));
     m_view.settle();
-    QObject::disconnect(&m_view.window(), nullptr, &watching, nullptr);
-    EXPECT_EQ(under, QStringList()) << history.join(u" | "_s).toStdString();
+    EXPECT_EQ(trail.under(), QStringList()) << trail.history();
     const QStringList said = m_view.screenReader().said();
     EXPECT_EQ(said.filter(u"Home"_s), QStringList()) << said.join(u" | "_s).toStdString();
     ASSERT_FALSE(said.isEmpty());
     EXPECT_TRUE(said.first().startsWith(u"dialog: "_s)) << said.join(u" | "_s).toStdString();
     EXPECT_FALSE(screen()->celebrations()->showsCheckInConfetti())
             << "it waits for the challenge's sheet";
+}
+
+// A sheet closed while another waits for its turn over the same layer (the passkey offer raised
+// while the store is open) gives the keyboard straight to the one that comes: a reader hears the
+// next dialog, never Home in the moment between. That one, closed in turn, gives the keyboard
+// back where the first came from.
+TEST_F(SheetsOverHomeTest, ASheetClosingGivesTheKeyboardToTheSheetWaitingForItsTurn)
+{
+    m_view.activate();
+    QQuickItem *opener = m_view.find(u"dashboard-store"_s);
+    ASSERT_TRUE(opener);
+    opener->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&m_view.window(), Qt::Key_Space);
+    ASSERT_TRUE(m_view.waitFor(u"store"_s));
+    PasskeyPromptStore::shared()->setPresented(true);
+    m_view.settle();
+    ASSERT_FALSE(m_view.isShown(u"passkey-prompt"_s)) << "it waits for the store to go";
+    m_view.screenReader().forget();
+    {
+        const KeyboardTrail trail(m_view.window(), contentLayer());
+        QTest::keyClick(&m_view.window(), Qt::Key_Escape);
+        ASSERT_TRUE(m_view.waitFor(u"passkey-prompt"_s));
+        m_view.settle();
+        EXPECT_EQ(trail.under(), QStringList()) << trail.history();
+    }
+    const QStringList said = m_view.screenReader().said();
+    EXPECT_EQ(said.filter(u"Home"_s), QStringList()) << said.join(u" | "_s).toStdString();
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_EQ(said.first(), u"dialog: Sign in faster with a passkey"_s)
+            << said.join(u" | "_s).toStdString();
+
+    QTest::keyClick(&m_view.window(), Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+    m_view.settle();
+    EXPECT_EQ(m_view.window().activeFocusItem(), opener);
+}
+
+// The check-in's confetti, waiting behind the day's prompt, is heard as the prompt goes by its
+// own name alone: what was earned, never Home's figures around it nor its texts a second time.
+TEST_F(SheetsOverHomeTest, TheCheckInConfettiIsHeardByItsOwnName)
+{
+    screen()->sheets()->setShowDailyPrompt(true);
+    ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
+    m_home->setShowCheckInConfetti(true);
+    m_view.activate();
+    m_view.settle();
+    m_view.screenReader().forget();
+    QStringList said;
+    {
+        const KeyboardTrail trail(m_view.window(), contentLayer());
+        screen()->sheets()->setShowDailyPrompt(false);
+        ASSERT_TRUE(runUntil([&] {
+            m_view.settle();
+            return m_view.isShown(u"confetti-overlay"_s);
+        }));
+        said = m_view.screenReader().said();
+        // Nothing of Home before the confetti takes the keyboard.
+        ASSERT_FALSE(trail.under().isEmpty()) << trail.history();
+        EXPECT_TRUE(trail.under().first().startsWith(u"confetti-overlay "_s)) << trail.history();
+    }
+    const QStringList focused = said.filter(QRegularExpression(u"^focus "_s));
+    ASSERT_FALSE(focused.isEmpty()) << said.join(u" | "_s).toStdString();
+    EXPECT_EQ(focused.first(), u"focus Button: Checked in!, +1 coin"_s)
+            << said.join(u" | "_s).toStdString();
+    QQuickItem *overlay = m_view.find(u"confetti-overlay"_s);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(overlay)->childCount(), 0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(overlay)->text(QAccessible::Description),
+              u"Tap anywhere to continue"_s);
 }
 
 // A screen reader follows the keyboard: each Tab, in a section and inside a sheet, is heard once,

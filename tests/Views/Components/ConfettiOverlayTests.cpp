@@ -155,6 +155,7 @@ protected:
     TestSupport::ViewHarness m_view;
 };
 
+// Each reward earned shows as a pill, and the overlay is heard by its title and those rewards.
 TEST_F(ConfettiOverlayTest, showsARewardPillForEachRewardEarned)
 {
     struct Case
@@ -164,10 +165,14 @@ TEST_F(ConfettiOverlayTest, showsARewardPillForEachRewardEarned)
         bool row;
         bool xpPill;
         bool coinPill;
+        QString heard;
     };
     const Case cases[] = {
-            {0, 0, false, false, false}, {-4, -1, false, false, false}, {0, 5, true, false, true},
-            {20, 0, true, true, false},  {20, 5, true, true, true},
+            {0, 0, false, false, false, u"Checked in!"_s},
+            {-4, -1, false, false, false, u"Checked in!"_s},
+            {0, 5, true, false, true, u"Checked in!, +5 coins"_s},
+            {20, 0, true, true, false, u"Checked in!, +20 XP"_s},
+            {20, 5, true, true, true, u"Checked in!, +20 XP, +5 coins"_s},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testing::Message() << testCase.xp << " XP, " << testCase.coins << " coins");
@@ -177,6 +182,7 @@ TEST_F(ConfettiOverlayTest, showsARewardPillForEachRewardEarned)
         EXPECT_EQ(m_view.find(u"confetti-coins"_s)->isVisible(), testCase.coinPill);
         EXPECT_TRUE(m_view.find(u"confetti-title"_s)->isVisible());
         EXPECT_TRUE(m_view.find(u"confetti-hint"_s)->isVisible());
+        EXPECT_EQ(m_view.heardName(u"confetti-overlay"_s), testCase.heard);
     }
 }
 
@@ -329,7 +335,7 @@ TEST_F(ConfettiOverlayTest, itHoldsTheKeyboardWhileItShowsAndHandsItOnUnheardAsI
         m_view.settle();
         EXPECT_TRUE(m_view.find(u"confetti-overlay"_s)->hasActiveFocus());
         EXPECT_EQ(m_view.screenReader().said(),
-                  QStringList {u"focus Button: Checked in!, Tap anywhere to continue"_s});
+                  QStringList {u"focus Button: Checked in!, +20 XP, +5 coins"_s});
 
         m_view.screenReader().forget();
         go(view);

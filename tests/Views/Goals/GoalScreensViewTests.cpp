@@ -7,9 +7,12 @@
 #include "ViewModels/Goals/GoalTransactionsViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 
+#include <QAccessible>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -186,6 +189,72 @@ TEST_F(GoalScreensViewTest, TheFormShowsTheHintThenTheSkeletonThenThePlanOfWhatI
     EXPECT_EQ(m_game.lastBody("POST", "user/goals/plan-preview/")["targetAmount"], "12.50");
     m_view.settle();
     screenshotAll(u"goal-form-card"_s);
+}
+
+// The linked account's choices are one radio group, as on the desktop: Tab stops on the chosen
+// one only, and the arrows choose the one beside it, which takes the keyboard with its ring and
+// is heard as the checked radio button, the one left as unchecked.
+TEST_F(GoalScreensViewTest, TheLinkedAccountsAreOneTabStopWhoseArrowsMoveTheChoice)
+{
+    QQuickItem *form = showForm();
+    ASSERT_TRUE(form);
+    // In the order they stand, as the items' tree holds them.
+    QList<QQuickItem *> options;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == u"goal-account-option"_s)
+                options << child;
+            collect(child);
+        }
+    };
+    ASSERT_TRUE(runUntil([&] {
+        options.clear();
+        collect(form);
+        return options.size() == 3;
+    }));
+    const auto checked = [&] {
+        QList<bool> states;
+        for (QQuickItem *option : options) {
+            QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(option);
+            EXPECT_EQ(heard->role(), QAccessible::RadioButton);
+            states << heard->state().checked;
+        }
+        return states;
+    };
+    ASSERT_EQ(checked(), (QList<bool> {true, false, false})) << "no account until one is chosen";
+    QQuickWindow *window = &m_view.window();
+
+    options[0]->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_FALSE(options.contains(window->activeFocusItem())) << "one stop for the group";
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window->activeFocusItem(), options[0]);
+
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        int focused;
+        QList<bool> checked;
+    } steps[] = {{"Down", Qt::Key_Down, 1, {false, true, false}},
+                 {"Right", Qt::Key_Right, 2, {false, false, true}},
+                 {"Down at the last", Qt::Key_Down, 2, {false, false, true}},
+                 {"Up", Qt::Key_Up, 1, {false, true, false}},
+                 {"Left", Qt::Key_Left, 0, {true, false, false}}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(window, step.key);
+        m_view.settle();
+        EXPECT_EQ(window->activeFocusItem(), options[step.focused]);
+        EXPECT_EQ(checked(), step.checked);
+        EXPECT_EQ(m_view.ringedControls(), QStringList {u"goal-account-option"_s});
+    }
+
+    QTest::keyClick(window, Qt::Key_Down);
+    m_view.settle();
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window->activeFocusItem(), options[1]) << "the stop follows the choice";
 }
 
 TEST_F(GoalScreensViewTest, ASaveWithABadAmountShowsWhyWhereverTheFormStoodAndSendsNothing)

@@ -13,6 +13,7 @@
 #include "Views/ViewHarness.h"
 #include "Views/ViewTest.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -402,6 +403,18 @@ TEST_F(GameHubViewsTest, TheLevelUpNamesTheLevelAndItsBadgeAndOnlyContinueCloses
     EXPECT_EQ(m_view.text(u"level-up-bonus"_s), u"+150 coins bonus"_s);
     EXPECT_EQ(m_view.text(u"level-up-badge-name"_s), u"strategist reached"_s);
     EXPECT_EQ(m_view.find(u"level-up-icon"_s)->property("name").toString(), u"trophy.fill"_s);
+    // Heard as it reads: the dialog's title, then each line it shows, the names with the rest,
+    // and none of them again on its own.
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(m_view.find(u"sheet-1"_s));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), u"Level up"_s);
+    EXPECT_EQ(dialog->text(QAccessible::Description),
+              u"Strategist, Level 5 reached, +150 coins bonus, Badge unlocked, strategist reached, "
+              u"Climb to level 5."_s);
+    for (const QString &line : {u"level-up-name"_s, u"level-up-level"_s, u"level-up-bonus"_s,
+                                u"level-up-badge-name"_s})
+        EXPECT_EQ(m_view.heardName(line), std::nullopt) << line.toStdString();
     screenshotAll(u"level-up"_s);
 
     sheets.requestClose();
