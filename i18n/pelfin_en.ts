@@ -563,7 +563,7 @@ for the last %n days.</numerusform>
 <context>
     <name>ConfettiOverlay</name>
     <message numerus="yes">
-        <location filename="../src/Views/Components/ConfettiOverlay.qml" line="+226"/>
+        <location filename="../src/Views/Components/ConfettiOverlay.qml" line="+235"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -649,7 +649,7 @@ for the last %n days.</numerusform>
 <context>
     <name>LevelUpOverlay</name>
     <message numerus="yes">
-        <location filename="../src/Views/Rewards/LevelUpOverlay.qml" line="+141"/>
+        <location filename="../src/Views/Rewards/LevelUpOverlay.qml" line="+18"/>
         <source>+%n coins bonus</source>
         <translation>
             <numerusform>+%n coin bonus</numerusform>

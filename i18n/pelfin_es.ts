@@ -5280,12 +5280,12 @@ y te sugeriremos presupuestos.</translation>
 <context>
     <name>ConfettiOverlay</name>
     <message>
-        <location filename="../src/Views/Components/ConfettiOverlay.qml" line="+218"/>
+        <location filename="../src/Views/Components/ConfettiOverlay.qml" line="+225"/>
         <source>+%1 XP</source>
         <translation>+%1 XP</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+10"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n moneda</numerusform>
@@ -6759,17 +6759,17 @@ un día a la vez.</translation>
 <context>
     <name>LevelUpOverlay</name>
     <message>
-        <location filename="../src/Views/Rewards/LevelUpOverlay.qml" line="+83"/>
+        <location filename="../src/Views/Rewards/LevelUpOverlay.qml" line="+94"/>
         <source>LEVEL UP</source>
         <translation>SUBISTE DE NIVEL</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-77"/>
         <source>Level %1 reached</source>
         <translation>Nivel %1 alcanzado</translation>
     </message>
     <message numerus="yes">
-        <location line="+31"/>
+        <location line="+1"/>
         <source>+%n coins bonus</source>
         <translation>
             <numerusform>+%n moneda de bonificación</numerusform>
@@ -6777,12 +6777,12 @@ un día a la vez.</translation>
         </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+1"/>
         <source>Badge unlocked</source>
         <translation>Insignia desbloqueada</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+223"/>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -8246,7 +8246,7 @@ contraseña.</translation>
 <context>
     <name>PushedBar</name>
     <message>
-        <location filename="../src/Views/Window/PushedBar.qml" line="+106"/>
+        <location filename="../src/Views/Window/PushedBar.qml" line="+105"/>
         <location line="+10"/>
         <source>Back</source>
         <translation>Atrás</translation>
