@@ -8,6 +8,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/WebAuthenticationSession.h"
 #include "Services/AccountDeletionStore.h"
+#include "Services/AdvanceService.h"
 #include "Services/AppUpdateStore.h"
 #include "Services/AssistantService.h"
 #include "Services/AuthService.h"
@@ -20,10 +21,12 @@
 #include "Services/FeedbackService.h"
 #include "Services/GamificationService.h"
 #include "Services/HandoffRedeemer.h"
+#include "Services/IdeaBoardService.h"
 #include "Services/NotificationPreferenceService.h"
 #include "Services/NotificationService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/PasskeyService.h"
+#include "Services/PlannerPeriodStore.h"
 #include "Services/PlatformPasskeyCeremony.h"
 #include "Services/PushRegistration.h"
 #include "Services/RecurringExpenseStore.h"
@@ -88,10 +91,12 @@
 #include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Settings/AccountFormScreens.h"
 #include "ViewModels/Settings/NotificationPrefsScreen.h"
+#include "ViewModels/Settings/ProfileScreen.h"
 #include "ViewModels/Settings/SettingsWindowModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/SignIn/AuthFlowHost.h"
 #include "ViewModels/SignIn/LoginCodeScreen.h"
+#include "ViewModels/SignIn/LoginCodeViewModel.h"
 #include "ViewModels/SignIn/PasskeySignIn.h"
 #include "ViewModels/SignIn/PasskeySignInViewModel.h"
 #include "ViewModels/Tags/TagDetailScreen.h"
@@ -114,6 +119,18 @@
 
 namespace {
 
+// A gamification service and a user service over the shared client, and the planner period store
+// over the standard user defaults.
+PeriodPlannerViewModel::Dependencies periodPlannerDependencies()
+{
+    auto users = std::make_shared<UserService>();
+    return {.service = std::make_shared<GamificationService>(),
+            .periodMemory = std::make_shared<PlannerPeriodStore>(),
+            .signedInUserID = [users](Async::CancellationToken token) {
+                return users->currentUserID(std::move(token));
+            }};
+}
+
 // The security-key ceremony over the screen's dialog, and the passkey service over the client.
 PasskeyAddScreen::Parts passkeyAddParts(std::shared_ptr<SecurityKeyPrompt> prompt)
 {
@@ -132,13 +149,20 @@ PasskeyAddScreen::Parts passkeyAddParts(std::shared_ptr<SecurityKeyPrompt> promp
             }};
 }
 
-// The security-key ceremony of a sign-in button over the button's dialog.
+// The security-key ceremony of a sign-in button over the button's dialog, the passkey service over
+// the client, and the session started with the application's router.
 PasskeySignIn::Parts passkeySignInParts(std::shared_ptr<SecurityKeyPrompt> prompt)
 {
     auto ceremony = std::make_shared<PlatformPasskeyCeremony>(
             PlatformPasskeyCeremony::Dependencies {.prompt = std::move(prompt)});
     const std::weak_ptr<PlatformPasskeyCeremony> running = ceremony;
-    return {PasskeySignInViewModel::create(std::move(ceremony)), [running] {
+    return {PasskeySignInViewModel::create({
+                    .service = std::make_shared<PasskeyService>(),
+                    .ceremony = std::move(ceremony),
+                    .recordDevicePasskey = &PasskeySignInViewModel::recordDevicePasskeyAction,
+                    .signIn = &LoginCodeViewModel::defaultSignInAction,
+            }),
+            [running] {
                 if (const auto stillRunning = running.lock())
                     stillRunning->cancel();
             }};
@@ -223,6 +247,7 @@ template<typename Wire> void forEachScreen(Wire wire)
     });
     wire(std::type_identity<InsightsScreen>(), [] {
         return InsightsScreen::Dependencies {.client = APIClient::shared().get(),
+                                             .advance = std::make_shared<AdvanceService>(),
                                              .coins = CoinStore::shared(),
                                              .flags = FeatureFlagStore::shared(),
                                              .router = TabRouter::shared(),
@@ -234,7 +259,7 @@ template<typename Wire> void forEachScreen(Wire wire)
     });
     wire(std::type_identity<CategoryTransactionsScreen>(), [] {
         return CategoryTransactionsScreen::Dependencies {
-                .fetch = CategoryTransactionsScreen::fetchOver(*APIClient::shared()),
+                .fetch = CategoryTransactionsScreen::fetchOver(std::make_shared<BankingService>()),
                 .currencies = CurrencyStore::shared(),
                 .today = [] {
                     return DayClock::shared()->today();
@@ -272,8 +297,7 @@ template<typename Wire> void forEachScreen(Wire wire)
     });
     wire(std::type_identity<PeriodPlannerScreen>(), [] {
         return PeriodPlannerScreen::Dependencies {
-                .vm = std::make_unique<PeriodPlannerViewModel>(
-                        PeriodPlannerViewModel::sharedDependencies()),
+                .vm = std::make_unique<PeriodPlannerViewModel>(periodPlannerDependencies()),
                 .gamVM
                 = std::make_unique<GamificationViewModel>(std::make_shared<GamificationService>()),
                 .money =
@@ -350,7 +374,9 @@ template<typename Wire> void forEachScreen(Wire wire)
     wire(std::type_identity<RecurringExpenseDetailScreen>(), [] {
         return RecurringExpenseDetailScreen::Dependencies {
                 .store = RecurringExpenseStore::shared(),
-                .transactions = std::make_unique<RecurringExpenseTransactionsViewModel>()};
+                .transactions = std::make_unique<RecurringExpenseTransactionsViewModel>(
+                        RecurringExpenseTransactionsViewModel::fetchPatternTransactions(
+                                std::make_shared<BankingService>()))};
     });
     wire(std::type_identity<TaxTimeScreen>(),
          [] { return TaxTimeScreen::Dependencies {std::make_shared<TaxService>()}; });
@@ -391,6 +417,15 @@ template<typename Wire> void forEachScreen(Wire wire)
         return DailyReviewList::Dependencies {std::make_shared<BankingService>(),
                                               [] { return DayClock::shared()->now(); },
                                               QTimeZone::systemTimeZone()};
+    });
+    wire(std::type_identity<ProfileScreen>(), [] {
+        return ProfileScreen::Dependencies {
+                .profile = ProfileViewModel::Dependencies::over(*APIClient::shared()),
+                .ideaBoard = std::make_shared<IdeaBoardService>(),
+                .deletion = AccountDeletionStore::shared(),
+                .router = TabRouter::shared(),
+                .currency = CurrencyStore::shared(),
+                .browser = std::make_shared<SystemBrowser>()};
     });
     wire(std::type_identity<DonateScreen>(), [] {
         return DonateScreen::Dependencies {.service = std::make_shared<GamificationService>(),

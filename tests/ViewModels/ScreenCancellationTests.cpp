@@ -3,6 +3,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/AccountDeletionService.h"
 #include "Services/AccountDeletionStore.h"
+#include "Services/AdvanceService.h"
 #include "Services/BankingService.h"
 #include "Services/CDRDisclosureService.h"
 #include "Services/ClientOverFake.h"
@@ -132,7 +133,8 @@ std::shared_ptr<void> periodPlanner(ClientOverFake &over)
 std::shared_ptr<void> insights(ClientOverFake &over)
 {
     const auto model = std::make_shared<InsightsViewModel>(
-            over.client(), std::make_shared<TaxService>(over.client()));
+            over.client(), std::make_shared<AdvanceService>(over.client()),
+            std::make_shared<TaxService>(over.client()));
     auto loading = model->loadIfNeeded();
     return model;
 }

@@ -28,10 +28,11 @@ QString loadFailedText()
 
 } // namespace
 
-CategoryTransactionsScreen::Fetch CategoryTransactionsScreen::fetchOver(APIClient &client)
+CategoryTransactionsScreen::Fetch
+CategoryTransactionsScreen::fetchOver(std::shared_ptr<BankingService> service)
 {
-    auto service = std::make_shared<BankingService>(client);
-    return [service](QString group, QString from, QString to, Async::CancellationToken token) {
+    return [service = std::move(service)](QString group, QString from, QString to,
+                                          Async::CancellationToken token) {
         return service->client().request<BankingRouter, PaginatedResponse<Transaction>>(
                 BankingRouter::listGroupTransactions(group, from, to), std::move(token));
     };

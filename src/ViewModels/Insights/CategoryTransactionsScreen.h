@@ -27,7 +27,7 @@
 #include <functional>
 #include <memory>
 
-class APIClient;
+class BankingService;
 class CurrencyStore;
 
 struct CategoryTransactionRow
@@ -91,8 +91,8 @@ public:
     explicit CategoryTransactionsScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~CategoryTransactionsScreen() override;
 
-    // The banking service's request for a group's debits, over the client.
-    static Fetch fetchOver(APIClient &client);
+    // The banking service's request for a group's debits.
+    static Fetch fetchOver(std::shared_ptr<BankingService> service);
 
     // From `periodDays` calendar days before `today` to `today`.
     static DateRange dateRange(QDate today, int periodDays);

@@ -57,7 +57,8 @@ InsightsScreen::InsightsScreen(QObject *parent)
 InsightsScreen::InsightsScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
-    , m_vm(std::make_shared<InsightsViewModel>(*m_dependencies.client, m_dependencies.tax))
+    , m_vm(std::make_shared<InsightsViewModel>(*m_dependencies.client, m_dependencies.advance,
+                                               m_dependencies.tax))
     , m_daily(*m_vm, m_dependencies.currencies)
     , m_showsAssistantEntry(m_dependencies.flags->isOn(u"assistant"_s))
 {

@@ -31,6 +31,7 @@
 #include <optional>
 
 class APIClient;
+class AdvanceService;
 class CoinStore;
 class CurrencyStore;
 class FeatureFlagStore;
@@ -143,6 +144,8 @@ public:
     struct Dependencies
     {
         APIClient *client = nullptr;
+        // The cash advance offer.
+        std::shared_ptr<AdvanceService> advance;
         std::shared_ptr<CoinStore> coins;
         std::shared_ptr<FeatureFlagStore> flags;
         std::shared_ptr<TabRouter> router;

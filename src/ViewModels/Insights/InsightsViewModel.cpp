@@ -10,11 +10,11 @@
 
 #include <utility>
 
-InsightsViewModel::InsightsViewModel(APIClient &client, std::shared_ptr<TaxEstimating> tax,
-                                     QObject *parent)
+InsightsViewModel::InsightsViewModel(APIClient &client, std::shared_ptr<AdvanceService> advance,
+                                     std::shared_ptr<TaxEstimating> tax, QObject *parent)
     : QObject(parent)
     , m_client(client)
-    , m_advance(std::make_unique<AdvanceService>(client))
+    , m_advance(std::move(advance))
     , m_tax(std::move(tax))
 { }
 

@@ -50,9 +50,9 @@ class InsightsViewModel : public QObject
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
 
 public:
-    // The tax status comes from the tax service.
-    InsightsViewModel(APIClient &client, std::shared_ptr<TaxEstimating> tax,
-                      QObject *parent = nullptr);
+    // The offer comes from the advance service, the tax status from the tax service.
+    InsightsViewModel(APIClient &client, std::shared_ptr<AdvanceService> advance,
+                      std::shared_ptr<TaxEstimating> tax, QObject *parent = nullptr);
     ~InsightsViewModel() override;
 
     const std::optional<AdvanceOffer> &offer() const { return m_offer; }
@@ -101,7 +101,7 @@ private:
     void setAnswer(AnswerState answer);
 
     APIClient &m_client;
-    const std::unique_ptr<AdvanceService> m_advance;
+    const std::shared_ptr<AdvanceService> m_advance;
     const std::shared_ptr<TaxEstimating> m_tax;
     std::optional<AdvanceOffer> m_offer;
     QList<IncomeInsights> m_incomes;

@@ -1,10 +1,8 @@
 #include "ViewModels/Plan/PeriodPlannerViewModel.h"
 
 #include "Platform/WireDate.h"
-#include "Services/GamificationService.h"
 #include "Services/PeriodPlanning.h"
-#include "Services/PlannerPeriodStore.h"
-#include "Services/UserService.h"
+#include "Services/PlannerPeriodRemembering.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/OfferedMonths.h"
@@ -19,15 +17,6 @@ namespace {
 constexpr int plannerFallbackPeriodDays = 14;
 
 } // namespace
-
-PeriodPlannerViewModel::Dependencies PeriodPlannerViewModel::sharedDependencies()
-{
-    auto users = std::make_shared<UserService>();
-    return {std::make_shared<GamificationService>(), std::make_shared<PlannerPeriodStore>(),
-            [users](Async::CancellationToken token) {
-                return users->currentUserID(std::move(token));
-            }};
-}
 
 PeriodPlannerViewModel::PeriodPlannerViewModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)

@@ -75,10 +75,6 @@ public:
         std::shared_ptr<DayClock> clock = DayClock::shared();
     };
 
-    // A gamification service and a user service over the shared client, and the planner period
-    // store over the standard user defaults.
-    static Dependencies sharedDependencies();
-
     explicit PeriodPlannerViewModel(Dependencies dependencies, QObject *parent = nullptr);
 
     const std::optional<PeriodOverview> &overview() const { return m_overview; }

@@ -9,10 +9,10 @@
 #include <utility>
 
 RecurringExpenseTransactionsViewModel::Fetch
-RecurringExpenseTransactionsViewModel::fetchPatternTransactions()
+RecurringExpenseTransactionsViewModel::fetchPatternTransactions(
+        std::shared_ptr<BankingService> service)
 {
-    auto service = std::make_shared<BankingService>();
-    return [service](QString pattern, Async::CancellationToken token) {
+    return [service = std::move(service)](QString pattern, Async::CancellationToken token) {
         return service->fetchPatternTransactions(std::move(pattern), std::move(token));
     };
 }

@@ -20,7 +20,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class BankingService;
 
 class RecurringExpenseTransactionsViewModel : public QObject
 {
@@ -39,11 +42,10 @@ public:
     using Fetch = std::function<QCoro::Task<QList<Transaction>>(QString pattern,
                                                                 Async::CancellationToken token)>;
 
-    // The banking service's pattern request, over the shared client.
-    static Fetch fetchPatternTransactions();
+    // The banking service's pattern request.
+    static Fetch fetchPatternTransactions(std::shared_ptr<BankingService> service);
 
-    explicit RecurringExpenseTransactionsViewModel(Fetch fetch = fetchPatternTransactions(),
-                                                   QObject *parent = nullptr);
+    explicit RecurringExpenseTransactionsViewModel(Fetch fetch, QObject *parent = nullptr);
 
     // In the service's order.
     const QList<Transaction> &transactions() const { return m_transactions; }

@@ -2,12 +2,10 @@
 
 #include "Models/ServerDate.h"
 #include "Platform/Async.h"
-#include "Services/BankingService.h"
 #include "Services/PaydayProviding.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/DateLabels.h"
-#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <QPointer>
@@ -44,12 +42,6 @@ RecurringExpensesViewModel::RecurringExpensesViewModel(std::shared_ptr<Recurring
     connect(m_store.get(), &RecurringExpenseStore::expensesChanged, this,
             &RecurringExpensesViewModel::expensesChanged);
 }
-
-RecurringExpensesViewModel::RecurringExpensesViewModel(QObject *parent)
-    : RecurringExpensesViewModel(RecurringExpenseStore::shared(),
-                                 std::make_shared<BankingService>(), DayClock::shared()->today(),
-                                 parent)
-{ }
 
 RecurringExpensesViewModel::~RecurringExpensesViewModel() = default;
 

@@ -51,8 +51,6 @@ public:
                                std::shared_ptr<PaydayProviding> payday,
                                QDate today = DayClock::shared()->today(),
                                QObject *parent = nullptr);
-    // Over the shared store and a banking service of the shared client.
-    explicit RecurringExpensesViewModel(QObject *parent = nullptr);
     ~RecurringExpensesViewModel() override;
 
     bool isLoading() const { return m_isLoading; }

@@ -1,16 +1,16 @@
 #include "ViewModels/Settings/ProfileScreen.h"
 
-#include "Networking/APIClient.h"
 #include "Platform/Async.h"
-#include "Platform/SystemBrowser.h"
+#include "Platform/BrowserOpening.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/CurrencyStore.h"
-#include "Services/IdeaBoardService.h"
+#include "Services/IdeaBoardProviding.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/MakerPages.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/ScreenWiring.h"
 
 #include <QPointer>
 
@@ -19,18 +19,8 @@
 #include <utility>
 #include <vector>
 
-ProfileScreen::Dependencies ProfileScreen::Dependencies::shared()
-{
-    return {ProfileViewModel::Dependencies::over(*APIClient::shared()),
-            std::make_shared<IdeaBoardService>(),
-            AccountDeletionStore::shared(),
-            TabRouter::shared(),
-            CurrencyStore::shared(),
-            std::make_shared<SystemBrowser>()};
-}
-
 ProfileScreen::ProfileScreen(QObject *parent)
-    : ProfileScreen(Dependencies::shared(), parent)
+    : ProfileScreen(ScreenWiring<ProfileScreen>::dependencies(), parent)
 { }
 
 ProfileScreen::ProfileScreen(Dependencies dependencies, QObject *parent)

@@ -51,11 +51,9 @@ public:
         std::shared_ptr<TabRouter> router;
         std::shared_ptr<CurrencyStore> currency;
         std::shared_ptr<BrowserOpening> browser;
-
-        // The services of the shared client, the shared stores and the desktop's browser.
-        static Dependencies shared();
     };
 
+    // Over its installed wiring.
     explicit ProfileScreen(QObject *parent = nullptr);
     explicit ProfileScreen(Dependencies dependencies, QObject *parent = nullptr);
     ~ProfileScreen() override;

@@ -6,8 +6,7 @@
 #include "Models/PasskeySignInOptions.h"
 #include "Services/PasskeyCeremonyPerforming.h"
 #include "Services/PasskeyPromptHistoryStore.h"
-#include "Services/PasskeyService.h"
-#include "ViewModels/SignIn/LoginCodeViewModel.h"
+#include "Services/PasskeySigningIn.h"
 
 #include <exception>
 #include <utility>
@@ -20,17 +19,6 @@ std::shared_ptr<PasskeySignInViewModel> PasskeySignInViewModel::create(Dependenc
 {
     return std::shared_ptr<PasskeySignInViewModel>(
             new PasskeySignInViewModel(std::move(dependencies)));
-}
-
-std::shared_ptr<PasskeySignInViewModel>
-PasskeySignInViewModel::create(std::shared_ptr<PasskeyCeremonyPerforming> ceremony)
-{
-    return create({
-            .service = std::make_shared<PasskeyService>(),
-            .ceremony = std::move(ceremony),
-            .recordDevicePasskey = recordDevicePasskeyAction,
-            .signIn = LoginCodeViewModel::defaultSignInAction,
-    });
 }
 
 void PasskeySignInViewModel::recordDevicePasskeyAction(const QString &userID)

@@ -46,11 +46,6 @@ public:
     };
 
     static std::shared_ptr<PasskeySignInViewModel> create(Dependencies dependencies);
-    // The sign-in screen's: a new passkey service on the shared client, recordDevicePasskeyAction,
-    // and the session started with the application's router. The screen makes the ceremony
-    // (PlatformPasskeyCeremony over its key dialog), since the dialog's Cancel button calls it.
-    static std::shared_ptr<PasskeySignInViewModel>
-    create(std::shared_ptr<PasskeyCeremonyPerforming> ceremony);
 
     // Marks the device passkey in the passkey offer's history, in the standard preferences.
     static void recordDevicePasskeyAction(const QString &userID);

@@ -3,6 +3,7 @@
 #include "Models/GamificationProfile.h"
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
+#include "Services/AdvanceService.h"
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
@@ -191,6 +192,7 @@ protected:
     {
         return std::make_unique<InsightsScreen>(InsightsScreen::Dependencies {
                 .client = &m_over.client(),
+                .advance = std::make_shared<AdvanceService>(m_over.client()),
                 .coins = CoinStore::shared(),
                 .flags = m_flags,
                 .router = m_router,

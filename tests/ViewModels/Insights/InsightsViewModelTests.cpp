@@ -1,5 +1,6 @@
 #include "ViewModels/Insights/InsightsViewModel.h"
 
+#include "Services/AdvanceService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/TaxService.h"
 #include "Shared/LanguageTest.h"
@@ -40,7 +41,8 @@ protected:
     std::size_t sent(const char *path) const { return m_over.fake.requestCount("GET", path); }
 
     ClientOverFake m_over;
-    InsightsViewModel m_model {m_over.client(), std::make_shared<TaxService>(m_over.client())};
+    InsightsViewModel m_model {m_over.client(), std::make_shared<AdvanceService>(m_over.client()),
+                               std::make_shared<TaxService>(m_over.client())};
 };
 
 TEST_F(InsightsViewModelTest, AnswersAreAppliedInTheirOrderWhateverOrderTheyArriveIn)

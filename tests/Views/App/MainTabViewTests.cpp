@@ -2,6 +2,7 @@
 #include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
+#include "Services/AdvanceService.h"
 #include "Services/BankingService.h"
 #include "Services/CategoryStore.h"
 #include "Services/ClientOverFake.h"
@@ -861,6 +862,7 @@ protected:
         ScreenWiring<InsightsScreen>::install(
                 [dependencies = InsightsScreen::Dependencies {
                          .client = &m_sections.client(),
+                         .advance = std::make_shared<AdvanceService>(m_sections.client()),
                          .coins = CoinStore::shared(),
                          .flags = std::make_shared<FeatureFlagStore>(
                                  FeatureFlagService(m_sections.client()), UserDefaults::standard(),

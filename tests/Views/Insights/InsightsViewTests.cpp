@@ -3,6 +3,7 @@
 #include "Models/GamificationProfile.h"
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
+#include "Services/AdvanceService.h"
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
@@ -57,6 +58,7 @@ protected:
         ScreenWiring<InsightsScreen>::install(
                 [dependencies = InsightsScreen::Dependencies {
                          .client = &m_server.client(),
+                         .advance = std::make_shared<AdvanceService>(m_server.client()),
                          .coins = CoinStore::shared(),
                          .flags = m_flags,
                          .router = m_router,
@@ -75,7 +77,8 @@ protected:
                 });
         ScreenWiring<CategoryTransactionsScreen>::install([this] {
             return CategoryTransactionsScreen::Dependencies {
-                    .fetch = CategoryTransactionsScreen::fetchOver(m_server.client()),
+                    .fetch = CategoryTransactionsScreen::fetchOver(
+                            std::make_shared<BankingService>(m_server.client())),
                     .currencies = CurrencyStore::shared(),
                     .today = [] {
                         return DayClock::shared()->today();
