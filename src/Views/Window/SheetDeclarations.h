@@ -66,8 +66,7 @@ class SheetDeclarations : public QObject
     // What the sheet shows in lines of its own, as one text (a celebration's level and bonus):
     // the dialog's description while the declaring item shows, which a reader speaks after the
     // title where the item says that much for its texts (speaksForContent).
-    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY
-                       declarationChanged)
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY declarationChanged)
 
 public:
     explicit SheetDeclarations(QObject *attachee);

@@ -412,8 +412,8 @@ TEST_F(GameHubViewsTest, TheLevelUpNamesTheLevelAndItsBadgeAndOnlyContinueCloses
     EXPECT_EQ(dialog->text(QAccessible::Description),
               u"Strategist, Level 5 reached, +150 coins bonus, Badge unlocked, strategist reached, "
               u"Climb to level 5."_s);
-    for (const QString &line : {u"level-up-name"_s, u"level-up-level"_s, u"level-up-bonus"_s,
-                                u"level-up-badge-name"_s})
+    for (const QString &line :
+         {u"level-up-name"_s, u"level-up-level"_s, u"level-up-bonus"_s, u"level-up-badge-name"_s})
         EXPECT_EQ(m_view.heardName(line), std::nullopt) << line.toStdString();
     screenshotAll(u"level-up"_s);
 
