@@ -4,8 +4,9 @@ import QtQuick
 import Pelfin
 
 // The user's tags as a row of chips, the filtered tag's chip marked; a tap on any chip is handed
-// to the owner, which turns the filter on that tag or, for the marked chip, off. Every chip is
-// made, scrolled into view or not, so that Tab and Backtab reach each one in turn.
+// to the owner, which turns the filter on that tag or, for the marked chip, off. The chips are
+// one Tab stop whose arrows move the filter along them, so every chip is made, scrolled into
+// view or not, for the arrows to reach each one.
 Flickable {
     id: chips
 

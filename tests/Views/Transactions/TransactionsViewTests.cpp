@@ -602,7 +602,8 @@ TEST_F(TransactionsViewTest, TheRowClickedAndTheRowLeftByItsMenuAreHeardOnceAsTh
 
 // Tab walks the screen in reading order, each control with its ring: the bar's charts switch
 // (in the wide layout), then the search field, the buttons, the tags and
-// the months before the chart; Backtab walks back the same way.
+// the months before the chart; Backtab walks back the same way. The tags, like the months, are
+// one stop.
 class TransactionsTabWalkTest : public TransactionsViewTest
 {
 protected:
@@ -619,9 +620,10 @@ protected:
         if (screen->chartsToggleEnabled())
             expected << u"charts-toggle"_s;
         expected << u"search-row"_s << u"filter-button"_s << u"export-button"_s
-                 << u"tag-chip-tag-Holiday"_s << u"tag-chip-tag-Work"_s << u"tag-chip-tag-Gifts"_s;
-        // The months are one stop, at the chosen month's chip, and so is the chart's switch, at
-        // the chosen chart.
+                 << u"tag-chip-tag-Holiday"_s;
+        // The tags are one stop, at the filtered tag's chip or the first while none is; the
+        // months are one stop, at the chosen month's chip, and so is the chart's switch, at the
+        // chosen chart.
         expected << u"month-chip"_s << u"chart-daily"_s;
 
         QStringList reached;
