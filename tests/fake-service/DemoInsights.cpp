@@ -75,6 +75,20 @@ bool isCardRepaymentDay(sys_days day)
     return year_month_day(day).day() == std::chrono::day(DemoLedger::cardRepaymentDay);
 }
 
+// The employer's pay and the card's repayment as a list of money coming and going names them.
+// Worded here rather than by the names the service gives its own things, since only the words
+// around the employer's and the card's names are the service's.
+std::string payLabel(DemoLanguage language)
+{
+    const std::string payer = DemoLedger::payer;
+    return language == DemoLanguage::spanish ? "Cobro de " + payer : payer + " pay";
+}
+
+std::string repaymentLabel(const DemoLedger::Account &card, DemoLanguage language)
+{
+    return language == DemoLanguage::spanish ? "Pago de " + card.name : card.name + " repayment";
+}
+
 // Income and spending from a day to the last day. Spending is money that left the user:
 // purchases and bills, never a transfer between the user's own accounts.
 struct Flows
@@ -141,7 +155,7 @@ struct ExpectedCash
     json forecast = json::array();
 };
 
-ExpectedCash expectedCash(const DemoLedger &ledger)
+ExpectedCash expectedCash(const DemoLedger &ledger, DemoLanguage language)
 {
     ExpectedCash expected;
     const auto today = ledger.lastDay();
@@ -182,8 +196,7 @@ ExpectedCash expectedCash(const DemoLedger &ledger)
     // So does a pay due today and not in yet bring its money, today.
     if (ledger.paysFrom() == today) {
         Cents payToday = 0;
-        expect(today, coming, payToday, DemoLedger::payer + std::string(" pay"), ledger.pay(),
-               "income");
+        expect(today, coming, payToday, payLabel(language), ledger.pay(), "income");
         comingTotal += payToday;
         balance += payToday;
     }
@@ -192,11 +205,10 @@ ExpectedCash expectedCash(const DemoLedger &ledger)
         Cents cashIn = 0;
         Cents cashOut = 0;
         if (DemoLedger::isPayday(day))
-            expect(day, coming, cashIn, DemoLedger::payer + std::string(" pay"), ledger.pay(),
-                   "income");
+            expect(day, coming, cashIn, payLabel(language), ledger.pay(), "income");
         expectBills(day, cashOut);
         if (owed > 0 && isCardRepaymentDay(day))
-            expect(day, going, cashOut, card.name + " repayment", owed, "repayment");
+            expect(day, going, cashOut, repaymentLabel(card, language), owed, "repayment");
         comingTotal += cashIn;
         goingTotal += cashOut;
         balance += cashIn - cashOut - dailySpending;
@@ -369,13 +381,13 @@ void addAccounts(const DemoLedger &ledger, const SafeToSpendSettings &settings,
 // A pay due today and not in yet is coming in, to the everyday account: the window's only income,
 // since it ends the day before the next payday.
 void addIncomeDue(const DemoLedger &ledger, const SafeToSpendSettings &settings,
-                  SafeToSpendFigure &figure)
+                  SafeToSpendFigure &figure, DemoLanguage language)
 {
     const auto today = ledger.lastDay();
     if (ledger.paysFrom() != today || !settings.includedAccounts.contains(Role::everyday))
         return;
     figure.incomeLines.push_back({{"id", "pay-" + dayText(today)},
-                                  {"label", DemoLedger::payer + std::string(" pay")},
+                                  {"label", payLabel(language)},
                                   {"date", dayText(today)},
                                   {"amount", moneyText(ledger.pay())}});
     figure.income += ledger.pay();
@@ -408,7 +420,7 @@ void addSavingsDue(const DemoLedger &ledger, const SafeToSpendSettings &settings
 }
 
 // The charges made today are in the balance already; those still to come today are due.
-void addPaymentsDue(const DemoLedger &ledger, SafeToSpendFigure &figure)
+void addPaymentsDue(const DemoLedger &ledger, SafeToSpendFigure &figure, DemoLanguage language)
 {
     const auto tomorrow = ledger.lastDay() + days(1);
     for (const auto &bill : ledger.bills()) {
@@ -426,7 +438,7 @@ void addPaymentsDue(const DemoLedger &ledger, SafeToSpendFigure &figure)
         if (!isCardRepaymentDay(day))
             continue;
         figure.repaymentLines.push_back({{"id", card.id},
-                                         {"label", card.name + " repayment"},
+                                         {"label", repaymentLabel(card, language)},
                                          {"date", dayText(day)},
                                          {"amount", moneyText(owed)}});
         figure.repayments += owed;
@@ -459,7 +471,7 @@ void addBudgets(const DemoLedger &ledger, const std::vector<DemoBudgets::Budget>
 }
 
 SafeToSpendFigure workOut(const DemoLedger &ledger, const SafeToSpendSettings &settings,
-                          const std::vector<DemoBudgets::Budget> &budgets)
+                          const std::vector<DemoBudgets::Budget> &budgets, DemoLanguage language)
 {
     SafeToSpendFigure figure;
     figure.nextIncome = ledger.paysFrom();
@@ -467,9 +479,9 @@ SafeToSpendFigure workOut(const DemoLedger &ledger, const SafeToSpendSettings &s
     figure.windowEnd = followingPay - days(1);
     figure.daysInWindow = int((followingPay - ledger.lastDay()).count());
     addAccounts(ledger, settings, figure);
-    addIncomeDue(ledger, settings, figure);
+    addIncomeDue(ledger, settings, figure, language);
     addSavingsDue(ledger, settings, figure);
-    addPaymentsDue(ledger, figure);
+    addPaymentsDue(ledger, figure, language);
     addBudgets(ledger, budgets, figure);
     figure.beforeFloor = figure.startingBalance + figure.income - figure.bills
             - figure.savingsAndInvestments - figure.repayments
@@ -567,7 +579,7 @@ json netWorthPoint(sys_days day, Cents value)
 
 json cashflowForecast(const DemoLedger &ledger, DemoLanguage language)
 {
-    const auto expected = expectedCash(ledger);
+    const auto expected = expectedCash(ledger, language);
     // The names of the categories and bills it lists come in the language too.
     return inLanguage(language,
                       {{"cashNow", cashNow(ledger)},
@@ -584,7 +596,7 @@ json cashflowForecast(const DemoLedger &ledger, DemoLanguage language)
 json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings,
                    const std::vector<DemoBudgets::Budget> &budgets, DemoLanguage language)
 {
-    const auto figure = workOut(ledger, settings, budgets);
+    const auto figure = workOut(ledger, settings, budgets, language);
     return {{"safeToSpend",
              {{"available", true},
               {"availableBalance", moneyText(figure.startingBalance)},
@@ -608,9 +620,9 @@ json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings
 }
 
 json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings,
-                 const std::vector<DemoBudgets::Budget> &budgets)
+                 const std::vector<DemoBudgets::Budget> &budgets, DemoLanguage language)
 {
-    const auto figure = workOut(ledger, settings, budgets);
+    const auto figure = workOut(ledger, settings, budgets, language);
     const auto group = [](Cents total, const json &items) {
         return json {{"total", moneyText(total)}, {"items", items}};
     };

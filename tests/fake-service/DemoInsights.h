@@ -33,8 +33,10 @@ nlohmann::json cashflowForecast(const DemoLedger &ledger,
 nlohmann::json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings,
                              const std::vector<DemoBudgets::Budget> &budgets,
                              DemoLanguage language = DemoLanguage::english);
+// The names of the pay coming in and the card's repayment in the language asked for.
 nlohmann::json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings,
-                           const std::vector<DemoBudgets::Budget> &budgets);
+                           const std::vector<DemoBudgets::Budget> &budgets,
+                           DemoLanguage language = DemoLanguage::english);
 nlohmann::json netWorthHistory(const DemoLedger &ledger);
 
 } // namespace Fake::DemoInsights

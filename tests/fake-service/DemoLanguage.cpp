@@ -37,6 +37,9 @@ constexpr std::array namingKeys {std::string_view("label"),
                                  std::string_view("categoryLabel"),
                                  std::string_view("basisLabel"),
                                  std::string_view("repaymentDesc"),
+                                 std::string_view("actionLabel"),
+                                 std::string_view("ctaLabel"),
+                                 std::string_view("impactDescription"),
                                  std::string_view("detail")};
 
 struct Naming
@@ -152,11 +155,13 @@ constexpr std::array spanishNames {
         Naming {"Gym membership", "Membresía del gimnasio"},
         Naming {"Investment plan", "Plan de inversión"},
         Naming {"Cloud storage", "Almacenamiento en la nube"},
+        Naming {"Streaming", "Series y películas"},
         Naming {"Salary", "Sueldo"},
         Naming {"Interest", "Intereses"},
         Naming {"Average monthly pay", "Cobro mensual promedio"},
         Naming {"Four fortnightly repayments from your pay",
                 "Cuatro pagos de deudas quincenales descontados de tu cobro"},
+        Naming {"Everyday spending", "Gastos del día a día"},
         // The daily trivia.
         Naming {"What is a sinking fund?", "¿Qué es un fondo de amortización?"},
         Naming {"Money set aside bit by bit for a known future cost",
@@ -192,6 +197,52 @@ constexpr std::array spanishNames {
         Naming {"Welcome to Orvanta", "Te damos la bienvenida a Orvanta"},
         Naming {"Connect your bank to see all your money in one place.",
                 "Conecta tu banco para ver todo tu dinero en un solo lugar."},
+        // What's new in the service.
+        Naming {"Pace alerts for budgets", "Alertas de ritmo para presupuestos"},
+        Naming {"Get a heads-up when your spending runs ahead of the month, before the budget is "
+                "gone.",
+                "Recibe un aviso cuando tus gastos vayan por delante del mes, antes de que se "
+                "acabe "
+                "el presupuesto."},
+        Naming {"Set up alerts", "Configura las alertas"},
+        Naming {"Faster bank sync", "Sincronización bancaria más rápida"},
+        Naming {"New transactions now arrive in seconds after your bank shares them.",
+                "Los movimientos nuevos ahora llegan segundos después de que tu banco los "
+                "comparte."},
+        // The consent to share spending in shared budgets.
+        Naming {"Share spending with your budget members",
+                "Comparte tus gastos con los miembros de tu presupuesto"},
+        Naming {"Members of a shared budget see the transactions you add to it.",
+                "Los miembros de un presupuesto compartido ven los movimientos que le agregas."},
+        Naming {"Only transactions you add to a shared budget are shared.",
+                "Solo se comparten los movimientos que agregas a un presupuesto compartido."},
+        Naming {"Members see the merchant, date and amount of each one.",
+                "Los miembros ven el comercio, la fecha y el monto de cada uno."},
+        Naming {"You can leave a budget or turn sharing off at any time.",
+                "Puedes salir de un presupuesto o dejar de compartir cuando quieras."},
+        Naming {"I agree to share these transactions", "Acepto compartir estos movimientos"},
+        // What the user may choose to set out for.
+        Naming {"Save more", "Ahorrar más"},
+        Naming {"Put something aside every pay day.", "Aparta algo cada día de cobro."},
+        Naming {"Pay off debt", "Saldar deudas"},
+        Naming {"Clear cards and loans sooner.", "Liquida antes tus tarjetas y préstamos."},
+        Naming {"Track my spending", "Controlar mis gastos"},
+        Naming {"Know where the money goes each week.", "Sabe adónde va tu dinero cada semana."},
+        Naming {"Build a safety net", "Crear un colchón de seguridad"},
+        Naming {"Have three months of bills covered.", "Ten cubiertos tres meses de facturas."},
+        // What a challenge's button does, and what the charities do with a donation.
+        Naming {"See spending", "Ver gastos"},
+        Naming {"Volunteers clearing plastic from beaches and rivers.",
+                "Voluntarios que limpian de plástico playas y ríos."},
+        Naming {"Every $1 clears a kilo of plastic from the coast.",
+                "Cada $1 retira un kilo de plástico de la costa."},
+        Naming {"Groceries for families who are doing it tough.",
+                "Alimentos para familias que están pasando por un momento difícil."},
+        Naming {"Every $1 puts a meal on someone's table.",
+                "Cada $1 pone un plato de comida en la mesa de alguien."},
+        // The regions whose banks the service connects.
+        Naming {"New Zealand", "Nueva Zelanda"},
+        Naming {"United Kingdom", "Reino Unido"},
         // The game's refusals.
         Naming {"Not enough coins.", "No tienes suficientes monedas."},
         Naming {"No such perk.", "Esa ventaja no existe."},
@@ -212,6 +263,8 @@ constexpr std::array spanishNames {
         // The refusals that every route words alike, and those of one route that says them
         // in English only: refusalInLanguage speaks them.
         Naming {"Not found.", "No se encontró."},
+        Naming {"No account deletion is in progress.",
+                "No hay ninguna eliminación de cuenta en curso."},
         Naming {"The goal must be a JSON object.", "El objetivo debe ser un objeto JSON."},
         Naming {"The changes must be a JSON object.", "Los cambios deben ser un objeto JSON."},
         Naming {"The change must be a JSON object.", "El cambio debe ser un objeto JSON."},
@@ -284,6 +337,20 @@ constexpr std::array spanishNames {
         Naming {"Share a budget", "Comparte un presupuesto"},
         Naming {"Split a budget with the people you live with.",
                 "Divide un presupuesto con las personas con quienes vives."},
+};
+
+// The goals the service suggests, named and described: apart from the names above, which every
+// route that names the service's things uses, since a user may call a goal of her own the same.
+constexpr std::array spanishGoalSuggestions {
+        Naming {"Emergency fund", "Fondo de emergencia"},
+        Naming {"Three months of essentials set aside for surprises.",
+                "Tres meses de gastos esenciales apartados para imprevistos."},
+        Naming {"Holiday", "Vacaciones"},
+        Naming {"Spread the cost of your next trip over the months before it.",
+                "Reparte el costo de tu próximo viaje entre los meses anteriores."},
+        Naming {"Home deposit", "Pago inicial de una casa"},
+        Naming {"Put aside a little each pay towards a place of your own.",
+                "Aparta un poco de cada cobro para tener un lugar propio."},
 };
 
 // A sentence the service words around texts that are not its own (a field's name, what was sent,
@@ -437,6 +504,22 @@ nlohmann::json inLanguage(DemoLanguage language, nlohmann::json document)
     if (language == DemoLanguage::spanish)
         nameInSpanish(document);
     return document;
+}
+
+nlohmann::json goalSuggestionInLanguage(DemoLanguage language, nlohmann::json suggestion)
+{
+    if (language == DemoLanguage::english || !suggestion.is_object())
+        return suggestion;
+    for (const auto *key : {"name", "description"}) {
+        auto worded = suggestion.find(key);
+        if (worded == suggestion.end() || !worded->is_string())
+            continue;
+        const auto found = std::ranges::find(spanishGoalSuggestions, worded->get<std::string>(),
+                                             &Naming::english);
+        if (found != spanishGoalSuggestions.end())
+            *worded = std::string(found->spanish);
+    }
+    return suggestion;
 }
 
 Answer refusalInLanguage(DemoLanguage language, Answer answer)

@@ -34,6 +34,11 @@ std::string nameInLanguage(DemoLanguage language, const std::string &english);
 // badges, challenges, the quest, perks) in the language; texts it does not know stay as they are.
 nlohmann::json inLanguage(DemoLanguage language, nlohmann::json document);
 
+// A goal the service suggests, named and described in the language; one it does not know stays as
+// it is. Only the route that suggests goals words them so: a goal of the user's own that bears a
+// suggestion's name is hers, and keeps the name she gave it wherever it is told.
+nlohmann::json goalSuggestionInLanguage(DemoLanguage language, nlohmann::json suggestion);
+
 // The answer with the sentence a refusal's "detail" is, and what it says of each field sent, when
 // the service words them itself, in the language; any other answer as it is. Every answer of the
 // service's own goes through this (a route's, its refusal of an expired token, its fault), so that

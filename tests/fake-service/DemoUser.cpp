@@ -532,8 +532,8 @@ Answer safeToSpendWithSettings(const World &world, const RecordedRequest &reques
         settings.includeBudgets = body.at("includeBudgets").get<bool>();
     }
     world.safeToSpend->set(settings);
-    return Answer::json(
-            DemoInsights::safeToSpend(*world.year->current(), settings, world.budgetList()));
+    return Answer::json(DemoInsights::safeToSpend(*world.year->current(), settings,
+                                                  world.budgetList(), demoLanguageOf(request)));
 }
 
 // PATCH bank/accounts/<id>/ with {"includeInSafeToSpend": flag}.
@@ -827,9 +827,10 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                 DemoInsights::dailyInsights(*world->year->current(), world->safeToSpend->get(),
                                             world->budgetList(), demoLanguageOf(request)));
     });
-    routes.add("GET", "bank/insights/safe-to-spend/", [world](const RecordedRequest &) {
-        return Answer::json(DemoInsights::safeToSpend(
-                *world->year->current(), world->safeToSpend->get(), world->budgetList()));
+    routes.add("GET", "bank/insights/safe-to-spend/", [world](const RecordedRequest &request) {
+        return Answer::json(
+                DemoInsights::safeToSpend(*world->year->current(), world->safeToSpend->get(),
+                                          world->budgetList(), demoLanguageOf(request)));
     });
     routes.add("PUT", "bank/insights/safe-to-spend/settings/",
                [world](const RecordedRequest &request) {
@@ -921,7 +922,9 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                     return world->hasBank() ? handler(request) : Answer::json(json::array());
                 });
     }
-    // A goal is suggested only while the user has none of its name.
+    // A goal is suggested, in the language asked for, only while the user has none of its name in
+    // any language the service speaks: one taken in a Spanish session is not suggested again in
+    // English.
     if (auto suggested = routes.find("GET", "user/goals/suggestions/")) {
         routes.add(
                 "GET", "user/goals/suggestions/",
@@ -930,10 +933,20 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                     const auto suggestions = json::parse(answer.body, nullptr, false);
                     if (!suggestions.is_array())
                         return answer;
+                    const auto taken = [&](const json &suggestion) {
+                        return std::ranges::any_of(
+                                std::array {DemoLanguage::english, DemoLanguage::spanish},
+                                [&](DemoLanguage language) {
+                                    return world->goals->hasGoalNamed(
+                                            goalSuggestionInLanguage(language, suggestion)
+                                                    .at("name"));
+                                });
+                    };
                     json kept = json::array();
                     for (const auto &suggestion : suggestions) {
-                        if (!world->goals->hasGoalNamed(suggestion.at("name")))
-                            kept.push_back(suggestion);
+                        if (!taken(suggestion))
+                            kept.push_back(
+                                    goalSuggestionInLanguage(demoLanguageOf(request), suggestion));
                     }
                     answer.body = kept.dump();
                     return answer;
@@ -1162,6 +1175,13 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
             {"GET", "bank/insights/safe-to-spend/"},
             {"GET", "user/period-overview/"},
             {"GET", "user/friend-groups/consent/"},
+            {"GET", "bank/regions/"},
+            {"GET", "content/whats-new/"},
+            {"GET", "shared-budgets/consent/"},
+            {"GET", "user/charities/"},
+            {"GET", "user/marketplace/my-perks/"},
+            {"GET", "user/onboarding/goals/"},
+            {"PUT", "user/onboarding/goals/"},
             {"GET", "user/challenges/trivia/today/"},
             {"POST", "user/challenges/trivia/answer/"},
             {"POST", "user/challenges/{slug}/enroll/"},

@@ -774,7 +774,11 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
              {},
              {"recurring charge to confirm."},
              {" cargo recurrente nuevo por confirmar."}},
-            {"GET", "bank/recurring-expenses/", {}, {"\"Rent\""}, {"\"Alquiler\"", "\"Vivienda\""}},
+            {"GET",
+             "bank/recurring-expenses/",
+             {},
+             {"\"Rent\"", "\"Streaming\""},
+             {"\"Alquiler\"", "\"Vivienda\"", "\"Series y películas\""}},
             {"GET",
              "bank/transactions/",
              {},
@@ -786,8 +790,10 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
             {"GET",
              "bank/cashflow/forecast/",
              {},
-             {"Average monthly pay", "\"Groceries\""},
-             {"Cobro mensual promedio", "pagos de deudas quincenales", "\"Supermercado\""}},
+             {"Average monthly pay", "\"Groceries\"", "Everyday spending",
+              "Northwind Logistics pay", "Low Rate Visa repayment"},
+             {"Cobro mensual promedio", "pagos de deudas quincenales", "\"Supermercado\"",
+              "Gastos del día a día", "Cobro de Northwind Logistics", "Pago de Low Rate Visa"}},
             {"GET", "user/period-overview/", {}, {"\"Salary\""}, {"\"Sueldo\"", "\"Intereses\""}},
             {"GET",
              "user/friend-groups/consent/",
@@ -807,6 +813,64 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
              {"Tu resumen semanal está listo", "Insignia obtenida: Primer objetivo",
               "que la semana pasada."}},
             {"GET", "user/onboarding/", {}, {"Connect your bank"}, {"Conecta tu banco"}},
+            // The demo user has a goal of the first suggestion's name, which is not suggested.
+            {"GET",
+             "user/goals/suggestions/",
+             {},
+             {"Holiday", "Home deposit", "Spread the cost of your next trip"},
+             {"\"Vacaciones\"", "\"Pago inicial de una casa\"", "Reparte el costo de tu próximo"}},
+            {"GET",
+             "user/goals/suggestions/",
+             {},
+             {"Emergency fund", "Three months of essentials"},
+             {"\"Fondo de emergencia\"", "Tres meses de gastos esenciales"},
+             {},
+             {},
+             "Bearer " + std::string(Fake::DemoNewcomer::accessToken)},
+            {"GET",
+             "user/onboarding/goals/",
+             {},
+             {"Save more", "Build a safety net", "Have three months of bills covered."},
+             {"Ahorrar más", "Crear un colchón de seguridad", "Ten cubiertos tres meses"}},
+            {"PUT",
+             "user/onboarding/goals/",
+             R"({"goals": ["pay_off_debt"]})",
+             {"Pay off debt"},
+             {"Saldar deudas"}},
+            {"GET",
+             "content/whats-new/",
+             {},
+             {"Pace alerts for budgets", "Set up alerts", "Faster bank sync"},
+             {"Alertas de ritmo para presupuestos", "Configura las alertas",
+              "Sincronización bancaria más rápida"}},
+            {"GET",
+             "shared-budgets/consent/",
+             {},
+             {"Share spending with your budget members", "I agree to share these transactions",
+              "Not now"},
+             {"Comparte tus gastos con los miembros", "Acepto compartir estos movimientos",
+              "Ahora no"}},
+            {"GET", "user/challenges/available/", {}, {"See spending"}, {"Ver gastos"}},
+            {"GET",
+             "user/charities/",
+             {},
+             {"Volunteers clearing plastic", "puts a meal on someone's table"},
+             {"Voluntarios que limpian", "Cada $1 pone un plato", "\"Clean Coasts\""}},
+            {"GET",
+             "user/marketplace/my-perks/",
+             {},
+             {"Cashflow Forecast"},
+             {"Previsión de flujo de caja"}},
+            {"GET",
+             "bank/regions/",
+             {},
+             {"New Zealand", "United Kingdom"},
+             {"Nueva Zelanda", "Reino Unido", "\"code\":\"NZ\""}},
+            {"GET",
+             "account/deletion/status/",
+             {},
+             {"No account deletion is in progress."},
+             {"No hay ninguna eliminación de cuenta en curso."}},
             {"POST",
              "user/challenges/takeaway_cap/enroll/",
              {},
@@ -1058,6 +1122,40 @@ TEST_F(DemoWorldTest, EachRoutesSentencesComeInTheLanguageAskedFor)
             EXPECT_NE(spanish.find(text), std::string::npos)
                     << text << " in " << spanish.substr(0, 400);
     }
+}
+
+// The goals the service suggests come in the language asked for, on their own route alone: a goal
+// of the user's own keeps the name she gave it, though it is a suggestion's, and a suggestion
+// taken in one language is not suggested again in the other.
+TEST_F(DemoWorldTest, ASuggestedGoalIsWordedInTheLanguageButAUsersGoalKeepsItsName)
+{
+    const auto answer = [&](const char *method, const char *path, const char *language,
+                            std::string sent = {}) {
+        const auto answered = service.routeAnswer(method, path, std::move(sent),
+                                                  {{"Accept-Language", language}});
+        EXPECT_LT(answered.value().status, 300) << path;
+        return json::parse(answered.value().body);
+    };
+    const auto names = [](const json &listed) {
+        std::vector<std::string> named;
+        for (const auto &each : listed)
+            named.push_back(each.at("name"));
+        return named;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(answer("GET", "user/goals/", "es").at("results")),
+              (Names {"Emergency fund", "New laptop", "Trip to Lisbon"}));
+    EXPECT_EQ(names(answer("GET", "user/goals/suggestions/", "es")),
+              (Names {"Vacaciones", "Pago inicial de una casa"}));
+
+    answer("POST", "user/goals/", "es",
+           R"({"name": "vacaciones", "targetAmount": "1800.00", "goalType": "savings",
+               "suggestDate": false})");
+    EXPECT_EQ(names(answer("GET", "user/goals/suggestions/", "en")), (Names {"Home deposit"}));
+    EXPECT_EQ(names(answer("GET", "user/goals/suggestions/", "es")),
+              (Names {"Pago inicial de una casa"}));
+    const auto goals = names(answer("GET", "user/goals/", "en").at("results"));
+    EXPECT_NE(std::ranges::find(goals, "vacaciones"), goals.end()) << "named as the user named it";
 }
 
 // The plan is worked out from the figures sent and the ledger: what the user keeps each month
