@@ -51,6 +51,7 @@ constexpr std::array table {
         SymbolGlyph {u"calendar.badge.exclamationmark", 0xe615}, // event_busy
         SymbolGlyph {u"car.fill", 0xe531}, // directions_car
         SymbolGlyph {u"cart", 0xe8cc}, // shopping_cart
+        SymbolGlyph {u"cart.badge.minus", 0xe928}, // remove_shopping_cart
         SymbolGlyph {u"cart.fill", 0xe8cc}, // shopping_cart
         SymbolGlyph {u"chart.bar", 0xe26b}, // bar_chart
         SymbolGlyph {u"chart.bar.fill", 0xe26b}, // bar_chart
@@ -176,6 +177,7 @@ constexpr std::array table {
         SymbolGlyph {u"tray", 0xe156}, // inbox
         SymbolGlyph {u"trophy", 0xea23}, // emoji_events
         SymbolGlyph {u"trophy.fill", 0xea23}, // emoji_events
+        SymbolGlyph {u"umbrella", 0xf1ad}, // umbrella
         SymbolGlyph {u"wifi.exclamationmark", 0xe648}, // wifi_off
         SymbolGlyph {u"xmark", 0xe5cd}, // close
         SymbolGlyph {u"xmark.circle.fill", 0xe5c9}, // cancel

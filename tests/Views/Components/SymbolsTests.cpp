@@ -116,6 +116,17 @@ TEST_F(SymbolsTest, everySymbolTheViewsNameIsInTheTable)
     EXPECT_GT(seen, 100);
 }
 
+// The service names symbols too: the icons it sends with goal suggestions, challenges and the game.
+TEST_F(SymbolsTest, theSymbolsTheServiceNamesAreInTheTable)
+{
+    for (const QString &name :
+         {u"umbrella"_s, u"airplane"_s, u"house"_s, u"fork.knife"_s, u"cart.badge.minus"_s,
+          u"chart.pie.fill"_s, u"flame.fill"_s, u"target"_s, u"star.fill"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(Symbols::contains(name));
+    }
+}
+
 TEST_F(SymbolsTest, anUnknownNameGivesTheFallbackGlyph)
 {
     const QString fallback = Symbols::glyph(u"no.such.symbol"_s);
