@@ -15,9 +15,10 @@
 // the same way over the same history, in both layouts, and measured until it is drawn whole with
 // no spinner turning in sight, so that one run prints each section's figures beside the
 // transactions screen's; and so are the screens pushed over a section that list transactions (a
-// recurring charge's, a budget's and a goal's detail). Home, which the window keeps as it keeps
-// the transactions screen, is then refreshed until every read of the refresh has landed, and
-// chosen again after the empty section.
+// recurring charge's, a budget's, a closed budget period's, a goal's and a tag's detail, and the
+// planner's budget, other spending and shared budget lines), a tag's detail also as another
+// period is chosen. Home, which the window keeps as it keeps the transactions screen, is then
+// refreshed until every read of the refresh has landed, and chosen again after the empty section.
 //
 //     scale_bench --benchmark_filter='screen/transactions/transactions:100000'
 //     scale_bench --benchmark_filter='screen/'
@@ -31,10 +32,14 @@
 #include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Plan/PeriodPlannerScreen.h"
 #include "ViewModels/Plan/PlanScreenController.h"
+#include "ViewModels/Plan/PlannerDest.h"
 #include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
 #include "ViewModels/Recurring/RecurringExpensesScreen.h"
 #include "ViewModels/ScreenWiring.h"
+#include "ViewModels/Tags/TagDetailScreen.h"
+#include "ViewModels/Tags/TagTotalsScreen.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Transactions/TransactionsContentWidth.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -81,6 +86,8 @@ constexpr auto windowSource = R"(
         // The goal whose detail is pushed, as home pushes it over its own goals.
         property GoalsHost goalsHost
         property string shownGoal
+        // The tag whose detail is pushed, as the inspector shows it for a tag of the insights.
+        property var shownTag
         anchors.fill: parent
         WindowLayout.presentedSheets: sheets
 
@@ -109,6 +116,10 @@ constexpr auto windowSource = R"(
 
         function pushGoalDetail() {
             stack.push(goalDetail)
+        }
+
+        function pushTagDetail() {
+            stack.push(tagDetail)
         }
 
         // Where the window's toolbar takes a section's items and its segments.
@@ -247,6 +258,14 @@ constexpr auto windowSource = R"(
                 host: root.goalsHost
                 goalId: root.shownGoal
                 sheetHost: windowSheets
+                onCloseRequested: stack.pop()
+            }
+        }
+        Component {
+            id: tagDetail
+            TagDetailView {
+                tag: root.shownTag
+                surface: "insights"
                 onCloseRequested: stack.pop()
             }
         }
@@ -510,6 +529,101 @@ public:
                 u"goal-detail"_s);
     }
 
+    // A closed period of a budget, pushed from the budget's history as a click on its first
+    // entry pushes it, once that history stands whole over the budgets section; measured until
+    // the period's detail is drawn whole with its transactions in.
+    void openBudgetPeriod()
+    {
+        PlanScreenController *plan = settledPlan();
+        const QVariantList budgets = plan ? plan->budgetEntries() : QVariantList {};
+        if (budgets.isEmpty()) {
+            m_state.SkipWithError("no budget to open");
+            return;
+        }
+        const QString id = budgets.first().toMap().value(u"id"_s).toString();
+        QQuickItem *history
+                = settledPushed([&] { plan->setOpenedBudgetID(id); }, u"budget-history"_s);
+        QQuickItem *entry = history ? findItem(history, u"budget-history-entry"_s) : nullptr;
+        if (!entry) {
+            m_state.SkipWithError("the budget has no closed period to open");
+            return;
+        }
+        measurePushed([&] { QMetaObject::invokeMethod(entry, "clicked"); },
+                      u"budget-period-detail"_s);
+    }
+
+    // A line of the period planner opening the screen of its `kind`, as a click on the first
+    // such line opens it, once the planner is drawn whole; measured until the screen named
+    // `name` stands whole over it.
+    void openPlannerLine(PlannerDest::Kind kind, const QString &name)
+    {
+        QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, u"plan"_s));
+        PeriodPlannerScreen *planner = nullptr;
+        settle("plan", [&] {
+            planner = m_root->findChild<PeriodPlannerScreen *>();
+            const QQuickItem *section = findItem(m_root.get(), u"period-planner"_s);
+            return planner && section && section->isVisible() && !spinsInSight(m_root.get());
+        });
+        QVariant destination;
+        if (planner) {
+            for (const KeyedListModelBase *rows : {planner->budgetRows(), planner->otherRows()}) {
+                for (int row = 0; row < rows->rowCount() && !destination.isValid(); ++row) {
+                    const QVariant line = rows->get(row).value(u"destination"_s);
+                    if (line.canConvert<PlannerDest>() && line.value<PlannerDest>().kind == kind)
+                        destination = line;
+                }
+            }
+        }
+        if (!destination.isValid()) {
+            m_state.SkipWithError("no planner line opens that screen");
+            return;
+        }
+        measurePushed([&] { planner->open(destination); }, name);
+    }
+
+    // A tag's detail, its totals and its transactions in the period, made as the inspector makes
+    // it for the first tag of the insights section's card, once that section is drawn whole;
+    // measured until the detail is drawn whole with its transactions in, then as another period
+    // is chosen, until that period's transactions are in.
+    void openTagDetail()
+    {
+        QMetaObject::invokeMethod(m_root.get(), "openSection", Q_ARG(QString, u"insights"_s));
+        TagTotalsScreen *totals = nullptr;
+        settle("insights", [&] {
+            totals = m_root->findChild<TagTotalsScreen *>();
+            return totals && totals->state()->phase() != ScreenState::Phase::Loading
+                    && !spinsInSight(m_root.get());
+        });
+        if (!totals || totals->rows()->rowCount() == 0) {
+            m_state.SkipWithError("no tag to open");
+            return;
+        }
+        const QVariant tag = totals->rows()->get(0).value(u"tag"_s);
+        measurePushed(
+                [&] {
+                    m_root->setProperty("shownTag", tag);
+                    QMetaObject::invokeMethod(m_root.get(), "pushTagDetail");
+                },
+                u"tag-detail"_s);
+        auto *detail = m_root->findChild<TagDetailScreen *>();
+        QQuickItem *shown = findItem(m_root.get(), u"tag-detail"_s);
+        if (!detail || !shown)
+            return;
+        QString other;
+        for (int row = 0; row < detail->periods()->rowCount() && other.isEmpty(); ++row) {
+            const QString value = detail->periods()->get(row).value(u"value"_s).toString();
+            if (value != detail->period())
+                other = value;
+        }
+        measure(
+                "period", [&] { detail->choosePeriod(other); },
+                [&] {
+                    return detail->period() == other
+                            && detail->state()->phase() != ScreenState::Phase::Loading
+                            && !spinsInSight(shown);
+                });
+    }
+
     void open()
     {
         const ThreadCpuTimes threadsBefore = ThreadCpuTimes::now();
@@ -650,12 +764,33 @@ private:
             m_state.SkipWithError("no stack to push onto");
             return;
         }
-        measure("open", push, [&] {
-            auto *top = stack->property("currentItem").value<QQuickItem *>();
-            const QQuickItem *shown = top ? findItem(top, name) : nullptr;
-            return shown && shown->isVisible() && !stack->property("busy").toBool()
-                    && !spinsInSight(shown);
+        measure("open", push, [&] { return standingWhole(stack, name) != nullptr; });
+    }
+
+    // The same, unmeasured: the screen standing whole, or none.
+    QQuickItem *settledPushed(const std::function<void()> &push, const QString &name)
+    {
+        QQuickItem *stack = findItem(m_root.get(), u"stack"_s);
+        if (!stack)
+            return nullptr;
+        push();
+        QQuickItem *shown = nullptr;
+        settle(name.toLatin1().constData(), [&] {
+            shown = standingWhole(stack, name);
+            return shown != nullptr;
         });
+        return shown;
+    }
+
+    // The screen named `name` on top of the stack, drawn whole with nothing loading in sight.
+    static QQuickItem *standingWhole(const QQuickItem *stack, const QString &name)
+    {
+        auto *top = stack->property("currentItem").value<QQuickItem *>();
+        QQuickItem *shown = top ? findItem(top, name) : nullptr;
+        return shown && shown->isVisible() && !stack->property("busy").toBool()
+                        && !spinsInSight(shown)
+                ? shown
+                : nullptr;
     }
 
     static bool spinsInSight(const QQuickItem *item)
@@ -807,6 +942,26 @@ void screen(benchmark::State &state, const char *section)
             run.openGoalDetail();
             continue;
         }
+        if (strcmp(section, "budgetPeriod") == 0) {
+            run.openBudgetPeriod();
+            continue;
+        }
+        if (strcmp(section, "tagDetail") == 0) {
+            run.openTagDetail();
+            continue;
+        }
+        if (strcmp(section, "plannerBudget") == 0) {
+            run.openPlannerLine(PlannerDest::Kind::budgetHistory, u"planner-budget-history"_s);
+            continue;
+        }
+        if (strcmp(section, "otherSpending") == 0) {
+            run.openPlannerLine(PlannerDest::Kind::otherSpending, u"other-spending-transactions"_s);
+            continue;
+        }
+        if (strcmp(section, "sharedBudget") == 0) {
+            run.openPlannerLine(PlannerDest::Kind::sharedBudget, u"shared-budget-detail"_s);
+            continue;
+        }
         if (strcmp(section, "transactions") != 0) {
             run.openSection(QString::fromLatin1(section));
             continue;
@@ -839,3 +994,8 @@ BENCHMARK_CAPTURE(screen, insights, "insights")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, recurringDetail, "recurringDetail")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, budgetDetail, "budgetDetail")->Apply(sizesAndLayouts);
 BENCHMARK_CAPTURE(screen, goalDetail, "goalDetail")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, budgetPeriod, "budgetPeriod")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, tagDetail, "tagDetail")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, plannerBudget, "plannerBudget")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, otherSpending, "otherSpending")->Apply(sizesAndLayouts);
+BENCHMARK_CAPTURE(screen, sharedBudget, "sharedBudget")->Apply(sizesAndLayouts);

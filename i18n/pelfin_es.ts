@@ -1781,7 +1781,7 @@ el rumbo?</translation>
     </message>
     <message>
         <location filename="../src/ViewModels/Recurring/RecurringExpenseDetailViewModel.cpp" line="+21"/>
-        <location filename="../src/ViewModels/Recurring/RecurringExpensesViewModel.cpp" line="+183"/>
+        <location filename="../src/ViewModels/Recurring/RecurringExpensesViewModel.cpp" line="+175"/>
         <source>Failed to confirm. Try again.</source>
         <translation>No se pudo confirmar. Vuelve a intentarlo.</translation>
     </message>
@@ -2127,7 +2127,7 @@ el rumbo?</translation>
         <translation>Disponible en este periodo</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Plan/PeriodPlannerViewModel.cpp" line="+281"/>
+        <location filename="../src/ViewModels/Plan/PeriodPlannerViewModel.cpp" line="+270"/>
         <source>Could not load period data.</source>
         <translation>No se pudieron cargar los datos del periodo.</translation>
     </message>
@@ -2846,7 +2846,7 @@ el rumbo?</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/ViewModels/Settings/ProfileScreen.cpp" line="+61"/>
+        <location filename="../src/ViewModels/Settings/ProfileScreen.cpp" line="+51"/>
         <source>%1 XP</source>
         <translation>%1 XP</translation>
     </message>
@@ -3447,7 +3447,7 @@ el rumbo?</translation>
         <translation>Ingresos</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+312"/>
+        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+313"/>
         <source>Show less</source>
         <translation>Ver menos</translation>
     </message>
@@ -3665,7 +3665,7 @@ el rumbo?</translation>
         <translation>Abrir el presupuesto %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+144"/>
+        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+145"/>
         <source>Last %n days</source>
         <translation>
             <numerusform>Último %n día</numerusform>
@@ -3684,7 +3684,7 @@ en los últimos %n días.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <source>Couldn&apos;t load transactions. Try again.</source>
         <translation>No se pudieron cargar los movimientos. Vuelve a intentarlo.</translation>
     </message>
@@ -4389,7 +4389,7 @@ en los últimos %n días.</numerusform>
         <location filename="../src/ViewModels/Budgets/BudgetTransactionText.cpp" line="+50"/>
         <location filename="../src/ViewModels/Challenges/ChallengeTransactionsSheet.cpp" line="-42"/>
         <location filename="../src/ViewModels/Challenges/DailyReviewList.cpp" line="-13"/>
-        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+37"/>
+        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+38"/>
         <location filename="../src/ViewModels/Transactions/ChangeCategory.cpp" line="-45"/>
         <source>Transaction</source>
         <comment>a movement of money</comment>
@@ -8902,12 +8902,12 @@ contraseña.</translation>
     <name>SharedBudgetDetailView</name>
     <message>
         <location filename="../src/Views/SharedBudgets/SharedBudgetDetailView.qml" line="+46"/>
-        <location line="+285"/>
+        <location line="+286"/>
         <source>Invite someone</source>
         <translation>Invitar a alguien</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-285"/>
         <source>Tapping the link opens the budget. The code works on its own too, if they would rather type it.</source>
         <translation>El enlace abre el presupuesto. El código también sirve por sí solo, si prefieren escribirlo.</translation>
     </message>
@@ -8973,12 +8973,12 @@ contraseña.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+230"/>
+        <location line="+231"/>
         <source>Leave</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-214"/>
         <source>Delete %1?</source>
         <translation>¿Eliminar %1?</translation>
     </message>
@@ -8989,7 +8989,7 @@ contraseña.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+201"/>
+        <location line="+202"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -8998,12 +8998,12 @@ contraseña.</translation>
         <translation type="vanished">Reintentar</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-110"/>
         <source>People</source>
         <translation>Personas</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
@@ -9197,7 +9197,7 @@ contraseña.</translation>
 <context>
     <name>SharedBudgetTransactionsSection</name>
     <message>
-        <location filename="../src/Views/SharedBudgets/SharedBudgetTransactionsSection.qml" line="+38"/>
+        <location filename="../src/Views/SharedBudgets/SharedBudgetTransactionsSection.qml" line="+40"/>
         <source>Purchases</source>
         <translation>Compras</translation>
     </message>
@@ -9207,7 +9207,7 @@ contraseña.</translation>
         <translation>Todavía no se ha agregado ninguna compra en este periodo.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Opens this transaction</source>
         <translation>Abre este movimiento</translation>
     </message>
@@ -9222,7 +9222,7 @@ contraseña.</translation>
         <translation>Muestra esta compra</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <location line="+13"/>
         <source>Show more</source>
         <translation>Mostrar más</translation>
@@ -9526,7 +9526,7 @@ cuenta.</translation>
         <translation>Movimientos</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+132"/>
         <source>Load More</source>
         <translation>Cargar más</translation>
     </message>

@@ -10,6 +10,10 @@ import QtQuick
 // padding alone: taken as it stands, every row would seem to fit in sight and the first pass
 // would make them all. A delegate is therefore at least rowHeightBeforeLayout tall, below the
 // height of any row laid out.
+//
+// The view grows into the part in sight a few rows a frame: its list makes every row that comes
+// into sight in the polish of the next frame, and a page opening over its rows (a period's
+// transactions as they come) had a screenful of rows made in one frame, over its budget.
 Item {
     id: column
 
@@ -20,6 +24,10 @@ Item {
     property alias spacing: rows.spacing
     readonly property alias count: rows.count
     readonly property real rowHeightBeforeLayout: 40
+    // How much taller the view may grow in a frame: some three rows.
+    readonly property real growthPerFrame: 3 * rowHeightBeforeLayout
+    // How tall the view may be until the next frame; it is followed many times a pass.
+    property real reach: growthPerFrame
 
     implicitHeight: rows.contentHeight
 
@@ -35,9 +43,11 @@ Item {
         const inSightTop = Math.max(0, Math.min(column.height, column.scroller.contentY - top))
         const inSightBottom = Math.max(inSightTop, Math.min(column.height, column.scroller.contentY
                                                              + column.scroller.height - top))
+        const inSight = inSightBottom - inSightTop
         rows.y = inSightTop
-        rows.height = inSightBottom - inSightTop
+        rows.height = Math.min(inSight, column.reach)
         rows.contentY = rows.originY + inSightTop
+        growing.running = rows.height < inSight
     }
 
     onHeightChanged: follow()
@@ -49,6 +59,17 @@ Item {
         function onContentYChanged() { column.follow() }
         function onHeightChanged() { column.follow() }
         function onContentHeightChanged() { column.follow() }
+    }
+
+    // Once a frame while the view is shorter than the part in sight.
+    Timer {
+        id: growing
+        interval: 16
+        repeat: true
+        onTriggered: {
+            column.reach = Math.min(column.reach, rows.height) + column.growthPerFrame
+            column.follow()
+        }
     }
 
     ListView {

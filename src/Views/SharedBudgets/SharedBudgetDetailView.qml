@@ -309,6 +309,7 @@ Item {
                     SharedBudgetTransactionsSection {
                         visible: screen.showsPurchases
                         screen: screen
+                        scroller: scroller
                         Layout.fillWidth: true
                     }
                     ColumnLayout {

@@ -12,6 +12,8 @@ RaisedCard {
     id: section
 
     required property SharedBudgetDetailScreen screen
+    // The budget's page, which scrolls this section with it.
+    required property Flickable scroller
     readonly property SharedBudgetTransactionsViewModel purchases: screen.purchases
 
     objectName: "shared-budget-transactions"
@@ -102,67 +104,67 @@ RaisedCard {
                 Layout.fillWidth: true
                 Layout.margins: 16
             }
-            // The purchases come and go a page at a time, so they stand in a positioner: a
-            // layout keeps a row it lost until its next polish and may still place it after it
-            // has gone.
-            Column {
-                id: rowsColumn
+            // Only the rows in sight of the page are made: the purchases come a page of fifty
+            // at a time, every one made in the pass its answer came in. They come and go a page
+            // at a time, so they stand in a list of their own, not in the layout: a layout keeps
+            // a row it lost until its next polish and may still place it after it has gone.
+            RowsInSight {
+                id: rows
+                objectName: "shared-budget-transaction-rows"
                 Layout.fillWidth: true
+                scroller: section.scroller
+                model: section.screen.purchaseRows
 
-                Repeater {
-                    id: rows
-                    model: section.screen.purchaseRows
+                delegate: ColumnLayout {
+                    id: block
 
-                    delegate: ColumnLayout {
-                        id: block
+                    // A copy of the row: it stays whole while the list lets the row go.
+                    required property sharedBudgetPurchaseEntry entry
+                    readonly property bool isBusy: section.screen.openingKey === entry.key
+                                                   || (entry.isMine
+                                                       && section.purchases.unlinkingID
+                                                       === entry.purchaseId)
 
-                        // A copy of the row: it stays whole while the list lets the row go.
-                        required property sharedBudgetPurchaseEntry entry
-                        readonly property bool isBusy: section.screen.openingKey === entry.key
-                                                       || (entry.isMine
-                                                           && section.purchases.unlinkingID
-                                                           === entry.purchaseId)
+                    width: rows.width
+                    height: Math.max(implicitHeight, rows.rowHeightBeforeLayout)
+                    spacing: 0
 
-                        width: rowsColumn.width
-                        spacing: 0
-
-                        Divider {}
-                        AbstractButton {
-                            objectName: "shared-budget-transaction-mine"
-                            visible: block.entry.isMine
-                            padding: 0
-                            Layout.fillWidth: true
-                            Accessible.name: block.entry.accessibleText
-                            Accessible.description: qsTr("Opens this transaction")
-                            contentItem: SharedBudgetTransactionRow {
-                                entry: block.entry
-                                isBusy: block.isBusy
-                            }
-                            background: null
-                            onClicked: section.screen.openOwnPurchase(block.entry.key)
-
-                            RowActionMenuArea {
-                                anchors.fill: parent
-                                actions: [
-                                    RowAction {
-                                        title: qsTr("Remove from budget")
-                                        systemImage: "minus.circle"
-                                        isDestructive: true
-                                        onTriggered: section.screen.removeOwnPurchase(
-                                                         block.entry.key)
-                                    }
-                                ]
-                            }
+                    Divider {}
+                    AbstractButton {
+                        objectName: "shared-budget-transaction-mine"
+                        visible: block.entry.isMine
+                        padding: 0
+                        Layout.fillWidth: true
+                        Accessible.name: block.entry.accessibleText
+                        Accessible.description: qsTr("Opens this transaction")
+                        contentItem: SharedBudgetTransactionRow {
+                            entry: block.entry
+                            isBusy: block.isBusy
                         }
-                        SharedBudgetPurchaseLink {
-                            objectName: "shared-budget-transaction-other"
-                            visible: !block.entry.isMine
-                            purchase: block.entry.purchase
-                            Layout.fillWidth: true
-                            Accessible.description: qsTr("Shows this purchase")
-                            SharedBudgetTransactionRow {
-                                entry: block.entry
-                            }
+                        background: null
+                        onClicked: section.screen.openOwnPurchase(block.entry.key)
+
+                        RowActionMenuArea {
+                            anchors.fill: parent
+                            actions: [
+                                RowAction {
+                                    title: qsTr("Remove from budget")
+                                    systemImage: "minus.circle"
+                                    isDestructive: true
+                                    onTriggered: section.screen.removeOwnPurchase(
+                                                     block.entry.key)
+                                }
+                            ]
+                        }
+                    }
+                    SharedBudgetPurchaseLink {
+                        objectName: "shared-budget-transaction-other"
+                        visible: !block.entry.isMine
+                        purchase: block.entry.purchase
+                        Layout.fillWidth: true
+                        Accessible.description: qsTr("Shows this purchase")
+                        SharedBudgetTransactionRow {
+                            entry: block.entry
                         }
                     }
                 }

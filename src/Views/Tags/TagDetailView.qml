@@ -214,7 +214,13 @@ Item {
                             font.pixelSize: 12
                             color: Theme.palette.secondaryText
                         }
-                        Repeater {
+                        // Only the rows in sight of the page are made: a page is a hundred of
+                        // the tag's transactions, every one made in the pass its answer came in.
+                        RowsInSight {
+                            id: tagRows
+                            objectName: "tag-detail-rows"
+                            Layout.fillWidth: true
+                            scroller: scroller
                             model: screen.rows
 
                             delegate: ColumnLayout {
@@ -228,7 +234,8 @@ Item {
                                 required property bool isDebit
                                 required property var transaction
 
-                                Layout.fillWidth: true
+                                width: tagRows.width
+                                height: Math.max(implicitHeight, tagRows.rowHeightBeforeLayout)
                                 spacing: 0
 
                                 Rectangle {

@@ -361,18 +361,21 @@ TEST_F(GoalScreensViewTest, APageOfMovementsMakesOnlyTheRowsInSightAndTheRestAsT
     ASSERT_TRUE(scroller);
     scroller->setProperty("contentY",
                           scroller->property("contentHeight").toReal() - scroller->height());
-    m_view.settle();
-    EXPECT_LT(madeRows().size(), movements / 2);
+    // The rows coming into sight are made over the next frames, a few at a time.
     QStringList shown;
-    for (QQuickItem *row : madeRows()) {
-        const auto *amount = row->findChild<QQuickItem *>(u"goal-transaction-amount"_s);
-        if (amount && row->isVisible() && TestSupport::ViewHarness::isInSight(row))
-            shown.append(amount->property("text").toString());
-    }
     const QString last = QString::number(1000 + movements - 1);
-    EXPECT_TRUE(std::ranges::any_of(shown, [&](const QString &text) {
-        return QString(text).remove(QRegularExpression(u"[^0-9.]"_s)).startsWith(last);
+    EXPECT_TRUE(runUntil([&] {
+        shown.clear();
+        for (QQuickItem *row : madeRows()) {
+            const auto *amount = row->findChild<QQuickItem *>(u"goal-transaction-amount"_s);
+            if (amount && row->isVisible() && TestSupport::ViewHarness::isInSight(row))
+                shown.append(amount->property("text").toString());
+        }
+        return std::ranges::any_of(shown, [&](const QString &text) {
+            return QString(text).remove(QRegularExpression(u"[^0-9.]"_s)).startsWith(last);
+        });
     })) << shown.join(u", "_s).toStdString();
+    EXPECT_LT(madeRows().size(), movements / 2);
 }
 
 TEST_F(GoalScreensViewTest, ThePlanCardShowsEachStatusAndOffersTheLinkOnlyWithoutAnAccount)

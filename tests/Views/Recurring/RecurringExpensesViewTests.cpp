@@ -590,14 +590,17 @@ TEST_F(RecurringExpenseDetailViewTest, ALongListMakesOnlyTheRowsInSightAndTheRes
     ASSERT_TRUE(scroller);
     scroller->setProperty("contentY",
                           scroller->property("contentHeight").toReal() - scroller->height());
-    m_view.settle();
-    EXPECT_LT(rowsMade(), 30);
+    // The rows coming into sight are made over the next frames, a few at a time.
     QStringList shown;
-    for (QQuickItem *row : madeRows()) {
-        if (row->isVisible() && TestSupport::ViewHarness::isInSight(row))
-            shown.append(shownName(row));
-    }
-    EXPECT_TRUE(shown.contains(u"Northside Gym 299"_s)) << shown.join(u", "_s).toStdString();
+    EXPECT_TRUE(runUntil([&] {
+        shown.clear();
+        for (QQuickItem *row : madeRows()) {
+            if (row->isVisible() && TestSupport::ViewHarness::isInSight(row))
+                shown.append(shownName(row));
+        }
+        return shown.contains(u"Northside Gym 299"_s);
+    })) << shown.join(u", "_s).toStdString();
+    EXPECT_LT(rowsMade(), 30);
 }
 
 TEST_F(RecurringExpenseDetailViewTest, RemovingClosesTheScreenOnlyWhenTheServiceRemovedIt)

@@ -7,6 +7,7 @@
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailScreen.h"
+#include "ViewModels/SharedBudgets/SharedBudgetPurchaseEntry.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/SharedBudgets/SharedBudgetsViewModel.h"
 #include "Views/Components/DesktopHandover.h"
@@ -22,6 +23,9 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runUntil;
@@ -360,6 +364,48 @@ TEST_F(SharedBudgetScreensViewTest, OneOwnPurchaseIsLookedUpAtATime)
     EXPECT_EQ(m_server.fake.requestCount("GET", "bank/transactions/"), 1u);
     // The screen goes while the lookup waits: the lookup ends without it.
     m_view.clear();
+}
+
+// A page of fifty purchases makes only the rows in sight of the budget's page, and a row as it is
+// scrolled to.
+TEST_F(SharedBudgetScreensViewTest, APageOfPurchasesMakesOnlyTheRowsInSightAndTheRestAsTheyCome)
+{
+    place(u"sb-household"_s, QSize(560, 900));
+    ASSERT_TRUE(runUntil([&] {
+        return screen() && screen()->hasDetail() && screen()->purchases()->hasLoaded()
+                && m_view.find(u"shared-budget-transaction-other"_s);
+    }));
+    m_view.settle();
+    KeyedListModelBase *purchases = screen()->purchaseRowsModel();
+    const int rows = purchases->rowCount();
+    ASSERT_GE(rows, 40) << "a page of purchases";
+    // The rows made, shown or not, each one block with its own and its other-member link.
+    const auto madeRows = [this] {
+        QList<QQuickItem *> made;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName() == u"shared-budget-transaction-other"_s)
+                    made.append(child->parentItem());
+                walk(child);
+            }
+        };
+        walk(m_root);
+        return made;
+    };
+    EXPECT_LT(madeRows().size(), rows / 2) << "rows made out of sight";
+
+    const QString lastKey
+            = purchases->get(rows - 1).value(u"entry"_s).value<SharedBudgetPurchaseEntry>().key;
+    QQuickItem *scroll = m_view.find(u"shared-budget-scroll"_s);
+    ASSERT_TRUE(scroll);
+    scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+    EXPECT_TRUE(runUntil([&] {
+        return std::ranges::any_of(madeRows(), [&](const QQuickItem *row) {
+            return row->property("entry").value<SharedBudgetPurchaseEntry>().key == lastKey
+                    && TestSupport::ViewHarness::isInSight(row);
+        });
+    })) << "the last purchase, scrolled to";
+    EXPECT_LT(madeRows().size(), rows / 2);
 }
 
 TEST_F(SharedBudgetScreensViewTest, ABudgetWithoutPurchasesSaysSo)

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -164,6 +165,48 @@ TEST_F(TagScreensViewTest, TheDetailShowsTotalsAndRowsAndARowOpensItsTransaction
 
     m_view.click(u"tag-detail-row-t1"_s);
     EXPECT_EQ(m_inspector->transactionId(), u"t1"_s);
+}
+
+TEST_F(TagScreensViewTest, APageOfRowsMakesOnlyTheRowsInSightAndTheRestAsTheyCome)
+{
+    m_inspector->openTag({u"trips"_s, u"Trips"_s}, u"home"_s);
+    constexpr int rows = TagDetailViewModel::pageSize;
+    nlohmann::json page = nlohmann::json::array();
+    for (int at = 0; at < rows; ++at)
+        page.push_back(screensRow("t" + std::to_string(at), "debit"));
+    m_server.fake.script("GET", screensTransactionsPath, Fake::Answer::json(screensPage(page)));
+    m_server.fake.script("GET", screensSummaryPath, Fake::Answer::json(screensSummary()));
+    ASSERT_TRUE(showDetail());
+    ASSERT_TRUE(m_view.waitFor(u"tag-detail-row-t0"_s));
+    m_view.settle();
+    QQuickItem *detail = m_view.find(u"tag-detail"_s);
+    ASSERT_TRUE(detail);
+    // The rows made, shown or not, through the items' tree, where the list view parents them.
+    const auto madeRows = [detail] {
+        QList<QQuickItem *> made;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName().startsWith(u"tag-detail-row-"_s))
+                    made.append(child);
+                walk(child);
+            }
+        };
+        walk(detail);
+        return made;
+    };
+    // A page 760 high holds some dozen rows under the tag's totals.
+    EXPECT_LT(madeRows().size(), rows / 4) << "rows made out of sight";
+
+    QQuickItem *scroller = m_view.find(u"tag-detail-scroll"_s);
+    ASSERT_TRUE(scroller);
+    scroller->setProperty("contentY",
+                          scroller->property("contentHeight").toReal() - scroller->height());
+    const QString last = u"tag-detail-row-t"_s + QString::number(rows - 1);
+    EXPECT_TRUE(runUntil([&] {
+        QQuickItem *row = m_view.find(last);
+        return row && row->isVisible() && TestSupport::ViewHarness::isInSight(row);
+    })) << "the last row, scrolled to";
+    EXPECT_LT(madeRows().size(), rows / 4);
 }
 
 TEST_F(TagScreensViewTest, TheDetailShowsItsEmptyAndErrorStates)
