@@ -222,6 +222,14 @@
     </message>
 </context>
 <context>
+    <name>AlertsCard</name>
+    <message>
+        <location filename="../src/Views/Insights/AlertsCard.qml" line="+15"/>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <location filename="../src/ViewModels/Challenges/ChallengesScreen.cpp" line="+97"/>
@@ -1781,7 +1789,7 @@ el rumbo?</translation>
     </message>
     <message>
         <location filename="../src/ViewModels/Recurring/RecurringExpenseDetailViewModel.cpp" line="+21"/>
-        <location filename="../src/ViewModels/Recurring/RecurringExpensesViewModel.cpp" line="+183"/>
+        <location filename="../src/ViewModels/Recurring/RecurringExpensesViewModel.cpp" line="+175"/>
         <source>Failed to confirm. Try again.</source>
         <translation>No se pudo confirmar. Vuelve a intentarlo.</translation>
     </message>
@@ -2127,7 +2135,7 @@ el rumbo?</translation>
         <translation>Disponible en este periodo</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Plan/PeriodPlannerViewModel.cpp" line="+281"/>
+        <location filename="../src/ViewModels/Plan/PeriodPlannerViewModel.cpp" line="+270"/>
         <source>Could not load period data.</source>
         <translation>No se pudieron cargar los datos del periodo.</translation>
     </message>
@@ -2846,7 +2854,7 @@ el rumbo?</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/ViewModels/Settings/ProfileScreen.cpp" line="+61"/>
+        <location filename="../src/ViewModels/Settings/ProfileScreen.cpp" line="+51"/>
         <source>%1 XP</source>
         <translation>%1 XP</translation>
     </message>
@@ -3447,7 +3455,7 @@ el rumbo?</translation>
         <translation>Ingresos</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+312"/>
+        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+313"/>
         <source>Show less</source>
         <translation>Ver menos</translation>
     </message>
@@ -3665,7 +3673,7 @@ el rumbo?</translation>
         <translation>Abrir el presupuesto %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+144"/>
+        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+145"/>
         <source>Last %n days</source>
         <translation>
             <numerusform>Último %n día</numerusform>
@@ -3684,7 +3692,7 @@ en los últimos %n días.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <source>Couldn&apos;t load transactions. Try again.</source>
         <translation>No se pudieron cargar los movimientos. Vuelve a intentarlo.</translation>
     </message>
@@ -4389,7 +4397,7 @@ en los últimos %n días.</numerusform>
         <location filename="../src/ViewModels/Budgets/BudgetTransactionText.cpp" line="+50"/>
         <location filename="../src/ViewModels/Challenges/ChallengeTransactionsSheet.cpp" line="-42"/>
         <location filename="../src/ViewModels/Challenges/DailyReviewList.cpp" line="-13"/>
-        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+37"/>
+        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+38"/>
         <location filename="../src/ViewModels/Transactions/ChangeCategory.cpp" line="-45"/>
         <source>Transaction</source>
         <comment>a movement of money</comment>
@@ -5011,6 +5019,14 @@ y te sugeriremos presupuestos.</translation>
         <location line="+1"/>
         <source>Charge to confirm</source>
         <translation>Cargo por confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>CashPositionCard</name>
+    <message>
+        <location filename="../src/Views/Insights/CashPositionCard.qml" line="+13"/>
+        <source>Cash Position</source>
+        <translation>Posición de caja</translation>
     </message>
 </context>
 <context>
@@ -5918,6 +5934,14 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>FinancialHealthCard</name>
+    <message>
+        <location filename="../src/Views/Insights/FinancialHealthCard.qml" line="+13"/>
+        <source>Financial Health</source>
+        <translation>Salud financiera</translation>
+    </message>
+</context>
+<context>
     <name>FinancialHealthContent</name>
     <message>
         <location filename="../src/Views/Insights/FinancialHealthContent.qml" line="+20"/>
@@ -5925,6 +5949,21 @@ banco.</translation>
 first bank sync.</source>
         <translation>La puntuación de salud aparece tras tu
 primera sincronización bancaria.</translation>
+    </message>
+</context>
+<context>
+    <name>ForecastUnavailableCard</name>
+    <message>
+        <location filename="../src/Views/Insights/ForecastUnavailableCard.qml" line="+9"/>
+        <source>Cash Flow Forecast</source>
+        <translation>Previsión de flujo de caja</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cash flow forecast will appear
+after a few weeks of transaction data.</source>
+        <translation>La previsión de flujo de caja aparecerá
+tras unas semanas de datos de movimientos.</translation>
     </message>
 </context>
 <context>
@@ -6371,6 +6410,14 @@ primera sincronización bancaria.</translation>
     </message>
 </context>
 <context>
+    <name>IncomeCard</name>
+    <message>
+        <location filename="../src/Views/Insights/IncomeCard.qml" line="+13"/>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+</context>
+<context>
     <name>InsightsIncomeContent</name>
     <message>
         <location filename="../src/Views/Insights/InsightsIncomeContent.qml" line="+19"/>
@@ -6394,70 +6441,62 @@ para ver el análisis de tus ingresos.</translation>
 <context>
     <name>InsightsView</name>
     <message>
-        <location filename="../src/Views/Insights/InsightsView.qml" line="+329"/>
+        <location filename="../src/Views/Insights/InsightsView.qml" line="+345"/>
         <source>Recurring Expenses</source>
         <translation>Gastos recurrentes</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-212"/>
         <location line="+10"/>
         <source>Ask Orvanta</source>
         <translation>Pregunta a Orvanta</translation>
     </message>
     <message>
-        <location line="+99"/>
         <source>Financial Health</source>
-        <translation>Salud financiera</translation>
+        <translation type="vanished">Salud financiera</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Income</source>
-        <translation>Ingresos</translation>
+        <translation type="vanished">Ingresos</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Cash Flow Forecast</source>
-        <translation>Previsión de flujo de caja</translation>
+        <translation type="vanished">Previsión de flujo de caja</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Cash flow forecast will appear
 after a few weeks of transaction data.</source>
-        <translation>La previsión de flujo de caja aparecerá
+        <translation type="vanished">La previsión de flujo de caja aparecerá
 tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Cash Position</source>
-        <translation>Posición de caja</translation>
+        <translation type="vanished">Posición de caja</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+144"/>
         <source>See what&apos;s coming in and going out over the next 30 days, plus cash-flow alerts.</source>
         <translation>Mira lo que entra y sale en los próximos 30 días, además de alertas de flujo de caja.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Next 30 Days</source>
-        <translation>Próximos 30 días</translation>
+        <translation type="vanished">Próximos 30 días</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Alerts</source>
-        <translation>Alertas</translation>
+        <translation type="vanished">Alertas</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Unlock detailed spending breakdowns and tappable category trends.</source>
         <translation>Desbloquea desgloses detallados del gasto y tendencias por categoría que puedes abrir.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Spending Breakdown</source>
-        <translation>Desglose del gasto</translation>
+        <translation type="vanished">Desglose del gasto</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+36"/>
         <source>Subscriptions, bills &amp; scheduled charges</source>
         <translation>Suscripciones, facturas y cargos programados</translation>
     </message>
@@ -7215,6 +7254,14 @@ contraseña.</translation>
         <location line="+0"/>
         <source>Pending</source>
         <translation>Pendiente</translation>
+    </message>
+</context>
+<context>
+    <name>NextThirtyDaysCard</name>
+    <message>
+        <location filename="../src/Views/Insights/NextThirtyDaysCard.qml" line="+13"/>
+        <source>Next 30 Days</source>
+        <translation>Próximos 30 días</translation>
     </message>
 </context>
 <context>
@@ -9402,6 +9449,14 @@ cuenta.</translation>
         <location line="+11"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SpendingBreakdownCard</name>
+    <message>
+        <location filename="../src/Views/Insights/SpendingBreakdownCard.qml" line="+15"/>
+        <source>Spending Breakdown</source>
+        <translation>Desglose del gasto</translation>
     </message>
 </context>
 <context>
