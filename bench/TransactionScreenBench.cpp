@@ -17,7 +17,9 @@
 // transactions screen's; and so are the screens pushed over a section that list transactions (a
 // recurring charge's, a budget's and a goal's detail). Home, which the window keeps as it keeps
 // the transactions screen, is then refreshed until every read of the refresh has landed, and
-// chosen again after the empty section.
+// chosen again after the empty section. The planner, the budgets, the recurring charges and the
+// insights then make their own switch once opened (another period length and the next period, the
+// goals' segment, the next month, a refresh), each measured as an opening is.
 //
 //     scale_bench --benchmark_filter='screen/transactions/transactions:100000'
 //     scale_bench --benchmark_filter='screen/'
@@ -417,6 +419,64 @@ public:
                 });
     }
 
+    // The opened section's own switch, as its picker or its arrows make it, measured until it is
+    // drawn again with nothing under way: the planner's period (another length, then the next
+    // period), the budgets' segment (the goals), the recurring calendar's next month, and the
+    // insights refreshed as the window's command refreshes them.
+    void switchSection(const QString &name)
+    {
+        const auto screenOf = [&](const char *type) -> QObject * {
+            for (QObject *child : m_root->findChildren<QObject *>()) {
+                if (child->inherits(type))
+                    return child;
+            }
+            return nullptr;
+        };
+        const auto drawn = [&] {
+            return !spinsInSight(m_root.get());
+        };
+        if (name == u"plan"_s) {
+            QObject *planner = screenOf("PeriodPlannerScreen");
+            if (!planner) {
+                m_state.SkipWithError("no planner to switch");
+                return;
+            }
+            const QString other = planner->property("periodSelection").toString() == u"weekly"_s
+                    ? u"monthly"_s
+                    : u"weekly"_s;
+            measure(
+                    "switch", [&] { planner->setProperty("periodSelection", other); }, drawn);
+            measure(
+                    "next", [&] { QMetaObject::invokeMethod(planner, "showNextPeriod"); }, drawn);
+        } else if (name == u"budgets"_s) {
+            auto *plan = m_root->findChild<PlanScreenController *>();
+            if (!plan) {
+                m_state.SkipWithError("no budgets to switch");
+                return;
+            }
+            measure(
+                    "switch", [&] { plan->setProperty("segment", u"goals"_s); }, drawn);
+        } else if (name == u"recurring"_s) {
+            auto *charges = m_root->findChild<RecurringExpensesScreen *>();
+            if (!charges) {
+                m_state.SkipWithError("no recurring charges to switch");
+                return;
+            }
+            measure(
+                    "switch", [&] { charges->moveMonth(1); }, drawn);
+        } else if (name == u"insights"_s) {
+            QObject *insights = screenOf("InsightsScreen");
+            auto *answers = insights ? insights->property("vm").value<QObject *>() : nullptr;
+            if (!answers) {
+                m_state.SkipWithError("no insights to refresh");
+                return;
+            }
+            measure(
+                    "refresh", [&] { QMetaObject::invokeMethod(insights, "refreshAll"); },
+                    [&] { return !answers->property("isLoading").toBool() && drawn(); });
+        }
+    }
+
     // Home refreshed, as the window's command refreshes it, once it has opened; measured until
     // every read of the refresh has landed.
     void refreshHome()
@@ -809,6 +869,7 @@ void screen(benchmark::State &state, const char *section)
         }
         if (strcmp(section, "transactions") != 0) {
             run.openSection(QString::fromLatin1(section));
+            run.switchSection(QString::fromLatin1(section));
             continue;
         }
         run.open();
