@@ -19,7 +19,7 @@
 // the transactions screen, is then refreshed until every read of the refresh has landed, and
 // chosen again after the empty section. The planner, the budgets, the recurring charges and the
 // insights then make their own switch once opened (another period length and the next period, the
-// goals' segment, the next month, a refresh), each measured as an opening is.
+// other segment, the next month, a refresh), each measured as an opening is.
 //
 //     scale_bench --benchmark_filter='screen/transactions/transactions:100000'
 //     scale_bench --benchmark_filter='screen/'
@@ -454,8 +454,19 @@ public:
                 m_state.SkipWithError("no budgets to switch");
                 return;
             }
+            // The other segment of the two, as the section may open on either; its pane is built
+            // in the background, drawing nothing until it is whole.
+            const bool toGoals = plan->property("segment").toString() != u"goals"_s;
+            const QString paneName = toGoals ? u"plan-goals-pane"_s : u"plan-budgets-pane"_s;
             measure(
-                    "switch", [&] { plan->setProperty("segment", u"goals"_s); }, drawn);
+                    "switch",
+                    [&] { plan->setProperty("segment", toGoals ? u"goals"_s : u"budgets"_s); },
+                    [&] {
+                        const QQuickItem *pane = findItem(m_root.get(), u"plan-pane"_s);
+                        const auto *shown
+                                = pane ? pane->property("item").value<QQuickItem *>() : nullptr;
+                        return shown && shown->objectName() == paneName && drawn();
+                    });
         } else if (name == u"recurring"_s) {
             auto *charges = m_root->findChild<RecurringExpensesScreen *>();
             if (!charges) {
