@@ -19,6 +19,9 @@
 // planner's budget, other spending and shared budget lines), a tag's detail also as another
 // period is chosen. Home, which the window keeps as it keeps the transactions screen, is then
 // refreshed until every read of the refresh has landed, and chosen again after the empty section.
+// The planner, the budgets, the recurring charges and the insights then make their own switch
+// once opened (another period length and the next period, the other segment, the next month, a
+// refresh), each measured as an opening is.
 //
 //     scale_bench --benchmark_filter='screen/transactions/transactions:100000'
 //     scale_bench --benchmark_filter='screen/'
@@ -434,6 +437,75 @@ public:
                             = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
                     return shown && shown->isVisible() && !spinsInSight(m_root.get());
                 });
+    }
+
+    // The opened section's own switch, as its picker or its arrows make it, measured until it is
+    // drawn again with nothing under way: the planner's period (another length, then the next
+    // period), the budgets' segment (the goals), the recurring calendar's next month, and the
+    // insights refreshed as the window's command refreshes them.
+    void switchSection(const QString &name)
+    {
+        const auto screenOf = [&](const char *type) -> QObject * {
+            for (QObject *child : m_root->findChildren<QObject *>()) {
+                if (child->inherits(type))
+                    return child;
+            }
+            return nullptr;
+        };
+        const auto drawn = [&] {
+            return !spinsInSight(m_root.get());
+        };
+        if (name == u"plan"_s) {
+            QObject *planner = screenOf("PeriodPlannerScreen");
+            if (!planner) {
+                m_state.SkipWithError("no planner to switch");
+                return;
+            }
+            const QString other = planner->property("periodSelection").toString() == u"weekly"_s
+                    ? u"monthly"_s
+                    : u"weekly"_s;
+            measure(
+                    "switch", [&] { planner->setProperty("periodSelection", other); }, drawn);
+            measure(
+                    "next", [&] { QMetaObject::invokeMethod(planner, "showNextPeriod"); }, drawn);
+        } else if (name == u"budgets"_s) {
+            auto *plan = m_root->findChild<PlanScreenController *>();
+            if (!plan) {
+                m_state.SkipWithError("no budgets to switch");
+                return;
+            }
+            // The other segment of the two, as the section may open on either; its pane is built
+            // in the background, drawing nothing until it is whole.
+            const bool toGoals = plan->property("segment").toString() != u"goals"_s;
+            const QString paneName = toGoals ? u"plan-goals-pane"_s : u"plan-budgets-pane"_s;
+            measure(
+                    "switch",
+                    [&] { plan->setProperty("segment", toGoals ? u"goals"_s : u"budgets"_s); },
+                    [&] {
+                        const QQuickItem *pane = findItem(m_root.get(), u"plan-pane"_s);
+                        const auto *shown
+                                = pane ? pane->property("item").value<QQuickItem *>() : nullptr;
+                        return shown && shown->objectName() == paneName && drawn();
+                    });
+        } else if (name == u"recurring"_s) {
+            auto *charges = m_root->findChild<RecurringExpensesScreen *>();
+            if (!charges) {
+                m_state.SkipWithError("no recurring charges to switch");
+                return;
+            }
+            measure(
+                    "switch", [&] { charges->moveMonth(1); }, drawn);
+        } else if (name == u"insights"_s) {
+            QObject *insights = screenOf("InsightsScreen");
+            auto *answers = insights ? insights->property("vm").value<QObject *>() : nullptr;
+            if (!answers) {
+                m_state.SkipWithError("no insights to refresh");
+                return;
+            }
+            measure(
+                    "refresh", [&] { QMetaObject::invokeMethod(insights, "refreshAll"); },
+                    [&] { return !answers->property("isLoading").toBool() && drawn(); });
+        }
     }
 
     // Home refreshed, as the window's command refreshes it, once it has opened; measured until
@@ -964,6 +1036,7 @@ void screen(benchmark::State &state, const char *section)
         }
         if (strcmp(section, "transactions") != 0) {
             run.openSection(QString::fromLatin1(section));
+            run.switchSection(QString::fromLatin1(section));
             continue;
         }
         run.open();

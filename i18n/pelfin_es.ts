@@ -222,6 +222,14 @@
     </message>
 </context>
 <context>
+    <name>AlertsCard</name>
+    <message>
+        <location filename="../src/Views/Insights/AlertsCard.qml" line="+15"/>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <location filename="../src/ViewModels/Challenges/ChallengesScreen.cpp" line="+97"/>
@@ -5014,6 +5022,14 @@ y te sugeriremos presupuestos.</translation>
     </message>
 </context>
 <context>
+    <name>CashPositionCard</name>
+    <message>
+        <location filename="../src/Views/Insights/CashPositionCard.qml" line="+13"/>
+        <source>Cash Position</source>
+        <translation>Posición de caja</translation>
+    </message>
+</context>
+<context>
     <name>CashPositionContent</name>
     <message>
         <location filename="../src/Views/Insights/CashPositionContent.qml" line="+18"/>
@@ -5918,6 +5934,14 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>FinancialHealthCard</name>
+    <message>
+        <location filename="../src/Views/Insights/FinancialHealthCard.qml" line="+13"/>
+        <source>Financial Health</source>
+        <translation>Salud financiera</translation>
+    </message>
+</context>
+<context>
     <name>FinancialHealthContent</name>
     <message>
         <location filename="../src/Views/Insights/FinancialHealthContent.qml" line="+20"/>
@@ -5925,6 +5949,21 @@ banco.</translation>
 first bank sync.</source>
         <translation>La puntuación de salud aparece tras tu
 primera sincronización bancaria.</translation>
+    </message>
+</context>
+<context>
+    <name>ForecastUnavailableCard</name>
+    <message>
+        <location filename="../src/Views/Insights/ForecastUnavailableCard.qml" line="+9"/>
+        <source>Cash Flow Forecast</source>
+        <translation>Previsión de flujo de caja</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cash flow forecast will appear
+after a few weeks of transaction data.</source>
+        <translation>La previsión de flujo de caja aparecerá
+tras unas semanas de datos de movimientos.</translation>
     </message>
 </context>
 <context>
@@ -6371,6 +6410,14 @@ primera sincronización bancaria.</translation>
     </message>
 </context>
 <context>
+    <name>IncomeCard</name>
+    <message>
+        <location filename="../src/Views/Insights/IncomeCard.qml" line="+13"/>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+</context>
+<context>
     <name>InsightsIncomeContent</name>
     <message>
         <location filename="../src/Views/Insights/InsightsIncomeContent.qml" line="+19"/>
@@ -6394,70 +6441,62 @@ para ver el análisis de tus ingresos.</translation>
 <context>
     <name>InsightsView</name>
     <message>
-        <location filename="../src/Views/Insights/InsightsView.qml" line="+329"/>
+        <location filename="../src/Views/Insights/InsightsView.qml" line="+345"/>
         <source>Recurring Expenses</source>
         <translation>Gastos recurrentes</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-212"/>
         <location line="+10"/>
         <source>Ask Orvanta</source>
         <translation>Pregunta a Orvanta</translation>
     </message>
     <message>
-        <location line="+99"/>
         <source>Financial Health</source>
-        <translation>Salud financiera</translation>
+        <translation type="vanished">Salud financiera</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Income</source>
-        <translation>Ingresos</translation>
+        <translation type="vanished">Ingresos</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Cash Flow Forecast</source>
-        <translation>Previsión de flujo de caja</translation>
+        <translation type="vanished">Previsión de flujo de caja</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Cash flow forecast will appear
 after a few weeks of transaction data.</source>
-        <translation>La previsión de flujo de caja aparecerá
+        <translation type="vanished">La previsión de flujo de caja aparecerá
 tras unas semanas de datos de movimientos.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Cash Position</source>
-        <translation>Posición de caja</translation>
+        <translation type="vanished">Posición de caja</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+144"/>
         <source>See what&apos;s coming in and going out over the next 30 days, plus cash-flow alerts.</source>
         <translation>Mira lo que entra y sale en los próximos 30 días, además de alertas de flujo de caja.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Next 30 Days</source>
-        <translation>Próximos 30 días</translation>
+        <translation type="vanished">Próximos 30 días</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Alerts</source>
-        <translation>Alertas</translation>
+        <translation type="vanished">Alertas</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Unlock detailed spending breakdowns and tappable category trends.</source>
         <translation>Desbloquea desgloses detallados del gasto y tendencias por categoría que puedes abrir.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Spending Breakdown</source>
-        <translation>Desglose del gasto</translation>
+        <translation type="vanished">Desglose del gasto</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+36"/>
         <source>Subscriptions, bills &amp; scheduled charges</source>
         <translation>Suscripciones, facturas y cargos programados</translation>
     </message>
@@ -7215,6 +7254,14 @@ contraseña.</translation>
         <location line="+0"/>
         <source>Pending</source>
         <translation>Pendiente</translation>
+    </message>
+</context>
+<context>
+    <name>NextThirtyDaysCard</name>
+    <message>
+        <location filename="../src/Views/Insights/NextThirtyDaysCard.qml" line="+13"/>
+        <source>Next 30 Days</source>
+        <translation>Próximos 30 días</translation>
     </message>
 </context>
 <context>
@@ -9402,6 +9449,14 @@ cuenta.</translation>
         <location line="+11"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SpendingBreakdownCard</name>
+    <message>
+        <location filename="../src/Views/Insights/SpendingBreakdownCard.qml" line="+15"/>
+        <source>Spending Breakdown</source>
+        <translation>Desglose del gasto</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,11 @@ Item {
     // The safe-to-spend card's settings sheet is presented.
     property bool showCardSettings: false
 
+    // The cells whose cards are made and shown: none while the grid is out of sight, under the
+    // loader or beside a failure.
+    readonly property list<string> cardsShown: insightsScreen.area === InsightsScreen.Cards
+                                               ? insightsScreen.shownCells : []
+
     function shows(cell: string): bool {
         const cells = insightsScreen.shownCells
         for (let index = 0; index < cells.length; ++index) {
@@ -205,119 +210,130 @@ Item {
                     message: insightsScreen.vm.error
                 }
 
+                // Each card of figures is made in the background between frames once its cell is
+                // first shown, and drawn once whole: made with the view, every card of the grid
+                // was one step of its build, and a card's rows were made in the pass its answer
+                // came in. The links, small, and the tags' card, which loads its own figures as it
+                // is made, stay made with the view.
                 CardGrid {
                     objectName: "insights-cards"
                     Layout.fillWidth: true
                     columnRowSpacing: 16
                     stackSpacing: 16
 
-                    MoneyMomentCard {
-                        visible: view.shows("MoneyMoment")
-                        daily: insightsScreen.daily
+                    CardPart {
+                        cell: "MoneyMoment"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("MoneyMomentCard.qml")
+                        initialProperties: ({ daily: insightsScreen.daily })
                     }
-                    SafeToSpendCard {
-                        daily: insightsScreen.daily
-                        onBreakdownRequested: insightsScreen.openBreakdown()
-                        onSettingsRequested: {
+                    CardPart {
+                        id: safeToSpend
+                        cell: "SafeToSpend"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("SafeToSpendCard.qml")
+                        initialProperties: ({ daily: insightsScreen.daily })
+                    }
+                    Connections {
+                        target: safeToSpend.item as SafeToSpendCard
+                        function onBreakdownRequested() {
+                            insightsScreen.openBreakdown()
+                        }
+                        function onSettingsRequested() {
                             const model = insightsScreen.cardSettings(null)
                             if (!model)
                                 return
                             cardSettingsSheet.contentProperties = { model: model }
                             view.showCardSettings = true
                         }
-                        visible: view.shows("SafeToSpend")
                     }
-                    SubscriptionRadarCard {
-                        visible: view.shows("SubscriptionRadar")
-                        daily: insightsScreen.daily
+                    CardPart {
+                        cell: "SubscriptionRadar"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("SubscriptionRadarCard.qml")
+                        initialProperties: ({ daily: insightsScreen.daily })
                     }
-                    InsightCard {
-                        objectName: "financial-health-card"
-                        visible: view.shows("FinancialHealth")
-                        title: qsTr("Financial Health")
-                        FinancialHealthContent {
-                            Layout.fillWidth: true
-                            screen: insightsScreen
+                    CardPart {
+                        cell: "FinancialHealth"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("FinancialHealthCard.qml")
+                        initialProperties: ({ screen: insightsScreen })
+                    }
+                    CardPart {
+                        cell: "Income"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("IncomeCard.qml")
+                        initialProperties: ({ screen: insightsScreen })
+                    }
+                    CardPart {
+                        cell: "ForecastUnavailable"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("ForecastUnavailableCard.qml")
+                    }
+                    CardPart {
+                        cell: "CashPosition"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("CashPositionCard.qml")
+                        initialProperties: ({ screen: insightsScreen })
+                    }
+                    CardPart {
+                        id: lockedForecast
+                        cell: "LockedForecast"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("../Components/LockedFeatureCard.qml")
+                        initialProperties: ({
+                            objectName: "locked-forecast-card",
+                            perk: "cashflow_forecast_7d",
+                            message: qsTr("See what's coming in and going out over the next 30 days, plus cash-flow alerts.")
+                        })
+                    }
+                    CardPart {
+                        cell: "NextThirtyDays"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("NextThirtyDaysCard.qml")
+                        initialProperties: ({ screen: insightsScreen })
+                    }
+                    CardPart {
+                        cell: "Alerts"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("AlertsCard.qml")
+                        initialProperties: ({ screen: insightsScreen })
+                    }
+                    CardPart {
+                        id: lockedSpending
+                        cell: "LockedSpending"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("../Components/LockedFeatureCard.qml")
+                        initialProperties: ({
+                            objectName: "locked-spending-card",
+                            perk: "spending_insights_7d",
+                            message: qsTr("Unlock detailed spending breakdowns and tappable category trends.")
+                        })
+                    }
+                    Connections {
+                        target: lockedForecast.item as LockedFeatureCard
+                        function onUnlock() {
+                            insightsScreen.showStore = true
                         }
                     }
-                    InsightCard {
-                        objectName: "income-card"
-                        visible: view.shows("Income")
-                        title: qsTr("Income")
-                        InsightsIncomeContent {
-                            Layout.fillWidth: true
-                            screen: insightsScreen
+                    Connections {
+                        target: lockedSpending.item as LockedFeatureCard
+                        function onUnlock() {
+                            insightsScreen.showStore = true
                         }
                     }
-                    InsightCard {
-                        objectName: "forecast-unavailable-card"
-                        visible: view.shows("ForecastUnavailable")
-                        title: qsTr("Cash Flow Forecast")
-                        UnavailableState {
-                            Layout.fillWidth: true
-                            message: qsTr("Cash flow forecast will appear\nafter a few weeks of transaction data.")
-                        }
+                    CardPart {
+                        id: spendingBreakdown
+                        cell: "SpendingBreakdown"
+                        shownCells: view.cardsShown
+                        file: Qt.resolvedUrl("SpendingBreakdownCard.qml")
+                        initialProperties: ({ screen: insightsScreen })
                     }
-                    InsightCard {
-                        objectName: "cash-position-card"
-                        visible: view.shows("CashPosition")
-                        title: qsTr("Cash Position")
-                        CashPositionContent {
-                            Layout.fillWidth: true
-                            screen: insightsScreen
-                        }
-                    }
-                    LockedFeatureCard {
-                        objectName: "locked-forecast-card"
-                        visible: view.shows("LockedForecast")
-                        perk: "cashflow_forecast_7d"
-                        message: qsTr("See what's coming in and going out over the next 30 days, plus cash-flow alerts.")
-                        onUnlock: insightsScreen.showStore = true
-                    }
-                    InsightCard {
-                        objectName: "next-30-days-card"
-                        visible: view.shows("NextThirtyDays")
-                        title: qsTr("Next 30 Days")
-                        NextThirtyDaysContent {
-                            Layout.fillWidth: true
-                            screen: insightsScreen
-                        }
-                    }
-                    InsightCard {
-                        objectName: "alerts-card"
-                        visible: view.shows("Alerts")
-                        title: qsTr("Alerts")
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 10
-                            Repeater {
-                                model: insightsScreen.alertRows
-                                delegate: AlertRow {
-                                    required type
-                                    required message
-                                    required date
-                                    required shortfall
-                                    Layout.fillWidth: true
-                                }
-                            }
-                        }
-                    }
-                    LockedFeatureCard {
-                        objectName: "locked-spending-card"
-                        visible: view.shows("LockedSpending")
-                        perk: "spending_insights_7d"
-                        message: qsTr("Unlock detailed spending breakdowns and tappable category trends.")
-                        onUnlock: insightsScreen.showStore = true
-                    }
-                    InsightCard {
-                        objectName: "spending-breakdown-card"
-                        visible: view.shows("SpendingBreakdown")
-                        title: qsTr("Spending Breakdown")
-                        SpendingBreakdownContent {
-                            Layout.fillWidth: true
-                            screen: insightsScreen
-                            onCategoryChosen: row => view.navigation.push(
-                                categoryScreen, insightsScreen.categoryDestination(row))
+                    Connections {
+                        target: spendingBreakdown.item as SpendingBreakdownCard
+                        function onCategoryChosen(row: int) {
+                            view.navigation.push(categoryScreen,
+                                                 insightsScreen.categoryDestination(row))
                         }
                     }
                     TagsInsightsCard {
@@ -349,5 +365,14 @@ Item {
                 }
             }
         }
+    }
+
+    // A card of figures, made once its cell is first among those shown, and drawn once whole.
+    component CardPart: BackgroundPart {
+        id: part
+        required property string cell
+        required property list<string> shownCells
+        wanted: part.shownCells.includes(part.cell)
+        visible: part.wanted && part.isBuilt
     }
 }

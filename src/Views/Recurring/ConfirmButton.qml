@@ -28,13 +28,18 @@ Button {
         // Transparent, not hidden, so the button keeps its width under the spinner.
         color: button.isConfirming ? "transparent" : Theme.palette.text
 
-        BusySpinner {
-            objectName: "recurring-confirm-progress"
+        // Made only while the charge is on its way: every waiting charge's row has the button,
+        // and a spinner made with each, shown or not, drew its ring and asked for the event
+        // loop's time as the page was built.
+        Loader {
             anchors.centerIn: parent
-            width: 14
-            height: 14
-            visible: button.isConfirming
-            running: visible
+            active: button.isConfirming
+            sourceComponent: BusySpinner {
+                objectName: "recurring-confirm-progress"
+                width: 14
+                height: 14
+                running: true
+            }
         }
     }
     background: Rectangle {

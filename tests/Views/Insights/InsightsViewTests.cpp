@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -182,6 +183,64 @@ TEST_F(InsightsViewTest, TheLoaderCoversTheFirstLoadThenTheDemoCardsShowLocked)
     EXPECT_TRUE(m_view.isShown(u"health-unavailable"_s));
     EXPECT_TRUE(m_view.isShown(u"income-card"_s));
     EXPECT_TRUE(m_view.isShown(u"recurring-expenses-link"_s));
+}
+
+// The cards of figures are not made with the screen, nor in the pass their answers land in: once
+// the answers are in, they are made a piece at a time between frames, as the window builds them,
+// and each is drawn once it is whole.
+TEST_F(InsightsViewTest, TheCardsAreMadeAPieceAtATimeOnceTheAnswersAreIn)
+{
+    const QStringList cards {
+            u"money-moment-card"_s,     u"safe-to-spend-card"_s, u"subscription-radar-card"_s,
+            u"financial-health-card"_s, u"income-card"_s,        u"cash-position-card"_s,
+            u"locked-spending-card"_s};
+    const QStringList cells {u"MoneyMoment"_s,     u"SafeToSpend"_s, u"SubscriptionRadar"_s,
+                             u"FinancialHealth"_s, u"Income"_s,      u"CashPosition"_s,
+                             u"LockedSpending"_s};
+    const char *const paths[]
+            = {"advance/offer/", "bank/income/insights/", forecastPath, "bank/insights/daily/"};
+    for (const char *path : paths) {
+        Fake::Answer answer = *m_server.fake.routeAnswer("GET", path);
+        answer.held = true;
+        m_server.fake.script("GET", path, answer);
+    }
+    QQuickItem *root = show(false);
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(runUntil([&] { return m_server.fake.heldCount() == 4; }));
+    // Looked for without building what waits to be built, as find() would.
+    const auto made = [&] {
+        qsizetype count = 0;
+        for (const QString &card : cards)
+            count += root->findChild<QQuickItem *>(card) != nullptr;
+        return count;
+    };
+    EXPECT_EQ(made(), 0) << "made with the screen, before any answer";
+    const auto *insights = root->findChild<InsightsScreen *>();
+    ASSERT_TRUE(insights);
+    for (const auto held : m_server.fake.heldRequests())
+        m_server.fake.release(held);
+    ASSERT_TRUE(runUntil([&] {
+        return insights->area() == InsightsScreen::Area::Cards
+                && std::ranges::all_of(cells, [&](const QString &cell) {
+                       return insights->shownCells().contains(cell);
+                   });
+    }));
+    EXPECT_EQ(made(), 0) << "made in the pass the answers landed in";
+
+    // Each card's file is read in the background too, before its build starts.
+    int piecesThatMadeCards = 0;
+    qsizetype before = 0;
+    ASSERT_TRUE(runUntil([&] {
+        m_view.buildPiece();
+        const qsizetype now = made();
+        piecesThatMadeCards += now > before;
+        before = now;
+        return now == cards.size();
+    }));
+    EXPECT_GT(piecesThatMadeCards, 1) << "every card made in one piece";
+    m_view.settle();
+    for (const QString &card : cards)
+        EXPECT_TRUE(m_view.isShown(card)) << card.toStdString();
 }
 
 TEST_F(InsightsViewTest, TheDailyCardsShowTheDemoInsightsAndTheFigureOpensTheBreakdown)
@@ -543,7 +602,7 @@ TEST_F(InsightsViewTest, NoCardShowsBeforeAnAnswerIsReceived)
     EXPECT_FALSE(m_view.isShown(u"insights-failed"_s));
     m_server.fake.release(*held);
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"insights-cards"_s); }));
-    EXPECT_TRUE(m_view.isShown(u"cash-position-card"_s));
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"cash-position-card"_s); }));
 }
 
 // The service stops after the cards came: a refresh, twice, keeps every card as it stood.

@@ -400,6 +400,46 @@ TEST_F(RecurringExpensesViewTest, ConfirmKeepsItsWidthUnderTheSpinnerAndRemovalA
     EXPECT_TRUE(m_client.fake.requestsTo("DELETE", "bank/recurring-expenses/{id}/").empty());
 }
 
+// A waiting charge's row makes the spinner of its "Confirm" only while the charge is on its way,
+// not one for every waiting charge as the page is built.
+TEST_F(RecurringExpensesViewTest, AWaitingChargeMakesItsSpinnerOnlyWhileItIsBeingConfirmed)
+{
+    scriptCharges();
+    ASSERT_TRUE(showList());
+    ASSERT_TRUE(listLoaded());
+    m_view.settle();
+    QQuickItem *page = m_view.find(u"recurring-scroll"_s);
+    ASSERT_TRUE(page);
+    // The items of the page under that name, in the items' tree, where a row's items stand.
+    const auto named = [&](const QString &name) {
+        QList<QQuickItem *> found;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->objectName() == name)
+                found.append(item);
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(page);
+        return found;
+    };
+    const auto spinners = [&] {
+        return named(u"recurring-confirm-progress"_s).size();
+    };
+    const QList<QQuickItem *> confirms = named(u"recurring-confirm"_s);
+    ASSERT_FALSE(confirms.isEmpty());
+    EXPECT_EQ(spinners(), 0) << "made with each waiting charge's row";
+
+    m_client.fake.script("POST", "bank/recurring-expenses/{id}/confirm/",
+                         Fake::Answer {.status = 204, .held = true});
+    m_view.click(confirms.first());
+    const auto held = m_client.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    EXPECT_EQ(spinners(), 1);
+    m_client.fake.release(*held);
+    EXPECT_TRUE(runUntil([&] { return spinners() == 0; }));
+}
+
 TEST_F(RecurringExpensesViewTest, EmptyLoadingAndFailedListsSaySo)
 {
     const struct
