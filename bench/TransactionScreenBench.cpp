@@ -566,8 +566,9 @@ public:
     }
 
     // A budget's detail, its period's transactions and its history, pushed over the budgets
-    // section as the router's request for a budget pushes it, once the section is drawn whole;
-    // measured until the detail is drawn whole with its transactions in.
+    // section as the section pushes the budget a request names when no list stands beside it,
+    // once the section is drawn whole; measured until the detail is drawn whole with its
+    // transactions in.
     void openBudgetDetail()
     {
         PlanScreenController *plan = settledPlan();
@@ -577,7 +578,7 @@ public:
             return;
         }
         const QString id = budgets.first().toMap().value(u"id"_s).toString();
-        measurePushed([&] { plan->setOpenedBudgetID(id); }, u"budget-history"_s);
+        measurePushed([&] { Q_EMIT plan->budgetHistoryRequested(id); }, u"budget-history"_s);
     }
 
     // A goal's detail, its figures and its account's transactions, pushed over the budgets

@@ -1537,7 +1537,7 @@ el rumbo?</translation>
     </message>
     <message>
         <location filename="../src/Models/UserChallenge.cpp" line="-8"/>
-        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+349"/>
+        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+336"/>
         <location filename="../src/ViewModels/SharedBudgets/SharedBudgetCardFigures.cpp" line="+33"/>
         <location filename="../src/ViewModels/SharedBudgets/SharedBudgetDetailScreen.cpp" line="+133"/>
         <source>%1 of %2</source>
@@ -1621,7 +1621,7 @@ el rumbo?</translation>
         <translation>No se pudieron actualizar tus cuentas. %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Dashboard/DashboardScreen.cpp" line="+201"/>
+        <location filename="../src/ViewModels/Dashboard/DashboardScreen.cpp" line="+200"/>
         <source>Couldn&apos;t load your recent transactions. %1</source>
         <translation>No se pudieron cargar tus movimientos recientes. %1</translation>
     </message>
@@ -2556,7 +2556,17 @@ el rumbo?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Transactions/TransactionFiltersSheetModel.cpp" line="+218"/>
+        <location filename="../src/ViewModels/Transactions/TransactionFiltersSheetModel.cpp" line="+139"/>
+        <source>Type an amount of 0 or more, such as 25.</source>
+        <translation>Ingresa un monto de 0 o más, como 25.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The minimum is above the maximum.</source>
+        <translation>El mínimo es mayor que el máximo.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
         <location line="+11"/>
         <source>Any</source>
         <translation>Cualquiera</translation>
@@ -3455,7 +3465,7 @@ el rumbo?</translation>
         <translation>Ingresos</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+313"/>
+        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+306"/>
         <source>Show less</source>
         <translation>Ver menos</translation>
     </message>
@@ -4174,7 +4184,7 @@ en los últimos %n días.</numerusform>
         <translation>Unos %1 al mes</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+255"/>
+        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+268"/>
         <source>Delete %1 budget</source>
         <translation>Eliminar el presupuesto de %1</translation>
     </message>
@@ -5670,12 +5680,12 @@ banco.</translation>
 <context>
     <name>DashboardView</name>
     <message>
-        <location filename="../src/Views/Dashboard/DashboardView.qml" line="+337"/>
+        <location filename="../src/Views/Dashboard/DashboardView.qml" line="+333"/>
         <source>Loading your name</source>
         <translation>Cargando tu nombre</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-259"/>
         <source>Store</source>
         <translation>Tienda</translation>
     </message>
@@ -5690,7 +5700,7 @@ banco.</translation>
         <translation>Notificaciones</translation>
     </message>
     <message>
-        <location line="+442"/>
+        <location line="+441"/>
         <source>Accounts</source>
         <translation>Cuentas</translation>
     </message>
@@ -6441,7 +6451,7 @@ para ver el análisis de tus ingresos.</translation>
 <context>
     <name>InsightsView</name>
     <message>
-        <location filename="../src/Views/Insights/InsightsView.qml" line="+345"/>
+        <location filename="../src/Views/Insights/InsightsView.qml" line="+341"/>
         <source>Recurring Expenses</source>
         <translation>Gastos recurrentes</translation>
     </message>
@@ -7844,7 +7854,7 @@ contraseña.</translation>
 <context>
     <name>PlanView</name>
     <message>
-        <location filename="../src/Views/Plan/PlanView.qml" line="+112"/>
+        <location filename="../src/Views/Plan/PlanView.qml" line="+106"/>
         <source>Plan section</source>
         <translation>Sección del plan</translation>
     </message>
@@ -9278,7 +9288,7 @@ contraseña.</translation>
 <context>
     <name>SharedBudgetsSection</name>
     <message>
-        <location filename="../src/Views/SharedBudgets/SharedBudgetsSection.qml" line="+95"/>
+        <location filename="../src/Views/SharedBudgets/SharedBudgetsSection.qml" line="+88"/>
         <location line="+22"/>
         <source>Join with Code</source>
         <translation>Unirse con código</translation>
@@ -9295,12 +9305,12 @@ contraseña.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+315"/>
+        <location line="+314"/>
         <source>New shared budget</source>
         <translation>Nuevo presupuesto compartido</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-283"/>
         <source>Something went wrong. Please try again.</source>
         <translation>Algo salió mal. Vuelve a intentarlo.</translation>
     </message>
@@ -9325,7 +9335,7 @@ contraseña.</translation>
         <translation>Empezar</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+165"/>
         <source>No shared budgets yet</source>
         <translation>Aún no hay presupuestos compartidos</translation>
     </message>
@@ -9538,7 +9548,7 @@ cuenta.</translation>
 <context>
     <name>TagChipsRow</name>
     <message>
-        <location filename="../src/Views/Tags/TagChipsRow.qml" line="+43"/>
+        <location filename="../src/Views/Tags/TagChipsRow.qml" line="+44"/>
         <source>Tag %1</source>
         <translation>Etiqueta %1</translation>
     </message>
@@ -10135,12 +10145,12 @@ cuenta.</translation>
     <name>TransactionFiltersSheet</name>
     <message>
         <location filename="../src/Views/Transactions/TransactionFiltersSheet.qml" line="+65"/>
-        <location line="+231"/>
+        <location line="+242"/>
         <source>Any</source>
         <translation>Cualquiera</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-167"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
@@ -10198,22 +10208,22 @@ cuenta.</translation>
         <translation>Monto</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Minimum amount</source>
         <translation>Monto mínimo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>to</source>
         <translation>a</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Maximum amount</source>
         <translation>Monto máximo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>In each account&apos;s own currency, as the bank reports it.</source>
         <translation>En la divisa de cada cuenta, tal como la indica el banco.</translation>
     </message>

@@ -18,8 +18,8 @@ PreparedTransactionFilter::PreparedTransactionFilter(const TransactionFilters &f
     , m_type(filters.direction.queryValue())
     , m_category(filters.category ? std::optional(filters.category->rawValue()) : std::nullopt)
     , m_tagId(filters.tag ? std::optional(filters.tag->id) : std::nullopt)
-    , m_lowerBound(TransactionFilters::parseAmount(filters.minAmount))
-    , m_upperBound(TransactionFilters::parseAmount(filters.maxAmount))
+    , m_lowerBound(filters.amountRange().lower)
+    , m_upperBound(filters.amountRange().upper)
     , m_days(timeZone)
 {
     m_fromDay = julianDayIn(m_days, filters.fromDate);

@@ -54,8 +54,14 @@ TEST_F(TransactionFiltersTyped, BlankSearchAndUnreadableOrNegativeBoundsFilterNo
         QString maxAmount;
     };
     const Case cases[] {
-            {u"   "_s, {}, {}}, {u"\t\u00a0"_s, {}, {}}, {{}, u"abc"_s, {}},
-            {{}, u"-5"_s, {}},  {{}, {}, u"12,50"_s},    {{}, {}, u"1,2.5"_s},
+            {u"   "_s, {}, {}},
+            {u"\t\u00a0"_s, {}, {}},
+            {{}, u"abc"_s, {}},
+            {{}, u"-5"_s, {}},
+            {{}, {}, u"12,50"_s},
+            {{}, {}, u"1,2.5"_s},
+            // A lower bound above the upper one: a range no transaction falls in.
+            {{}, u"30"_s, u"20"_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(
@@ -299,6 +305,18 @@ TEST(TransactionFiltersMatch, EachFilterTestsItsOwnMember)
                  f.maxAmount = u"-5"_s;
              },
              amount("12,5"), true},
+            {"bounds the wrong way round, which filter nothing",
+             [](TransactionFilters &f) {
+                 f.minAmount = u"30"_s;
+                 f.maxAmount = u"20"_s;
+             },
+             amount("100"), true},
+            {"equal bounds, one amount",
+             [](TransactionFilters &f) {
+                 f.minAmount = u"15"_s;
+                 f.maxAmount = u"15.00"_s;
+             },
+             amount("15"), true},
             {"a date that does not read under a date bound",
              [](TransactionFilters &f) {
                  f.fromDate = QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc());

@@ -67,6 +67,20 @@ std::optional<Decimal> TransactionFilters::parseAmount(const QString &text)
     return amount;
 }
 
+bool TransactionFilters::boundsAreInverted() const
+{
+    const auto lower = parseAmount(minAmount);
+    const auto upper = parseAmount(maxAmount);
+    return lower && upper && *lower > *upper;
+}
+
+TransactionFilters::AmountRange TransactionFilters::amountRange() const
+{
+    if (boundsAreInverted())
+        return {};
+    return {parseAmount(minAmount), parseAmount(maxAmount)};
+}
+
 QString TransactionFilters::trimmedSearch() const
 {
     return BlankText::trimmed(search).toString();
@@ -74,8 +88,9 @@ QString TransactionFilters::trimmedSearch() const
 
 bool TransactionFilters::isActive() const
 {
+    const AmountRange amounts = amountRange();
     return !trimmedSearch().isEmpty() || direction != TransactionDirection::all || category || tag
-            || parseAmount(minAmount) || parseAmount(maxAmount) || fromDate || toDate;
+            || amounts.lower || amounts.upper || fromDate || toDate;
 }
 
 QList<QueryItem> TransactionFilters::queryItems() const
@@ -94,10 +109,11 @@ QList<QueryItem> TransactionFilters::queryItems() const
         items.append({u"from_date"_s, formatQueryDay(*fromDate, zone)});
     if (toDate)
         items.append({u"to_date"_s, formatQueryDay(*toDate, zone)});
-    if (const auto lower = parseAmount(minAmount))
-        items.append({u"min_amount"_s, lower->normalized().toString()});
-    if (const auto upper = parseAmount(maxAmount))
-        items.append({u"max_amount"_s, upper->normalized().toString()});
+    const AmountRange amounts = amountRange();
+    if (amounts.lower)
+        items.append({u"min_amount"_s, amounts.lower->normalized().toString()});
+    if (amounts.upper)
+        items.append({u"max_amount"_s, amounts.upper->normalized().toString()});
     return items;
 }
 

@@ -49,7 +49,7 @@ struct TransactionFilters
     TransactionDirection direction = TransactionDirection::all;
     std::optional<BudgetCategory> category;
     std::optional<TransactionTagRef> tag;
-    // The amount bounds as typed; they count only when they read as a number (parseAmount).
+    // The amount bounds as typed; they count only as amountRange() reads them.
     QString minAmount;
     QString maxAmount;
     // First and last day included.
@@ -59,6 +59,17 @@ struct TransactionFilters
     // Read as the user typed it, in the application's language's locale or with a point
     // (TypedAmount::readInLocale); empty, unreadable or negative text gives none.
     static std::optional<Decimal> parseAmount(const QString &text);
+
+    struct AmountRange
+    {
+        std::optional<Decimal> lower;
+        std::optional<Decimal> upper;
+    };
+    // Both bounds read and the lower is above the upper: a range no transaction could fall in,
+    // which the user has yet to put right.
+    bool boundsAreInverted() const;
+    // The bounds that filter: each one that reads, and neither while they are inverted.
+    AmountRange amountRange() const;
 
     // The search without the spaces and tabs typed around it.
     QString trimmedSearch() const;

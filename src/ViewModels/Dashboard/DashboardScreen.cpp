@@ -126,17 +126,16 @@ void DashboardScreen::watch()
     });
 
     TabRouter *router = m_dependencies.router.get();
-    connect(router, &TabRouter::showChallengesChanged, this, [this, router] {
-        if (!router->showChallenges())
-            return;
-        m_sheets.setShowChallenges(true);
-        router->setShowChallenges(false);
-    });
+    connect(router, &TabRouter::showChallengesChanged, this,
+            &DashboardScreen::takeRouterChallenges);
     connect(router, &TabRouter::showTransactionsChanged, this, [this, router] {
         if (!router->showTransactions())
             return;
-        m_sheets.setShowTransactions(true);
         router->setShowTransactions(false);
+        if (m_sheets.showTransactions())
+            return;
+        m_sheets.setShowTransactions(true);
+        Q_EMIT transactionsRequested();
     });
     connect(router, &TabRouter::selectionChanged, this, [this] { m_sheets.setShowRewards(false); });
     connect(router, &TabRouter::badgeToOpenChanged, this, &DashboardScreen::openPendingBadge);
@@ -333,8 +332,19 @@ void DashboardScreen::takeRouterChallenges()
 {
     if (!m_dependencies.router->showChallenges())
         return;
-    m_sheets.setShowChallenges(true);
     m_dependencies.router->setShowChallenges(false);
+    if (m_sheets.showChallenges())
+        return;
+    m_sheets.setShowChallenges(true);
+    Q_EMIT challengesRequested();
+}
+
+void DashboardScreen::openGoalDetail(const QString &goalId)
+{
+    if (goalId.isEmpty() || goalId == m_sheets.shownGoal())
+        return;
+    m_sheets.setShownGoal(goalId);
+    Q_EMIT goalDetailRequested(goalId);
 }
 
 QCoro::Task<> DashboardScreen::startUp()

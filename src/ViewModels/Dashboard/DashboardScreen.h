@@ -317,6 +317,8 @@ public:
     Q_INVOKABLE void finishBudgetSetup();
     // The goal form closed: its suggestion is forgotten and the home data reloads.
     Q_INVOKABLE void goalFormClosed();
+    // A goal just made: its detail, pushed unless it stands already.
+    Q_INVOKABLE void openGoalDetail(const QString &goalId);
     // The start-up's decision, once the home data and the inbox have loaded.
     void decideDailyPrompt(QDate today);
     // The same, on the screen's clock.
@@ -332,6 +334,11 @@ Q_SIGNALS:
     void sectionsChanged();
     void notificationBadgeValueChanged();
     void selectedChallengeChanged();
+    // The screens home pushes, each asked for once while it does not stand (the sheets' flags
+    // say which stand).
+    void challengesRequested();
+    void transactionsRequested();
+    void goalDetailRequested(const QString &goalId);
 
 private:
     // Runs the action once promptHandOverDelay has passed, so that what covered the screen has

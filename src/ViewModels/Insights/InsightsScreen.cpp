@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -202,14 +203,6 @@ void InsightsScreen::setShowStore(bool show)
         return;
     m_showStore = show;
     Q_EMIT showStoreChanged();
-}
-
-void InsightsScreen::setShowRecurringExpenses(bool show)
-{
-    if (m_showRecurringExpenses == show)
-        return;
-    m_showRecurringExpenses = show;
-    Q_EMIT showRecurringExpensesChanged();
 }
 
 bool InsightsScreen::showBreakdown() const
@@ -411,8 +404,20 @@ void InsightsScreen::takeRecurringRequest()
 {
     if (!m_dependencies.router->showRecurringExpenses())
         return;
-    setShowRecurringExpenses(true);
     m_dependencies.router->setShowRecurringExpenses(false);
+    openRecurringExpenses();
+}
+
+void InsightsScreen::openRecurringExpenses()
+{
+    if (std::exchange(m_recurringStands, true))
+        return;
+    Q_EMIT recurringExpensesRequested();
+}
+
+void InsightsScreen::recurringExpensesClosed()
+{
+    m_recurringStands = false;
 }
 
 bool InsightsScreen::owns(const char *perk) const

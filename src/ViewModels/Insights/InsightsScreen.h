@@ -61,8 +61,6 @@ class InsightsScreen
     Q_PROPERTY(bool showAssistant READ showAssistant WRITE setShowAssistant NOTIFY
                        showAssistantChanged)
     Q_PROPERTY(bool showStore READ showStore WRITE setShowStore NOTIFY showStoreChanged)
-    Q_PROPERTY(bool showRecurringExpenses READ showRecurringExpenses WRITE setShowRecurringExpenses
-                       NOTIFY showRecurringExpensesChanged)
     // The router's request, which any part of the application may make.
     Q_PROPERTY(bool showBreakdown READ showBreakdown NOTIFY showBreakdownChanged)
     Q_PROPERTY(bool showAllCategories READ showAllCategories WRITE setShowAllCategories NOTIFY
@@ -190,8 +188,6 @@ public:
     void setShowAssistant(bool show);
     bool showStore() const { return m_showStore; }
     void setShowStore(bool show);
-    bool showRecurringExpenses() const { return m_showRecurringExpenses; }
-    void setShowRecurringExpenses(bool show);
     bool showBreakdown() const;
     bool showAllCategories() const { return m_showAllCategories; }
     void setShowAllCategories(bool show);
@@ -229,6 +225,9 @@ public:
     Q_INVOKABLE void reloadDaily();
     // The safe-to-spend card asks for its breakdown, as any part of the application may.
     Q_INVOKABLE void openBreakdown();
+    // The recurring list, pushed unless it stands already; and gone from the stack.
+    Q_INVOKABLE void openRecurringExpenses();
+    Q_INVOKABLE void recurringExpensesClosed();
     // The breakdown sheet closed, however it closed: the request is taken back and the daily
     // insights load again.
     Q_INVOKABLE void breakdownClosed();
@@ -249,7 +248,8 @@ Q_SIGNALS:
     void showsAssistantEntryChanged();
     void showAssistantChanged();
     void showStoreChanged();
-    void showRecurringExpensesChanged();
+    // The recurring list is to be pushed.
+    void recurringExpensesRequested();
     void showBreakdownChanged();
     void showAllCategoriesChanged();
     void contentChanged();
@@ -267,7 +267,7 @@ private:
     DailyInsightCards m_daily;
     bool m_showAssistant = false;
     bool m_showStore = false;
-    bool m_showRecurringExpenses = false;
+    bool m_recurringStands = false;
     bool m_showAllCategories = false;
     bool m_showsAssistantEntry = false;
     QStringList m_shownCells;

@@ -214,11 +214,6 @@ void PlanScreenController::setShowGoalSuggestions(bool show)
     setFlag(m_showGoalSuggestions, show, &PlanScreenController::showGoalSuggestionsChanged);
 }
 
-void PlanScreenController::setShowRewards(bool show)
-{
-    setFlag(m_showRewards, show, &PlanScreenController::showRewardsChanged);
-}
-
 void PlanScreenController::setSelectedBudgetID(const QString &id)
 {
     if (id == m_selectedBudgetID)
@@ -252,14 +247,6 @@ QString PlanScreenController::shownBudgetID() const
     for (const CategoryBudget &budget : vm()->budgets())
         ids.append(budget.id);
     return MasterDetailPane::shownID(ids, m_selectedBudgetID);
-}
-
-void PlanScreenController::setOpenedBudgetID(const QString &id)
-{
-    if (id == m_openedBudgetID)
-        return;
-    m_openedBudgetID = id;
-    Q_EMIT openedBudgetIDChanged();
 }
 
 void PlanScreenController::setSelectedGoalID(const QString &id)
@@ -525,7 +512,7 @@ void PlanScreenController::takeBudgetRequest()
     if (showsPane() && m_segment == PlanSegment::budgets)
         setSelectedBudgetID(budget->id);
     else
-        setOpenedBudgetID(budget->id);
+        openBudgetHistory(budget->id);
 }
 
 void PlanScreenController::takeGoalRequest()
@@ -629,6 +616,19 @@ QCoro::Task<> PlanScreenController::refresh()
 void PlanScreenController::refreshAfterSheet()
 {
     vm()->refresh();
+}
+
+void PlanScreenController::openBudgetHistory(const QString &budgetId)
+{
+    if (budgetId == m_openedBudgetID)
+        return;
+    m_openedBudgetID = budgetId;
+    Q_EMIT budgetHistoryRequested(budgetId);
+}
+
+void PlanScreenController::budgetHistoryClosed()
+{
+    m_openedBudgetID.clear();
 }
 
 QVariant PlanScreenController::editingBudget() const

@@ -1,7 +1,7 @@
 // The budgets section's screen state and rules, so that they test without QML: the segment with
 // its remembered raw value and the router's requests (a segment, a budget or a goal to show, a
-// new budget), the rows-or-tiles setting, the flags of its sheets and pushed screens, the
-// first-time prompts and the wins a refresh announces.
+// new budget), the rows-or-tiles setting, the flags of its sheets, the budget history it asks to
+// push, the first-time prompts and the wins a refresh announces.
 //
 // The screen owns its goal host and through it its game model; the tasks it starts when shown stop
 // when it goes. A refresh after a sheet closes is not the screen's: it runs on the model, which
@@ -60,12 +60,9 @@ class PlanScreenController
                        showBudgetSetupChanged)
     Q_PROPERTY(bool showGoalSuggestions READ showGoalSuggestions WRITE setShowGoalSuggestions NOTIFY
                        showGoalSuggestionsChanged)
-    Q_PROPERTY(bool showRewards READ showRewards WRITE setShowRewards NOTIFY showRewardsChanged)
     // The optional ids as views read them: the empty string is none.
     Q_PROPERTY(QString selectedBudgetID READ selectedBudgetID WRITE setSelectedBudgetID NOTIFY
                        selectedBudgetIDChanged)
-    Q_PROPERTY(QString openedBudgetID READ openedBudgetID WRITE setOpenedBudgetID NOTIFY
-                       openedBudgetIDChanged)
     Q_PROPERTY(QString selectedGoalID READ selectedGoalID WRITE setSelectedGoalID NOTIFY
                        selectedGoalIDChanged)
     // Empty while no win banner shows; the banner's dismissal clears it.
@@ -170,12 +167,8 @@ public:
     void setShowBudgetSetup(bool show);
     bool showGoalSuggestions() const { return m_showGoalSuggestions; }
     void setShowGoalSuggestions(bool show);
-    bool showRewards() const { return m_showRewards; }
-    void setShowRewards(bool show);
     QString selectedBudgetID() const { return m_selectedBudgetID; }
     void setSelectedBudgetID(const QString &id);
-    QString openedBudgetID() const { return m_openedBudgetID; }
-    void setOpenedBudgetID(const QString &id);
     QString selectedGoalID() const { return m_selectedGoalID; }
     void setSelectedGoalID(const QString &id);
     QString budgetWinCategory() const { return m_budgetWinCategory.value_or(QString()); }
@@ -246,6 +239,8 @@ public:
     QCoro::Task<> refresh() override;
     // After a form closes, so that what it saved shows; announces nothing.
     Q_INVOKABLE void refreshAfterSheet();
+    // The pushed budget history has left the stack.
+    Q_INVOKABLE void budgetHistoryClosed();
 
 Q_SIGNALS:
     // A result to tell a screen reader, in the chosen language: a budget or goal deleted, which
@@ -258,9 +253,10 @@ Q_SIGNALS:
     void showCreateGoalChanged();
     void showBudgetSetupChanged();
     void showGoalSuggestionsChanged();
-    void showRewardsChanged();
+    // A budget asked for while its list does not stand beside it: its history is pushed, unless
+    // that budget's history stands already.
+    void budgetHistoryRequested(const QString &budgetId);
     void selectedBudgetIDChanged();
-    void openedBudgetIDChanged();
     void selectedGoalIDChanged();
     void budgetWinCategoryChanged();
     void isCoveredChanged();
@@ -298,6 +294,7 @@ private:
     void chooseInitialSegment();
     void takeSegmentRequest();
     void takeBudgetRequest();
+    void openBudgetHistory(const QString &budgetId);
     void takeGoalRequest();
     void takeNewBudgetRequest();
     void segmentDidChange();
@@ -314,10 +311,10 @@ private:
     bool m_showCreateGoal = false;
     bool m_showBudgetSetup = false;
     bool m_showGoalSuggestions = false;
-    bool m_showRewards = false;
     QString m_selectedBudgetID;
     // The budget the detail showed when the list last changed.
     std::optional<CategoryBudget> m_shownBudget;
+    // The budget whose pushed history stands; empty for none.
     QString m_openedBudgetID;
     QString m_selectedGoalID;
     std::optional<QString> m_budgetWinCategory;

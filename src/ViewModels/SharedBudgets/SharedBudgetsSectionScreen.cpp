@@ -94,12 +94,6 @@ void SharedBudgetsSectionScreen::setShowJoin(bool show)
         Q_EMIT showJoinChanged();
 }
 
-void SharedBudgetsSectionScreen::setOpenedBudgetId(const QString &id)
-{
-    if (std::exchange(m_openedBudgetId, id) != id)
-        Q_EMIT openedBudgetIdChanged();
-}
-
 void SharedBudgetsSectionScreen::setSelectedBudgetId(const QString &id)
 {
     const QString shownBefore = shownBudgetId();
@@ -160,8 +154,13 @@ void SharedBudgetsSectionScreen::open(const QString &budgetId)
 {
     if (m_showsPane)
         setSelectedBudgetId(budgetId);
-    else
-        setOpenedBudgetId(budgetId);
+    else if (std::exchange(m_openedBudgetId, budgetId) != budgetId)
+        Q_EMIT budgetDetailRequested(budgetId);
+}
+
+void SharedBudgetsSectionScreen::budgetDetailClosed()
+{
+    m_openedBudgetId.clear();
 }
 
 void SharedBudgetsSectionScreen::startJoin()

@@ -33,9 +33,6 @@ class SharedBudgetsSectionScreen
     Q_PROPERTY(bool showJoin READ showJoin WRITE setShowJoin NOTIFY showJoinChanged)
     // What the join sheet starts with: empty for the buttons, the link's code for a request.
     Q_PROPERTY(QString joinCode READ joinCode NOTIFY showJoinChanged)
-    // Empty when nothing is pushed; the view clears it on going back.
-    Q_PROPERTY(QString openedBudgetId READ openedBudgetId WRITE setOpenedBudgetId NOTIFY
-                       openedBudgetIdChanged)
     Q_PROPERTY(QString selectedBudgetId READ selectedBudgetId WRITE setSelectedBudgetId NOTIFY
                        selectedBudgetIdChanged)
     Q_PROPERTY(QString atLimitText READ atLimitText NOTIFY languageChanged)
@@ -69,8 +66,6 @@ public:
     bool showJoin() const { return m_showJoin; }
     void setShowJoin(bool show);
     const QString &joinCode() const { return m_joinCode; }
-    const QString &openedBudgetId() const { return m_openedBudgetId; }
-    void setOpenedBudgetId(const QString &id);
     const QString &selectedBudgetId() const { return m_selectedBudgetId; }
     void setSelectedBudgetId(const QString &id);
     static QString atLimitText();
@@ -81,6 +76,8 @@ public:
     Q_INVOKABLE void reload();
     QCoro::Task<> refresh() override;
     Q_INVOKABLE void open(const QString &budgetId);
+    // The detail it pushed has left the stack.
+    Q_INVOKABLE void budgetDetailClosed();
     Q_INVOKABLE void startJoin();
     void handleRouterRequests();
     QVariantList entries() const;
@@ -90,7 +87,9 @@ Q_SIGNALS:
     void showsPaneChanged();
     void showConsentChanged();
     void showJoinChanged();
-    void openedBudgetIdChanged();
+    // A budget opened in the scrolling layout: its detail is pushed, unless that budget's detail
+    // stands already.
+    void budgetDetailRequested(const QString &budgetId);
     void selectedBudgetIdChanged();
     void languageChanged();
     void entriesChanged();
@@ -109,6 +108,7 @@ private:
     bool m_showConsent = false;
     bool m_showJoin = false;
     QString m_joinCode;
+    // The budget whose pushed detail stands; empty for none.
     QString m_openedBudgetId;
     QString m_selectedBudgetId;
     bool m_started = false;

@@ -4,10 +4,12 @@
 #include "Services/TagServicing.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/BlankText.h"
 #include "ViewModels/CppOwnership.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 TransactionFiltersSheetModel::TransactionFiltersSheetModel(Dependencies dependencies,
                                                            QObject *parent)
@@ -25,7 +27,10 @@ TransactionFiltersSheetModel::TransactionFiltersSheetModel(Dependencies dependen
         rebuildDirections();
         rebuildCategories();
         rebuildTags();
+        Q_EMIT amountErrorsChanged();
     });
+    connect(this, &TransactionFiltersSheetModel::filtersChanged, this,
+            &TransactionFiltersSheetModel::amountErrorsChanged);
     connect(m_dependencies.categories.get(), &CategoryStore::catalogChanged, this,
             &TransactionFiltersSheetModel::rebuildCategories);
     connect(&m_tagList, &TagListViewModel::tagsChanged, this, [this] {
@@ -122,6 +127,33 @@ QString TransactionFiltersSheetModel::maxAmount() const
 void TransactionFiltersSheetModel::setMaxAmount(const QString &text)
 {
     edit([&](TransactionFilters &filters) { filters.maxAmount = text; });
+}
+
+namespace {
+
+// The words for a bound typed that reads as no amount; none for a bound left blank.
+std::optional<QString> unreadableBound(const QString &typed)
+{
+    if (BlankText::isBlankOnly(typed) || TransactionFilters::parseAmount(typed))
+        return std::nullopt;
+    return AppLanguage::localized("Type an amount of 0 or more, such as 25.");
+}
+
+} // namespace
+
+QString TransactionFiltersSheetModel::minAmountError() const
+{
+    const TransactionFilters filters = m_dependencies.filters();
+    if (const auto unreadable = unreadableBound(filters.minAmount))
+        return *unreadable;
+    if (filters.boundsAreInverted())
+        return AppLanguage::localized("The minimum is above the maximum.");
+    return {};
+}
+
+QString TransactionFiltersSheetModel::maxAmountError() const
+{
+    return unreadableBound(m_dependencies.filters().maxAmount).value_or(QString());
 }
 
 bool TransactionFiltersSheetModel::canClear() const

@@ -51,6 +51,10 @@ class TransactionFiltersSheetModel : public QObject
     // As typed; the filters decide which texts count as amounts.
     Q_PROPERTY(QString minAmount READ minAmount WRITE setMinAmount NOTIFY filtersChanged)
     Q_PROPERTY(QString maxAmount READ maxAmount WRITE setMaxAmount NOTIFY filtersChanged)
+    // Why a bound typed does not filter, in the chosen language; empty while it filters or is
+    // blank. A lower bound above the upper one is told under the lower.
+    Q_PROPERTY(QString minAmountError READ minAmountError NOTIFY amountErrorsChanged)
+    Q_PROPERTY(QString maxAmountError READ maxAmountError NOTIFY amountErrorsChanged)
     Q_PROPERTY(bool canClear READ canClear NOTIFY filtersChanged)
 
 public:
@@ -91,6 +95,8 @@ public:
     void setMinAmount(const QString &text);
     QString maxAmount() const;
     void setMaxAmount(const QString &text);
+    QString minAmountError() const;
+    QString maxAmountError() const;
     bool canClear() const;
 
     Q_INVOKABLE void setFromDate(const QDateTime &date);
@@ -114,6 +120,8 @@ public:
 Q_SIGNALS:
     void filtersChanged();
     void tagsChanged();
+    // With every change of the filters, and in a new language.
+    void amountErrorsChanged();
 
 private:
     template<typename Edit> void edit(Edit change);

@@ -27,18 +27,15 @@ Item {
         celebrations.isCovered: view.WindowLayout.isCovered
     }
     Connections {
-        target: screen.sheets
-        function onShowChallengesChanged() {
-            if (screen.sheets.showChallenges)
-                view.navigation.push(challengesScreen)
+        target: screen
+        function onChallengesRequested() {
+            view.navigation.push(challengesScreen)
         }
-        function onShowTransactionsChanged() {
-            if (screen.sheets.showTransactions)
-                view.navigation.push(transactionsScreen)
+        function onTransactionsRequested() {
+            view.navigation.push(transactionsScreen)
         }
-        function onShownGoalChanged() {
-            if (screen.sheets.shownGoal.length > 0)
-                view.navigation.push(goalDetailScreen)
+        function onGoalDetailRequested(goalId: string) {
+            view.navigation.push(goalDetailScreen, { goalId: goalId })
         }
     }
     // Each time the screen comes into view: as it is made, and as the window's section shown
@@ -65,7 +62,7 @@ Item {
     }
 
     // Each pushed screen goes back with its own back control; leaving the stack, however it
-    // left, lowers the flag that pushed it.
+    // left, lowers the flag that says it stands.
     // In the window's toolbar: the store, the leaderboard and the inbox.
     Row {
         objectName: "dashboard-toolbar-items"
@@ -118,7 +115,6 @@ Item {
         id: goalDetailScreen
         GoalDetailView {
             host: screen.goals
-            goalId: screen.sheets.shownGoal
             sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
             StackView.onRemoved: screen.sheets.shownGoal = ""
@@ -178,7 +174,7 @@ Item {
         content: GoalFormSheet {
             onCloseRequested: goalFormSheet.dismiss()
             // Home lists no goals yet: the goal just made opens, with its plan.
-            onGoalCreated: goalId => screen.sheets.shownGoal = goalId
+            onGoalCreated: goalId => screen.openGoalDetail(goalId)
         }
         contentProperties: ({ host: screen.goals, suggestionName: screen.sheets.goalFormSuggestion })
         onDismissed: screen.goalFormClosed()

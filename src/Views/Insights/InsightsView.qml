@@ -40,10 +40,7 @@ Item {
 
     InsightsScreen {
         id: insightsScreen
-        onShowRecurringExpensesChanged: {
-            if (showRecurringExpenses)
-                view.navigation.push(recurringScreen)
-        }
+        onRecurringExpensesRequested: view.navigation.push(recurringScreen)
     }
     // Each time the screen comes into view: as it is made, and as the window's section shown
     // again, which it kept hidden meanwhile.
@@ -61,13 +58,12 @@ Item {
         onCurrencyChanged: insightsScreen.refreshAll()
     }
 
-    // Going back, however it went, lowers the flag that pushed the screen.
     Component {
         id: recurringScreen
         RecurringExpensesView {
             navigation: view.navigation
             onCloseRequested: view.navigation.pop()
-            StackView.onRemoved: insightsScreen.showRecurringExpenses = false
+            StackView.onRemoved: insightsScreen.recurringExpensesClosed()
         }
     }
     Component {
@@ -351,7 +347,7 @@ Item {
                         chevronOpacity: 0.5
                         inset: 18
                         cornerRadius: 18
-                        onActivated: insightsScreen.showRecurringExpenses = true
+                        onActivated: insightsScreen.openRecurringExpenses()
                     }
                     InsightLinkCard {
                         objectName: "tax-time-link"

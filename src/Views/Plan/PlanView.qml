@@ -61,16 +61,11 @@ Item {
         }
     }
 
-    // The pushed screens.
+    // A budget asked for with no list beside it opens its history.
     Connections {
         target: screen
-        function onOpenedBudgetIDChanged() {
-            if (screen.openedBudgetID.length > 0)
-                view.navigation.push(budgetHistory, { budgetId: screen.openedBudgetID })
-        }
-        function onShowRewardsChanged() {
-            if (screen.showRewards)
-                view.navigation.push(rewards)
+        function onBudgetHistoryRequested(budgetId: string) {
+            view.navigation.push(budgetHistory, { budgetId: budgetId })
         }
     }
     // From here on this file's ids, which the tools cannot resolve inside its components.
@@ -89,7 +84,7 @@ Item {
                 sheetHost: view.sheetHost
                 onCloseRequested: view.navigation.pop()
             }
-            StackView.onRemoved: screen.openedBudgetID = ""
+            StackView.onRemoved: screen.budgetHistoryClosed()
         }
     }
     Component {
@@ -97,7 +92,6 @@ Item {
         RewardsView {
             sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
-            StackView.onRemoved: screen.showRewards = false
         }
     }
 
@@ -189,7 +183,7 @@ Item {
                     color: Theme.palette.indigo
                 }
             }
-            onClicked: screen.showRewards = true
+            onClicked: view.navigation.push(rewards)
         }
         BarItem {
             objectName: "budget-layout-toggle"

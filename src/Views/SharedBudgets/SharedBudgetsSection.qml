@@ -47,10 +47,8 @@ Item {
 
     Connections {
         target: screen
-        function onOpenedBudgetIdChanged() {
-            if (screen.openedBudgetId.length > 0)
-                section.navigation.push(pushedDetail, { budgetID: screen.openedBudgetId,
-                                                         marksOpened: true })
+        function onBudgetDetailRequested(budgetId: string) {
+            section.navigation.push(pushedDetail, { budgetID: budgetId })
         }
     }
 
@@ -61,8 +59,6 @@ Item {
         Item {
             id: pushed
             required property string budgetID
-            // Pushed for the screen's opened budget, which going back clears.
-            property bool marksOpened: false
             SharedBudgetDetailView {
                 anchors.fill: parent
                 budgetID: pushed.budgetID
@@ -70,10 +66,7 @@ Item {
                 sheetHost: section.sheetHost
                 onCloseRequested: section.navigation.pop()
             }
-            StackView.onRemoved: {
-                if (pushed.marksOpened)
-                    screen.openedBudgetId = ""
-            }
+            StackView.onRemoved: screen.budgetDetailClosed()
         }
     }
 
@@ -354,8 +347,7 @@ Item {
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: section.navigation.push(pushedDetail,
-                                                                { budgetID: link.modelData.id })
+                            onClicked: screen.open(link.modelData.id)
                         }
                     }
                 }

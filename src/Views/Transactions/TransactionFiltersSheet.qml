@@ -277,14 +277,23 @@ Item {
                     spacing: 12
                     AppTextField {
                         objectName: "min-amount"
+                        // Level with its pair whichever of them shows an error line.
+                        Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         placeholder: "0"
                         keyboardType: UIKeyboardType.DecimalPad
                         accessibilityName: qsTr("Minimum amount")
+                        error: sheet.model.minAmountError.length > 0 ? sheet.model.minAmountError
+                                                                     : undefined
                         text: sheet.model.minAmount
                         onTextEdited: sheet.model.minAmount = text
                     }
                     Text {
+                        // Beside the boxes, not their error lines.
+                        Layout.alignment: Qt.AlignTop
+                        Layout.preferredHeight: 52
+                        verticalAlignment: Text.AlignVCenter
                         text: qsTr("to")
                         textFormat: Text.PlainText
                         font.pixelSize: 11
@@ -292,10 +301,14 @@ Item {
                     }
                     AppTextField {
                         objectName: "max-amount"
+                        Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         placeholder: qsTr("Any")
                         keyboardType: UIKeyboardType.DecimalPad
                         accessibilityName: qsTr("Maximum amount")
+                        error: sheet.model.maxAmountError.length > 0 ? sheet.model.maxAmountError
+                                                                     : undefined
                         text: sheet.model.maxAmount
                         onTextEdited: sheet.model.maxAmount = text
                     }

@@ -381,21 +381,52 @@ TEST_F(DashboardScreenTest, RouterRequestsAreTakenOnChangeOnlyAndEachPushesOnce)
     m_screen.reset();
     m_router->setShowTransactions(true);
     m_screen = std::make_unique<DashboardScreen>(dependencies());
+    QSignalSpy challenges(m_screen.get(), &DashboardScreen::challengesRequested);
+    QSignalSpy transactions(m_screen.get(), &DashboardScreen::transactionsRequested);
     EXPECT_FALSE(m_screen->sheets()->showTransactions());
     EXPECT_TRUE(m_router->showTransactions());
     m_router->setShowTransactions(false);
+    EXPECT_EQ(transactions.count(), 0);
 
     m_router->setShowChallenges(true);
     EXPECT_TRUE(m_screen->sheets()->showChallenges());
     EXPECT_FALSE(m_router->showChallenges());
+    EXPECT_EQ(challenges.count(), 1);
     m_router->setShowTransactions(true);
     EXPECT_TRUE(m_screen->sheets()->showTransactions());
     EXPECT_FALSE(m_router->showTransactions());
+    EXPECT_EQ(transactions.count(), 1);
+
+    // Asked for again while they stand, neither is pushed twice.
+    m_router->setShowChallenges(true);
+    m_router->setShowTransactions(true);
+    EXPECT_FALSE(m_router->showChallenges() || m_router->showTransactions());
+    EXPECT_EQ(challenges.count(), 1);
+    EXPECT_EQ(transactions.count(), 1);
 
     // Back from the pushed screen, a new request pushes it again.
     m_screen->sheets()->setShowChallenges(false);
     m_router->setShowChallenges(true);
     EXPECT_TRUE(m_screen->sheets()->showChallenges());
+    EXPECT_EQ(challenges.count(), 2);
+}
+
+// A goal made from home pushes its own detail, with its id, and stands over the sections until
+// its detail goes.
+TEST_F(DashboardScreenTest, AGoalJustMadePushesItsDetailOnce)
+{
+    QSignalSpy pushed(m_screen.get(), &DashboardScreen::goalDetailRequested);
+    m_screen->openGoalDetail(QString());
+    EXPECT_EQ(pushed.count(), 0);
+    m_screen->openGoalDetail(u"g1"_s);
+    m_screen->openGoalDetail(u"g1"_s);
+    ASSERT_EQ(pushed.count(), 1);
+    EXPECT_EQ(pushed.first().first().toString(), u"g1"_s);
+    EXPECT_TRUE(m_screen->sheets()->anyShown());
+
+    m_screen->sheets()->setShownGoal(QString());
+    m_screen->openGoalDetail(u"g1"_s);
+    EXPECT_EQ(pushed.count(), 2);
 }
 
 TEST_F(DashboardScreenTest, AnotherSidebarEntryClosesTheRewardsSheet)

@@ -279,15 +279,19 @@ TEST_F(InsightsScreenTest, ARecurringRequestIsTakenAtStartAndWheneverItIsMade)
 {
     m_router->setShowRecurringExpenses(true);
     const auto screen = makeScreen();
-    EXPECT_FALSE(screen->showRecurringExpenses());
+    QSignalSpy pushes(screen.get(), &InsightsScreen::recurringExpensesRequested);
+    EXPECT_EQ(pushes.count(), 0);
     screen->appear();
-    EXPECT_TRUE(screen->showRecurringExpenses());
+    EXPECT_EQ(pushes.count(), 1);
     EXPECT_FALSE(m_router->showRecurringExpenses());
 
-    screen->setShowRecurringExpenses(false);
+    // Asked for again while it stands, it is not pushed twice; once gone, it is again.
     m_router->setShowRecurringExpenses(true);
-    EXPECT_TRUE(screen->showRecurringExpenses());
+    EXPECT_EQ(pushes.count(), 1);
     EXPECT_FALSE(m_router->showRecurringExpenses());
+    screen->recurringExpensesClosed();
+    m_router->setShowRecurringExpenses(true);
+    EXPECT_EQ(pushes.count(), 2);
     ASSERT_TRUE(runUntil([&] { return !screen->vm()->isLoading(); }));
 }
 

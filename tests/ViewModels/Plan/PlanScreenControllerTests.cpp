@@ -477,11 +477,14 @@ TEST_F(PlanScreenControllerTest, OpensARequestedBudgetInTheListOrItsHistory)
         defaults().set(QString::fromLatin1(PlanScreenController::segmentKey),
                        QString::fromLatin1(c.remembered));
         auto screen = shownScreen();
+        QSignalSpy opened(screen.get(), &PlanScreenController::budgetHistoryRequested);
         m_router->setBudgetToOpen(c.requested);
         EXPECT_TRUE(runUntil([&] { return !m_router->budgetToOpen(); }))
                 << c.requested.toStdString();
         EXPECT_EQ(screen->selectedBudgetID(), c.selected) << c.requested.toStdString();
-        EXPECT_EQ(screen->openedBudgetID(), c.opened) << c.requested.toStdString();
+        ASSERT_EQ(opened.count(), c.opened.isEmpty() ? 0 : 1) << c.requested.toStdString();
+        if (!c.opened.isEmpty())
+            EXPECT_EQ(opened.first().first().toString(), c.opened);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "ViewModels/SharedBudgets/FakeSharedBudgetService.h"
 #include "ViewModels/SharedBudgets/SharedBudgetCurrencyTest.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -130,8 +132,16 @@ TEST_F(SharedBudgetsSectionScreenTest, LaterRequestsAndStaleAnnouncementsAreTake
     answerLoad({u"b1"_s});
     ASSERT_TRUE(TestSupport::runUntil([this] { return m_screen.state() == State::List; }));
 
+    QSignalSpy pushed(&m_screen, &SharedBudgetsSectionScreen::budgetDetailRequested);
     m_router->setSharedBudgetToOpen(u"b1"_s);
-    EXPECT_EQ(m_screen.openedBudgetId(), u"b1"_s);
+    ASSERT_EQ(pushed.count(), 1);
+    EXPECT_EQ(pushed.first().first().toString(), u"b1"_s);
+    // Asked for again while its detail stands, it is not pushed twice; once gone, it is again.
+    m_router->setSharedBudgetToOpen(u"b1"_s);
+    EXPECT_EQ(pushed.count(), 1);
+    m_screen.budgetDetailClosed();
+    m_router->setSharedBudgetToOpen(u"b1"_s);
+    EXPECT_EQ(pushed.count(), 2);
     EXPECT_TRUE(m_screen.selectedBudgetId().isEmpty());
     EXPECT_FALSE(m_router->sharedBudgetToOpen());
 

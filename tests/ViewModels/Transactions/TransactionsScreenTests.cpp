@@ -426,6 +426,48 @@ TEST_F(TransactionsScreenTest, ClearEmptiesTheSearchTooAndKeepsTheSheetOpen)
     EXPECT_FALSE(sheet->canClear());
 }
 
+// A bound that cannot be read says so under its field and keeps what was typed, and the range
+// filters only with what reads: a bound that does not read filters nothing, and bounds the wrong
+// way round filter nothing until they are put right.
+TEST_F(TransactionsScreenTest, ABoundThatCannotBeReadSaysSoAndDoesNotFilter)
+{
+    const QString unreadable = u"Type an amount of 0 or more, such as 25."_s;
+    const QString inverted = u"The minimum is above the maximum."_s;
+    struct Case
+    {
+        QString min, max;
+        QString minError, maxError;
+        QStringList sent;
+    };
+    const Case cases[] = {
+            {u""_s, u""_s, {}, {}, {}},
+            {u" \t"_s, u""_s, {}, {}, {}},
+            {u"25"_s, u"12.50"_s, inverted, {}, {}},
+            {u"12.50"_s, u"25"_s, {}, {}, {u"min_amount=12.5"_s, u"max_amount=25"_s}},
+            {u"25"_s, u"25.00"_s, {}, {}, {u"min_amount=25"_s, u"max_amount=25"_s}},
+            {u"abc"_s, u"25"_s, unreadable, {}, {u"max_amount=25"_s}},
+            {u"10"_s, u"12,3,4"_s, {}, unreadable, {u"min_amount=10"_s}},
+            {u"-5"_s, u"abc"_s, unreadable, unreadable, {}},
+    };
+    TransactionsScreen &screen = appeared();
+    screen.setShowFilters(true);
+    TransactionFiltersSheetModel *sheet = screen.filtersSheet();
+    ASSERT_NE(sheet, nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString(c.min + u" to "_s + c.max).toStdString());
+        sheet->setMinAmount(c.min);
+        sheet->setMaxAmount(c.max);
+        EXPECT_EQ(sheet->minAmount(), c.min);
+        EXPECT_EQ(sheet->maxAmount(), c.max);
+        EXPECT_EQ(sheet->minAmountError(), c.minError);
+        EXPECT_EQ(sheet->maxAmountError(), c.maxError);
+        QStringList sent;
+        for (const auto &[name, value] : screen.model().filters().queryItems())
+            sent.append(name + u'=' + value);
+        EXPECT_EQ(sent, c.sent);
+    }
+}
+
 TEST_F(TransactionsScreenTest, AnyStoresNowClampedIntoTheRowsRange)
 {
     const QDateTime past = m_now.addDays(-30);

@@ -736,7 +736,7 @@ TEST_F(InsightsViewTest, TheCardsOpenTheirScreensAndTheStoreAndBackOrEscapeRetur
                 [&] { return !m_view.isShown(test.shown) && !stack->property("busy").toBool(); }));
         EXPECT_EQ(stack->property("depth").toInt(), 1);
         EXPECT_TRUE(m_view.isShown(u"insights"_s));
-        EXPECT_FALSE(screen()->showStore() || screen()->showRecurringExpenses());
+        EXPECT_FALSE(screen()->showStore());
     }
 }
 

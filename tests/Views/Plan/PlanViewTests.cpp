@@ -672,17 +672,29 @@ TEST_F(PlanViewTest, RouterRequestsSwitchTheSegmentAndOpenTheRequestedBudget)
     m_router->setBudgetToOpen(u"budget-dining"_s);
     ASSERT_TRUE(runUntil([&] { return !m_router->budgetToOpen(); }));
     m_view.settle();
-    EXPECT_EQ(screen()->openedBudgetID(), u"budget-dining"_s);
     EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 2);
     // Once pushed, the history hides the plan: the user goes back to it to see the segments.
     ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    // Asked for again while it stands, it is not pushed a second time.
+    m_router->setBudgetToOpen(u"budget-dining"_s);
+    ASSERT_TRUE(runUntil([&] { return !m_router->budgetToOpen(); }));
+    m_view.settle();
+    EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 2);
     QQuickItem *back = TestSupport::ViewHarness::findIn(m_view.find(u"budget-history"_s),
                                                         u"pushed-bar-back"_s);
     ASSERT_TRUE(back && back->isVisible());
     m_view.click(back);
     EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 1);
-    // The history is let go of once it has left: the same budget can be opened again.
-    EXPECT_TRUE(runUntil([&] { return screen()->openedBudgetID().isEmpty(); }));
+    // Once its history has left, the same budget opens again.
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    m_router->setBudgetToOpen(u"budget-dining"_s);
+    ASSERT_TRUE(runUntil([&] { return !m_router->budgetToOpen(); }));
+    m_view.settle();
+    EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 2);
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    m_view.click(TestSupport::ViewHarness::findIn(m_view.find(u"budget-history"_s),
+                                                  u"pushed-bar-back"_s));
+    EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 1);
 
     m_router->setBudgetsSegment(TabRouter::BudgetsSegment::shared);
     m_view.settle();
@@ -910,8 +922,6 @@ TEST_F(PlanViewTest, TheRewardsButtonAndABudgetLinkPushTheirScreensAndBackReturn
         }));
         m_view.settle();
         EXPECT_TRUE(m_view.isShown(u"plan-goals-pane"_s));
-        EXPECT_FALSE(screen()->showRewards());
-        EXPECT_TRUE(screen()->openedBudgetID().isEmpty());
     }
 }
 

@@ -1911,6 +1911,50 @@ TEST_F(TransactionsViewTest, ACategoryChosenWithTheKeysHoldsOnceTheFiltersSheetC
     EXPECT_EQ(m_view.find(u"category-picker"_s)->property("currentValue").toString(), chosen);
 }
 
+// A bound typed that cannot be read is told under its field, keeps what was typed and filters
+// nothing; bounds the wrong way round are told under the minimum.
+TEST_F(TransactionsViewTest, TheFiltersSheetSaysWhenABoundCannotBeRead)
+{
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    m_view.activate();
+    m_view.click(u"filter-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"transaction-filters-sheet"_s));
+    QQuickItem *minimum = m_view.find(u"min-amount"_s);
+    QQuickItem *maximum = m_view.find(u"max-amount"_s);
+    ASSERT_TRUE(minimum && maximum);
+    const auto errorOf = [](QQuickItem *field) {
+        QQuickItem *line = TestSupport::ViewHarness::findIn(field, u"text-field-error"_s);
+        return line && line->isVisible() ? line->property("text").toString() : QString();
+    };
+    const auto typeInto = [&](QQuickItem *field, const QString &text) {
+        QQuickItem *input = TestSupport::ViewHarness::findIn(field, u"text-field-input"_s);
+        input->setProperty("text", QString());
+        input->forceActiveFocus();
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, &m_view.window(), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        m_view.settle();
+    };
+
+    typeInto(minimum, u"12,3,4"_s);
+    EXPECT_EQ(errorOf(minimum), u"Type an amount of 0 or more, such as 25."_s);
+    EXPECT_EQ(errorOf(maximum), QString());
+    EXPECT_EQ(screen->filtersSheet()->minAmount(), u"12,3,4"_s);
+    EXPECT_FALSE(screen->filtersActive());
+    screenshotAll(u"transactions-filters-unreadable-bound"_s);
+
+    typeInto(minimum, u"30"_s);
+    typeInto(maximum, u"20"_s);
+    EXPECT_EQ(errorOf(minimum), u"The minimum is above the maximum."_s);
+    EXPECT_EQ(errorOf(maximum), QString());
+    EXPECT_FALSE(screen->filtersActive());
+
+    typeInto(maximum, u"40"_s);
+    EXPECT_EQ(errorOf(minimum), QString());
+    EXPECT_TRUE(screen->filtersActive());
+}
+
 // The period is chosen with the keys alone: Any gives way to the day's field with the keyboard
 // on it, the calendar takes the arrows and Return, and clearing the day gives the keyboard back
 // to Any.
