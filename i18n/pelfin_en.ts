@@ -317,7 +317,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+144"/>
+        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+145"/>
         <source>Last %n days</source>
         <translation>
             <numerusform>Last %n day</numerusform>
@@ -456,7 +456,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Settings/ProfileScreen.cpp" line="+73"/>
+        <location filename="../src/ViewModels/Settings/ProfileScreen.cpp" line="+63"/>
         <source>%n day streak</source>
         <translation>
             <numerusform>%n day streak</numerusform>

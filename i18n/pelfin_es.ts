@@ -1781,7 +1781,7 @@ el rumbo?</translation>
     </message>
     <message>
         <location filename="../src/ViewModels/Recurring/RecurringExpenseDetailViewModel.cpp" line="+21"/>
-        <location filename="../src/ViewModels/Recurring/RecurringExpensesViewModel.cpp" line="+183"/>
+        <location filename="../src/ViewModels/Recurring/RecurringExpensesViewModel.cpp" line="+175"/>
         <source>Failed to confirm. Try again.</source>
         <translation>No se pudo confirmar. Vuelve a intentarlo.</translation>
     </message>
@@ -2127,7 +2127,7 @@ el rumbo?</translation>
         <translation>Disponible en este periodo</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Plan/PeriodPlannerViewModel.cpp" line="+281"/>
+        <location filename="../src/ViewModels/Plan/PeriodPlannerViewModel.cpp" line="+270"/>
         <source>Could not load period data.</source>
         <translation>No se pudieron cargar los datos del periodo.</translation>
     </message>
@@ -2846,7 +2846,7 @@ el rumbo?</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/ViewModels/Settings/ProfileScreen.cpp" line="+61"/>
+        <location filename="../src/ViewModels/Settings/ProfileScreen.cpp" line="+51"/>
         <source>%1 XP</source>
         <translation>%1 XP</translation>
     </message>
@@ -3447,7 +3447,7 @@ el rumbo?</translation>
         <translation>Ingresos</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+312"/>
+        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+313"/>
         <source>Show less</source>
         <translation>Ver menos</translation>
     </message>
@@ -3665,7 +3665,7 @@ el rumbo?</translation>
         <translation>Abrir el presupuesto %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+144"/>
+        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+145"/>
         <source>Last %n days</source>
         <translation>
             <numerusform>Último %n día</numerusform>
@@ -3684,7 +3684,7 @@ en los últimos %n días.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <source>Couldn&apos;t load transactions. Try again.</source>
         <translation>No se pudieron cargar los movimientos. Vuelve a intentarlo.</translation>
     </message>
@@ -4389,7 +4389,7 @@ en los últimos %n días.</numerusform>
         <location filename="../src/ViewModels/Budgets/BudgetTransactionText.cpp" line="+50"/>
         <location filename="../src/ViewModels/Challenges/ChallengeTransactionsSheet.cpp" line="-42"/>
         <location filename="../src/ViewModels/Challenges/DailyReviewList.cpp" line="-13"/>
-        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+37"/>
+        <location filename="../src/ViewModels/Insights/CategoryTransactionsScreen.cpp" line="+38"/>
         <location filename="../src/ViewModels/Transactions/ChangeCategory.cpp" line="-45"/>
         <source>Transaction</source>
         <comment>a movement of money</comment>
