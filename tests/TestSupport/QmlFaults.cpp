@@ -10,8 +10,8 @@ namespace TestSupport::QmlFaults {
 
 namespace {
 
-// The QML engine's own categories (a view's console and its script errors) and the families of
-// Qt Quick's, Layouts and Controls among them, each as its lines begin.
+// The QML engine's own categories (a view's console and its script errors), the families of
+// Qt Quick's, Layouts and Controls among them, and Qt's accessibility's, each as its lines begin.
 constexpr std::array qtQuickLineStarts {
         "qml: "_L1,
         "js: "_L1,
@@ -19,6 +19,8 @@ constexpr std::array qtQuickLineStarts {
         "qt.quick."_L1,
         "qt.scenegraph."_L1,
         "qt.shape."_L1,
+        // What Qt's accessibility, the desktop's bridge among it, says of what a view handed it.
+        "qt.accessibility."_L1,
         // What Qt Quick's classes and Layouts print in the default category.
         "QQml"_L1,
         "QQuick"_L1,

@@ -1,6 +1,7 @@
-// What the tests take for a fault of the views: a complaint of the QML engine or of Qt Quick (its
-// items, Layouts, Controls and scene graph), read from a line as Qt's default message pattern
-// prints it, "<category>: <message>", or the message alone in the default category. The warning
+// What the tests take for a fault of the views: a complaint of the QML engine, of Qt Quick (its
+// items, Layouts, Controls and scene graph) or of Qt's accessibility, read from a line as Qt's
+// default message pattern prints it, "<category>: <message>", or the message alone in the default
+// category. The warning
 // gate asks it of what the tests' own engines say (QmlWarningGate), the session test of the lines
 // the built programs print. The few complaints that are not faults are listed, each with its
 // reason, in its source.

@@ -1,10 +1,13 @@
 #include "Views/AttachedScreenReader.h"
 
 #include <QAccessible>
+#include <QDebug>
 #include <QMetaEnum>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +89,21 @@ void hearEdit(QAccessibleEvent *event)
     }
 }
 
+// The desktop's bridge hands a reader a change of value only from an object that has one to read
+// (the value interface Qt Quick gives a slider, a spin box, a dial and a scroll bar) or from a
+// combo box. Of any other it complains in the log and the reader hears nothing; Qt Quick sends
+// such a change for every accessible item that merely declares a property named `value`.
+void expectReadableValueChange(QAccessibleEvent *event, QAccessibleInterface *node)
+{
+    if (event->type() != QAccessible::ValueChanged || node->valueInterface()
+        || node->role() == QAccessible::ComboBox)
+        return;
+    QString object;
+    QDebug(&object) << node;
+    ADD_FAILURE() << "a change of value came from an object that has no value to read: "
+                  << object.toStdString();
+}
+
 // The object the event is about, where it stands among its parent's children, and its children:
 // what a reader asks next to say where the focus went or what appeared.
 void hear(QAccessibleEvent *event)
@@ -97,6 +115,7 @@ void hear(QAccessibleEvent *event)
     if (!node || !node->isValid())
         return;
     read(node);
+    expectReadableValueChange(event, node);
     say(event->type(), node);
     hearEdit(event);
     if (QAccessibleInterface *parent = node->parent()) {

@@ -85,6 +85,10 @@ TEST(QmlWarningGateTest, onlyWhatQmlAndQtQuickSayIsAFault)
             {QtWarningMsg, "default", u"QSGTexture: the texture is gone"_s, true},
             {QtWarningMsg, "qt.scenegraph.renderloop", u"a render loop's complaint"_s, true},
             {QtWarningMsg, "qt.shape.time.sync", u"a shape's complaint"_s, true},
+            // What the desktop's bridge says of what a view handed a reader.
+            {QtWarningMsg, "qt.accessibility.atspi",
+             u"ValueChanged event and no ValueInterface or ComboBox: QAccessibleInterface(0x1 role=Client)"_s,
+             true},
             // What the painting classes say of what a view or a shape gave them to draw.
             {QtWarningMsg, "default",
              u"QGradient::setColorAt: Color position must be specified in the range 0 to 1"_s,
@@ -122,6 +126,8 @@ TEST(QmlWarningGateTest, aProgramsLineIsReadAsQtPrintsIt)
             {u"qrc:/qt/qml/Pelfin/Social/FriendGroupsSection.qml:226: TypeError: Cannot read property 'width' of null"_s,
              true},
             {u"qml: a view's console.warn"_s, true},
+            {u"qt.accessibility.atspi: ValueChanged event and no ValueInterface or ComboBox: QAccessibleInterface(0x1 role=Client)"_s,
+             true},
             {u"pelfin.ui: No system tray: closing the last window quits."_s, false},
             {u"pelfin.platform: QQuickWindow named in a message of our own"_s, false},
             {u"This plugin does not support propagateSizeHints()"_s, false},

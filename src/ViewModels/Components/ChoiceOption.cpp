@@ -2,5 +2,5 @@
 
 std::array<ListRole<ChoiceOption>, 2> ChoiceOption::roles()
 {
-    return {listRole<&ChoiceOption::value>("value"), listRole<&ChoiceOption::title>("title")};
+    return {listRole<&ChoiceOption::value>("key"), listRole<&ChoiceOption::title>("title")};
 }

@@ -1,5 +1,5 @@
 // One entry of a picker that QML draws from a list model: what choosing it stores (the role
-// "value", also its key) and its text (the role "title").
+// "key") and its text (the role "title").
 #pragma once
 
 #include "ViewModels/KeyedListModel.h"

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 std::array<ListRole<GoalFigureRow>, 3> GoalFigureRow::roles()
 {
-    return {listRole<&GoalFigureRow::id>("label"), listRole<&GoalFigureRow::value>("value"),
+    return {listRole<&GoalFigureRow::id>("label"), listRole<&GoalFigureRow::value>("figure"),
             listRole<&GoalFigureRow::detail>("detail")};
 }
 

@@ -30,7 +30,7 @@ std::optional<QString> planAmountText(const std::optional<QString> &amount,
 
 std::array<ListRole<GoalPlanRow>, 2> GoalPlanRow::roles()
 {
-    return {listRole<&GoalPlanRow::id>("label"), listRole<&GoalPlanRow::value>("value")};
+    return {listRole<&GoalPlanRow::id>("label"), listRole<&GoalPlanRow::value>("figure")};
 }
 
 GoalPlanCardModel::GoalPlanCardModel(QObject *parent)

@@ -56,7 +56,7 @@ QString suggestionsFailedText()
 
 std::array<ListRole<BudgetPeriodChoice>, 2> BudgetPeriodChoice::roles()
 {
-    return {listRole<&BudgetPeriodChoice::key>("value"),
+    return {listRole<&BudgetPeriodChoice::key>("key"),
             listRole<&BudgetPeriodChoice::title>("title")};
 }
 

@@ -31,7 +31,7 @@
 
 class BudgetSuggesting;
 
-// A period a row may take, keyed by its PeriodKeys key: the role "value".
+// A period a row may take, keyed by its PeriodKeys key: the role "key".
 struct BudgetPeriodChoice
 {
     QString key;

@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 std::array<ListRole<SettingsPickerOption>, 3> SettingsPickerOption::roles()
 {
     // "title" as well, for the segmented switch.
-    return {listRole<&SettingsPickerOption::id>("value"),
+    return {listRole<&SettingsPickerOption::id>("key"),
             listRole<&SettingsPickerOption::text>("text"),
             listRole<&SettingsPickerOption::text>("title")};
 }

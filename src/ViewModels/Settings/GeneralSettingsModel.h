@@ -34,7 +34,7 @@ struct SettingsPickerOption
 class GeneralSettingsModel : public QObject
 {
     Q_OBJECT
-    // "system", "light", "dark" as "value", with "System", … as "text" (and "title").
+    // "system", "light", "dark" as "key", with "System", … as "text" (and "title").
     Q_PROPERTY(KeyedListModelBase *appearanceOptions READ appearanceOptions CONSTANT)
     Q_PROPERTY(int appearanceIndex READ appearanceIndex NOTIFY appearanceIndexChanged)
     // The stored scheme's raw value.

@@ -33,7 +33,7 @@ QString symbolFor(const QString &category)
 
 std::array<ListRole<SharedBudgetCategoryChoice>, 3> SharedBudgetCategoryChoice::roles()
 {
-    return {listRole<&SharedBudgetCategoryChoice::value>("value"),
+    return {listRole<&SharedBudgetCategoryChoice::value>("key"),
             listRole<&SharedBudgetCategoryChoice::title>("title"),
             listRole<&SharedBudgetCategoryChoice::symbol>("symbol")};
 }

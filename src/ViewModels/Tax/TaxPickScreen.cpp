@@ -36,7 +36,7 @@ std::array<ListRole<TaxPickKindItem>, 2> TaxPickKindItem::roles()
 
 std::array<ListRole<TaxPickShowOption>, 2> TaxPickShowOption::roles()
 {
-    return {listRole<&TaxPickShowOption::value>("value"),
+    return {listRole<&TaxPickShowOption::value>("key"),
             listRole<&TaxPickShowOption::title>("title")};
 }
 

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 std::array<ListRole<TaxJurisdictionSegment>, 2> TaxJurisdictionSegment::roles()
 {
-    return {listRole<&TaxJurisdictionSegment::code>("value"),
+    return {listRole<&TaxJurisdictionSegment::code>("key"),
             listRole<&TaxJurisdictionSegment::title>("title")};
 }
 

@@ -24,7 +24,7 @@
 class TaxEstimating;
 class TaxTimeViewModel;
 
-// One segment of the jurisdiction switcher; its code is the role "value".
+// One segment of the jurisdiction switcher; its code is the role "key".
 struct TaxJurisdictionSegment
 {
     QString code;

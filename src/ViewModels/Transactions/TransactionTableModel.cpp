@@ -769,7 +769,7 @@ QVariant TransactionTableModel::data(const QModelIndex &index, int role) const
     case IsInSharedBudgetRole:
         return isInSharedBudget(transaction);
     case Qt::DisplayRole:
-    case ValueRole:
+    case ContentRole:
         switch (index.column()) {
         case Date:
             return data(index, MomentRole);
@@ -795,7 +795,7 @@ QHash<int, QByteArray> TransactionTableModel::roleNames() const
             {Qt::DisplayRole, "display"},
             {TransactionRole, "transaction"},
             {TransactionIdRole, "transactionId"},
-            {ValueRole, "value"},
+            {ContentRole, "content"},
             {IsPositiveRole, "isPositive"},
             {IsSelectedRole, "isSelected"},
             {MomentRole, "moment"},

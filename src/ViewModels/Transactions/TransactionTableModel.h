@@ -94,9 +94,9 @@ public:
     enum Role {
         TransactionRole = Qt::UserRole + 1,
         TransactionIdRole,
-        // The cell's value: the moment (QDateTime, invalid when unreadable) for Date, the signed
+        // The cell's content: the moment (QDateTime, invalid when unreadable) for Date, the signed
         // amount for Amount, the text for the text columns, nothing for Tags.
-        ValueRole,
+        ContentRole,
         // A credit above zero (the amount shown after "+" and in the brand's colour).
         IsPositiveRole,
         IsSelectedRole,

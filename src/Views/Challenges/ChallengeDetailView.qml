@@ -224,14 +224,14 @@ Item {
                         RewardTile {
                             symbol: "star.fill"
                             tint: Theme.palette.indigo
-                            value: "+" + view.detail.xpReward
+                            figure: "+" + view.detail.xpReward
                             label: "XP"
                         }
                         RewardTile {
                             objectName: "challenge-detail-coins"
                             symbol: "bitcoinsign.circle.fill"
                             tint: Theme.palette.warning
-                            value: "+" + view.detail.coinReward
+                            figure: "+" + view.detail.coinReward
                             label: view.detail.coinLabel
                         }
                     }
@@ -296,7 +296,7 @@ Item {
 
         property string symbol
         property color tint
-        property string value
+        property string figure
         property string label
 
         Layout.fillWidth: true
@@ -318,7 +318,7 @@ Item {
                 color: tile.tint
             }
             Text {
-                text: tile.value
+                text: tile.figure
                 textFormat: Text.PlainText
                 font.pixelSize: 17
                 font.bold: true

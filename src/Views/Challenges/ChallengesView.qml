@@ -152,11 +152,11 @@ Item {
                 label: qsTr("Show")
                 options: ListModel {
                     ListElement {
-                        value: 0
+                        key: 0
                         title: qsTr("Available")
                     }
                     ListElement {
-                        value: 1
+                        key: 1
                         //: The tab of the challenges under way (plural, of the challenges).
                         title: qsTr("Active")
                     }

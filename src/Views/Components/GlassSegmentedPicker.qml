@@ -6,7 +6,7 @@ import QtQuick.Layouts
 import Pelfin
 
 // The segmented switch: one segment per row of `options`, in their order, all as wide as the
-// widest. The owner of the value decides: a click asks it with `chosen`, and a segment shows as
+// widest. The owner of the choice decides: a click asks it with `chosen`, and a segment shows as
 // selected once the owner has set `selection`. Titles are shown as given. It is one stop for Tab,
 // on the selected segment, and Left and Right choose the segment beside it, as a tab bar does, so
 // that the segment a reader is on is always the chosen one.
@@ -14,12 +14,12 @@ Item {
     id: picker
 
     property var selection
-    // A list model whose rows have the roles "value" (what `chosen` gives and `selection` holds)
+    // A list model whose rows have the roles "key" (what `chosen` gives and `selection` holds)
     // and "title" (the segment's text).
     property var options: null
     // The picker's title, announced but not shown.
     property string label
-    // The picker's identifier; its segments are then "<identifier>-<value>". Empty sets none.
+    // The picker's identifier; its segments are then "<identifier>-<key>". Empty sets none.
     property string identifier
 
     // The selected segment's title as it shows, for the pane it stands over; empty while none
@@ -61,7 +61,7 @@ Item {
         if (!next)
             return
         // One of this file's segments, whose type the tools do not see through the repeater.
-        picker.chosen(next.value) // qmllint disable type
+        picker.chosen(next.key) // qmllint disable type
         next.forceActiveFocus(Qt.TabFocusReason)
     }
 
@@ -110,11 +110,11 @@ Item {
         id: segment
 
         required property int index
-        required property var value
+        required property var key
         required property string title
-        readonly property bool isSelected: value === picker.selection
+        readonly property bool isSelected: key === picker.selection
 
-        objectName: picker.identifier.length > 0 ? picker.identifier + "-" + value : ""
+        objectName: picker.identifier.length > 0 ? picker.identifier + "-" + key : ""
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: picker.widestSegment
@@ -157,7 +157,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
-        onClicked: picker.chosen(segment.value)
+        onClicked: picker.chosen(segment.key)
         onImplicitWidthChanged: picker.measureSegments()
     }
 }

@@ -28,7 +28,7 @@ Item {
 
         property string symbol
         property color tint
-        property string value
+        property string figure
         property string label
 
         spacing: 2
@@ -42,7 +42,7 @@ Item {
             }
             Text {
                 objectName: "progress-stat-value"
-                text: stat.value
+                text: stat.figure
                 textFormat: Text.PlainText
                 font.pixelSize: 15
                 font.weight: Font.Bold
@@ -260,7 +260,7 @@ Item {
                 objectName: "progress-streak"
                 symbol: "flame.fill"
                 tint: Theme.palette.warning
-                value: strip.progress.streakText
+                figure: strip.progress.streakText
                 label: qsTr("streak")
             }
             StatBlock {
@@ -268,7 +268,7 @@ Item {
                 visible: strip.progress.earnedBadges > 0
                 symbol: "medal.fill"
                 tint: Theme.palette.indigo
-                value: String(strip.progress.earnedBadges)
+                figure: String(strip.progress.earnedBadges)
                 label: strip.progress.badgesLabel
             }
         }

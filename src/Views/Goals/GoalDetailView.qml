@@ -218,10 +218,10 @@ Item {
                         Repeater {
                             model: detail.figures
                             delegate: RowLayout {
-                                id: figure
+                                id: figureRow
 
                                 required property string label
-                                required property string value
+                                required property string figure
                                 required property string detail
 
                                 objectName: "goal-figure"
@@ -230,11 +230,11 @@ Item {
                                 Layout.bottomMargin: 6
                                 readonly property bool speaksForContent: true
                                 Accessible.role: Accessible.StaticText
-                                Accessible.name: SpokenText.list([label, value, detail])
+                                Accessible.name: SpokenText.list([label, figure, detail])
 
                                 Text {
                                     Layout.alignment: Qt.AlignTop
-                                    text: figure.label
+                                    text: figureRow.label
                                     textFormat: Text.PlainText
                                     font.pixelSize: 11
                                     color: Theme.palette.secondaryText
@@ -244,7 +244,7 @@ Item {
                                     spacing: 2
                                     Text {
                                         Layout.alignment: Qt.AlignRight
-                                        text: figure.value
+                                        text: figureRow.figure
                                         textFormat: Text.PlainText
                                         font.pixelSize: 11
                                         font.weight: Font.Medium
@@ -252,8 +252,8 @@ Item {
                                     }
                                     Text {
                                         Layout.alignment: Qt.AlignRight
-                                        visible: figure.detail.length > 0
-                                        text: figure.detail
+                                        visible: figureRow.detail.length > 0
+                                        text: figureRow.detail
                                         textFormat: Text.PlainText
                                         font.pixelSize: 10
                                         color: Theme.palette.secondaryText

@@ -77,14 +77,14 @@ RaisedCard {
 
                     required property int index
                     required property string label
-                    required property string value
+                    required property string figure
 
                     objectName: "goal-plan-row"
                     Layout.fillWidth: true
                     spacing: 0
                     readonly property bool speaksForContent: true
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: label + ", " + value
+                    Accessible.name: label + ", " + figure
 
                     Rectangle {
                         visible: row.index > 0
@@ -105,7 +105,7 @@ RaisedCard {
                         }
                         Item { Layout.fillWidth: true }
                         Text {
-                            text: row.value
+                            text: row.figure
                             textFormat: Text.PlainText
                             font.pixelSize: 11
                             font.weight: Font.DemiBold

@@ -42,11 +42,11 @@ ColumnLayout {
         Layout.rightMargin: 24
         options: ListModel {
             ListElement {
-                value: "in"
+                key: "in"
                 title: qsTr("Money in")
             }
             ListElement {
-                value: "all"
+                key: "all"
                 title: qsTr("All")
             }
         }

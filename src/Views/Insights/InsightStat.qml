@@ -2,21 +2,21 @@ import QtQuick
 import QtQuick.Layouts
 import Pelfin
 
-// A labelled figure: the label small and in capitals over the value, both aligned alike.
+// A labelled figure: the label small and in capitals over the figure, both aligned alike.
 ColumnLayout {
     id: stat
 
-    // Looked up by the caller; the value is shown as it is given.
+    // Looked up by the caller; the figure is shown as it is given.
     property string label
-    property string value
-    property color valueColor: Theme.palette.text
+    property string figure
+    property color figureColor: Theme.palette.text
     // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight.
     property int align: Qt.AlignLeft
 
     spacing: 3
     readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
-    Accessible.name: SpokenText.list([label, value])
+    Accessible.name: SpokenText.list([label, figure])
 
     Text {
         Layout.alignment: stat.align
@@ -31,10 +31,10 @@ ColumnLayout {
     Text {
         objectName: "insight-stat-value"
         Layout.alignment: stat.align
-        text: stat.value
+        text: stat.figure
         textFormat: Text.PlainText
         font.pixelSize: 14
         font.weight: Font.DemiBold
-        color: stat.valueColor
+        color: stat.figureColor
     }
 }

@@ -56,7 +56,7 @@ ColumnLayout {
         InsightStat {
             visible: content.screen.nextPayDate.length > 0
             label: qsTr("Next Pay")
-            value: content.screen.nextPayDate
+            figure: content.screen.nextPayDate
         }
         Item {
             Layout.fillWidth: true

@@ -17,7 +17,7 @@ ColumnLayout {
 
     InsightStat {
         label: qsTr("Last %1 Days").arg(content.screen.periodDays)
-        value: Formatting.chosen.currency(content.screen.spendingTotal)
+        figure: Formatting.chosen.currency(content.screen.spendingTotal)
     }
     Rectangle {
         Layout.fillWidth: true

@@ -151,27 +151,27 @@ Item {
                         AccountDetailRow {
                             objectName: "account-type"
                             label: qsTr("Type")
-                            value: detail.typeLabel
+                            content: detail.typeLabel
                         }
                         AccountDetailRow {
                             objectName: "account-bank"
                             label: qsTr("Bank")
-                            value: detail.bank
+                            content: detail.bank
                         }
                         AccountDetailRow {
                             objectName: "account-number"
                             label: qsTr("Number")
-                            value: detail.number
+                            content: detail.number
                         }
                         AccountDetailRow {
                             objectName: "account-currency"
                             label: qsTr("Currency")
-                            value: detail.currencyRow
+                            content: detail.currencyRow
                         }
                         AccountDetailRow {
                             objectName: "account-status"
                             label: qsTr("Status")
-                            value: detail.isClosed ? qsTr("Closed") : ""
+                            content: detail.isClosed ? qsTr("Closed") : ""
                         }
                     }
                 }
@@ -373,19 +373,19 @@ Item {
         }
     }
 
-    // A labelled row of the details card; not shown without a value.
+    // A labelled row of the details card; not shown without content.
     component AccountDetailRow: RowLayout {
         id: row
 
         property string label
-        property string value
+        property string content
 
         Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.rightMargin: 16
         Layout.topMargin: 12
         Layout.bottomMargin: 12
-        visible: value.length > 0
+        visible: content.length > 0
 
         Text {
             text: row.label
@@ -398,7 +398,7 @@ Item {
         }
         Text {
             objectName: row.objectName + "-value"
-            text: row.value
+            text: row.content
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.weight: Font.Medium

@@ -20,7 +20,7 @@ RaisedCard {
     required property string typicalSpendText
     // Shown in an empty field.
     property string amountPlaceholder
-    // The periods the row may take, with the roles "value" and "title".
+    // The periods the row may take, with the roles "key" and "title".
     property KeyedListModel periodChoices: null
 
     signal toggled()

@@ -119,15 +119,15 @@ Item {
         selection: planner.periodSelection
         options: ListModel {
             ListElement {
-                value: "weekly"
+                key: "weekly"
                 title: qsTr("Weekly")
             }
             ListElement {
-                value: "fortnightly"
+                key: "fortnightly"
                 title: qsTr("Fortnightly")
             }
             ListElement {
-                value: "monthly"
+                key: "monthly"
                 title: qsTr("Monthly")
             }
         }

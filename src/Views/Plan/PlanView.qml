@@ -107,15 +107,15 @@ Item {
         selection: screen.segment
         options: ListModel {
             ListElement {
-                value: "budgets"
+                key: "budgets"
                 title: qsTr("Budgets")
             }
             ListElement {
-                value: "goals"
+                key: "goals"
                 title: qsTr("Goals")
             }
             ListElement {
-                value: "shared"
+                key: "shared"
                 title: qsTr("Shared")
             }
         }

@@ -118,15 +118,15 @@ Item {
                 label: qsTr("Board")
                 options: ListModel {
                     ListElement {
-                        value: 0
+                        key: 0
                         title: qsTr("This Week")
                     }
                     ListElement {
-                        value: 1
+                        key: 1
                         title: qsTr("This Month")
                     }
                     ListElement {
-                        value: 2
+                        key: 2
                         title: qsTr("Friends")
                     }
                 }

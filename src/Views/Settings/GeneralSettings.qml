@@ -63,7 +63,7 @@ Item {
                     entryName: "appearance-"
                     model: general.appearanceOptions
                     textRole: "text"
-                    valueRole: "value"
+                    valueRole: "key"
                     currentIndex: general.appearanceIndex
                     label: qsTr("Appearance")
                     onActivated: index => {
@@ -90,7 +90,7 @@ Item {
                     entryName: "currency-"
                     model: general.currencyOptions
                     textRole: "text"
-                    valueRole: "value"
+                    valueRole: "key"
                     currentIndex: general.currencyIndex
                     label: qsTr("Currency")
                     onActivated: index => {

@@ -221,13 +221,13 @@ Item {
                                     Instantiator {
                                         model: form.categoryChoices
                                         delegate: AppMenuEntry {
-                                            required property string value
+                                            required property string key
                                             required property string title
                                             required property string symbol
-                                            objectName: "shared-budget-category-" + value
+                                            objectName: "shared-budget-category-" + key
                                             text: title
                                             // qmllint disable unqualified
-                                            onTriggered: form.category = value
+                                            onTriggered: form.category = key
                                             // qmllint enable unqualified
                                         }
                                         onObjectAdded: (index, entry) => categoryMenu.insertItem(index, entry)

@@ -86,19 +86,19 @@ DetailChrome {
                 LabelledValue {
                     objectName: "shared-budget-purchase-date"
                     label: qsTr("Date")
-                    value: screen.dayText
+                    content: screen.dayText
                 }
                 Divider {}
                 LabelledValue {
                     objectName: "shared-budget-purchase-category"
                     label: qsTr("Category")
-                    value: screen.categoryText
+                    content: screen.categoryText
                 }
                 Divider {}
                 LabelledValue {
                     objectName: "shared-budget-purchase-added-by"
                     label: qsTr("Added by")
-                    value: screen.addedBy
+                    content: screen.addedBy
                 }
             }
         }
@@ -130,12 +130,12 @@ DetailChrome {
     component LabelledValue: Item {
         id: labelled
         property string label
-        property string value
+        property string content
         Layout.fillWidth: true
         implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight)
         readonly property bool speaksForContent: true
         Accessible.role: Accessible.StaticText
-        Accessible.name: labelled.label + ", " + labelled.value
+        Accessible.name: labelled.label + ", " + labelled.content
         Text {
             id: labelText
             anchors.left: parent.left
@@ -153,7 +153,7 @@ DetailChrome {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, labelled.width - labelText.implicitWidth - 12)
-            text: labelled.value
+            text: labelled.content
             textFormat: TextEdit.PlainText
             readOnly: true
             selectByMouse: true

@@ -20,11 +20,11 @@ ColumnLayout {
         selection: editor.model.isCustom ? "custom" : "equal"
         options: ListModel {
             ListElement {
-                value: "equal"
+                key: "equal"
                 title: qsTr("Equal")
             }
             ListElement {
-                value: "custom"
+                key: "custom"
                 title: qsTr("Custom")
             }
         }

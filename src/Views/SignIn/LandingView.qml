@@ -42,7 +42,7 @@ AppBackground {
     columns: ScreenColumns.Readable
 
     component StatItem: ColumnLayout {
-        property string value
+        property string figure
         property string label
 
         Layout.fillWidth: true
@@ -53,7 +53,7 @@ AppBackground {
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: parent.value
+            text: parent.figure
             textFormat: Text.PlainText
             font.pixelSize: 16
             font.weight: Font.Bold
@@ -225,21 +225,21 @@ AppBackground {
                 // that puts the words the other way round swaps them in its translations.
                 StatItem {
                     //: A claim's large value over "Fees": no fees at all, not an amount.
-                    value: qsTr("$0")
+                    figure: qsTr("$0")
                     //: A claim's small label under "$0" (together: no fees).
                     label: qsTr("Fees")
                 }
                 ClaimDivider {}
                 StatItem {
                     //: A claim's large value over "Banking" (together: open banking).
-                    value: qsTr("Open")
+                    figure: qsTr("Open")
                     //: A claim's small label under "Open" (together: open banking).
                     label: qsTr("Banking")
                 }
                 ClaimDivider {}
                 StatItem {
                     //: A claim's large value over "Access" (together: read-only access).
-                    value: qsTr("Read-only")
+                    figure: qsTr("Read-only")
                     //: A claim's small label under "Read-only" (together: read-only access).
                     label: qsTr("Access")
                 }

@@ -119,17 +119,17 @@ Item {
                         TotalLine {
                             objectName: "tag-detail-out"
                             label: qsTr("Out")
-                            value: screen.outText
+                            figure: screen.outText
                         }
                         TotalLine {
                             objectName: "tag-detail-in"
                             label: qsTr("In")
-                            value: screen.inText
+                            figure: screen.inText
                         }
                         TotalLine {
                             objectName: "tag-detail-net"
                             label: qsTr("Net")
-                            value: screen.netText
+                            figure: screen.netText
                         }
                     }
                 }
@@ -313,7 +313,7 @@ Item {
         id: line
 
         property string label
-        property string value
+        property string figure
 
         Layout.fillWidth: true
         spacing: 12
@@ -327,7 +327,7 @@ Item {
         }
         Text {
             objectName: line.objectName + "-value"
-            text: line.value
+            text: line.figure
             textFormat: Text.PlainText
             font.pixelSize: 12
             font.weight: Font.Medium

@@ -80,11 +80,11 @@ RaisedCard {
             identifier: "chart"
             options: ListModel {
                 ListElement {
-                    value: "daily"
+                    key: "daily"
                     title: qsTr("Daily Spend")
                 }
                 ListElement {
-                    value: "breakdown"
+                    key: "breakdown"
                     title: qsTr("By Category")
                 }
             }

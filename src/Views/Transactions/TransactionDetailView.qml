@@ -185,12 +185,12 @@ Item {
                         DetailRow {
                             objectName: "detail-date"
                             label: qsTr("Date")
-                            value: Formatting.chosen.fullDate(detail.date)
+                            content: Formatting.chosen.fullDate(detail.date)
                         }
                         DetailRow {
                             objectName: "detail-type"
                             label: qsTr("Type")
-                            value: detail.typeLabel
+                            content: detail.typeLabel
                         }
 
                         ColumnLayout {
@@ -272,17 +272,17 @@ Item {
                         DetailRow {
                             objectName: "detail-account"
                             label: qsTr("Account")
-                            value: detail.account
+                            content: detail.account
                         }
                         DetailRow {
                             objectName: "detail-bank"
                             label: qsTr("Bank")
-                            value: detail.bank
+                            content: detail.bank
                         }
                         DetailRow {
                             objectName: "detail-description"
                             label: qsTr("Description")
-                            value: detail.descriptionRow
+                            content: detail.descriptionRow
                         }
                     }
                 }
@@ -306,12 +306,12 @@ Item {
         id: row
 
         property string label
-        property string value
+        property string content
 
         Layout.fillWidth: true
         Layout.topMargin: 8
         Layout.bottomMargin: 8
-        visible: value.length > 0
+        visible: content.length > 0
         spacing: 12
 
         Text {
@@ -330,7 +330,7 @@ Item {
             selectByMouse: true
             horizontalAlignment: TextEdit.AlignRight
             wrapMode: TextEdit.Wrap
-            text: row.value
+            text: row.content
             textFormat: TextEdit.PlainText
             font.pixelSize: 11
             font.weight: Font.Medium

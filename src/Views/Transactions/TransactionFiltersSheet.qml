@@ -213,7 +213,7 @@ Item {
                     entryName: "category-"
                     model: sheet.model.categoryOptions
                     textRole: "title"
-                    valueRole: "value"
+                    valueRole: "key"
                     currentIndex: count > 0 ? indexOfValue(sheet.model.category) : -1
                     label: qsTr("Category")
                     onActivated: index => sheet.model.category = valueAt(index)
@@ -233,7 +233,7 @@ Item {
                     entryName: "tag-"
                     model: sheet.model.tagOptions
                     textRole: "title"
-                    valueRole: "value"
+                    valueRole: "key"
                     currentIndex: count > 0 ? indexOfValue(sheet.model.tag) : -1
                     label: qsTr("Tag")
                     onActivated: index => sheet.model.tag = valueAt(index)

@@ -458,7 +458,7 @@ Item {
                 delegate: TableCell {
                     id: merchantCell
 
-                    required property var value
+                    required property var content
                     required property bool isInSharedBudget
 
                     // The name's room stays as its text changes, so that a cell given another
@@ -472,7 +472,7 @@ Item {
                         anchors.left: parent.left
                         anchors.leftMargin: 8
                         width: merchantCell.width - 16 - mark.width - 4
-                        text: merchantCell.value ?? ""
+                        text: merchantCell.content ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 11
                         maximumLineCount: 1
@@ -538,10 +538,10 @@ Item {
                 delegate: TableCell {
                     id: textCell
 
-                    required property var value
+                    required property var content
 
                     CellText {
-                        text: textCell.value ?? ""
+                        text: textCell.content ?? ""
                         color: Theme.palette.secondaryText
                     }
                 }

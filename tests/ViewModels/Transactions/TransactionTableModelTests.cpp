@@ -299,7 +299,7 @@ TEST_F(TransactionTableModelTest, APartOfAListShowsOnlyThoseTransactions)
     model.setTransactions(transactions, {3, 1});
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(model.data(model.index(0, TransactionTableModel::Merchant),
-                         TransactionTableModel::ValueRole),
+                         TransactionTableModel::ContentRole),
               u"Bakery"_s);
 }
 
@@ -337,7 +337,7 @@ TEST_F(TransactionTableModelTest, AChangedTransactionUpdatesItsRowAlone)
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.front().at(0).toModelIndex().row(), 1);
     EXPECT_EQ(model.data(model.index(1, TransactionTableModel::Merchant),
-                         TransactionTableModel::ValueRole),
+                         TransactionTableModel::ContentRole),
               u"Bakery"_s);
 }
 

@@ -54,7 +54,7 @@ protected:
         for (int place = 0; place < places.rowCount(); ++place) {
             const QVariant merchant
                     = places.data(places.index(place, TransactionTableModel::Merchant),
-                                  TransactionTableModel::ValueRole);
+                                  TransactionTableModel::ContentRole);
             merchants.append(merchant.isValid() ? merchant.toString() : u"-"_s);
         }
         return merchants;

@@ -30,8 +30,8 @@ const QByteArray controls = R"(
             GlassSegmentedPicker {
                 identifier: "period"
                 options: ListModel {
-                    ListElement { value: "week"; title: "Week" }
-                    ListElement { value: "month"; title: "Month" }
+                    ListElement { key: "week"; title: "Week" }
+                    ListElement { key: "month"; title: "Month" }
                 }
                 selection: "week"
             }

@@ -26,9 +26,9 @@ const QByteArray periodSwitch = R"(
             label: "Period"
             identifier: parent.identifier
             options: ListModel {
-                ListElement { value: "week"; title: "Week" }
-                ListElement { value: "month"; title: "Month" }
-                ListElement { value: "year"; title: "Year" }
+                ListElement { key: "week"; title: "Week" }
+                ListElement { key: "month"; title: "Month" }
+                ListElement { key: "year"; title: "Year" }
             }
             selection: parent.period
             onChosen: option => parent.asked = parent.asked.concat([option])
@@ -89,9 +89,9 @@ TEST_F(GlassSegmentedPickerTest, oneTabStopOnTheChosenSegmentAndTheArrowsChooseI
                     id: picker
                     identifier: "period-picker"
                     options: ListModel {
-                        ListElement { value: "week"; title: "Week" }
-                        ListElement { value: "month"; title: "Month" }
-                        ListElement { value: "year"; title: "Year" }
+                        ListElement { key: "week"; title: "Week" }
+                        ListElement { key: "month"; title: "Month" }
+                        ListElement { key: "year"; title: "Year" }
                     }
                     selection: period
                     onChosen: option => {

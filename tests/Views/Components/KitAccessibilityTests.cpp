@@ -194,8 +194,8 @@ TEST_F(KitAccessibilityTest, aChoiceSaysWhetherItIsTheOneChosen)
              R"(GlassSegmentedPicker {
                  identifier: "period"; label: "Period"; selection: "month"
                  options: ListModel {
-                     ListElement { value: "week"; title: "Week" }
-                     ListElement { value: "month"; title: "Month" }
+                     ListElement { key: "week"; title: "Week" }
+                     ListElement { key: "month"; title: "Month" }
                  }
              })",
              {{"period", uR"(PageTabList "Period" value "" description "" [])"_s},

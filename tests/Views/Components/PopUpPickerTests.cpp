@@ -27,10 +27,10 @@ constexpr auto pickerFormSource = R"(
         }
         ListModel {
             id: repeats
-            ListElement { title: "Daily"; value: "daily" }
-            ListElement { title: "Weekly"; value: "weekly" }
-            ListElement { title: "Monthly"; value: "monthly" }
-            ListElement { title: "Yearly"; value: "yearly" }
+            ListElement { title: "Daily"; key: "daily" }
+            ListElement { title: "Weekly"; key: "weekly" }
+            ListElement { title: "Monthly"; key: "monthly" }
+            ListElement { title: "Yearly"; key: "yearly" }
         }
         PopUpPicker {
             objectName: "repeat-picker"
@@ -39,7 +39,7 @@ constexpr auto pickerFormSource = R"(
             entryName: "repeat-"
             model: repeats
             textRole: "title"
-            valueRole: "value"
+            valueRole: "key"
             currentIndex: 1
             onActivated: index => form.picks = form.picks.concat([valueAt(index)])
         }

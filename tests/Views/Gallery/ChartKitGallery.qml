@@ -202,11 +202,11 @@ Rectangle {
                     ScoreGauge { score: 72.9 }
                     ColumnLayout {
                         spacing: 12
-                        InsightStat { label: qsTr("Savings rate"); value: "18%" }
+                        InsightStat { label: qsTr("Savings rate"); figure: "18%" }
                         InsightStat {
                             label: qsTr("Buffer")
-                            value: Formatting.chosen.currency(2400)
-                            valueColor: Theme.palette.brand
+                            figure: Formatting.chosen.currency(2400)
+                            figureColor: Theme.palette.brand
                         }
                     }
                 }

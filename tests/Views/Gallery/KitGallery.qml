@@ -83,9 +83,9 @@ Rectangle {
             GlassSegmentedPicker {
                 width: parent.width
                 options: ListModel {
-                    ListElement { value: "week"; title: qsTr("Week") }
-                    ListElement { value: "month"; title: qsTr("Month") }
-                    ListElement { value: "year"; title: qsTr("Year") }
+                    ListElement { key: "week"; title: qsTr("Week") }
+                    ListElement { key: "month"; title: qsTr("Month") }
+                    ListElement { key: "year"; title: qsTr("Year") }
                 }
                 selection: "month"
                 label: qsTr("Period")

@@ -1,4 +1,5 @@
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
 #include "Views/ViewHarness.h"
 
 #include "Platform/UserDefaults.h"
