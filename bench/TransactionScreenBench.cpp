@@ -614,8 +614,8 @@ public:
             return;
         }
         const QString id = budgets.first().toMap().value(u"id"_s).toString();
-        QQuickItem *history
-                = settledPushed([&] { plan->setOpenedBudgetID(id); }, u"budget-history"_s);
+        QQuickItem *history = settledPushed([&] { Q_EMIT plan->budgetHistoryRequested(id); },
+                                            u"budget-history"_s);
         QQuickItem *entry = history ? findItem(history, u"budget-history-entry"_s) : nullptr;
         if (!entry) {
             m_state.SkipWithError("the budget has no closed period to open");
