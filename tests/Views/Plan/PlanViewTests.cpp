@@ -905,6 +905,8 @@ TEST_F(PlanViewTest, TheAddButtonAndAGoalsEditOpenTheirFormsWithTheChosenItemAnd
         ASSERT_TRUE(edit);
         ASSERT_TRUE(runUntil([&] { return edit->isEnabled(); }));
         m_view.click(edit);
+        // The press presents the form with its goal before the event loop runs.
+        EXPECT_EQ(m_view.presentedSheetProperties().value(u"goalId"_s).toString(), first.id);
     };
     const struct
     {
