@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QQmlComponent>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -159,6 +160,22 @@ QQuickItem *ViewHarness::find(const QString &name) const
     if (finishBuilding())
         m_window->grabWindow();
     return findIn(m_window->contentItem(), name);
+}
+
+QVariantMap ViewHarness::presentedSheetProperties() const
+{
+    // Looked for without finishing what is being built, which could run what a press left for
+    // the event loop.
+    QQuickItem *host = findIn(m_window->contentItem(), QStringLiteral("sheet-host"));
+    if (!host)
+        return {};
+    QQmlListReference stack(host, "stack");
+    if (stack.count() == 0)
+        return {};
+    const QVariant properties = stack.at(stack.count() - 1)->property("contentProperties");
+    return properties.metaType() == QMetaType::fromType<QJSValue>()
+            ? qvariant_cast<QJSValue>(properties).toVariant().toMap()
+            : properties.toMap();
 }
 
 bool ViewHarness::isWhole(const QQuickItem *root)

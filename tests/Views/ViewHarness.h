@@ -70,6 +70,10 @@ public:
     // the item it builds in the background. A screen may make such a loader only as an answer
     // comes or a pane is laid out, after what the test looked for showed.
     static bool isWhole(const QQuickItem *root);
+    // The properties the window's sheet presented last was made with, read without running the
+    // event loop: what a press that presents a sheet gave it in its own handler. Empty while no
+    // sheet stands or waits.
+    QVariantMap presentedSheetProperties() const;
     // Whether the item `name` exists and is visible.
     bool isShown(const QString &name) const;
     // The `text` of the item `name`; an empty string when it has none.

@@ -86,14 +86,6 @@ QString OtherSpendingTransactionsScreen::setBudgetHint() const
     return AppLanguage::localized("Creates a budget for %1").arg(title());
 }
 
-void OtherSpendingTransactionsScreen::setShowCreateBudget(bool shown)
-{
-    if (m_showCreateBudget == shown)
-        return;
-    m_showCreateBudget = shown;
-    Q_EMIT showCreateBudgetChanged();
-}
-
 void OtherSpendingTransactionsScreen::appear()
 {
     m_dependencies.transactions->loadPlannerSpending(m_item.category, m_periodStart, m_periodEnd);

@@ -37,8 +37,6 @@ class OtherSpendingTransactionsScreen : public QObject
     Q_PROPERTY(QString category READ category NOTIFY itemChanged)
     // "Creates a budget for Groceries".
     Q_PROPERTY(QString setBudgetHint READ setBudgetHint NOTIFY textsChanged)
-    Q_PROPERTY(bool showCreateBudget READ showCreateBudget WRITE setShowCreateBudget NOTIFY
-                       showCreateBudgetChanged)
     Q_PROPERTY(BudgetTransactionRows *transactions READ transactions CONSTANT)
 
 public:
@@ -69,8 +67,6 @@ public:
     bool canSetBudget() const { return m_item.category.has_value(); }
     QString category() const { return m_item.category.value_or(QString()); }
     QString setBudgetHint() const;
-    bool showCreateBudget() const { return m_showCreateBudget; }
-    void setShowCreateBudget(bool shown);
     BudgetTransactionRows *transactions() { return &m_rows; }
 
     // Each time the screen shows: the period's transactions of the category, the listed ones
@@ -80,7 +76,6 @@ public:
 Q_SIGNALS:
     void itemChanged();
     void textsChanged();
-    void showCreateBudgetChanged();
 
 private:
     void refreshTexts();
@@ -90,6 +85,5 @@ private:
     PeriodOtherExpense m_item;
     QString m_periodStart;
     QString m_periodEnd;
-    bool m_showCreateBudget = false;
     BudgetTransactionRows m_rows;
 };

@@ -631,36 +631,10 @@ void PlanScreenController::budgetHistoryClosed()
     m_openedBudgetID.clear();
 }
 
-QVariant PlanScreenController::editingBudget() const
-{
-    return m_editingBudget ? QVariant::fromValue(*m_editingBudget) : QVariant();
-}
-
 void PlanScreenController::editBudget(const QString &budgetId)
 {
-    m_editingBudget = heldWithId(vm()->budgets(), budgetId);
-    Q_EMIT editingBudgetChanged();
-}
-
-void PlanScreenController::closeBudgetEdit()
-{
-    if (!m_editingBudget)
-        return;
-    m_editingBudget.reset();
-    Q_EMIT editingBudgetChanged();
-}
-
-void PlanScreenController::setEditingGoalID(const QString &goalId)
-{
-    if (goalId == m_editingGoalID)
-        return;
-    m_editingGoalID = goalId;
-    Q_EMIT editingGoalIDChanged();
-}
-
-QVariant PlanScreenController::budgetPrefill() const
-{
-    return m_budgetPrefill ? QVariant::fromValue(*m_budgetPrefill) : QVariant();
+    if (const auto budget = heldWithId(vm()->budgets(), budgetId))
+        Q_EMIT budgetEditRequested(QVariant::fromValue(*budget));
 }
 
 void PlanScreenController::chooseBudgetSuggestion(const QString &category)
@@ -669,26 +643,8 @@ void PlanScreenController::chooseBudgetSuggestion(const QString &category)
     const auto found = std::ranges::find_if(suggestions, [&category](const BudgetSuggestion &held) {
         return held.category == category;
     });
-    if (found == suggestions.end())
-        return;
-    m_budgetPrefill = *found;
-    Q_EMIT budgetPrefillChanged();
-}
-
-void PlanScreenController::closeBudgetPrefill()
-{
-    if (!m_budgetPrefill)
-        return;
-    m_budgetPrefill.reset();
-    Q_EMIT budgetPrefillChanged();
-}
-
-void PlanScreenController::setGoalPrefill(const QString &name)
-{
-    if (name == m_goalPrefill)
-        return;
-    m_goalPrefill = name;
-    Q_EMIT goalPrefillChanged();
+    if (found != suggestions.end())
+        Q_EMIT budgetSuggestionChosen(QVariant::fromValue(*found));
 }
 
 void PlanScreenController::chooseGoalSuggestion(const QString &name)
@@ -705,7 +661,7 @@ QCoro::Task<> PlanScreenController::handOverGoalSuggestion(QString name)
         co_await waiting;
     } catch (const std::exception &) { }
     if (!stop.isCancelled())
-        setGoalPrefill(name);
+        Q_EMIT goalSuggestionHandedOver(name);
 }
 
 QVariantList PlanScreenController::budgetSuggestionEntries() const

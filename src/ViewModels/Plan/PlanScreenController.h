@@ -91,15 +91,6 @@ class PlanScreenController
     // The form the empty pane's card opens.
     Q_PROPERTY(EmptyCardForm emptyCardForm READ emptyCardForm NOTIFY hasSuggestionsChanged)
     Q_PROPERTY(int completedGoalXP READ completedGoalXP NOTIFY completedGoalChanged)
-    // The CategoryBudget whose edit form is open, or undefined.
-    Q_PROPERTY(QVariant editingBudget READ editingBudget NOTIFY editingBudgetChanged)
-    // The goal whose edit form is open; empty for none.
-    Q_PROPERTY(QString editingGoalID READ editingGoalID WRITE setEditingGoalID NOTIFY
-                       editingGoalIDChanged)
-    // The BudgetSuggestion whose prefilled form is open, or undefined.
-    Q_PROPERTY(QVariant budgetPrefill READ budgetPrefill NOTIFY budgetPrefillChanged)
-    // The name of the goal suggestion whose prefilled form is open; empty for none.
-    Q_PROPERTY(QString goalPrefill READ goalPrefill WRITE setGoalPrefill NOTIFY goalPrefillChanged)
     // The budget suggestions as their rows and tiles draw them; see BudgetSuggestionCard.
     Q_PROPERTY(QVariantList budgetSuggestionEntries READ budgetSuggestionEntries NOTIFY
                        budgetSuggestionsChanged)
@@ -190,20 +181,14 @@ public:
     bool hasSuggestions() const;
     QString emptyPaneError() const;
 
-    QVariant editingBudget() const;
-    // Opens the edit form of the held budget with the id; the selection stays.
+    // Asks at once for the edit form of the held budget with the id (budgetEditRequested); the
+    // selection stays.
     Q_INVOKABLE void editBudget(const QString &budgetId);
-    Q_INVOKABLE void closeBudgetEdit();
-    QString editingGoalID() const { return m_editingGoalID; }
-    void setEditingGoalID(const QString &goalId);
-    QVariant budgetPrefill() const;
-    // Opens the new-budget form prefilled from the held suggestion of the category.
+    // Asks at once for the new-budget form prefilled from the held suggestion of the category
+    // (budgetSuggestionChosen).
     Q_INVOKABLE void chooseBudgetSuggestion(const QString &category);
-    Q_INVOKABLE void closeBudgetPrefill();
-    QString goalPrefill() const { return m_goalPrefill; }
-    void setGoalPrefill(const QString &name);
-    // From the suggestions sheet: closes it, then opens the goal form prefilled from the named
-    // suggestion once the hand-over time has passed.
+    // From the suggestions sheet: closes it, then asks for the goal form prefilled from the named
+    // suggestion once the hand-over time has passed (goalSuggestionHandedOver).
     Q_INVOKABLE void chooseGoalSuggestion(const QString &name);
     QVariantList budgetSuggestionEntries() const;
 
@@ -268,10 +253,12 @@ Q_SIGNALS:
     void hasSuggestionsChanged();
     void emptyPaneErrorChanged();
     void winBannerChanged();
-    void editingBudgetChanged();
-    void editingGoalIDChanged();
-    void budgetPrefillChanged();
-    void goalPrefillChanged();
+    // `budget`, a CategoryBudget, is to be edited.
+    void budgetEditRequested(const QVariant &budget);
+    // A new budget is to be made from `suggestion`, a BudgetSuggestion.
+    void budgetSuggestionChosen(const QVariant &suggestion);
+    // A new goal is to be made from the goal suggestion named `name`.
+    void goalSuggestionHandedOver(const QString &name);
     void budgetSuggestionsChanged();
     void budgetPendingDeleteChanged();
     void goalPendingDeleteChanged();
@@ -320,10 +307,6 @@ private:
     std::optional<QString> m_budgetWinCategory;
     std::optional<SavingsGoal> m_completedGoal;
     bool m_isCovered = false;
-    std::optional<CategoryBudget> m_editingBudget;
-    QString m_editingGoalID;
-    std::optional<BudgetSuggestion> m_budgetPrefill;
-    QString m_goalPrefill;
     std::optional<CategoryBudget> m_budgetPendingDelete;
     std::optional<SavingsGoal> m_goalPendingDelete;
 

@@ -70,14 +70,6 @@ void TransactionDetail::setChangeCategoryRequests(int requests)
         requestCategoryChange();
 }
 
-void TransactionDetail::setChangingCategory(bool changing)
-{
-    if (m_isChangingCategory == changing)
-        return;
-    m_isChangingCategory = changing;
-    Q_EMIT isChangingCategoryChanged();
-}
-
 bool TransactionDetail::isDebit() const
 {
     return m_transaction.transactionType == u"debit"_s;
@@ -147,7 +139,7 @@ QString TransactionDetail::bank() const
 void TransactionDetail::requestCategoryChange()
 {
     if (!m_isReplaced)
-        setChangingCategory(true);
+        Q_EMIT categoryChangeRequested(QVariant::fromValue(m_transaction));
 }
 
 void TransactionDetail::update(const QVariant &transaction)

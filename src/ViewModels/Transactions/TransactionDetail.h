@@ -27,8 +27,6 @@ class TransactionDetail : public QObject
     // later change asks for the change-category sheet.
     Q_PROPERTY(int changeCategoryRequests READ changeCategoryRequests WRITE
                        setChangeCategoryRequests NOTIFY changeCategoryRequestsChanged)
-    Q_PROPERTY(bool isChangingCategory READ isChangingCategory WRITE setChangingCategory NOTIFY
-                       isChangingCategoryChanged)
     Q_PROPERTY(bool isReplaced READ isReplaced NOTIFY isReplacedChanged)
     // Empty when there is none.
     Q_PROPERTY(QString changeNote READ changeNote NOTIFY transactionChanged)
@@ -74,8 +72,6 @@ public:
     void setTransactionVariant(const QVariant &transaction);
     int changeCategoryRequests() const { return m_changeCategoryRequests.value_or(0); }
     void setChangeCategoryRequests(int requests);
-    bool isChangingCategory() const { return m_isChangingCategory; }
-    void setChangingCategory(bool changing);
     bool isReplaced() const { return m_isReplaced; }
     QString changeNote() const { return m_changeNote.value_or(QString()); }
 
@@ -97,7 +93,8 @@ public:
     QString bank() const;
     QString descriptionRow() const { return descriptionRow(m_transaction); }
 
-    // The category button, the toolbar and the context menu: opens the sheet unless replaced.
+    // The category button, the toolbar and the context menu: asks at once for the sheet of the
+    // transaction shown (categoryChangeRequested), unless it was replaced.
     Q_INVOKABLE void requestCategoryChange();
     // A changed transaction published on the shared feed; one with another id changes nothing.
     Q_INVOKABLE void update(const QVariant &transaction);
@@ -109,13 +106,13 @@ public:
 Q_SIGNALS:
     void transactionChanged();
     void changeCategoryRequestsChanged();
-    void isChangingCategoryChanged();
+    // The change-category sheet is to open for `transaction`, a Transaction.
+    void categoryChangeRequested(const QVariant &transaction);
     void isReplacedChanged();
 
 private:
     Transaction m_transaction;
     std::optional<int> m_changeCategoryRequests;
-    bool m_isChangingCategory = false;
     bool m_isReplaced = false;
     std::optional<QString> m_changeNote;
 };

@@ -305,11 +305,6 @@ void TransactionsScreen::setShowBulkLink(bool show)
     Q_EMIT showBulkLinkChanged();
 }
 
-QVariant TransactionsScreen::recategorising() const
-{
-    return m_recategorising ? QVariant::fromValue(*m_recategorising) : QVariant();
-}
-
 QCoro::Task<> TransactionsScreen::refresh()
 {
     auto loading = m_model->load();
@@ -384,10 +379,8 @@ QString TransactionsScreen::targetLabel(const QString &transactionID) const
 void TransactionsScreen::changeCategory(const QString &transactionID)
 {
     const auto transaction = transactionWithID(transactionID);
-    if (!transaction)
-        return;
-    m_recategorising = transaction;
-    Q_EMIT recategorisingChanged();
+    if (transaction)
+        Q_EMIT changeCategoryRequested(QVariant::fromValue(*transaction));
 }
 
 void TransactionsScreen::sameMerchant(const QString &transactionID)
@@ -400,14 +393,6 @@ void TransactionsScreen::openInInspector(const QString &transactionID)
 {
     if (const auto transaction = transactionWithID(transactionID))
         showInInspector(*transaction);
-}
-
-void TransactionsScreen::categoryChangeClosed()
-{
-    if (!m_recategorising)
-        return;
-    m_recategorising.reset();
-    Q_EMIT recategorisingChanged();
 }
 
 void TransactionsScreen::exportTransactions()

@@ -119,9 +119,6 @@ class TransactionsScreen
             TransactionFiltersSheetModel *filtersSheet READ filtersSheet NOTIFY filtersSheetChanged)
     Q_PROPERTY(bool showBulkTag READ showBulkTag WRITE setShowBulkTag NOTIFY showBulkTagChanged)
     Q_PROPERTY(bool showBulkLink READ showBulkLink WRITE setShowBulkLink NOTIFY showBulkLinkChanged)
-    // The transaction whose category is being changed, or null.
-    Q_PROPERTY(QVariant recategorising READ recategorising NOTIFY recategorisingChanged)
-    Q_PROPERTY(bool showsChangeCategory READ showsChangeCategory NOTIFY recategorisingChanged)
     // The exported file and its text, shown read-only; empty when there is none.
     Q_PROPERTY(QUrl exportedFile READ exportedFile NOTIFY exportedFileChanged)
     Q_PROPERTY(QString exportedText READ exportedText NOTIFY exportedFileChanged)
@@ -213,8 +210,6 @@ public:
     void setShowBulkTag(bool show);
     bool showBulkLink() const { return m_showBulkLink; }
     void setShowBulkLink(bool show);
-    QVariant recategorising() const;
-    bool showsChangeCategory() const { return m_recategorising.has_value(); }
     QUrl exportedFile() const { return m_exportedFile; }
     QString exportedText() const { return m_exportedText; }
     QString exportedFileName() const;
@@ -240,10 +235,10 @@ public:
     // character; the category change names the transaction by its target label.
     Q_INVOKABLE bool offersSameMerchant(const QString &transactionID) const;
     Q_INVOKABLE QString targetLabel(const QString &transactionID) const;
+    // Asks for the category sheet of the transaction, at once (changeCategoryRequested).
     Q_INVOKABLE void changeCategory(const QString &transactionID);
     Q_INVOKABLE void sameMerchant(const QString &transactionID);
     Q_INVOKABLE void openInInspector(const QString &transactionID);
-    Q_INVOKABLE void categoryChangeClosed();
     Q_INVOKABLE void exportTransactions();
     Q_INVOKABLE void closeExportedFile();
     // The shared-data signals of the screen's DataChangeObserver.
@@ -269,7 +264,8 @@ Q_SIGNALS:
     void filtersSheetChanged();
     void showBulkTagChanged();
     void showBulkLinkChanged();
-    void recategorisingChanged();
+    // The row action chose a category change for `transaction`, a Transaction.
+    void changeCategoryRequested(const QVariant &transaction);
     void exportedFileChanged();
     void showsMonthFiguresChanged();
 
@@ -311,7 +307,6 @@ private:
     FiltersSheetSlot m_filtersSheet {this};
     bool m_showBulkTag = false;
     bool m_showBulkLink = false;
-    std::optional<Transaction> m_recategorising;
     QUrl m_exportedFile;
     QString m_exportedText;
     // The loaded history as passes read it, made once a load; none until the first pass needs it.

@@ -18,8 +18,6 @@ Item {
     property SheetHost sheetHost: null
 
     readonly property BudgetHistoryModel history: BudgetScreens.history(view.vm, view.budget, view)
-    property bool showReplan: false
-    property bool showAlerts: false
     property bool showDeleteConfirm: false
 
     signal closeRequested()
@@ -45,37 +43,29 @@ Item {
         onTransactionsStale: view.history.reloadAll()
     }
 
-    FlagSheet {
+    ItemSheet {
         id: replanSheet
         host: view.sheetHost
-        shown: view.showReplan
         // This file's ids, which the tools cannot resolve in its components: those handed to
         // other files cannot be bound, so the file cannot declare ComponentBehavior: Bound.
         // qmllint disable unqualified
         content: BudgetFormSheet {
             onCloseRequested: replanSheet.dismiss()
         }
-        contentProperties: ({ vm: view.vm, editing: view.budget })
+        contentProperties: ({ vm: view.vm })
         // qmllint enable unqualified
-        onDismissed: {
-            view.showReplan = false
-            view.history.refreshAfterReplan()
-        }
+        onDismissed: view.history.refreshAfterReplan()
     }
-    FlagSheet {
+    ItemSheet {
         id: alertsSheet
         host: view.sheetHost
-        shown: view.showAlerts
         // qmllint disable unqualified
         content: BudgetAlertsEditSheet {
             onCloseRequested: alertsSheet.dismiss()
         }
-        contentProperties: ({ vm: view.vm, budget: view.history.liveBudget })
+        contentProperties: ({ vm: view.vm })
         // qmllint enable unqualified
-        onDismissed: {
-            view.showAlerts = false
-            view.history.closeIfRemoved()
-        }
+        onDismissed: view.history.closeIfRemoved()
     }
     Alert {
         objectName: "budget-delete-confirm"
@@ -135,7 +125,7 @@ Item {
                     ToolbarHelp {
                         text: qsTr("Replan Budget")
                     }
-                    onClicked: view.showReplan = true
+                    onClicked: replanSheet.open({ editing: view.budget })
                 }
                 BarItem {
                     objectName: "budget-delete"
@@ -231,7 +221,7 @@ Item {
                             BudgetAlertsRow {
                                 Layout.fillWidth: true
                                 summary: view.history.alertsSummary
-                                onClicked: view.showAlerts = true
+                                onClicked: alertsSheet.open({ budget: view.history.liveBudget })
                             }
                         }
                         Symbol {

@@ -14,8 +14,6 @@ Item {
     required property DailyChallengeViewModel model
     // The window's sheets, for the change of a category.
     property SheetHost sheetHost: null
-    // The Transaction whose category change is open; null otherwise.
-    property var recategorising: null
 
     DailyReviewList {
         id: review
@@ -38,15 +36,12 @@ Item {
         }
     }
 
-    FlagSheet {
+    ItemSheet {
         id: changeSheet
         host: reviewContent.sheetHost
-        shown: reviewContent.recategorising !== null
         content: ChangeCategorySheet {
             onCloseRequested: changeSheet.dismiss()
         }
-        contentProperties: ({ transaction: reviewContent.recategorising })
-        onDismissed: reviewContent.recategorising = null
     }
 
     ColumnLayout {
@@ -130,7 +125,7 @@ Item {
                         implicitWidth: Math.max(44, implicitContentWidth + 16)
                         implicitHeight: 44
                         Accessible.name: row.changeLabel
-                        onClicked: reviewContent.recategorising = row.transaction
+                        onClicked: changeSheet.open({ transaction: row.transaction })
                         contentItem: Text {
                             text: qsTr("Change")
                             textFormat: Text.PlainText

@@ -14,8 +14,6 @@ Item {
     property bool showsBack: true
     // The window's sheets, for the edit sheet.
     property SheetHost sheetHost: null
-    // The edit sheet is up.
-    property bool editing: false
 
     signal closeRequested()
 
@@ -27,20 +25,16 @@ Item {
     }
     Component.onCompleted: detail.start(view.host, view.goalId)
 
-    FlagSheet {
+    ItemSheet {
         id: editSheet
         host: view.sheetHost
-        shown: view.editing
         // qmllint disable unqualified
         content: GoalFormSheet {
             onCloseRequested: editSheet.dismiss()
         }
         // qmllint enable unqualified
-        contentProperties: ({ host: view.host, goalId: view.goalId })
-        onDismissed: {
-            view.editing = false
-            detail.editClosed()
-        }
+        contentProperties: ({ host: view.host })
+        onDismissed: detail.editClosed()
     }
 
     Alert {
@@ -89,7 +83,7 @@ Item {
                     Accessible.name: qsTr("Edit Goal")
                     contentItem: ToolbarIcon { name: "pencil" }
                     ToolbarHelp { text: qsTr("Edit goal") }
-                    onClicked: view.editing = true
+                    onClicked: editSheet.open({ goalId: view.goalId })
                 }
                 BarItem {
                     objectName: "goal-delete"
@@ -131,7 +125,7 @@ Item {
                 id: contextMenu
                 PlainMenuItem {
                     text: qsTr("Edit Goal")
-                    onTriggered: view.editing = true
+                    onTriggered: editSheet.open({ goalId: view.goalId })
                 }
                 PlainMenuItem {
                     text: qsTr("Delete Goal")
@@ -271,7 +265,7 @@ Item {
                     Layout.rightMargin: 24
                     plan: detail.plan
                     offersLinkAccount: true
-                    onLinkAccountRequested: view.editing = true
+                    onLinkAccountRequested: editSheet.open({ goalId: view.goalId })
                 }
 
                 Loader {

@@ -40,20 +40,16 @@ Item {
             screen.appear()
     }
 
-    FlagSheet {
+    ItemSheet {
         id: createBudgetSheet
         host: view.sheetHost
-        shown: screen.showCreateBudget
         // qmllint disable unqualified
         content: BudgetFormSheet {
             onCloseRequested: createBudgetSheet.dismiss()
         }
-        contentProperties: ({ vm: view.gamificationVM, initialCategory: screen.category })
+        contentProperties: ({ vm: view.gamificationVM })
         // qmllint enable unqualified
-        onDismissed: {
-            screen.showCreateBudget = false
-            view.budgetSheetClosed()
-        }
+        onDismissed: view.budgetSheetClosed()
     }
 
     PushedBar {
@@ -207,7 +203,7 @@ Item {
                                     Layout.fillWidth: true
                                 }
                             }
-                            onClicked: screen.showCreateBudget = true
+                            onClicked: createBudgetSheet.open({ initialCategory: screen.category })
                         }
                     }
                 }

@@ -360,7 +360,7 @@ Item {
                             title: qsTr("Edit")
                             systemImage: "pencil"
                             tint: Theme.palette.blue
-                            onTriggered: screen.editingGoalID = goalEntry.item.id
+                            onTriggered: editGoalSheet.open({ goalId: goalEntry.item.id })
                         },
                         RowAction {
                             objectName: "goal-action-delete"
@@ -453,7 +453,7 @@ Item {
                 name: goalTileCell.name
                 amount: goalTileCell.amount
                 symbolName: goalTileCell.icon
-                onClicked: screen.goalPrefill = goalTileCell.name
+                onClicked: prefilledGoalSheet.open({ suggestionName: goalTileCell.name })
             }
         }
     }
@@ -474,7 +474,7 @@ Item {
                 description: goalRowCell.description
                 amount: goalRowCell.amount
                 symbolName: goalRowCell.icon
-                onClicked: screen.goalPrefill = goalRowCell.name
+                onClicked: prefilledGoalSheet.open({ suggestionName: goalRowCell.name })
             }
         }
     }
@@ -569,31 +569,23 @@ Item {
             screen.refreshAfterSheet()
         }
     }
-    FlagSheet {
+    ItemSheet {
         id: editBudgetSheet
         host: view.sheetHost
-        shown: screen.editingBudget !== undefined
         content: BudgetFormSheet {
             onCloseRequested: editBudgetSheet.dismiss()
         }
-        contentProperties: ({ vm: screen.vm, editing: screen.editingBudget })
-        onDismissed: {
-            screen.closeBudgetEdit()
-            screen.refreshAfterSheet()
-        }
+        contentProperties: ({ vm: screen.vm })
+        onDismissed: screen.refreshAfterSheet()
     }
-    FlagSheet {
+    ItemSheet {
         id: prefilledBudgetSheet
         host: view.sheetHost
-        shown: screen.budgetPrefill !== undefined
         content: BudgetFormSheet {
             onCloseRequested: prefilledBudgetSheet.dismiss()
         }
-        contentProperties: ({ vm: screen.vm, prefill: screen.budgetPrefill })
-        onDismissed: {
-            screen.closeBudgetPrefill()
-            screen.refreshAfterSheet()
-        }
+        contentProperties: ({ vm: screen.vm })
+        onDismissed: screen.refreshAfterSheet()
     }
     FlagSheet {
         host: view.sheetHost
@@ -630,30 +622,34 @@ Item {
             screen.refreshAfterSheet()
         }
     }
-    FlagSheet {
+    ItemSheet {
         id: prefilledGoalSheet
         host: view.sheetHost
-        shown: screen.goalPrefill.length > 0
         content: GoalFormSheet {
             onCloseRequested: prefilledGoalSheet.dismiss()
         }
-        contentProperties: ({ host: screen.goals, suggestionName: screen.goalPrefill })
-        onDismissed: {
-            screen.goalPrefill = ""
-            screen.refreshAfterSheet()
-        }
+        contentProperties: ({ host: screen.goals })
+        onDismissed: screen.refreshAfterSheet()
     }
-    FlagSheet {
+    ItemSheet {
         id: editGoalSheet
         host: view.sheetHost
-        shown: screen.editingGoalID.length > 0
         content: GoalFormSheet {
             onCloseRequested: editGoalSheet.dismiss()
         }
-        contentProperties: ({ host: screen.goals, goalId: screen.editingGoalID })
-        onDismissed: {
-            screen.editingGoalID = ""
-            screen.refreshAfterSheet()
+        contentProperties: ({ host: screen.goals })
+        onDismissed: screen.refreshAfterSheet()
+    }
+    Connections {
+        target: screen
+        function onBudgetEditRequested(budget: var) {
+            editBudgetSheet.open({ editing: budget })
+        }
+        function onBudgetSuggestionChosen(suggestion: var) {
+            prefilledBudgetSheet.open({ prefill: suggestion })
+        }
+        function onGoalSuggestionHandedOver(name: string) {
+            prefilledGoalSheet.open({ suggestionName: name })
         }
     }
     FlagSheet {

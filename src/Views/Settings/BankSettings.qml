@@ -16,9 +16,6 @@ Item {
     required property ProfileViewModel profile
     required property SheetHost sheetHost
     property bool showAddBank: false
-    // The roles of the connection whose detail is open, set before the sheet is asked for.
-    property var openConnection: ({})
-    property bool showConnection: false
 
     objectName: "bank-settings"
 
@@ -108,15 +105,12 @@ Item {
                     implicitHeight: 36
                     readonly property bool speaksForContent: true
                     Accessible.name: row.institutionName + ", " + row.statusTitle
-                    onClicked: {
-                        tab.openConnection = {
-                            connectionId: row.model.id,
-                            institutionName: row.institutionName,
-                            status: row.status,
-                            lastSyncedAt: row.lastSyncedAt
-                        }
-                        tab.showConnection = true
-                    }
+                    onClicked: connectionSheet.open({
+                        connectionId: row.model.id,
+                        institutionName: row.institutionName,
+                        status: row.status,
+                        lastSyncedAt: row.lastSyncedAt
+                    })
 
                     contentItem: RowLayout {
                         spacing: 6
@@ -157,17 +151,15 @@ Item {
         }
     }
 
-    FlagSheet {
+    ItemSheet {
+        id: connectionSheet
         host: tab.sheetHost
-        shown: tab.showConnection
         content: Component {
             ConnectionDetailView {
                 profile: tab.profile
-                onDismissRequested: tab.showConnection = false
+                onDismissRequested: connectionSheet.dismiss()
             }
         }
-        contentProperties: tab.openConnection
-        onDismissed: tab.showConnection = false
     }
     FlagSheet {
         host: tab.sheetHost

@@ -17,7 +17,6 @@ Item {
     property bool showsBack: true
     // The window's sheets, for the edit and invitation sheets.
     property SheetHost sheetHost: null
-    property bool editing: false
     // The member whose removal or promotion awaits its confirmation; empty for none.
     property string memberToRemove
     property string memberToPromote
@@ -65,17 +64,14 @@ Item {
         id: opener
     }
 
-    FlagSheet {
+    ItemSheet {
         id: editSheet
         host: view.sheetHost
-        shown: view.editing
         // qmllint disable unqualified
         content: SharedBudgetFormSheet {
             onCloseRequested: editSheet.dismiss()
         }
         // qmllint enable unqualified
-        contentProperties: ({ detailScreen: screen })
-        onDismissed: view.editing = false
     }
     FlagSheet {
         id: inviteSheet
@@ -362,7 +358,7 @@ Item {
                                 objectName: "shared-budget-edit"
                                 visible: screen.isOwner
                                 text: qsTr("Edit")
-                                onClicked: view.editing = true
+                                onClicked: editSheet.open({ detailScreen: screen })
                             }
                             FooterButton {
                                 objectName: "shared-budget-delete"

@@ -27,14 +27,10 @@ RaisedCard {
         onTransactionUpdated: transaction => tags.adopt(transaction)
     }
 
-    FlagSheet {
+    ItemSheet {
         id: pickerSheet
-        property bool picking: false
         host: section.sheetHost
-        shown: picking
         content: TagPickerSheet {}
-        contentProperties: ({ transactionTags: tags })
-        onDismissed: picking = false
     }
 
     ColumnLayout {
@@ -60,7 +56,7 @@ RaisedCard {
                 Layout.minimumHeight: 44
                 readonly property bool speaksForContent: true
                 Accessible.name: qsTr("Add tag")
-                onClicked: pickerSheet.picking = true
+                onClicked: pickerSheet.open({ transactionTags: tags })
                 contentItem: RowLayout {
                     spacing: 4
                     Symbol {
@@ -160,7 +156,7 @@ RaisedCard {
             objectName: "transaction-tags-error"
             Layout.fillWidth: true
             // The picker shows the same failure while it is open, and tells a reader of it.
-            visible: text.length > 0 && !pickerSheet.picking
+            visible: text.length > 0 && pickerSheet.sheet === null
             text: tags.error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

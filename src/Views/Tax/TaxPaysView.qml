@@ -12,9 +12,6 @@ Item {
     id: view
 
     property SheetHost sheetHost: null
-    // The pay of the open form; empty for a new pay.
-    property string formPayId
-    property bool showsForm: false
 
     signal closeRequested()
     // Pays were added, changed or removed.
@@ -39,21 +36,19 @@ Item {
         refreshable: screen
     }
 
-    FlagSheet {
+    ItemSheet {
         id: formSheet
         host: view.sheetHost
-        shown: view.showsForm
         // qmllint disable unqualified
         content: TaxPayFormSheet {
             onCloseRequested: formSheet.dismiss()
         }
-        contentProperties: ({ screen: screen, payId: view.formPayId })
+        contentProperties: ({ screen: screen })
         // qmllint enable unqualified
-        onDismissed: view.showsForm = false
     }
+    // The form of the pay `payId`; empty for a new pay.
     function openForm(payId: string) {
-        formPayId = payId
-        showsForm = true
+        formSheet.open({ payId: payId })
     }
 
     PushedBar {

@@ -33,18 +33,21 @@ Item {
         onTransactionReplaced: detail.markReplaced()
     }
 
-    FlagSheet {
+    ItemSheet {
         id: categorySheet
         host: view.sheetHost
-        shown: detail.isChangingCategory
         // qmllint disable unqualified
         content: ChangeCategorySheet {
             onSaved: response => detail.applySaved(response)
             onCloseRequested: categorySheet.dismiss()
         }
         // qmllint enable unqualified
-        contentProperties: ({ transaction: detail.transaction })
-        onDismissed: detail.isChangingCategory = false
+    }
+    Connections {
+        target: detail
+        function onCategoryChangeRequested(transaction: var) {
+            categorySheet.open({ transaction: transaction })
+        }
     }
 
     AppMenu {

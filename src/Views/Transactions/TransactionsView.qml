@@ -75,15 +75,18 @@ Item {
         contentProperties: ({ model: transactionsScreen.filtersSheet })
         onDismissed: transactionsScreen.showFilters = false
     }
-    FlagSheet {
+    ItemSheet {
         id: changeCategorySheet
         host: view.sheetHost
-        shown: transactionsScreen.showsChangeCategory
         content: ChangeCategorySheet {
             onCloseRequested: changeCategorySheet.dismiss()
         }
-        contentProperties: ({ transaction: transactionsScreen.recategorising })
-        onDismissed: transactionsScreen.categoryChangeClosed()
+    }
+    Connections {
+        target: transactionsScreen
+        function onChangeCategoryRequested(transaction: var) {
+            changeCategorySheet.open({ transaction: transaction })
+        }
     }
     FlagSheet {
         host: view.sheetHost

@@ -7,7 +7,7 @@ import Pelfin
 // a flag raised while sheets cover that place has its sheet wait for its turn. A host that comes
 // after the declaration is complete is synced with when it comes. The sheet does not outlive
 // the declaration: it goes with it, and `dismissed()` does not run then, since whoever would
-// hear it is going too.
+// hear it is going too. A sheet a press opens for the item pressed is an ItemSheet instead.
 QtObject {
     id: flagSheet
 

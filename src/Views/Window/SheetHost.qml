@@ -9,6 +9,7 @@ import Pelfin
 // host takes them all away without telling whoever presented them.
 Item {
     id: host
+    objectName: "sheet-host"
 
     // The window's count of sheets; the main window's unless the window installs another.
     property PresentedSheets sheets: WindowLayout.presentedSheets

@@ -699,17 +699,20 @@ TEST_F(PlanScreenControllerTest, RowActionsOpenFormsWithoutTouchingTheSelection)
     auto screen = shownScreen(noPrompts());
     screen->setSelectedBudgetID(u"budget-transport"_s);
 
+    // Each asks for its form at once with the held item; an id none holds asks for none.
+    QSignalSpy edits(screen.get(), &PlanScreenController::budgetEditRequested);
     screen->editBudget(u"budget-dining"_s);
-    ASSERT_TRUE(screen->editingBudget().isValid());
-    EXPECT_EQ(screen->editingBudget().value<CategoryBudget>().id, u"budget-dining"_s);
-    screen->closeBudgetEdit();
-    EXPECT_FALSE(screen->editingBudget().isValid());
+    screen->editBudget(u"budget-gone"_s);
+    ASSERT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits.at(0).at(0).value<CategoryBudget>().id, u"budget-dining"_s);
 
     ASSERT_FALSE(screen->vm()->suggestions().isEmpty());
     const QString category = screen->vm()->suggestions().front().category;
+    QSignalSpy prefills(screen.get(), &PlanScreenController::budgetSuggestionChosen);
     screen->chooseBudgetSuggestion(category);
-    ASSERT_TRUE(screen->budgetPrefill().isValid());
-    EXPECT_EQ(screen->budgetPrefill().value<BudgetSuggestion>().category, category);
+    screen->chooseBudgetSuggestion(u"no-such-category"_s);
+    ASSERT_EQ(prefills.count(), 1);
+    EXPECT_EQ(prefills.at(0).at(0).value<BudgetSuggestion>().category, category);
     EXPECT_EQ(screen->selectedBudgetID(), u"budget-transport"_s);
 }
 
@@ -717,13 +720,15 @@ TEST_F(PlanScreenControllerTest, AChosenGoalSuggestionOpensItsFormOnlyAfterTheSh
 {
     auto screen = shownScreen(noPrompts());
     screen->setShowGoalSuggestions(true);
+    QSignalSpy handedOver(screen.get(), &PlanScreenController::goalSuggestionHandedOver);
     screen->chooseGoalSuggestion(u"Emergency fund"_s);
     EXPECT_FALSE(screen->showGoalSuggestions());
     m_clock.advance(PlanScreenController::goalSuggestionHandOver - std::chrono::milliseconds(1));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(screen->goalPrefill().isEmpty());
+    EXPECT_EQ(handedOver.count(), 0);
     m_clock.advance(std::chrono::milliseconds(1));
-    EXPECT_TRUE(runUntil([&] { return screen->goalPrefill() == u"Emergency fund"_s; }));
+    ASSERT_TRUE(runUntil([&] { return handedOver.count() == 1; }));
+    EXPECT_EQ(handedOver.at(0).at(0).toString(), u"Emergency fund"_s);
 }
 
 } // namespace PlanScreenControllerTests

@@ -149,16 +149,17 @@ TEST(TransactionDetailState, ARequestAfterTheFirstOpensTheSheetUntilTheTransacti
 {
     TransactionDetail detail;
     detail.setTransaction(detailTransaction());
+    QSignalSpy asked(&detail, &TransactionDetail::categoryChangeRequested);
     detail.setChangeCategoryRequests(4);
-    EXPECT_FALSE(detail.isChangingCategory()) << "the first value is only the starting point";
+    EXPECT_EQ(asked.count(), 0) << "the first value is only the starting point";
     detail.setChangeCategoryRequests(5);
-    EXPECT_TRUE(detail.isChangingCategory());
-    detail.setChangingCategory(false);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.at(0).at(0).value<Transaction>().id, detailTransaction().id);
 
     detail.markReplaced();
     detail.setChangeCategoryRequests(6);
     detail.requestCategoryChange();
-    EXPECT_FALSE(detail.isChangingCategory());
+    EXPECT_EQ(asked.count(), 1);
     EXPECT_TRUE(detail.isReplaced());
 }
 

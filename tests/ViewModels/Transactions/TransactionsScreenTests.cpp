@@ -684,10 +684,14 @@ TEST_F(TransactionsScreenTest, RowActionsOfferSameMerchantOnlyForAName)
     EXPECT_EQ(screen.search(), u"Fresh Mart"_s);
     EXPECT_EQ(screen.model().filters().category, BudgetCategory::groceries);
 
+    // The category change asks for its sheet at once, with the transaction; an id no row has
+    // asks for none.
+    QSignalSpy asked(&screen, &TransactionsScreen::changeCategoryRequested);
     screen.changeCategory(u"m3"_s);
-    EXPECT_TRUE(screen.showsChangeCategory());
-    screen.categoryChangeClosed();
-    EXPECT_FALSE(screen.showsChangeCategory());
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.at(0).at(0).value<Transaction>().id, u"m3"_s);
+    screen.changeCategory(u"gone"_s);
+    EXPECT_EQ(asked.count(), 1);
 }
 
 TEST_F(TransactionsScreenTest, TheOffboardedPlaceholderShowsOnlyWhileNothingIsLoaded)

@@ -247,7 +247,10 @@ TEST_F(MainTabViewTest, TheInspectorOffersChangeCategoryForATransactionAndCloses
     EXPECT_TRUE(m_view.isShown(u"inspector-transaction-detail"_s));
     m_view.click(u"change-category-button"_s);
     EXPECT_EQ(m_inspector->changeCategoryRequests(), 1);
-    // The detail under the toolbar answers with the change-category sheet.
+    // The detail under the toolbar answers with the change-category sheet of its transaction,
+    // presented by the press before the event loop runs.
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"transaction"_s).value<Transaction>().id,
+              coffee().id);
     ASSERT_TRUE(m_view.waitFor(u"change-category-sheet"_s));
     m_view.click(u"sheet-close-button"_s);
     m_view.settle();

@@ -430,28 +430,41 @@ TEST_F(BudgetScreensViewTest, TheReplanTheAlertsAndAPeriodOpenWithThisBudgetAndR
         QString shown;
         std::vector<Shows> content;
         bool pushed;
+        // The property of a sheet's content that the press gives it the budget in.
+        const char *madeWith;
     } cases[] = {
             {"the bar's replan",
              u"budget-replan"_s,
              u"budget-form-sheet"_s,
              {{u"budgetForm.title"_s, "text", u"Replan Budget"_s},
               {u"budgetForm.categoryName"_s, "text", diningBudget().categoryName()}},
-             false},
+             false,
+             "editing"},
             {"the alerts row",
              u"budget.alertsRow"_s,
              u"budget-alerts-edit-sheet"_s,
              {{u"budgetAlerts.chip.80"_s, "visible", true},
               {u"budgetAlerts.pace"_s, "checked", true}},
-             false},
+             false,
+             "budget"},
             {"the latest closed period",
              u"budget-history-entry"_s,
              u"budget-period-detail"_s,
              {{u"period-spent"_s, "text", u"$59.80"_s}},
-             true},
+             true,
+             nullptr},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         m_view.click(test.control);
+        // A sheet is presented with the budget by the press itself, before the event loop runs.
+        if (test.madeWith) {
+            EXPECT_EQ(m_view.presentedSheetProperties()
+                              .value(QString::fromLatin1(test.madeWith))
+                              .value<CategoryBudget>()
+                              .id,
+                      diningBudget().id);
+        }
         QQuickItem *shown = m_view.waitFor(test.shown);
         ASSERT_TRUE(shown);
         ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));

@@ -1,6 +1,7 @@
 #include "Views/ViewTest.h"
 
 #include "Models/LocalCache.h"
+#include "Models/Transaction.h"
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
 #include "Services/APINotificationTransport.h"
@@ -1759,6 +1760,12 @@ TEST_F(DashboardViewTest, YesterdaysReviewChangesTheCategoryOfTheChosenPurchaseA
     EXPECT_TRUE(m_view.isShown(u"daily-review-row-y1"_s));
 
     m_view.click(TestSupport::ViewHarness::findIn(chosen, u"daily-review-change"_s));
+    // The press presents the sheet with its purchase before the event loop runs.
+    EXPECT_EQ(m_view.presentedSheetProperties()
+                      .value(u"transaction"_s)
+                      .value<Transaction>()
+                      .merchantName.value_or(QString()),
+              u"Harbour Books"_s);
     QQuickItem *sheet = m_view.waitFor(u"change-category-sheet"_s);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(m_sheets.depth(), 2);

@@ -8,6 +8,7 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
 #include "TestSupport/StoppedClock.h"
+#include "ViewModels/Plan/OtherSpendingTransactionsScreen.h"
 #include "ViewModels/Plan/PeriodPlannerScreen.h"
 #include "ViewModels/Plan/PlannerDest.h"
 #include "ViewModels/Plan/PlannerRow.h"
@@ -603,6 +604,26 @@ TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
     ASSERT_FALSE(bills.isEmpty());
     m_view.click(bills.at(0));
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"recurring-detail"_s); }));
+    goBack();
+
+    // A category's spending offers a budget for that category: its press presents the form
+    // starting on the category before the event loop runs.
+    const QList<QQuickItem *> categorised = lines(u"planner-other-spending"_s);
+    ASSERT_FALSE(categorised.isEmpty());
+    m_view.click(categorised.first());
+    QQuickItem *setBudget = m_view.waitFor(u"other-spending-set-budget"_s);
+    ASSERT_TRUE(setBudget);
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    const auto *shown = stackTop()->findChild<OtherSpendingTransactionsScreen *>();
+    ASSERT_TRUE(shown);
+    ASSERT_FALSE(shown->category().isEmpty());
+    m_view.click(setBudget);
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"initialCategory"_s).toString(),
+              shown->category());
+    ASSERT_TRUE(m_view.waitFor(u"budget-form-sheet"_s));
+    m_view.activate();
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
 }
 
 // Tab walks the planner's cards in reading order: every line that opens a screen and every bill

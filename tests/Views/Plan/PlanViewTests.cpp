@@ -767,7 +767,82 @@ TEST_F(PlanViewTest, WithoutBudgetsTheSuggestionsStayRowsAndAChosenOneOpensItsFo
 
     m_view.click(u"budget-suggestion-row"_s);
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"budget-form-sheet"_s); }));
-    EXPECT_TRUE(screen()->budgetPrefill().isValid());
+    EXPECT_FALSE(m_view.presentedSheetProperties()
+                         .value(u"prefill"_s)
+                         .value<BudgetSuggestion>()
+                         .category.isEmpty());
+}
+
+// A press on an item presents its form with that item from the press's own handler, before the
+// event loop runs: a row menu's Edit of a budget and of a goal, a budget suggestion and a goal
+// suggestion.
+TEST_F(PlanViewTest, APressOnAnItemPresentsItsFormWithThatItemAtOnce)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.activate();
+    const auto editFromMenu = [this] {
+        m_view.click(u"master-detail-row-0"_s, Qt::RightButton);
+        m_view.settle();
+        QQuickItem *entry = shownUnder(m_view.window().contentItem(), u"row-action-Edit"_s);
+        ASSERT_TRUE(entry);
+        m_view.click(entry);
+    };
+    const auto made = [this](const QString &property) {
+        return m_view.presentedSheetProperties().value(property);
+    };
+    QString chosen;
+    const struct
+    {
+        const char *name;
+        QString segment;
+        std::function<void()> press;
+        std::function<QString()> expected;
+        std::function<QString()> made;
+    } cases[] = {
+            {"a budget's Edit", u"budgets"_s, editFromMenu,
+             [&] { return screen()->vm()->budgets().at(0).id; },
+             [&] {
+                 return made(u"editing"_s).value<CategoryBudget>().id;
+             }},
+            {"a goal's Edit", u"goals"_s, editFromMenu,
+             [&] { return screen()->vm()->goals().at(0).id; },
+             [&] {
+                 return made(u"goalId"_s).toString();
+             }},
+            {"a budget suggestion", u"budgets"_s,
+             [&] {
+                 QQuickItem *row = m_view.find(u"budget-suggestion-row"_s);
+                 chosen = row->property("suggestion").toMap().value(u"id"_s).toString();
+                 m_view.click(row);
+             },
+             [&] { return chosen; },
+             [&] {
+                 return made(u"prefill"_s).value<BudgetSuggestion>().category;
+             }},
+            {"a goal suggestion", u"goals"_s,
+             [&] {
+                 QQuickItem *row = m_view.find(u"goal-suggestion-row"_s);
+                 chosen = row->property("name").toString();
+                 m_view.click(row);
+             },
+             [&] { return chosen; },
+             [&] {
+                 return made(u"suggestionName"_s).toString();
+             }},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_view.click(u"plan-segment-picker-"_s + test.segment);
+        m_view.settle();
+        test.press();
+        const QString made = test.made();
+        EXPECT_FALSE(made.isEmpty());
+        EXPECT_EQ(made, test.expected());
+        m_view.settle();
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+    }
 }
 
 // A screen reader hears each sheet of the budgets and goals as a dialog named by its title the
@@ -821,7 +896,7 @@ TEST_F(PlanViewTest, AGoalChosenInTheSuggestionsSheetOpensItsFormOnceTheSheetHas
     EXPECT_FALSE(m_view.isShown(u"goal-form"_s));
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"goal-form"_s); }));
     EXPECT_FALSE(m_view.isShown(u"goal-suggestions-sheet"_s));
-    EXPECT_EQ(screen()->goalPrefill(), name);
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"suggestionName"_s).toString(), name);
 }
 
 // The forms the section opens from its own toolbar and row menus, each with the values of the
@@ -842,6 +917,8 @@ TEST_F(PlanViewTest, TheAddButtonAndAGoalsEditOpenTheirFormsWithTheChosenItemAnd
         ASSERT_TRUE(edit);
         ASSERT_TRUE(runUntil([&] { return edit->isEnabled(); }));
         m_view.click(edit);
+        // The press presents the form with its goal before the event loop runs.
+        EXPECT_EQ(m_view.presentedSheetProperties().value(u"goalId"_s).toString(), first.id);
     };
     const struct
     {

@@ -202,6 +202,9 @@ TEST_F(BankSettingsViewTest, EachRowOpensItsOwnBanksDetailAndBackClosesIt)
     for (const BankConnection &connection : banks) {
         SCOPED_TRACE(connection.id.toStdString());
         m_view.click(u"bank-row-"_s + connection.id);
+        // The press presents the detail with its bank before the event loop runs.
+        EXPECT_EQ(m_view.presentedSheetProperties().value(u"connectionId"_s).toString(),
+                  connection.id);
         ASSERT_TRUE(m_view.waitFor(u"connection-detail"_s));
         EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), connection.institutionName);
 

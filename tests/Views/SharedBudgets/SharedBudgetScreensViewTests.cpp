@@ -292,7 +292,11 @@ TEST_F(SharedBudgetScreensViewTest, AnEditSavedFromTheFooterReloadsTheFirstPageO
     ASSERT_TRUE(runUntil([&] { return screen()->purchaseRowsModel()->rowCount() > firstPage; }));
 
     scrollToTheEnd();
+    QObject *shown = screen();
     m_view.click(u"shared-budget-edit"_s);
+    // The press presents the form over the budget shown before the event loop runs.
+    EXPECT_EQ(qvariant_cast<QObject *>(m_view.presentedSheetProperties().value(u"detailScreen"_s)),
+              shown);
     ASSERT_TRUE(m_view.waitFor(u"shared-budget-name"_s));
     m_view.type(u"shared-budget-name"_s, u" at home"_s);
     m_view.click(u"shared-budget-save"_s);

@@ -245,6 +245,9 @@ TEST_F(TagScreensViewTest, ThePickerPutsATagOnAndTheChipsFollow)
     screenshotAll(u"transaction-tags-section"_s);
 
     m_view.click(u"add-tag"_s);
+    // The press presents the picker over the section's own tags before the event loop runs.
+    EXPECT_TRUE(qvariant_cast<QObject *>(
+            m_view.presentedSheetProperties().value(u"transactionTags"_s)));
     ASSERT_TRUE(m_view.waitFor(u"tag-picker-row-work"_s));
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"tag-picker-check-trips"_s));

@@ -605,6 +605,8 @@ TEST_F(TaxViewsTest, APaysEditFillsTheFormWithThatPayAndEscapeClosesIt)
         m_view.click(card, Qt::RightButton);
         ASSERT_TRUE(m_view.waitFor(u"row-action-Edit"_s));
         m_view.click(u"row-action-Edit"_s);
+        // The press presents the form with its pay before the event loop runs.
+        EXPECT_EQ(m_view.presentedSheetProperties().value(u"payId"_s).toString(), test.payId);
         ASSERT_TRUE(m_view.waitFor(u"tax-pay-form"_s));
         EXPECT_EQ(m_view.text(u"tax-pay-save"_s), u"Save changes"_s);
         EXPECT_EQ(m_view.text(u"tax-pay-employer"_s), test.employer);

@@ -147,6 +147,9 @@ TEST_F(TransactionDetailViewTest, ACounterChangeOpensTheSheetAndASaveUpdatesTheD
     EXPECT_FALSE(m_view.isShown(u"change-category-sheet"_s)) << "not on the first value";
 
     root->setProperty("requests", 1);
+    // The request presents the sheet with the transaction shown before the event loop runs.
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"transaction"_s).value<Transaction>().id,
+              m_transaction.id);
     ASSERT_TRUE(m_view.waitFor(u"change-category-sheet"_s));
     m_view.screenshot(u"ChangeCategorySheet"_s);
     pickInSheet(u"Dining"_s);
@@ -154,7 +157,7 @@ TEST_F(TransactionDetailViewTest, ACounterChangeOpensTheSheetAndASaveUpdatesTheD
     m_view.pressReturn();
     ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"change-category-sheet"_s); }));
     EXPECT_EQ(patches().size(), 1u);
-    EXPECT_FALSE(detail()->isChangingCategory());
+    EXPECT_TRUE(m_view.presentedSheetProperties().isEmpty()) << "no sheet stands or waits";
     EXPECT_EQ(detail()->transaction().category, u"Dining"_s);
 }
 
@@ -164,6 +167,9 @@ TEST_F(TransactionDetailViewTest, AReplacedTransactionStaysReadOnlyAndIgnoresLat
     QQuickItem *root = show(true);
     ASSERT_TRUE(root);
     m_view.click(u"change-category"_s);
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"transaction"_s).value<Transaction>().id,
+              m_transaction.id)
+            << "presented with the transaction by the press";
     ASSERT_TRUE(m_view.waitFor(u"change-category-sheet"_s));
     pickInSheet(u"Dining"_s);
     m_view.activate();
@@ -178,7 +184,7 @@ TEST_F(TransactionDetailViewTest, AReplacedTransactionStaysReadOnlyAndIgnoresLat
     EXPECT_TRUE(m_view.isShown(u"detail-replaced-notice"_s));
     root->setProperty("requests", 1);
     m_view.settle();
-    EXPECT_FALSE(detail()->isChangingCategory());
+    EXPECT_TRUE(m_view.presentedSheetProperties().isEmpty()) << "no sheet stands or waits";
     EXPECT_FALSE(m_view.isShown(u"change-category-sheet"_s));
     screenshotBothSchemes(u"TransactionDetail-replaced"_s);
 }

@@ -19,6 +19,7 @@
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/ScreenWiring.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
+#include "ViewModels/Transactions/RecategoriseViewModel.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Transactions/TransactionsScreen.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -478,6 +479,10 @@ TEST_F(TransactionsViewTest, ARowsChangeCategoryOpensTheSheetForThatTransaction)
     m_view.click(u"transactions-table-cell-1-1"_s, Qt::RightButton);
     ASSERT_TRUE(m_view.waitFor(u"row-action-Change category"_s));
     m_view.click(u"row-action-Change category"_s);
+    // Presented with the row's transaction by the press itself, before the event loop runs.
+    const auto transaction
+            = m_view.presentedSheetProperties().value(u"transaction"_s).value<Transaction>();
+    EXPECT_EQ(RecategoriseViewModel::targetLabel(transaction), name);
     ASSERT_TRUE(m_view.waitFor(u"change-category-sheet"_s));
     EXPECT_EQ(m_view.text(u"change-category-title"_s), name);
     m_view.activate();
@@ -499,11 +504,13 @@ TEST_F(TransactionsViewTest, ChangeCategoryOpensOnTheCategoryChosenWithItsSaveIn
     for (const char *id : {"m", "w"}) {
         SCOPED_TRACE(id);
         screen->changeCategory(QString::fromLatin1(id));
+        const QString category = m_view.presentedSheetProperties()
+                                         .value(u"transaction"_s)
+                                         .value<Transaction>()
+                                         .category.value_or(QString());
         QQuickItem *sheet = m_view.waitFor(u"change-category-sheet"_s);
         ASSERT_TRUE(sheet);
         m_view.settle();
-        const QString category
-                = screen->recategorising().value<Transaction>().category.value_or(QString());
         QQuickItem *check
                 = TestSupport::ViewHarness::findIn(sheet, u"category-"_s + category + u"-check"_s);
         ASSERT_TRUE(check);

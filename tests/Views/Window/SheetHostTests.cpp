@@ -601,6 +601,169 @@ TEST(FlagSheetTest, aSheetIsMadeWithTheValuesThatRaisedItsFlag)
     }
 }
 
+// Rows whose press opens a sheet for the row's item, and a sheet that may stand over them.
+constexpr auto itemSheetsSource = R"(
+    import QtQuick
+    import Pelfin
+    Item {
+        id: root
+        anchors.fill: parent
+        property PresentedSheets sheets
+        property alias host: host
+        property int dismissals: 0
+        // What the sheet was made with once the press's handler had run.
+        property string madeInPress
+        WindowLayout.presentedSheets: sheets
+
+        component Chosen: FitsContent {
+            id: chosenContent
+            property string title
+            property string kind
+            Text {
+                objectName: "chosen-" + chosenContent.kind + "-" + chosenContent.title
+                text: chosenContent.title
+                height: 150
+            }
+        }
+        Column {
+            Repeater {
+                model: ["budget-7", "goal-3"]
+                DialogButton {
+                    required property string modelData
+                    objectName: "row-" + modelData
+                    text: modelData
+                    onClicked: {
+                        root.itemSheet.open({ title: modelData })
+                        root.madeInPress = root.itemSheet.sheet?.contentProperties.title ?? ""
+                    }
+                }
+            }
+        }
+        // The declaration, in a screen that can go.
+        property alias keepsDeclaration: declaration.active
+        readonly property ItemSheet itemSheet: declaration.item?.itemSheet ?? null
+        Loader {
+            id: declaration
+            sourceComponent: Item {
+                property alias itemSheet: itemSheet
+                ItemSheet {
+                    id: itemSheet
+                    host: root.host
+                    content: Chosen {}
+                    contentProperties: ({ kind: "item", title: "none" })
+                    onDismissed: root.dismissals += 1
+                }
+            }
+        }
+        // A sheet the window presents by itself.
+        function presentOther() {
+            return host.present(0, otherSheet, { kind: "other", title: "window" })
+        }
+        Component {
+            id: otherSheet
+            Chosen {}
+        }
+        SheetHost { id: host }
+    })";
+
+class ItemSheetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_root = m_view.loadSource(itemSheetsSource,
+                                   {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, {600, 500});
+        ASSERT_TRUE(m_root);
+    }
+    void settle()
+    {
+        m_view.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QObject *itemSheet() const { return m_root->property("itemSheet").value<QObject *>(); }
+    int dismissals() const { return m_root->property("dismissals").toInt(); }
+
+    PresentedSheets m_sheets;
+    TestSupport::ViewHarness m_view;
+    QQuickItem *m_root = nullptr;
+};
+
+// Each row's press presents the sheet with that row's item from its handler, over what every
+// sheet of the declaration is made with; the keyboard goes back to the row once it has gone.
+TEST_F(ItemSheetTest, aPressPresentsTheSheetWithItsItemInItsOwnHandler)
+{
+    m_view.activate();
+    for (const QString &item : {u"goal-3"_s, u"budget-7"_s}) {
+        SCOPED_TRACE(item.toStdString());
+        m_view.click(u"row-"_s + item);
+        EXPECT_EQ(m_root->property("madeInPress").toString(), item);
+        EXPECT_EQ(m_view.presentedSheetProperties().value(u"title"_s).toString(), item);
+        settle();
+        EXPECT_EQ(m_sheets.depth(), 1);
+        EXPECT_TRUE(m_view.isShown(u"chosen-item-"_s + item));
+
+        m_view.press(Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(m_sheets.depth(), 0);
+        EXPECT_EQ(itemSheet()->property("sheet").value<QObject *>(), nullptr);
+        EXPECT_TRUE(m_view.find(u"row-"_s + item)->hasActiveFocus());
+    }
+    EXPECT_EQ(dismissals(), 2);
+}
+
+// One sheet at a time: a second open while the first stands leaves the first as it is.
+TEST_F(ItemSheetTest, anOpenWhileTheSheetStandsLeavesItAsItIs)
+{
+    m_view.click(u"row-budget-7"_s);
+    QObject *first = itemSheet()->property("sheet").value<QObject *>();
+    // The sheet keeps the pointer from the rows: the next comes as a menu command would.
+    const QVariant goal = QVariantMap {{u"title"_s, u"goal-3"_s}};
+    QMetaObject::invokeMethod(itemSheet(), "open", Q_ARG(QVariant, goal));
+    EXPECT_EQ(itemSheet()->property("sheet").value<QObject *>(), first);
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 1);
+    EXPECT_TRUE(m_view.isShown(u"chosen-item-budget-7"_s));
+    EXPECT_FALSE(m_view.find(u"chosen-item-goal-3"_s));
+}
+
+// Opened while another sheet covers the rows, the sheet waits for its turn, and shows once that
+// one has gone.
+TEST_F(ItemSheetTest, aSheetOpenedUnderAnotherWaitsForItsTurn)
+{
+    m_view.click(u"row-budget-7"_s);
+    settle();
+    QObject *first = itemSheet()->property("sheet").value<QObject *>();
+    ASSERT_TRUE(first);
+    // The window's own sheet waits under the first, and shows as it goes; the rows' sheet,
+    // opened again meanwhile, waits under the window's.
+    QVariant other;
+    QMetaObject::invokeMethod(m_root, "presentOther", Q_RETURN_ARG(QVariant, other));
+    settle();
+    QMetaObject::invokeMethod(first, "dismiss");
+    settle();
+    ASSERT_TRUE(m_view.isShown(u"chosen-other-window"_s));
+    const QVariant goal = QVariantMap {{u"title"_s, u"goal-3"_s}};
+    QMetaObject::invokeMethod(itemSheet(), "open", Q_ARG(QVariant, goal));
+    settle();
+    EXPECT_FALSE(m_view.isShown(u"chosen-item-goal-3"_s)) << "waits under the window's sheet";
+    QMetaObject::invokeMethod(qvariant_cast<QObject *>(other), "dismiss");
+    settle();
+    EXPECT_TRUE(m_view.isShown(u"chosen-item-goal-3"_s));
+    EXPECT_EQ(m_sheets.depth(), 1);
+}
+
+// The sheet goes with the declaration, and no one hears of it going.
+TEST_F(ItemSheetTest, theSheetGoesWithItsDeclarationUnheard)
+{
+    m_view.click(u"row-goal-3"_s);
+    settle();
+    ASSERT_EQ(m_sheets.depth(), 1);
+    m_root->setProperty("keepsDeclaration", false);
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_EQ(dismissals(), 0);
+}
+
 TEST_F(SheetHostTest, twoStackedSheetsInDarkAppearance)
 {
     ASSERT_TRUE(UserDefaults::standard()->set(u"appColorScheme"_s, u"dark"_s));

@@ -1,0 +1,46 @@
+import QtQuick
+import Pelfin
+
+// One sheet of `host` that a press opens for the item it was on: open({ item's properties })
+// presents `content` at once, from the press's own handler, built with `contentProperties` and
+// the item's properties over them, so the sheet shows the item pressed whatever changes after.
+// The sheet is presented from where the declaration stands: opened while sheets cover that
+// place, it waits for its turn. One sheet at a time: an open() while it stands does nothing.
+// `dismissed()` runs when the sheet has gone, whatever closed it. The sheet does not outlive the
+// declaration: it goes with it, and `dismissed()` does not run then, since whoever would hear it
+// is going too. A sheet a screen raises by itself, or that a link asks for, follows a flag
+// instead (FlagSheet).
+QtObject {
+    property SheetHost host: null
+    property Component content: null
+    // What every sheet this declaration opens is made with, besides its item.
+    property var contentProperties: ({})
+    // The sheet on screen, or waiting for its turn; null while there is none.
+    property SheetChrome sheet: null
+
+    signal dismissed()
+
+    // Presents the sheet made with `itemProperties` over `contentProperties`; nothing while one
+    // stands or without a host.
+    function open(itemProperties: var) {
+        if (!host || sheet !== null)
+            return
+        sheet = host.present(WindowLayout.sheetDepth, content,
+                             Object.assign({}, contentProperties, itemProperties), () => {
+                                 sheet = null
+                                 dismissed()
+                             })
+    }
+
+    function dismiss() {
+        if (sheet)
+            sheet.dismiss()
+    }
+
+    Component.onDestruction: {
+        if (sheet) {
+            sheet.whenDismissed = null
+            sheet.dismiss()
+        }
+    }
+}
