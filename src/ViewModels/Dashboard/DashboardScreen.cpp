@@ -52,6 +52,11 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     , m_netWorth(m_home, m_clock)
     , m_progress(m_home, m_dependencies.coins)
     , m_celebrations(m_home)
+    , m_sectionNews(*m_home, this, [this] {
+        // Before the news: the views read the sections' states as they hear it.
+        tellSections();
+        Q_EMIT sectionsChanged();
+    })
 {
     // QML reads these through properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
@@ -85,25 +90,25 @@ DashboardScreen::~DashboardScreen()
 
 void DashboardScreen::watch()
 {
-    connect(this, &DashboardScreen::sectionsChanged, this, &DashboardScreen::tellSections);
-    connect(&m_cards, &HomeCards::rowsChanged, this, &DashboardScreen::sectionsChanged);
+    const auto sectionsMayHaveChanged = [this] {
+        m_sectionNews.request();
+    };
+    connect(&m_cards, &HomeCards::rowsChanged, this, sectionsMayHaveChanged);
     DashboardViewModel *home = m_home.get();
-    connect(home, &DashboardViewModel::errorChanged, this, &DashboardScreen::sectionsChanged);
     for (const auto signal :
-         {&DashboardViewModel::isLoadingChanged, &DashboardViewModel::answersChanged,
-          &DashboardViewModel::gamificationProfileChanged, &DashboardViewModel::currentQuestChanged,
-          &DashboardViewModel::activeChallengesChanged,
+         {&DashboardViewModel::errorChanged, &DashboardViewModel::isLoadingChanged,
+          &DashboardViewModel::answersChanged, &DashboardViewModel::gamificationProfileChanged,
+          &DashboardViewModel::currentQuestChanged, &DashboardViewModel::activeChallengesChanged,
           &DashboardViewModel::activeDailyChallengesChanged,
           &DashboardViewModel::dailyChallengesExistedChanged,
           &DashboardViewModel::joinableChallengesChanged}) {
-        connect(home, signal, this, &DashboardScreen::sectionsChanged);
+        connect(home, signal, this, sectionsMayHaveChanged);
     }
-    connect(m_dependencies.users.get(), &UserStore::userChanged, this,
-            &DashboardScreen::sectionsChanged);
+    connect(m_dependencies.users.get(), &UserStore::userChanged, this, sectionsMayHaveChanged);
     connect(m_dependencies.offboarded.get(), &OffboardedStore::noticeChanged, this,
-            &DashboardScreen::sectionsChanged);
+            sectionsMayHaveChanged);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
-            &DashboardScreen::sectionsChanged);
+            sectionsMayHaveChanged);
     // Home shows the newest profile any screen read, from the moment it is read.
     const auto followStanding = [home, coins = m_dependencies.coins.get()] {
         if (coins->profile())
@@ -450,7 +455,7 @@ void DashboardScreen::dismissChecklist()
     if (m_onboardingDismissed)
         return;
     m_onboardingDismissed = true;
-    Q_EMIT sectionsChanged();
+    m_sectionNews.request();
 }
 
 void DashboardScreen::openMissionBudgets(const QString &segment)

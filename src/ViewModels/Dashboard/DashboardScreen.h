@@ -23,6 +23,7 @@
 #include "ViewModels/Challenges/ChallengeDetailModel.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Components/ScreenState.h"
+#include "ViewModels/Dashboard/AfterHomeLands.h"
 #include "ViewModels/Dashboard/CDRDisclosureOffer.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Dashboard/HomeCards.h"
@@ -331,6 +332,7 @@ public:
     QCoro::Task<> checkDisclosurePrompt();
 
 Q_SIGNALS:
+    // Once for all the changes a landing snapshot of home brings.
     void sectionsChanged();
     void notificationBadgeValueChanged();
     void selectedChallengeChanged();
@@ -368,6 +370,8 @@ private:
     NetWorthCardModel m_netWorth;
     ProgressStripModel m_progress;
     HomeCelebrationState m_celebrations;
+    // After the cards, so that the rows a snapshot builds as it lands are told with the rest.
+    AfterHomeLands m_sectionNews;
     std::optional<UserChallenge> m_selectedChallenge;
     QPointer<DailyChallengeViewModel> m_dailyChallenge;
     QPointer<ChallengeDetailModel> m_detail;

@@ -386,6 +386,7 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
     }
     m_lastAppliedSerial = snapshot.serial;
 
+    m_isLanding = true;
     setError(snapshot.error);
     // Before the lists, so that those watching them know whether an emptied one was read.
     setReadFailures(snapshot.missionsFailed, snapshot.challengesFailed);
@@ -432,6 +433,8 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
         setActiveChallenges(*snapshot.activeChallenges);
     if (finishLoading)
         setIsLoading(false);
+    m_isLanding = false;
+    Q_EMIT landed();
 
     WidgetCenter::shared()->reloadAllTimelines();
     if (snapshot.accounts && snapshot.transactions)

@@ -4,9 +4,10 @@
 // kept in step with each snapshot, so that the next start shows them before the service answers.
 //
 // A snapshot lands in one turn of the event loop: every property it changes is written, and
-// every signal emitted, before anything else runs. It also brings the coin wallet and the
-// recurring expenses up to date, asks the widget host to redraw, and, when it carries both the
-// accounts and the transactions, rewrites the cache.
+// every signal emitted, before anything else runs; isLanding() holds meanwhile, and landed()
+// follows, so that what reads several of its values may work them out once. It also brings the coin
+// wallet and the recurring expenses up to date, asks the widget host to redraw, and, when it
+// carries both the accounts and the transactions, rewrites the cache.
 //
 // Main thread only. The application keeps one model (shared()), installed with its client, so
 // that the home screen finds its data again whenever it is shown. Late answers never land:
@@ -160,6 +161,8 @@ public:
     bool missionsFailed() const { return m_missionsFailed; }
     bool challengesFailed() const { return m_challengesFailed; }
     bool hasLoaded() const { return m_hasLoaded; }
+    // While a snapshot's changes are signalled, one after another; landed() follows the last.
+    bool isLanding() const { return m_isLanding; }
     bool isLoading() const { return m_isLoading; }
     bool isRefreshing() const { return m_isRefreshing; }
     std::optional<QString> error() const { return m_error.text(); }
@@ -271,6 +274,8 @@ Q_SIGNALS:
     void enrollingSlugChanged();
     // With every change of what the computed properties read, and of the language.
     void derivedValuesChanged();
+    // A snapshot has landed whole: every change it brought has been signalled.
+    void landed();
 
 private:
     // One fetched set of home data. An absent member means that nothing arrived.
@@ -375,6 +380,7 @@ private:
     bool m_missionsFailed = false;
     bool m_challengesFailed = false;
     bool m_hasLoaded = false;
+    bool m_isLanding = false;
     bool m_isLoading = false;
     bool m_isRefreshing = false;
     LocalizedMessage m_error {this, &DashboardViewModel::errorChanged};

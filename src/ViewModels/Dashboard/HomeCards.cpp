@@ -31,6 +31,7 @@ HomeCards::HomeCards(std::shared_ptr<DashboardViewModel> home,
     , m_home(std::move(home))
     , m_recurringStore(std::move(recurring))
     , m_clock(std::move(clock))
+    , m_rebuilds(*m_home, this, [this] { rebuildHeld(); })
 {
     // QML reads these through the screen's properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
@@ -38,44 +39,63 @@ HomeCards::HomeCards(std::shared_ptr<DashboardViewModel> home,
                  &m_missions, &m_quest, &m_activeChallenges, &m_dailyChallenges, &m_joinable})
         keptByCpp(object);
     watch();
-    rebuildRows();
-    rebuildRecurring();
-    rebuildChecklist();
-    rebuildGameCards();
-    rebuildJoinable();
+    rebuild(All);
 }
 
 void HomeCards::watch()
 {
     DashboardViewModel *home = m_home.get();
+    const auto rebuilding = [this](int parts) {
+        return [this, parts] {
+            rebuild(parts);
+        };
+    };
     for (const auto signal :
          {&DashboardViewModel::accountsChanged, &DashboardViewModel::recentTransactionsChanged}) {
-        connect(home, signal, this, &HomeCards::rebuildRows);
+        connect(home, signal, this, rebuilding(Rows));
     }
-    connect(home, &DashboardViewModel::onboardingChanged, this, &HomeCards::rebuildChecklist);
+    connect(home, &DashboardViewModel::onboardingChanged, this, rebuilding(Checklist));
     connect(m_recurringStore.get(), &RecurringExpenseStore::expensesChanged, this,
-            &HomeCards::rebuildRecurring);
+            rebuilding(Recurring));
     for (const auto signal :
          {&DashboardViewModel::activeMissionsChanged, &DashboardViewModel::missionChanged,
           &DashboardViewModel::currentQuestChanged, &DashboardViewModel::activeChallengesChanged,
           &DashboardViewModel::activeDailyChallengesChanged}) {
-        connect(home, signal, this, &HomeCards::rebuildGameCards);
+        connect(home, signal, this, rebuilding(GameCards));
     }
     for (const auto signal : {&DashboardViewModel::joinableChallengesChanged,
                               &DashboardViewModel::enrollingSlugChanged}) {
-        connect(home, signal, this, &HomeCards::rebuildJoinable);
+        connect(home, signal, this, rebuilding(Joinable));
     }
     // Due labels and frequencies, the accounts' types, the steps and the cards' texts are words
     // of the chosen language.
-    for (const auto rebuild : {&HomeCards::rebuildRows, &HomeCards::rebuildRecurring,
-                               &HomeCards::rebuildChecklist, &HomeCards::rebuildGameCards}) {
-        connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
-                rebuild);
-    }
+    connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
+            rebuilding(Rows | Recurring | Checklist | GameCards));
     // The bills' due days and the challenges' days left are counted again when the next local
     // day begins.
-    connect(m_clock.get(), &DayClock::dayChanged, this, &HomeCards::rebuildRecurring);
-    connect(m_clock.get(), &DayClock::dayChanged, this, &HomeCards::rebuildGameCards);
+    connect(m_clock.get(), &DayClock::dayChanged, this, rebuilding(Recurring | GameCards));
+}
+
+void HomeCards::rebuild(int parts)
+{
+    m_heldParts |= parts;
+    m_rebuilds.request();
+}
+
+void HomeCards::rebuildHeld()
+{
+    const int parts = std::exchange(m_heldParts, 0);
+    if (parts & Rows)
+        rebuildRows();
+    if (parts & Recurring)
+        rebuildRecurring();
+    if (parts & Checklist)
+        rebuildChecklist();
+    if (parts & GameCards)
+        rebuildGameCards();
+    if (parts & Joinable)
+        rebuildJoinable();
+    Q_EMIT rowsChanged();
 }
 
 std::optional<RecurringExpense>
@@ -112,7 +132,6 @@ void HomeCards::rebuildRows()
     }
     m_accounts.replace(rowsOf<HomeAccountCard>(active));
     m_transactions.replace(rowsOf<HomeTransactionRow>(m_home->recentTransactions()));
-    Q_EMIT rowsChanged();
 }
 
 void HomeCards::rebuildRecurring()
@@ -126,7 +145,6 @@ void HomeCards::rebuildRecurring()
     const auto next = nextRecurringExpense(expenses);
     m_nextBill.replace(next ? QList {HomeRecurringRow::from(*next, today)}
                             : QList<HomeRecurringRow> {});
-    Q_EMIT rowsChanged();
 }
 
 void HomeCards::rebuildChecklist()
@@ -135,7 +153,6 @@ void HomeCards::rebuildChecklist()
     m_checklistSteps.replace(
             summary ? rowsOf<ChecklistStepRow>(summary->readySteps() + summary->waitingSteps())
                     : QList<ChecklistStepRow> {});
-    Q_EMIT rowsChanged();
 }
 
 void HomeCards::rebuildGameCards()
@@ -147,7 +164,6 @@ void HomeCards::rebuildGameCards()
     const QDateTime now = m_clock->now();
     m_activeChallenges.replace(rowsOf<HomeChallengeCard>(m_home->activeChallenges(), now));
     m_dailyChallenges.replace(rowsOf<HomeChallengeCard>(m_home->activeDailyChallenges(), now));
-    Q_EMIT rowsChanged();
 }
 
 void HomeCards::rebuildJoinable()
@@ -156,5 +172,4 @@ void HomeCards::rebuildJoinable()
     for (const auto &challenge : m_home->joinableChallenges())
         cards.append(HomeJoinableCard::from(challenge, m_home->enrollingSlug()));
     m_joinable.replace(cards);
-    Q_EMIT rowsChanged();
 }

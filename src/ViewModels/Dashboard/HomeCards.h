@@ -2,13 +2,15 @@
 // day: the active accounts, the recent transactions, the first bills and the one due next, the
 // setup checklist's steps, the missions, the quest, the joined and daily challenges and the
 // challenges to join. Rows are built again whenever what they read changes, in the chosen
-// language; bills' due days and challenges' days left also when the next local day begins.
+// language, each list once for all the changes a landing snapshot of home brings; bills' due days
+// and challenges' days left also when the next local day begins.
 //
 // Main thread only.
 #pragma once
 
 #include "Models/Mission.h"
 #include "Models/RecurringExpense.h"
+#include "ViewModels/Dashboard/AfterHomeLands.h"
 #include "ViewModels/Dashboard/ChecklistStepRow.h"
 #include "ViewModels/Dashboard/HomeAccountCard.h"
 #include "ViewModels/Dashboard/HomeChallengeCard.h"
@@ -64,11 +66,25 @@ public:
     bool hasMissionCards() const { return m_missions.count() > 0; }
 
 Q_SIGNALS:
-    // After any rows were built again.
+    // After any rows were built again: once for the lists a change, or a landing snapshot, asked
+    // to build.
     void rowsChanged();
 
 private:
+    // The lists built again together.
+    enum Part {
+        Rows = 1 << 0,
+        Recurring = 1 << 1,
+        Checklist = 1 << 2,
+        GameCards = 1 << 3,
+        Joinable = 1 << 4,
+        All = Rows | Recurring | Checklist | GameCards | Joinable
+    };
+
     void watch();
+    // Builds `parts` again now, or with the rest once the landing snapshot has landed.
+    void rebuild(int parts);
+    void rebuildHeld();
     void rebuildRows();
     void rebuildRecurring();
     void rebuildChecklist();
@@ -88,4 +104,6 @@ private:
     KeyedListModel<HomeChallengeCard> m_activeChallenges;
     KeyedListModel<HomeChallengeCard> m_dailyChallenges;
     KeyedListModel<HomeJoinableCard> m_joinable;
+    int m_heldParts = 0;
+    AfterHomeLands m_rebuilds;
 };

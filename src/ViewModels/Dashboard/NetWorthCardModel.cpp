@@ -60,6 +60,7 @@ NetWorthCardModel::NetWorthCardModel(std::shared_ptr<DashboardViewModel> home,
     : QObject(parent)
     , m_home(std::move(home))
     , m_clock(std::move(clock))
+    , m_updates(*m_home, this, [this] { update(); })
 {
     DashboardViewModel *model = m_home.get();
     for (const auto signal :
@@ -67,7 +68,7 @@ NetWorthCardModel::NetWorthCardModel(std::shared_ptr<DashboardViewModel> home,
           &DashboardViewModel::answersChanged, &DashboardViewModel::netWorthHistoryChanged,
           &DashboardViewModel::lastSyncedChanged, &DashboardViewModel::derivedValuesChanged,
           &DashboardViewModel::errorChanged}) {
-        connect(model, signal, this, &NetWorthCardModel::update);
+        connect(model, signal, this, [this] { m_updates.request(); });
     }
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &NetWorthCardModel::changed);

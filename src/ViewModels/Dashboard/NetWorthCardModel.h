@@ -5,12 +5,14 @@
 // scrubs its chart or not.
 //
 // The page shown stays where it is across refreshes and is kept within the pages only when
-// their count changes. Main thread only.
+// their count changes. A snapshot of home changes the card once, when it has landed whole. Main
+// thread only.
 #pragma once
 
 #include "Models/NetWorthHistory.h"
 #include "Models/NetWorthPoint.h"
 #include "ViewModels/Components/AnswerState.h"
+#include "ViewModels/Dashboard/AfterHomeLands.h"
 
 #include <QObject>
 #include <QString>
@@ -122,4 +124,5 @@ private:
     Pages m_pages;
     int m_page = 0;
     std::optional<NetWorthPoint> m_selectedPoint;
+    AfterHomeLands m_updates;
 };

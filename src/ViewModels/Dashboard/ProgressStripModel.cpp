@@ -34,10 +34,13 @@ ProgressStripModel::ProgressStripModel(std::shared_ptr<DashboardViewModel> home,
     : QObject(parent)
     , m_home(std::move(home))
     , m_coins(std::move(coins))
+    , m_changes(*m_home, this, [this] { Q_EMIT changed(); })
 {
-    connect(m_home.get(), &DashboardViewModel::gamificationProfileChanged, this,
-            &ProgressStripModel::changed);
-    connect(m_coins.get(), &CoinStore::coinsChanged, this, &ProgressStripModel::changed);
+    const auto change = [this] {
+        m_changes.request();
+    };
+    connect(m_home.get(), &DashboardViewModel::gamificationProfileChanged, this, change);
+    connect(m_coins.get(), &CoinStore::coinsChanged, this, change);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &ProgressStripModel::changed);
 }

@@ -1,9 +1,12 @@
 // The home screen's progress strip: the level, the XP and the way to the next level, the coin
 // wallet, the streak and the badges earned, read from the home model's game profile and the coin
-// store. The texts follow the language of the moment. Main thread only.
+// store. The texts follow the language of the moment. A snapshot of home, which brings the
+// profile and the coins one after the other, changes the strip once it has landed. Main thread
+// only.
 #pragma once
 
 #include "Models/GamificationProfile.h"
+#include "ViewModels/Dashboard/AfterHomeLands.h"
 
 #include <QObject>
 #include <QString>
@@ -62,4 +65,5 @@ Q_SIGNALS:
 private:
     const std::shared_ptr<DashboardViewModel> m_home;
     const std::shared_ptr<CoinStore> m_coins;
+    AfterHomeLands m_changes;
 };

@@ -3,6 +3,8 @@
 #include <QtQuickLayouts/private/qquicklayout_p.h>
 #include <private/qquickitem_p.h>
 
+#include <utility>
+
 namespace {
 
 // Hands each Qt Quick layout inside `item` whose change the layout around it never took in to
@@ -26,6 +28,13 @@ ChildLayoutItem::ChildLayoutItem(QQuickItem *parent)
     : QQuickItem(parent)
 { }
 
+ChildLayoutItem::~ChildLayoutItem()
+{
+    // The children hide as Qt's part of this end takes them away, after this part has gone.
+    for (QQuickItem *child : childItems())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void ChildLayoutItem::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -35,15 +44,26 @@ void ChildLayoutItem::componentComplete()
 void ChildLayoutItem::itemChange(ItemChange change, const ItemChangeData &data)
 {
     switch (change) {
-    case ItemChildAddedChange:
-        connect(data.item, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
-        connect(data.item, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
-        connect(data.item, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+    case ItemChildAddedChange: {
+        QQuickItem *child = data.item;
+        connect(child, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
+        connect(child, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
+        connect(child, &QQuickItem::visibleChanged, this,
+                [this, child] { childVisibilityChanged(child); });
+        m_shown.insert(child, isShown(child));
         polish();
         break;
+    }
     case ItemChildRemovedChange:
         disconnect(data.item, nullptr, this, nullptr);
+        m_shown.remove(data.item);
         polish();
+        break;
+    case ItemVisibleHasChanged:
+        // A child hidden or shown while this was hidden did not change its visibility then, nor
+        // does it as this shows.
+        for (QQuickItem *child : childItems())
+            childVisibilityChanged(child);
         break;
     default:
         break;
@@ -56,6 +76,19 @@ void ChildLayoutItem::geometryChange(const QRectF &newGeometry, const QRectF &ol
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         polish();
+}
+
+void ChildLayoutItem::childVisibilityChanged(QQuickItem *child)
+{
+    // Every child of a screen shown again hears of it, and none takes another place.
+    const bool shown = isShown(child);
+    if (std::exchange(m_shown[child], shown) != shown)
+        polish();
+}
+
+bool ChildLayoutItem::isShown(const QQuickItem *child)
+{
+    return QQuickItemPrivate::get(child)->explicitVisible;
 }
 
 void ChildLayoutItem::layOutAsItStands(QQuickItem *child)

@@ -1,11 +1,16 @@
 // The base of containers that place their child items themselves (the flow, masonry and
 // square-tile layouts): a layout pass (updatePolish) is asked for whenever a child comes or
-// goes, a child's implicit size or visibility changes, or the container's width changes. Qt
-// runs one pass before the next frame, however many changes asked for it. A pass lays each child
-// out as it stands before placing it (layOutAsItStands), and holds no child it did not see
+// goes, a child's implicit size or its own visibility changes, or the container's width changes.
+// Qt runs one pass before the next frame, however many changes asked for it. A pass lays each
+// child out as it stands before placing it (layOutAsItStands), and holds no child it did not see
 // come: one that goes during the pass is passed over.
+//
+// A child takes a place by its own visibility (isShown), not by that of the items around it: a
+// screen hidden while another section shows, and shown again, keeps its arrangement, and its
+// showing asks no pass.
 #pragma once
 
+#include <QHash>
 #include <QQuickItem>
 
 class ChildLayoutItem : public QQuickItem
@@ -14,6 +19,7 @@ class ChildLayoutItem : public QQuickItem
 
 public:
     explicit ChildLayoutItem(QQuickItem *parent = nullptr);
+    ~ChildLayoutItem() override;
 
 protected:
     // Brings `child` up to date before it is measured, moved or resized, when it has a layout pass
@@ -29,8 +35,17 @@ protected:
     // as changed, and from then on the inner one passes none of its later changes up, so the
     // card keeps the height it had when its rows were still to come.
     static void layOutAsItStands(QQuickItem *child);
+    // Whether the child is shown as far as it is concerned, however hidden an item around it is.
+    static bool isShown(const QQuickItem *child);
 
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    // A child's visibility changed, its own or that of an item around it.
+    void childVisibilityChanged(QQuickItem *child);
+
+    // Each child's isShown() as the last pass was asked with.
+    QHash<const QQuickItem *, bool> m_shown;
 };

@@ -14,11 +14,6 @@ QSizeF implicitSize(const QQuickItem *item)
     return QSizeF(item->implicitWidth(), item->implicitHeight());
 }
 
-bool takesPlace(const QQuickItem *item)
-{
-    return item->isVisible() && !implicitSize(item).isEmpty();
-}
-
 } // namespace
 
 FlowLayout::FlowLayout(QQuickItem *parent)
@@ -36,17 +31,12 @@ void FlowLayout::setSpacing(qreal spacing)
 
 void FlowLayout::updatePolish()
 {
-    // While the flow itself is hidden every child reads as hidden too; it keeps its last
-    // arrangement and lays out again when the children show.
-    if (!isVisible())
-        return;
-
     // A child that goes while the others are placed is passed over.
     QList<QPointer<QQuickItem>> placed;
     QList<QSizeF> sizes;
     for (const QPointer<QQuickItem> child : childItems()) {
         layOutAsItStands(child);
-        if (child && takesPlace(child)) {
+        if (child && isShown(child) && !implicitSize(child).isEmpty()) {
             placed.append(child);
             sizes.append(implicitSize(child));
         }

@@ -59,7 +59,7 @@ void MasonryLayoutItem::updatePolish()
     const auto arrangement
             = layout.arrange(cards.size(), width(), [&](qsizetype index, double columnWidth) {
                   QQuickItem *card = cards.at(index);
-                  if (!card || !card->isVisible())
+                  if (!card || !isShown(card))
                       return 0.0;
                   card->setWidth(columnWidth);
                   // Giving a card its width may take it away.

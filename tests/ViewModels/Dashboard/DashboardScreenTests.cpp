@@ -316,6 +316,38 @@ TEST_F(DashboardScreenTest, RefreshReloadsHomeThenMarksTagTotalsStaleThenCountsT
     EXPECT_EQ(m_inbox->calls, QStringList {u"count"_s});
 }
 
+// A snapshot changes a dozen of home's values one after another: the sections, the net worth
+// card and the progress strip are each told once, when it has landed whole, and find it whole.
+// (The user's profile, which the user service publishes as it comes, is news of its own.)
+TEST_F(DashboardScreenTest, ALandingSnapshotIsToldOnceToEachPartAndWhole)
+{
+    runTask(m_home->load());
+    ASSERT_FALSE(m_home->accounts().isEmpty());
+    QSignalSpy card(m_screen->netWorth(), &NetWorthCardModel::changed);
+    QSignalSpy strip(m_screen->progress(), &ProgressStripModel::changed);
+    bool landing = false;
+    QObject::connect(m_home.get(), &DashboardViewModel::accountsChanged, m_screen.get(),
+                     [&] { landing = landing || m_home->isLanding(); });
+    int sectionsTold = 0;
+    qsizetype rowsSeen = -1;
+    QObject::connect(m_screen.get(), &DashboardScreen::sectionsChanged, m_screen.get(), [&] {
+        if (!landing)
+            return;
+        ++sectionsTold;
+        EXPECT_FALSE(m_home->isLanding());
+        rowsSeen = m_screen->transactionRows()->rowCount();
+    });
+
+    runTask(m_home->refresh());
+
+    EXPECT_TRUE(landing);
+    EXPECT_EQ(sectionsTold, 1);
+    EXPECT_EQ(card.count(), 1);
+    EXPECT_EQ(strip.count(), 1);
+    EXPECT_EQ(rowsSeen, m_home->recentTransactions().size());
+    EXPECT_EQ(m_screen->accountCount(), m_home->accounts().size());
+}
+
 TEST_F(DashboardScreenTest, ActivationReloadsTheListWhileTheInboxIsOpenAndOnlyCountsOtherwise)
 {
     for (const bool open : {false, true}) {

@@ -137,6 +137,49 @@ TEST_F(WindowLayoutTest, masonryPlacesEachCardInTheShortestColumnAndSkipsEmptyOn
     EXPECT_EQ(grid->implicitHeight(), 300);
 }
 
+// As the window keeps home hidden while another section shows: the masonry keeps its cards where
+// they stand and its height, which the screen's scroller reads, and takes in a card hidden
+// meanwhile.
+TEST_F(WindowLayoutTest, masonryHiddenWithItsScreenKeepsItsCardsWhereTheyStand)
+{
+    QQuickItem *screen = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            MasonryLayout {
+                objectName: "grid"
+                width: 1096
+                columns: 2
+                rowSpacing: 16
+                Rectangle { objectName: "a"; implicitHeight: 300 }
+                Rectangle { objectName: "b"; implicitHeight: 100 }
+                Rectangle { objectName: "c"; implicitHeight: 50 }
+            }
+        })",
+                                           {}, {1100, 400});
+    ASSERT_TRUE(screen);
+    QQuickItem *grid = m_view.find(u"grid"_s);
+    const auto frame = [&](const QString &name) {
+        const QQuickItem *card = m_view.find(name);
+        return QRectF(card->position(), card->size());
+    };
+    screen->setVisible(false);
+    m_view.settle();
+    EXPECT_EQ(frame(u"c"_s), QRectF(536, 116, 560, 50));
+    EXPECT_EQ(grid->implicitHeight(), 300);
+
+    screen->setVisible(true);
+    m_view.settle();
+    EXPECT_EQ(frame(u"c"_s), QRectF(536, 116, 560, 50));
+
+    screen->setVisible(false);
+    m_view.find(u"b"_s)->setVisible(false);
+    m_view.settle();
+    screen->setVisible(true);
+    m_view.settle();
+    EXPECT_EQ(frame(u"c"_s), QRectF(536, 0, 560, 50));
+}
+
 // As home takes a failed refresh: the cards' rows go (each deleted at the event loop's next
 // turn), a card without rows hides, and a card above them changes height, so that the masonry
 // moves the cards whose rows went before those cards have laid themselves out again.
