@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QMetaEnum>
 #include <QtGui/private/qguiapplication_p.h>
+#include <QtQml/private/qqmldata_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
@@ -108,8 +109,10 @@ void expectReadableValueChange(QAccessibleEvent *event, QAccessibleInterface *no
 // what a reader asks next to say where the focus went or what appeared.
 void hear(QAccessibleEvent *event)
 {
-    // The object is gone by now; a reader only forgets it.
-    if (event->type() == QAccessible::ObjectDestroyed)
+    // The object is gone by now; a reader only forgets it. So is one that an unfinished
+    // incubation let go of and that says it hides from inside its destructor: the desktop's
+    // bridge only passes on that it stopped showing, and asks nothing of it.
+    if (event->type() == QAccessible::ObjectDestroyed || QQmlData::wasDeleted(event->object()))
         return;
     QAccessibleInterface *node = event->accessibleInterface();
     if (!node || !node->isValid())
