@@ -22,9 +22,11 @@ Item {
 
     objectName: "budget-alerts-edit-sheet"
     implicitWidth: 460
-    implicitHeight: bar.y + bar.height + body.implicitHeight + 48
+    implicitHeight: bar.height + scroller.contentHeight + pinned.Sheet.addedHeight
     Sheet.cancelTitle: SheetClose.Cancel
-    Sheet.fittedHeight: implicitHeight
+    // The sheet fits the alerts with the title above them and Save under them: the scroller
+    // declares what the alerts need, the action bar and the title each add their own height.
+    Sheet.addedHeight: bar.height
 
     Connections {
         target: sheet.edit
@@ -58,6 +60,7 @@ Item {
         columns: ScreenColumns.Readable
 
         PinnedActionBar {
+            id: pinned
             anchors.fill: parent
             bar: actionBar
 
@@ -67,6 +70,7 @@ Item {
                 contentWidth: width
                 contentHeight: body.implicitHeight + 48
                 clip: true
+                Sheet.fittedHeight: contentHeight
                 boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
                                                        : Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {

@@ -487,6 +487,31 @@ TEST_F(BudgetScreensViewTest, TheReplanTheAlertsAndAPeriodOpenWithThisBudgetAndR
     }
 }
 
+// The alerts sheet grows to all it holds, the pace alert last under the percent field, in
+// either language; in a window too short for it the sheet scrolls to the pace alert.
+TEST_F(BudgetScreensViewTest, TheAlertsSheetShowsThePaceAlertWholeAndScrollsToItWhenShort)
+{
+    ASSERT_TRUE(loadBudgetPage());
+    m_view.settle();
+    m_view.activate();
+    m_view.click(u"budget.alertsRow"_s);
+    QQuickItem *pace = m_view.waitFor(u"budgetAlerts.pace"_s);
+    ASSERT_TRUE(pace);
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        EXPECT_TRUE(m_view.waitForSight(pace));
+        EXPECT_EQ(m_view.unreadableTexts(), QStringList());
+    }
+    useLanguage(u"en"_s);
+
+    m_view.window().resize(640, 320);
+    m_view.settle();
+    EXPECT_FALSE(TestSupport::ViewHarness::isInSight(pace));
+    m_view.scrollTo(pace);
+    EXPECT_TRUE(m_view.waitForSight(pace));
+}
+
 // A screen reader hears each sheet of a budget's page as a dialog named by its title as it shows,
 // and reaches nothing in it without a name, in either language.
 TEST_F(BudgetScreensViewTest, EachSheetOfTheBudgetsPageIsANamedDialogWithEveryControlNamed)
