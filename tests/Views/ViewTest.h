@@ -52,11 +52,19 @@ protected:
         m_view.settle();
     }
 
-    // "en" or "es", chosen as the language picker would.
+    // "en" or "es", chosen as the language picker would: in an event, as the picker's choice
+    // comes, so that what the switch makes go (a sheet a cancelled read closes) goes as it does in
+    // the application, rather than wait for a deletion no event loop would run.
     void useLanguage(const QString &rawValue)
     {
-        storeChoice(rawValue);
-        AppTranslator::shared()->refresh();
+        QMetaObject::invokeMethod(
+                &m_view.window(),
+                [rawValue] {
+                    storeChoice(rawValue);
+                    AppTranslator::shared()->refresh();
+                },
+                Qt::QueuedConnection);
+        QCoreApplication::sendPostedEvents(&m_view.window(), QEvent::MetaCall);
         m_view.settle();
     }
 

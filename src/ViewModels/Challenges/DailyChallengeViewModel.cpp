@@ -177,11 +177,14 @@ void DailyChallengeViewModel::askQuestionAgain()
     // A question answered, or being answered, stands with its answer.
     if (m_triviaResult || m_isSubmitting)
         return;
-    // The load the switch cancelled, or one that came back with no question, starts again.
-    if (m_isLoading || !m_triviaQuestion) {
+    // The load the switch cancelled starts again. With no question shown (none today, or a failed
+    // read, told in the application's words) there is nothing of the service's to word anew.
+    if (m_isLoading) {
         auto loading = load();
         return;
     }
+    if (!m_triviaQuestion)
+        return;
     auto rereading = rereadQuestion();
 }
 

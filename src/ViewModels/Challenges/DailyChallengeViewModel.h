@@ -14,8 +14,9 @@
 // is on its way or after one came.
 //
 // The service words today's question in the language asked for: a switch of language asks for
-// it again, in place of a read still on its way, while no answer is on its way or has come; the
-// question shown stays until the new one comes, and stays when that read fails.
+// it again, in place of a read still on its way, while a question shows and no answer is on its
+// way or has come; the question shown stays until the new one comes, and stays when that read
+// fails.
 //
 // Notifications: isLoading, isSubmitting, the transactions and the chosen option only on a real
 // change; the trivia question and result on every assignment.
