@@ -252,6 +252,13 @@ void GamificationViewModel::followNewDay()
         refresh();
 }
 
+void GamificationViewModel::askAgainInNewLanguage()
+{
+    if (!m_hasLoaded)
+        return;
+    auto refreshing = refresh();
+}
+
 void GamificationViewModel::setListState(AnswerState &state, AnswerState value)
 {
     if (state == value)

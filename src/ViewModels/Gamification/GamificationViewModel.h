@@ -14,7 +14,9 @@
 // The service words the level, the badges, the goals and the suggestions in the language asked
 // for: a switch of language cancels the reads on their way and asks for them again in the new
 // one, a load still running going on in its place with its loading or refreshing state, and a
-// model loaded and idle refreshing. What is shown stays meanwhile, and when those reads fail.
+// model at rest refreshing once a load brought the profile (one whose load did not keeps its
+// failure, in the application's words, and its Try again). What is shown stays meanwhile, and
+// when those reads fail.
 //
 // A failed fetch keeps what the model held: a blip never empties a list the user is looking at
 // nor drops the profile (a first load that fails stays empty). Whether the budgets and the goals
@@ -199,6 +201,8 @@ private:
     // Passes the profile to the store and shows the store's newest.
     void adoptProfile(GamificationProfile profile, CoinStore::Ticket ticket);
     void setListState(AnswerState &state, AnswerState value);
+    // A model at rest that holds the profile refreshes in the new language.
+    void askAgainInNewLanguage();
 
     const std::shared_ptr<GamificationService> m_service;
     const std::shared_ptr<BudgetSuggesting> m_budgetService;
@@ -226,7 +230,7 @@ private:
     // The reads of the loads, of the suggestions and of the profile; the changes the model sends
     // run on through a switch of language.
     LanguageReask m_reads {[this] {
-        auto refreshing = refresh();
+        askAgainInNewLanguage();
     }};
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

@@ -602,4 +602,19 @@ TEST_F(GamificationLanguageSwitchTest, ASwitchAsksAgainInTheNewLanguageAndKeepsW
     EXPECT_EQ(gamificationIdsOf(m_model->budgets()), gamificationIdsOf(budgets));
 }
 
+// A first load that did not bring the profile shows its failure, in the application's words,
+// which follow the language alone; trying again is the user's.
+TEST_F(GamificationLanguageSwitchTest, AFirstLoadThatFailedKeepsItsFailureThroughASwitch)
+{
+    m_game.fail("GET", gamificationProfilePath);
+    runTask(m_model->loadIfNeeded());
+    ASSERT_FALSE(m_model->hasLoaded());
+    ASSERT_TRUE(m_model->error());
+    switchTo(u"es"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_game.sent("GET", gamificationProfilePath), 1U);
+    EXPECT_FALSE(m_model->hasLoaded());
+    EXPECT_TRUE(m_model->error());
+}
+
 } // namespace
