@@ -52,17 +52,25 @@ protected:
         m_view.settle();
     }
 
-    // "en" or "es", chosen as the language picker would.
+    // "en" or "es", chosen as the language picker would: in an event, as the picker's choice
+    // comes, so that what the switch makes go (a sheet a cancelled read closes) goes as it does in
+    // the application, rather than wait for a deletion no event loop would run.
     void useLanguage(const QString &rawValue)
     {
-        storeChoice(rawValue);
-        AppTranslator::shared()->refresh();
+        QMetaObject::invokeMethod(
+                &m_view.window(),
+                [rawValue] {
+                    storeChoice(rawValue);
+                    AppTranslator::shared()->refresh();
+                },
+                Qt::QueuedConnection);
+        QCoreApplication::sendPostedEvents(&m_view.window(), QEvent::MetaCall);
         m_view.settle();
     }
 
     // A sheet of a reader table: how the user opens it, the item that shows in it, its title in
     // English, and how the user leaves it (Escape unless said). A title of the service's words
-    // (a challenge's name) is the same in every language.
+    // (a challenge's name) comes in Spanish as the service words it, given here.
     struct ReadSheet
     {
         const char *name;
@@ -70,7 +78,7 @@ protected:
         QString shown;
         QString englishTitle;
         std::function<void()> leave = {};
-        bool titleIsTheServices = false;
+        QString servicesSpanishTitle = {};
     };
 
     // How a reader table opens a sheet from a control: brought into view, then clicked.
@@ -84,7 +92,7 @@ protected:
 
     // The reader table: in English and then in Spanish, opens each sheet and fails the running
     // test unless a screen reader is told of one dialog as it shows, named by the sheet's title
-    // (in Spanish by a name of its own, unless the service's), and reaches no control in it
+    // (in Spanish by a name of its own, or the service's Spanish one), and reaches no control in it
     // without a name. Leaves each sheet before the next, and ends in English.
     void expectEachSheetHeardAsANamedDialog(const std::vector<ReadSheet> &sheets)
     {
@@ -101,8 +109,10 @@ protected:
                         = said.filter(QRegularExpression(QStringLiteral("^dialog: ")));
                 ASSERT_EQ(dialogs.size(), 1) << said.join(u'\n').toStdString();
                 const QString heard = dialogs.first().mid(QStringLiteral("dialog: ").size());
-                if (language == u"en" || sheet.titleIsTheServices)
+                if (language == u"en")
                     EXPECT_EQ(heard, sheet.englishTitle);
+                else if (!sheet.servicesSpanishTitle.isEmpty())
+                    EXPECT_EQ(heard, sheet.servicesSpanishTitle);
                 else
                     EXPECT_NE(heard, sheet.englishTitle);
                 EXPECT_FALSE(heard.isEmpty());

@@ -142,9 +142,10 @@ QCoro::Task<> DailyChallengeViewModel::load()
         break;
     }
     case Trivia: {
+        const Async::CancellationToken questionRead = m_questionReads.token();
         std::optional<TriviaQuestion> question;
         try {
-            auto fetching = m_dependencies.gamification->fetchTriviaToday(token);
+            auto fetching = m_dependencies.gamification->fetchTriviaToday(questionRead);
             question = co_await fetching;
         } catch (const APIError &error) {
             // The service holds no question for today: an answer, which the content tells.
@@ -152,7 +153,7 @@ QCoro::Task<> DailyChallengeViewModel::load()
         } catch (const std::exception &) {
             answered = false;
         }
-        if (token.isCancelled())
+        if (questionRead.isCancelled())
             co_return;
         m_triviaQuestion = std::move(question);
         Q_EMIT triviaQuestionChanged();
@@ -169,6 +170,35 @@ QCoro::Task<> DailyChallengeViewModel::load()
         m_state.setAnswered(false);
     else
         m_state.setFailed(LocalizedText(&loadFailedText));
+}
+
+void DailyChallengeViewModel::askQuestionAgain()
+{
+    // A question answered, or being answered, stands with its answer.
+    if (m_triviaResult || m_isSubmitting)
+        return;
+    // The load the switch cancelled starts again. With no question shown (none today, or a failed
+    // read, told in the application's words) there is nothing of the service's to word anew.
+    if (m_isLoading) {
+        auto loading = load();
+        return;
+    }
+    if (!m_triviaQuestion)
+        return;
+    auto rereading = rereadQuestion();
+}
+
+QCoro::Task<> DailyChallengeViewModel::rereadQuestion()
+{
+    const Async::CancellationToken token = m_questionReads.token();
+    auto fetching = Async::outcomeOf(m_dependencies.gamification->fetchTriviaToday(token));
+    auto question = co_await fetching;
+    // A failure keeps the question shown, which can be answered all the same; so does an answer
+    // sent meanwhile, whose result goes with the question it answered.
+    if (token.isCancelled() || !question || m_triviaResult || m_isSubmitting)
+        co_return;
+    m_triviaQuestion = std::move(*question);
+    Q_EMIT triviaQuestionChanged();
 }
 
 QCoro::Task<UserChallenge> DailyChallengeViewModel::complete(QString slug)

@@ -13,6 +13,11 @@
 // themselves neither refuse nor cancel one another; the trivia choice is refused while an answer
 // is on its way or after one came.
 //
+// The service words today's question in the language asked for: a switch of language asks for
+// it again, in place of a read still on its way, while a question shows and no answer is on its
+// way or has come; the question shown stays until the new one comes, and stays when that read
+// fails.
+//
 // Notifications: isLoading, isSubmitting, the transactions and the chosen option only on a real
 // change; the trivia question and result on every assignment.
 #pragma once
@@ -22,6 +27,7 @@
 #include "Models/UserChallenge.h"
 #include "Platform/CancellationToken.h"
 #include "ViewModels/Challenges/DailyChallengeContent.h"
+#include "ViewModels/Components/LanguageReask.h"
 #include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/SheetLifetime.h"
@@ -148,6 +154,8 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void askQuestionAgain();
+    QCoro::Task<> rereadQuestion();
     QCoro::Task<> finishing();
     QCoro::Task<> answering(QString questionId, int answerIndex);
     void handOver(const UserChallenge &challenge);
@@ -171,6 +179,10 @@ private:
     ScreenState m_state;
     SheetLifetime m_lifetime;
 
+    // The question's reads; the completion and the answer run on through a switch of language.
+    LanguageReask m_questionReads {[this] {
+        askQuestionAgain();
+    }};
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;
 };

@@ -80,7 +80,7 @@ QList<UserChallenge> ChallengesViewModel::nonDailyActive() const
 
 QCoro::Task<> ChallengesViewModel::load()
 {
-    const Async::CancellationToken token = m_work.token();
+    const Async::CancellationToken token = m_reads.token();
     setLoading(true);
     setError(std::nullopt);
     auto availableFetch = Async::outcomeOf(m_service->fetchAvailableChallenges(token));

@@ -6,7 +6,9 @@
 // Main thread only; bound to its screen: destroying the model stops its requests. Calls may
 // overlap; each applies its own result, the last to end winning. None throws. A failed fetch
 // keeps the list on screen; a list that never came fails its page's state, so that no page
-// reads as empty for want of an answer.
+// reads as empty for want of an answer. The service words the challenges in the language asked
+// for: a switch of language asks for both lists again, in place of a load still on its way, and
+// keeps what is shown until they come.
 //
 // Notifications: isLoading and error only on a real change; the rest on every assignment.
 #pragma once
@@ -15,6 +17,7 @@
 #include "Models/UserChallenge.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/LanguageReask.h"
 #include "ViewModels/Components/ScreenState.h"
 
 #include <QCoroTask>
@@ -108,6 +111,10 @@ private:
     std::optional<UserChallenge> m_completedChallenge;
     QSet<QString> m_completing;
 
+    // The loads' reads; joins and completions run on through a switch of language.
+    LanguageReask m_reads {[this] {
+        auto loading = load();
+    }};
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;
 };

@@ -168,7 +168,7 @@ QCoro::Task<> GamificationViewModel::loadIfNeeded()
         co_return;
     const Async::CancellationToken token = m_work.token();
     setLoading(true);
-    const Async::SharedTask<void> loading(runLoad());
+    const Async::SharedTask<bool> loading(runLoad());
     auto waiting = loading.wait();
     co_await waiting;
     if (!token.isCancelled())
@@ -181,9 +181,15 @@ QCoro::Task<> GamificationViewModel::load()
     co_await loading;
 }
 
-QCoro::Task<> GamificationViewModel::runLoad()
+QCoro::Task<bool> GamificationViewModel::runLoad()
 {
-    const Async::CancellationToken token = m_work.token();
+    auto reading = m_reads.readThrough(
+            [this](Async::CancellationToken token) { return loadPass(std::move(token)); });
+    co_return co_await reading;
+}
+
+QCoro::Task<> GamificationViewModel::loadPass(Async::CancellationToken token)
+{
     const CoinStore::Ticket ticket = CoinStore::shared()->ticket();
     setError(std::nullopt);
     // A list that failed is awaited again; one received stays shown.
@@ -246,6 +252,13 @@ void GamificationViewModel::followNewDay()
         refresh();
 }
 
+void GamificationViewModel::askAgainInNewLanguage()
+{
+    if (!m_hasLoaded)
+        return;
+    auto refreshing = refresh();
+}
+
 void GamificationViewModel::setListState(AnswerState &state, AnswerState value)
 {
     if (state == value)
@@ -258,11 +271,9 @@ QCoro::Task<> GamificationViewModel::refresh()
 {
     if (m_isRefreshing)
         co_return;
-    const Async::CancellationToken token = m_work.token();
     setRefreshing(true);
     auto loading = runLoad();
-    co_await loading;
-    if (!token.isCancelled())
+    if (co_await loading)
         setRefreshing(false);
 }
 
@@ -270,7 +281,7 @@ QCoro::Task<> GamificationViewModel::loadSuggestions()
 {
     if (m_suggestionsLoaded)
         co_return;
-    const Async::CancellationToken token = m_work.token();
+    const Async::CancellationToken token = m_reads.token();
     auto fetching = Async::outcomeOf(m_budgetService->fetchBudgetSuggestions(token));
     auto suggestions = co_await fetching;
     if (token.isCancelled())
@@ -284,7 +295,7 @@ QCoro::Task<> GamificationViewModel::loadGoalSuggestions()
 {
     if (!m_goalSuggestions.isEmpty())
         co_return;
-    const Async::CancellationToken token = m_work.token();
+    const Async::CancellationToken token = m_reads.token();
     auto fetching = Async::outcomeOf(m_service->fetchGoalSuggestions(token));
     auto goalSuggestions = co_await fetching;
     if (goalSuggestions && !token.isCancelled())
@@ -293,7 +304,7 @@ QCoro::Task<> GamificationViewModel::loadGoalSuggestions()
 
 QCoro::Task<> GamificationViewModel::refreshProfile()
 {
-    const Async::CancellationToken token = m_work.token();
+    const Async::CancellationToken token = m_reads.token();
     const CoinStore::Ticket ticket = CoinStore::shared()->ticket();
     auto fetching = Async::outcomeOf(m_budgetService->fetchProfile(token));
     auto profile = co_await fetching;

@@ -11,6 +11,13 @@
 // Main thread only. There is no generation counter: overlapping loads all apply, the last to end
 // winning. Destroying the model stops its requests, and nothing of theirs lands afterwards.
 //
+// The service words the level, the badges, the goals and the suggestions in the language asked
+// for: a switch of language cancels the reads on their way and asks for them again in the new
+// one, a load still running going on in its place with its loading or refreshing state, and a
+// model at rest refreshing once a load brought the profile (one whose load did not keeps its
+// failure, in the application's words, and its Try again). What is shown stays meanwhile, and
+// when those reads fail.
+//
 // A failed fetch keeps what the model held: a blip never empties a list the user is looking at
 // nor drops the profile (a first load that fails stays empty). Whether the budgets and the goals
 // have come from the service is told apart from their being empty (budgetsState, goalsState), so
@@ -33,6 +40,7 @@
 #include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/AnswerState.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Components/LanguageReask.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -183,13 +191,18 @@ Q_SIGNALS:
     void goalDeleted(const QString &goalName);
 
 private:
-    QCoro::Task<> runLoad();
+    // One load, asked again through a switch of language until it ends; false when the model
+    // went meanwhile.
+    QCoro::Task<bool> runLoad();
+    QCoro::Task<> loadPass(Async::CancellationToken token);
     // A new day may run another period of each budget, and the budgets held count their days left
     // from the day before: both are told, and the budgets asked again.
     void followNewDay();
     // Passes the profile to the store and shows the store's newest.
     void adoptProfile(GamificationProfile profile, CoinStore::Ticket ticket);
     void setListState(AnswerState &state, AnswerState value);
+    // A model at rest that holds the profile refreshes in the new language.
+    void askAgainInNewLanguage();
 
     const std::shared_ptr<GamificationService> m_service;
     const std::shared_ptr<BudgetSuggesting> m_budgetService;
@@ -214,6 +227,11 @@ private:
     AnswerState m_budgetsState = AnswerState::waiting;
     AnswerState m_goalsState = AnswerState::waiting;
 
+    // The reads of the loads, of the suggestions and of the profile; the changes the model sends
+    // run on through a switch of language.
+    LanguageReask m_reads {[this] {
+        askAgainInNewLanguage();
+    }};
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;
 };

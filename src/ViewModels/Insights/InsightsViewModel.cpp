@@ -48,9 +48,15 @@ QCoro::Task<> InsightsViewModel::reloadDaily()
 
 QCoro::Task<bool> InsightsViewModel::fetchAll()
 {
+    auto fetching = m_reads.readThrough(
+            [this](Async::CancellationToken token) { return fetchPass(std::move(token)); });
+    co_return co_await fetching;
+}
+
+QCoro::Task<> InsightsViewModel::fetchPass(Async::CancellationToken token)
+{
     setError(std::nullopt);
     setAnswer(afterAsking(m_answer));
-    const Async::CancellationToken token = m_work.token();
     auto offerFetch = Async::outcomeOf(m_advance->fetchOffer(token));
     auto incomesFetch = Async::outcomeOf(m_client.request<BankingRouter, QList<IncomeInsights>>(
             BankingRouter::getIncomeInsights(), token));
@@ -90,7 +96,7 @@ QCoro::Task<bool> InsightsViewModel::fetchAll()
     }
     auto status = co_await statusFetch;
     if (token.isCancelled())
-        co_return false;
+        co_return;
     if (status)
         setTaxAvailable(status->available);
     // The tax status alone is nothing to show.
@@ -105,12 +111,11 @@ QCoro::Task<bool> InsightsViewModel::fetchAll()
         }));
     }
     setAnswer(afterAttempt(m_answer, answered));
-    co_return true;
 }
 
 QCoro::Task<> InsightsViewModel::fetchDaily()
 {
-    const Async::CancellationToken token = m_work.token();
+    const Async::CancellationToken token = m_reads.token();
     auto fetching = Async::outcomeOf(m_client.request<BankingRouter, DailyInsights>(
             BankingRouter::getDailyInsights(), token));
     auto daily = co_await fetching;

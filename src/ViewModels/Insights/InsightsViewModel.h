@@ -8,6 +8,9 @@
 // of them was received, is awaited, or failed before anything came, so that no figure and no
 // empty card stands for answers that never came. The daily insights reload
 // alone through one gate: any number of reloads asked during one become one more request.
+// The service words the insights and the forecast in the language asked for: a switch of
+// language asks for everything again, in place of what was on its way: a load running goes on
+// in the new language under its own state, and a model at rest refreshes.
 //
 // Main thread only; bound to its screen: destroying the model stops its requests, which then
 // change nothing. No operation throws.
@@ -23,6 +26,7 @@
 #include "Platform/CoalescedReload.h"
 #include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/AnswerState.h"
+#include "ViewModels/Components/LanguageReask.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -90,8 +94,10 @@ Q_SIGNALS:
     void answerChanged();
 
 private:
-    // The five requests; false when the model went meanwhile.
+    // The five requests, asked again through a switch of language until they come; false when
+    // the model went meanwhile.
     QCoro::Task<bool> fetchAll();
+    QCoro::Task<> fetchPass(Async::CancellationToken token);
     QCoro::Task<> fetchDaily();
     bool isEmpty() const;
     void setTaxAvailable(bool available);
@@ -113,6 +119,8 @@ private:
     bool m_isRefreshing = false;
     LocalizedMessage m_error {this, &InsightsViewModel::errorChanged};
     CoalescedReload m_dailyReads;
-    // Last: destroying the model stops its work while every other member still stands.
-    Async::CancellationScope m_work;
+    // Last: destroying the model stops its reads while every other member still stands.
+    LanguageReask m_reads {[this] {
+        auto refreshing = refresh();
+    }};
 };

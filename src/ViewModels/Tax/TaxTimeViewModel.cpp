@@ -28,7 +28,13 @@ void TaxTimeViewModel::setChangingOccupation(bool changing)
 
 QCoro::Task<> TaxTimeViewModel::load()
 {
-    const Async::CancellationToken token = m_work.token();
+    auto loading = m_reads.readThrough(
+            [this](Async::CancellationToken token) { return loadPass(std::move(token)); });
+    co_await loading;
+}
+
+QCoro::Task<> TaxTimeViewModel::loadPass(Async::CancellationToken token)
+{
     setLoading(true);
     setError(std::nullopt);
     setOccupationAnswer(afterAsking(m_occupationAnswer));
@@ -173,14 +179,16 @@ QCoro::Task<> TaxTimeViewModel::recalculate()
         setNeedsRecalculation(true);
         co_return;
     }
-    const Async::CancellationToken token = m_work.token();
     setRecalculating(true);
     do {
         setNeedsRecalculation(false);
         setError(std::nullopt);
-        auto asking = Async::outcomeOf(m_service->fetchRefundEstimate(token));
-        const auto estimate = co_await asking;
-        if (token.isCancelled())
+        std::optional<TaxRefundEstimate> estimate;
+        auto asking = m_reads.readThrough([&](Async::CancellationToken token) -> QCoro::Task<> {
+            estimate = (co_await Async::outcomeOf(m_service->fetchRefundEstimate(token)))
+                               .valueOrNone();
+        });
+        if (!co_await asking)
             co_return;
         if (estimate)
             setEstimate(*estimate);

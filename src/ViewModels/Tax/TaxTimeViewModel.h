@@ -6,6 +6,11 @@
 // nothing and are dropped while a load or a recalculation runs, and a recalculation asked for
 // meanwhile is remembered, so any number of them become one more request afterwards.
 //
+// The service words the occupations and the estimate's texts in the language asked for: a
+// switch of language asks for them again, in place of the reads on their way: a load or a
+// recalculation running goes on in the new language under its own state, and a model at rest
+// refreshes, keeping what it shows until the answers come.
+//
 // Main thread only. Destroying the model stops what it awaits; nothing then resumes into it.
 #pragma once
 
@@ -15,6 +20,7 @@
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/AnswerState.h"
+#include "ViewModels/Components/LanguageReask.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -93,6 +99,7 @@ Q_SIGNALS:
     void needsRecalculationChanged();
 
 private:
+    QCoro::Task<> loadPass(Async::CancellationToken token);
     QCoro::Task<> saveOccupation(QString key);
     void adoptJurisdiction(const TaxStatus &status);
     void setOccupations(const QList<TaxOccupation> &occupations);
@@ -120,6 +127,10 @@ private:
     std::optional<QString> m_selectedCountry;
     bool m_unavailable = false;
     bool m_needsRecalculation = false;
+    // The loads' and the recalculations' reads; the occupation's save runs on through a switch.
+    LanguageReask m_reads {[this] {
+        auto refreshing = refresh();
+    }};
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;
 };

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pelfin
 
 // The day's money moment: a badge by the moment's kind beside the service's headline and its
@@ -23,18 +22,23 @@ Item {
         implicitWidth: row.implicitWidth + 36
         implicitHeight: row.implicitHeight + 36
 
-        RowLayout {
+        // Placed by anchors, with no layout of its own: the texts' height follows the width they
+        // wrap to, and a layout taking a new width from the card as the service's words come in
+        // another language would lay itself out again within its own pass until it gave up.
+        Item {
             id: row
 
             x: 18
             y: 18
             width: surface.width - 36
-            spacing: 14
+            implicitWidth: badge.width + 14 + Math.max(title.implicitWidth, body.implicitWidth)
+            implicitHeight: Math.max(badge.height, texts.implicitHeight)
 
             Rectangle {
-                Layout.alignment: Qt.AlignTop
-                implicitWidth: 42
-                implicitHeight: 42
+                id: badge
+
+                width: 42
+                height: 42
                 radius: 21
                 color: Qt.alpha(Theme.palette.brand, 0.15)
                 Symbol {
@@ -45,14 +49,19 @@ Item {
                     color: Theme.palette.brand
                 }
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
+            Column {
+                id: texts
+
+                anchors.left: badge.right
+                anchors.leftMargin: 14
+                anchors.right: parent.right
                 spacing: 3
 
                 Text {
+                    id: title
+
                     objectName: "money-moment-title"
-                    Layout.fillWidth: true
+                    width: texts.width
                     text: card.daily.momentTitle
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -61,8 +70,10 @@ Item {
                     color: Theme.palette.text
                 }
                 Text {
+                    id: body
+
                     objectName: "money-moment-body"
-                    Layout.fillWidth: true
+                    width: texts.width
                     text: card.daily.momentBody
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap

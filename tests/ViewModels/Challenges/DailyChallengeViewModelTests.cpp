@@ -4,6 +4,7 @@
 #include "Services/ClientOverFake.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FakeProfileService.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/QtPrinters.h"
@@ -56,7 +57,7 @@ Transaction spent(const char *amount, const char *category, const char *label = 
     return made;
 }
 
-class DailyChallengeViewModelTest : public ::testing::Test
+class DailyChallengeViewModelTest : public LanguageTest
 {
 protected:
     std::unique_ptr<DailyChallengeViewModel> sheet(const UserChallenge &challenge)
@@ -316,6 +317,50 @@ TEST_F(DailyChallengeViewModelTest, AFailedQuestionLoadLeavesNoQuestion)
     runTask(trivia->load());
     EXPECT_FALSE(trivia->hasQuestion());
     EXPECT_FALSE(trivia->isLoading());
+}
+
+// The service words today's question in the language asked for: a switch asks for it again, in
+// place of a read still on its way, and the question shown stays until the new one comes; once
+// answered, the question stays with its answer.
+TEST_F(DailyChallengeViewModelTest, ASwitchOfLanguageAsksForTheQuestionAgainUntilItIsAnswered)
+{
+    const auto switchTo = [](const QString &choice) {
+        storeChoice(choice);
+        AppTranslator::shared()->refresh();
+    };
+    const auto lastLanguage = [this] {
+        return m_game.over.fake.requestsTo("GET", triviaTodayPath).back().header("Accept-Language");
+    };
+    AppTranslator::shared()->refresh();
+    auto trivia = sheet(daily("daily_trivia", "trivia"));
+    runTask(trivia->load());
+    const QString english = trivia->question();
+    ASSERT_FALSE(english.isEmpty());
+
+    m_game.over.holdNext("GET", triviaTodayPath);
+    switchTo(u"es"_s);
+    const auto held = m_game.over.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(lastLanguage(), "es");
+    EXPECT_EQ(trivia->question(), english);
+    EXPECT_FALSE(trivia->isLoading());
+
+    switchTo(u"en"_s);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return m_game.over.fake.wasClosedByClient(*held); }));
+    switchTo(u"es"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return trivia->question() != english; }));
+    EXPECT_EQ(m_game.sent("GET", triviaTodayPath), 4u);
+    EXPECT_EQ(lastLanguage(), "es");
+    const QString spanish = trivia->question();
+
+    m_game.answer("POST", triviaAnswerPath, triviaResult(false, false));
+    trivia->chooseOption(1);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return trivia->hasResult(); }));
+    switchTo(u"en"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_game.sent("GET", triviaTodayPath), 4u);
+    EXPECT_EQ(trivia->question(), spanish);
+    EXPECT_EQ(trivia->state()->phase(), ScreenState::Phase::Ready);
 }
 
 TEST_F(DailyChallengeViewModelTest, ARightAnswerHandsOverItsChallengeOrCompletes)

@@ -1,5 +1,7 @@
 #include "ViewModels/Gamification/ChallengesViewModel.h"
 
+#include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
@@ -7,10 +9,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
+using TestSupport::runUntil;
 
 namespace {
 
@@ -151,6 +155,142 @@ TEST_F(ChallengesViewModelTest, ARepeatedCompletionWhileTheFirstRunsSendsNothing
     // Once the first has ended the slug can be completed again.
     runTask(model.complete(u"daily_checkin"_s));
     EXPECT_EQ(m_game.sent("POST", "user/challenges/{slug}/complete/"), 2U);
+}
+
+// The challenges loaded in English, and the switch of language the settings make live.
+class ChallengesLanguageSwitchTest : public LanguageTest
+{
+protected:
+    void SetUp() override
+    {
+        LanguageTest::SetUp();
+        AppTranslator::shared()->refresh();
+        showChallenges();
+    }
+
+    // The model goes before the language the fixture restores, which would ask it again.
+    void TearDown() override
+    {
+        m_model.reset();
+        LanguageTest::TearDown();
+    }
+
+    void showChallenges()
+    {
+        m_model.emplace(m_game.service);
+        runTask(m_model->load());
+        ASSERT_EQ(names(), englishNames());
+    }
+
+    static void switchTo(const QString &choice)
+    {
+        storeChoice(choice);
+        AppTranslator::shared()->refresh();
+    }
+
+    static QStringList englishNames() { return {u"Review your week"_s, u"No-spend weekend"_s}; }
+
+    QStringList names() const
+    {
+        QStringList names;
+        for (const auto &challenge : m_model->nonDailyAvailable())
+            names << challenge.name;
+        return names;
+    }
+
+    std::optional<std::string> lastLanguageAsked(std::string_view path) const
+    {
+        return m_game.over.fake.requestsTo("GET", path).back().header("Accept-Language");
+    }
+
+    GameServiceOverFake m_game;
+    std::optional<ChallengesViewModel> m_model;
+};
+
+// The service words its challenges in the language asked for: a switch asks for both lists
+// again in the new one, and what is shown stays until the answers come.
+TEST_F(ChallengesLanguageSwitchTest, ASwitchAsksForTheChallengesAgainAndKeepsThemMeanwhile)
+{
+    nlohmann::json spanish = m_game.demo("user-challenges-available.json");
+    spanish[0]["name"] = "Repasa tu semana";
+    spanish[1]["name"] = "Fin de semana sin gastos";
+    m_game.hold("GET", challengesAvailablePath, spanish);
+    const qsizetype joined = m_model->active().size();
+
+    switchTo(u"es"_s);
+    const auto held = m_game.over.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(lastLanguageAsked(challengesAvailablePath), "es");
+    EXPECT_EQ(names(), englishNames());
+    EXPECT_EQ(m_model->availableState()->phase(), ScreenState::Phase::Ready);
+
+    m_game.over.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return !m_model->isLoading(); }));
+    EXPECT_EQ(names(), (QStringList {u"Repasa tu semana"_s, u"Fin de semana sin gastos"_s}));
+    EXPECT_EQ(lastLanguageAsked(challengesActivePath), "es");
+    EXPECT_EQ(m_model->active().size(), joined);
+    EXPECT_EQ(m_game.sent("GET", challengesAvailablePath), 2U);
+}
+
+// As a refresh that fails: the lists stay as they were, and no page reads as failed.
+TEST_F(ChallengesLanguageSwitchTest, AFailedAskAgainKeepsTheListsShown)
+{
+    const QStringList joined = challengesIdsOf(m_model->active());
+    m_game.fail("GET", challengesAvailablePath);
+    m_game.fail("GET", challengesActivePath);
+
+    switchTo(u"es"_s);
+    ASSERT_TRUE(runUntil([&] {
+        return m_game.sent("GET", challengesActivePath) == 2U && !m_model->isLoading();
+    }));
+    EXPECT_EQ(names(), englishNames());
+    EXPECT_EQ(challengesIdsOf(m_model->active()), joined);
+    EXPECT_EQ(m_model->availableState()->phase(), ScreenState::Phase::Ready);
+    EXPECT_EQ(m_model->activeState()->phase(), ScreenState::Phase::Ready);
+    EXPECT_FALSE(m_model->error());
+}
+
+// An ask again whose answers nobody will take is cancelled at the wire: superseded by another
+// switch, whose answers land in its place, or with the screen gone, which asks nothing more.
+TEST_F(ChallengesLanguageSwitchTest, AnAskAgainNobodyWillTakeIsCancelledAtTheWire)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> abandon;
+        bool readsAgain;
+    };
+    const Case cases[] {
+            {"a switch back", [] { switchTo(u"en"_s); }, true},
+            {"the screen gone",
+             [this] {
+                 m_model.reset();
+                 switchTo(u"en"_s);
+             },
+             false},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        if (!m_model)
+            showChallenges();
+        m_game.hold("GET", challengesAvailablePath, m_game.demo("user-challenges-available.json"));
+        switchTo(u"es"_s);
+        const auto held = m_game.over.heldRequest();
+        ASSERT_TRUE(held);
+        const std::size_t asked = m_game.sent("GET", challengesAvailablePath);
+
+        item.abandon();
+        EXPECT_TRUE(runUntil([&] { return m_game.over.fake.wasClosedByClient(*held); }));
+        if (item.readsAgain) {
+            ASSERT_TRUE(runUntil([&] {
+                return m_game.sent("GET", challengesAvailablePath) > asked && !m_model->isLoading();
+            }));
+            EXPECT_EQ(lastLanguageAsked(challengesAvailablePath), "en");
+            EXPECT_EQ(names(), englishNames());
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_game.sent("GET", challengesAvailablePath), asked + (item.readsAgain ? 1 : 0));
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "Platform/Async.h"
 #include "Platform/UserDefaults.h"
 #include "Services/ReviewPromptStore.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RecordingWidgetCenter.h"
@@ -519,6 +521,100 @@ TEST_F(GamificationViewModelTest, ReadsPickPeriodsAndGoals)
     EXPECT_EQ(model.activeGoalForAccount(u"acc"_s)->id, u"mine"_s);
     EXPECT_EQ(model.activeGoalForAccount(u"acc"_s, u"mine"_s)->id, u"second"_s);
     EXPECT_FALSE(model.activeGoalForAccount(u"other"_s));
+}
+
+// The switch of language the settings make live, over a model of its own.
+class GamificationLanguageSwitchTest : public LanguageTest
+{
+protected:
+    void SetUp() override
+    {
+        LanguageTest::SetUp();
+        AppTranslator::shared()->refresh();
+    }
+
+    // The model goes before the language the fixture restores, which would ask it again.
+    void TearDown() override
+    {
+        m_model.reset();
+        LanguageTest::TearDown();
+    }
+
+    static void switchTo(const QString &choice)
+    {
+        storeChoice(choice);
+        AppTranslator::shared()->refresh();
+    }
+
+    std::optional<std::string> lastLanguageAsked() const
+    {
+        return m_game.over.fake.requestsTo("GET", gamificationProfilePath)
+                .back()
+                .header("Accept-Language");
+    }
+    QString levelName() const { return m_model->profile() ? m_model->profile()->levelName : u""_s; }
+
+    GameServiceOverFake m_game;
+    std::unique_ptr<GamificationViewModel> m_model
+            = std::make_unique<GamificationViewModel>(m_game.service);
+};
+
+// The service words the level in the language asked for. A first load a switch overtakes goes
+// on in the new language under its loading state, and is over only once that has come; a model
+// loaded asks again as a refresh, showing its profile until the new one comes and when it fails.
+TEST_F(GamificationLanguageSwitchTest, ASwitchAsksAgainInTheNewLanguageAndKeepsWhatIsShown)
+{
+    m_game.over.holdNext("GET", gamificationProfilePath);
+    auto firstLoad = m_model->loadIfNeeded();
+    const auto overtaken = m_game.over.heldRequest();
+    ASSERT_TRUE(overtaken);
+    switchTo(u"es"_s);
+    EXPECT_TRUE(runUntil([&] { return m_game.over.fake.wasClosedByClient(*overtaken); }));
+    EXPECT_TRUE(m_model->isLoading());
+    runTask(std::move(firstLoad));
+    EXPECT_FALSE(m_model->isLoading());
+    EXPECT_FALSE(m_model->isRefreshing());
+    EXPECT_TRUE(m_model->hasLoaded());
+    EXPECT_EQ(lastLanguageAsked(), "es");
+    EXPECT_EQ(levelName(), u"Planificador"_s);
+    EXPECT_EQ(m_game.sent("GET", gamificationProfilePath), 2U);
+
+    m_game.hold("GET", gamificationProfilePath, m_game.demo("user-gamification-profile.json"));
+    switchTo(u"en"_s);
+    const auto held = m_game.over.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(lastLanguageAsked(), "en");
+    EXPECT_TRUE(m_model->isRefreshing());
+    EXPECT_EQ(levelName(), u"Planificador"_s);
+    m_game.over.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return !m_model->isRefreshing(); }));
+    EXPECT_EQ(levelName(), u"Planner"_s);
+
+    const QList<CategoryBudget> budgets = m_model->budgets();
+    ASSERT_FALSE(budgets.isEmpty());
+    m_game.fail("GET", gamificationProfilePath);
+    m_game.fail("GET", budgetsPath);
+    switchTo(u"es"_s);
+    ASSERT_TRUE(runUntil([&] {
+        return m_game.sent("GET", gamificationProfilePath) == 4U && !m_model->isRefreshing();
+    }));
+    EXPECT_EQ(levelName(), u"Planner"_s);
+    EXPECT_EQ(gamificationIdsOf(m_model->budgets()), gamificationIdsOf(budgets));
+}
+
+// A first load that did not bring the profile shows its failure, in the application's words,
+// which follow the language alone; trying again is the user's.
+TEST_F(GamificationLanguageSwitchTest, AFirstLoadThatFailedKeepsItsFailureThroughASwitch)
+{
+    m_game.fail("GET", gamificationProfilePath);
+    runTask(m_model->loadIfNeeded());
+    ASSERT_FALSE(m_model->hasLoaded());
+    ASSERT_TRUE(m_model->error());
+    switchTo(u"es"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_game.sent("GET", gamificationProfilePath), 1U);
+    EXPECT_FALSE(m_model->hasLoaded());
+    EXPECT_TRUE(m_model->error());
 }
 
 } // namespace

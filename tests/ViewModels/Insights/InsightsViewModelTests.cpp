@@ -3,6 +3,7 @@
 #include "Services/AdvanceService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/TaxService.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
@@ -39,6 +40,12 @@ protected:
     }
 
     std::size_t sent(const char *path) const { return m_over.fake.requestCount("GET", path); }
+
+    static void switchTo(const QString &choice)
+    {
+        storeChoice(choice);
+        AppTranslator::shared()->refresh();
+    }
 
     ClientOverFake m_over;
     InsightsViewModel m_model {m_over.client(), std::make_shared<AdvanceService>(m_over.client()),
@@ -121,6 +128,53 @@ TEST_F(InsightsViewModelTest, DailyReloadsDuringOneRunBecomeOneMoreRequest)
     runTask(std::move(first));
     EXPECT_EQ(sent(insightsDailyPath), 2u);
     EXPECT_TRUE(m_model.hasDaily());
+}
+
+// The service words the insights in the language asked for: a switch asks for all of them again
+// in the new one while what is shown stays, another switch cancels that at the wire, and a
+// failure keeps what was shown under the failed refresh's line.
+TEST_F(InsightsViewModelTest, ASwitchOfLanguageAsksAgainAndKeepsWhatIsShown)
+{
+    AppTranslator::shared()->refresh();
+    runTask(m_model.loadIfNeeded());
+    ASSERT_TRUE(m_model.hasDaily());
+    const QString english = m_model.daily()->moneyMoment.title;
+    const auto lastLanguage = [this] {
+        return m_over.fake.requestsTo("GET", insightsDailyPath).back().header("Accept-Language");
+    };
+    const auto askedAgain = [&](std::size_t reads) {
+        return runUntil(
+                [&] { return sent(insightsDailyPath) == reads && !m_model.isRefreshing(); });
+    };
+
+    holdDemo(insightsDailyPath);
+    switchTo(u"es"_s);
+    const auto held = m_over.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(lastLanguage(), "es");
+    EXPECT_TRUE(m_model.isRefreshing());
+    EXPECT_FALSE(m_model.isLoading());
+    EXPECT_EQ(m_model.daily()->moneyMoment.title, english);
+
+    switchTo(u"en"_s);
+    EXPECT_TRUE(runUntil([&] { return m_over.fake.wasClosedByClient(*held); }));
+    ASSERT_TRUE(askedAgain(3));
+    EXPECT_EQ(lastLanguage(), "en");
+    EXPECT_EQ(m_model.daily()->moneyMoment.title, english);
+
+    switchTo(u"es"_s);
+    ASSERT_TRUE(askedAgain(4));
+    const QString spanish = m_model.daily()->moneyMoment.title;
+    EXPECT_NE(spanish, english);
+    EXPECT_FALSE(m_model.error());
+
+    for (const auto *path : insightsPaths)
+        m_over.fake.script("GET", path, Fake::Answer::json({{"detail", "down"}}, 500));
+    switchTo(u"en"_s);
+    ASSERT_TRUE(askedAgain(5));
+    EXPECT_EQ(m_model.daily()->moneyMoment.title, spanish);
+    EXPECT_TRUE(m_model.hasCashflow());
+    EXPECT_EQ(m_model.errorText(), u"Could not refresh insights. Press Ctrl-R to try again."_s);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "FakeTaxService.h"
 #include "Networking/APIError.h"
 #include "Networking/Requests/TaxCountrySelection.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/SignOutRegistry.h"
@@ -165,6 +166,42 @@ TEST_F(TaxTimeViewModelTest, AFailedRecalculationSaysWhetherTheEstimateShownIsOl
     m_service->estimates.fail(2);
     EXPECT_EQ(m_model.errorText(), u"Couldn't recalculate. The estimate below is from before."_s);
     EXPECT_EQ(m_model.estimate()->totalCandidates, u"100"_s);
+}
+
+// The service words the occupations and the estimate in the language asked for. A load a switch
+// overtakes is cancelled and goes on anew under its loading state; a model at rest asks again as
+// a refresh, with the estimate shown until the answers come and when they fail.
+TEST_F(TaxTimeViewModelTest, ASwitchOfLanguageAsksAgainKeepingTheEstimateShown)
+{
+    const auto switchTo = [](const QString &choice) {
+        storeChoice(choice);
+        AppTranslator::shared()->refresh();
+    };
+    AppTranslator::shared()->refresh();
+    auto loading = m_model.load();
+    m_service->statuses.answer(0, taxTimeStatus(u"US"_s, u"AU"_s));
+    ASSERT_EQ(m_service->profiles.count(), 1);
+    switchTo(u"es"_s);
+    EXPECT_TRUE(m_service->profiles.hasEnded(0)) << "the read in the old language is cancelled";
+    EXPECT_TRUE(m_model.isLoading());
+    EXPECT_FALSE(loading.isReady());
+    answerLoad(taxTimeStatus(u"US"_s, u"AU"_s));
+    EXPECT_TRUE(loading.isReady());
+    EXPECT_FALSE(m_model.isLoading());
+    ASSERT_TRUE(m_model.estimate());
+    EXPECT_EQ(m_service->statuses.count(), 2);
+
+    switchTo(u"en"_s);
+    ASSERT_EQ(m_service->statuses.count(), 3);
+    EXPECT_EQ(m_model.occupationAnswer(), AnswerState::received);
+    ASSERT_TRUE(m_model.estimate());
+    m_service->statuses.fail(2);
+    EXPECT_FALSE(m_model.isLoading());
+    ASSERT_TRUE(m_model.estimate());
+    EXPECT_EQ(m_model.estimate()->totalCandidates, u"100"_s);
+    EXPECT_EQ(m_model.occupationAnswer(), AnswerState::received);
+    EXPECT_EQ(m_model.errorText(),
+              u"Couldn't load your tax estimate. Press Ctrl-R to try again."_s);
 }
 
 TEST_F(TaxTimeViewModelTest, AnOccupationIsSavedAsPickedAndItsEstimateAskedFor)

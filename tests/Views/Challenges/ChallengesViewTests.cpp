@@ -177,19 +177,30 @@ TEST_F(ChallengesViewTest, MissionsSitAboveBothPagesAndAClaimCompletesOnceWithAC
 
 TEST_F(ChallengesViewTest, LoadingFailureAndEmptyListsEachSaySo)
 {
-    m_fake.fake.script("GET", challengesAvailablePath, Fake::Answer::json(nlohmann::json::array()));
-    m_fake.fake.script("GET", challengesActivePath,
-                       Fake::Answer {.body = nlohmann::json::array().dump(), .held = true});
+    // For every read: the screenshots switch language live, and the screen asks again in each.
+    const auto keepAnswering = [this](const char *path, const Fake::Answer &answer) {
+        m_fake.fake.script("GET", path, answer, FakeService::Repeat::Always);
+    };
+    const Fake::Answer none = Fake::Answer::json(nlohmann::json::array());
+    keepAnswering(challengesAvailablePath, none);
+    keepAnswering(challengesActivePath, Fake::Answer {.body = none.body, .held = true});
     ASSERT_TRUE(show());
-    const auto held = m_fake.heldRequest();
-    ASSERT_TRUE(held);
+    ASSERT_TRUE(m_fake.heldRequest());
     m_view.settle();
     EXPECT_TRUE(screen()->isLoading());
     EXPECT_FALSE(m_view.isShown(u"challenges-missions"_s));
     screenshotAll(u"challenges-loading"_s);
+    EXPECT_TRUE(screen()->isLoading()) << "the switches of language keep the screen loading";
 
-    m_fake.fake.release(*held);
-    ASSERT_TRUE(settledUntil([this] { return !screen()->isLoading(); }));
+    // The switches of language asked again, and their answers were held too.
+    m_fake.fake.forgetScripts();
+    keepAnswering(challengesAvailablePath, none);
+    keepAnswering(challengesActivePath, none);
+    ASSERT_TRUE(settledUntil([this] {
+        for (const auto request : m_fake.fake.heldRequests())
+            m_fake.fake.release(request);
+        return !screen()->isLoading();
+    }));
     EXPECT_TRUE(m_view.isShown(u"challenges-available-empty"_s));
     screenshotAll(u"challenges-empty"_s);
 
@@ -416,7 +427,7 @@ TEST_F(ChallengesViewTest, EachSheetOfTheMissionsIsANamedDialogWithEveryControlN
              .open = go(u"user-challenge-trivia"_s),
              .shown = u"daily-challenge-sheet"_s,
              .englishTitle = u"Daily trivia"_s,
-             .titleIsTheServices = true},
+             .servicesSpanishTitle = u"Trivia del día"_s},
             {"rate a purchase", go(u"user-challenge-rate"_s), u"rate-purchase-sheet"_s,
              u"Worth It?"_s},
             {"review yesterday", go(u"user-challenge-review-yesterday"_s),

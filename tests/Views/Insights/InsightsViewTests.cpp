@@ -165,7 +165,9 @@ protected:
 
 TEST_F(InsightsViewTest, TheLoaderCoversTheFirstLoadThenTheDemoCardsShowLocked)
 {
-    m_server.holdNext("GET", forecastPath);
+    // Every forecast read is held, those the screenshots' switches of language ask again too.
+    m_server.fake.script("GET", forecastPath, Fake::Answer {.held = true},
+                         FakeService::Repeat::Always);
     ASSERT_TRUE(show(false));
     ASSERT_TRUE(runUntil([&] { return m_server.fake.heldCount() == 1; }));
     m_view.settle();
@@ -383,9 +385,13 @@ TEST_F(InsightsViewTest, TheCardSettingsIconOpensOnlyTheSettingsAndCancelReloads
                       .toString(),
               u"AUD"_s);
     screenshotAll(u"InsightsView-card-settings"_s);
+    // The switches of language asked for the insights again: the count starts once they came.
+    ASSERT_TRUE(runUntil([&] { return !screen()->vm()->isRefreshing(); }));
+    const auto dailyLoadsAfterSwitches = m_server.fake.requestCount("GET", "bank/insights/daily/");
+    EXPECT_GT(dailyLoadsAfterSwitches, dailyLoads);
     m_view.click(u"sheet-close-button"_s);
     EXPECT_FALSE(m_view.find(u"safe-to-spend-settings"_s));
-    EXPECT_EQ(m_server.fake.requestCount("GET", "bank/insights/daily/"), dailyLoads);
+    EXPECT_EQ(m_server.fake.requestCount("GET", "bank/insights/daily/"), dailyLoadsAfterSwitches);
     EXPECT_EQ(m_server.fake.requestCount("PUT", "bank/insights/safe-to-spend/settings/"), 0u);
 }
 

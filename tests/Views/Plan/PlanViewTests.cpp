@@ -262,12 +262,15 @@ TEST_F(PlanViewTest, ARefreshKeepsTheRowsOfTheSuggestionsItBringsBackUnchanged)
 
 TEST_F(PlanViewTest, WithoutBudgetsOrGoalsTheEmptyCardsShow)
 {
-    m_server.fake.script("GET", "user/budgets/", Fake::Answer::json(nlohmann::json::array()));
+    // For every read: the screenshots switch language live, and the plan asks again in each.
+    const auto always = FakeService::Repeat::Always;
+    m_server.fake.script("GET", "user/budgets/", Fake::Answer::json(nlohmann::json::array()),
+                         always);
     m_server.fake.script("GET", "user/budgets/suggestions/",
-                         Fake::Answer::json(nlohmann::json::array()));
-    m_server.fake.script("GET", "user/goals/", noGoalsPage());
+                         Fake::Answer::json(nlohmann::json::array()), always);
+    m_server.fake.script("GET", "user/goals/", noGoalsPage(), always);
     m_server.fake.script("GET", "user/goals/suggestions/",
-                         Fake::Answer::json(nlohmann::json::array()));
+                         Fake::Answer::json(nlohmann::json::array()), always);
     ASSERT_TRUE(showLoaded());
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"plan-empty-card"_s));
@@ -348,8 +351,10 @@ TEST_F(PlanViewTest, TheLoaderStandsUntilTheFirstLoadEndsAndAFailureHeadsThePane
 // and trying again waits for the answer before it shows the list.
 TEST_F(PlanViewTest, AListThatFailedShowsTheFailureNotTheEmptyCard)
 {
+    // For every read: the screenshots switch language live, and the plan asks again in each.
     for (const char *path : {"user/budgets/", "user/goals/"})
-        m_server.fake.script("GET", path, Fake::Answer {.body = "<html>Bad gateway</html>"});
+        m_server.fake.script("GET", path, Fake::Answer {.body = "<html>Bad gateway</html>"},
+                             FakeService::Repeat::Always);
     ASSERT_TRUE(showLoaded());
     m_view.settle();
     for (const PlanSegment segment : {PlanSegment::budgets, PlanSegment::goals}) {
@@ -365,6 +370,9 @@ TEST_F(PlanViewTest, AListThatFailedShowsTheFailureNotTheEmptyCard)
     }
     screenshotAll(u"plan-goals-failed"_s);
 
+    // The service answers again, once what the switches asked for again has failed too.
+    ASSERT_TRUE(runUntil([&] { return !screen()->vm()->isRefreshing(); }));
+    m_server.fake.forgetScripts();
     screen()->setSegment(PlanSegment::budgets);
     m_server.holdNext("GET", "user/goals/");
     EXPECT_FALSE(screen()->showBudgetSetup()) << "budgets that never came are not none";
@@ -755,7 +763,9 @@ TEST_F(PlanViewTest, TheLayoutChoiceAndTheSuggestionsFormSurviveARelaunch)
 
 TEST_F(PlanViewTest, WithoutBudgetsTheSuggestionsStayRowsAndAChosenOneOpensItsForm)
 {
-    m_server.fake.script("GET", "user/budgets/", Fake::Answer::json(nlohmann::json::array()));
+    // For every read: the screenshots switch language live, and the plan asks again in each.
+    m_server.fake.script("GET", "user/budgets/", Fake::Answer::json(nlohmann::json::array()),
+                         FakeService::Repeat::Always);
     UserDefaults::standard()->set(QString::fromLatin1(PlanScreenController::tilesKey), true);
     UserDefaults::standard()->set(QString::fromLatin1(PlanScreenController::budgetPromptKey), true);
     ASSERT_TRUE(showLoaded());
