@@ -572,13 +572,19 @@ public:
     void openBudgetDetail()
     {
         PlanScreenController *plan = settledPlan();
+        if (const QString id = firstBudgetID(plan); !id.isEmpty())
+            measurePushed([&] { Q_EMIT plan->budgetHistoryRequested(id); }, u"budget-history"_s);
+    }
+
+    // The first budget of the settled budgets section; empty, with the run skipped, for none.
+    QString firstBudgetID(const PlanScreenController *plan)
+    {
         const QVariantList budgets = plan ? plan->budgetEntries() : QVariantList {};
         if (budgets.isEmpty()) {
             m_state.SkipWithError("no budget to open");
-            return;
+            return {};
         }
-        const QString id = budgets.first().toMap().value(u"id"_s).toString();
-        measurePushed([&] { Q_EMIT plan->budgetHistoryRequested(id); }, u"budget-history"_s);
+        return budgets.first().toMap().value(u"id"_s).toString();
     }
 
     // A goal's detail, its figures and its account's transactions, pushed over the budgets
@@ -608,12 +614,9 @@ public:
     void openBudgetPeriod()
     {
         PlanScreenController *plan = settledPlan();
-        const QVariantList budgets = plan ? plan->budgetEntries() : QVariantList {};
-        if (budgets.isEmpty()) {
-            m_state.SkipWithError("no budget to open");
+        const QString id = firstBudgetID(plan);
+        if (id.isEmpty())
             return;
-        }
-        const QString id = budgets.first().toMap().value(u"id"_s).toString();
         QQuickItem *history = settledPushed([&] { Q_EMIT plan->budgetHistoryRequested(id); },
                                             u"budget-history"_s);
         QQuickItem *entry = history ? findItem(history, u"budget-history-entry"_s) : nullptr;
