@@ -1,6 +1,7 @@
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/GamificationService.h"
+#include "Shared/AppLanguage.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
@@ -424,7 +425,18 @@ TEST_F(ChallengesViewTest, EachSheetOfTheMissionsIsANamedDialogWithEveryControlN
     };
     expectEachSheetHeardAsANamedDialog({
             {.name = "the daily trivia",
-             .open = go(u"user-challenge-trivia"_s),
+             // A new language has the screen ask for its missions again: the trivia's sheet is
+             // opened once its mission is worded in that language, as the service answers it.
+             .open =
+                     [=, this] {
+                         const QString name
+                                 = AppLanguage::currentLocale().language() == QLocale::Spanish
+                                 ? u"Trivia del día"_s
+                                 : u"Daily trivia"_s;
+                         ASSERT_TRUE(
+                                 settledUntil([&] { return m_view.shownTexts().contains(name); }));
+                         go(u"user-challenge-trivia"_s)();
+                     },
              .shown = u"daily-challenge-sheet"_s,
              .englishTitle = u"Daily trivia"_s,
              .servicesSpanishTitle = u"Trivia del día"_s},
