@@ -10,6 +10,7 @@
 
 ChallengeDetailModel::ChallengeDetailModel(const ChallengeDefinition &definition, QObject *parent)
     : QObject(parent)
+    , m_id(definition.id)
     , m_title(definition.name)
     , m_blurb(definition.description)
     , m_challengeType(definition.challengeType)
@@ -25,6 +26,7 @@ ChallengeDetailModel::ChallengeDetailModel(const ChallengeDefinition &definition
 ChallengeDetailModel::ChallengeDetailModel(const UserChallenge &challenge,
                                            std::shared_ptr<DayClock> clock, QObject *parent)
     : QObject(parent)
+    , m_id(challenge.id)
     , m_title(challenge.challengeName)
     , m_blurb(challenge.challengeDescription)
     , m_challengeType(challenge.challengeType)
@@ -138,6 +140,25 @@ void ChallengeDetailModel::followLanguage()
 {
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &ChallengeDetailModel::languageChanged);
+}
+
+void ChallengeDetailModel::retell(const ChallengeDefinition &definition)
+{
+    setTexts(definition.name, definition.description);
+}
+
+void ChallengeDetailModel::retell(const UserChallenge &challenge)
+{
+    if (m_progress)
+        m_progress->caption = challenge.progressText().value_or(QString());
+    setTexts(challenge.challengeName, challenge.challengeDescription);
+}
+
+void ChallengeDetailModel::setTexts(const QString &title, const QString &blurb)
+{
+    m_title = title;
+    m_blurb = blurb;
+    Q_EMIT textsChanged();
 }
 
 void ChallengeDetailModel::start()

@@ -1,7 +1,8 @@
 // One challenge explained on its own screen: what it asks, the user's progress in a challenge
 // already joined, what it pays, how its kind is judged, and, for one that can still be joined, a
-// start button. The screen keeps what it was opened with; it reloads nothing, but its countdown
-// moves on with the day clock.
+// start button. The screen reads nothing itself: it shows what it was opened with, and the
+// service's words anew whenever the opening screen hands it its challenge again (a re-ask in a
+// new language); its countdown moves on with the day clock.
 //
 // Starting happens once: the first press asks the opening screen to join and the screen to close,
 // and every later press is ignored for as long as the screen lives.
@@ -26,8 +27,8 @@ class DayClock;
 class ChallengeDetailModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString blurb READ blurb CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
+    Q_PROPERTY(QString blurb READ blurb NOTIFY textsChanged)
     Q_PROPERTY(QString icon READ icon CONSTANT)
     // -1 for a challenge already joined.
     Q_PROPERTY(double durationDays READ durationDays CONSTANT)
@@ -38,7 +39,7 @@ class ChallengeDetailModel : public QObject
     Q_PROPERTY(QString howItWorks READ howItWorks NOTIFY languageChanged)
     Q_PROPERTY(bool hasProgress READ hasProgress CONSTANT)
     // Empty when the progress has no caption, and then no bar either.
-    Q_PROPERTY(QString progressCaption READ progressCaption CONSTANT)
+    Q_PROPERTY(QString progressCaption READ progressCaption NOTIFY textsChanged)
     Q_PROPERTY(double progressFraction READ progressFraction CONSTANT)
     Q_PROPERTY(ChallengeCardTint::Value progressTint READ progressTint CONSTANT)
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY languageChanged)
@@ -59,6 +60,12 @@ public:
     // Exact, case-sensitive type keys; any other key gets the general one.
     static QString symbolForType(const QString &challengeType);
     static QString howItWorksText(const QString &challengeType);
+
+    // The definition's id for a challenge to join, the joined challenge's own otherwise.
+    QString id() const { return m_id; }
+    // The service's words for the challenge, as a later answer has them; only the texts change.
+    void retell(const ChallengeDefinition &definition);
+    void retell(const UserChallenge &challenge);
 
     QString title() const { return m_title; }
     QString blurb() const { return m_blurb; }
@@ -84,6 +91,8 @@ public:
 
 Q_SIGNALS:
     void isEnrollingChanged();
+    // The service's words: title, blurb and the progress caption.
+    void textsChanged();
     // The texts built here follow the chosen language.
     void languageChanged();
     // With the language and when the day turns.
@@ -94,6 +103,7 @@ Q_SIGNALS:
 
 private:
     void followLanguage();
+    void setTexts(const QString &title, const QString &blurb);
 
     struct Progress
     {
@@ -105,6 +115,7 @@ private:
         std::shared_ptr<DayClock> clock;
     };
 
+    QString m_id;
     QString m_title;
     QString m_blurb;
     QString m_challengeType;

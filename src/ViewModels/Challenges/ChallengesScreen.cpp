@@ -43,6 +43,9 @@ ChallengesScreen::ChallengesScreen(Dependencies dependencies, QObject *parent)
         showActive();
     });
     connect(m_dependencies.clock.get(), &DayClock::dayChanged, this, &ChallengesScreen::showActive);
+    connect(&m_model, &ChallengesViewModel::availableChanged, this,
+            &ChallengesScreen::retellDetail);
+    connect(&m_model, &ChallengesViewModel::activeChanged, this, &ChallengesScreen::retellDetail);
 }
 
 ChallengesScreen::~ChallengesScreen()
@@ -174,6 +177,25 @@ ChallengeDetailModel *ChallengesScreen::keepDetail(ChallengeDetailModel *detail)
         m_detail->deleteLater();
     m_detail = keptByCpp(detail);
     return detail;
+}
+
+void ChallengesScreen::retellDetail()
+{
+    if (!m_detail)
+        return;
+    // A challenge no longer listed (just joined, or ended) keeps the texts it shows.
+    if (m_detail->canStart()) {
+        const QList<ChallengeDefinition> offered = m_model.nonDailyAvailable();
+        const auto definition
+                = std::ranges::find(offered, m_detail->id(), &ChallengeDefinition::id);
+        if (definition != offered.end())
+            m_detail->retell(*definition);
+        return;
+    }
+    const QList<UserChallenge> joined = m_model.nonDailyActive();
+    const auto challenge = std::ranges::find(joined, m_detail->id(), &UserChallenge::id);
+    if (challenge != joined.end())
+        m_detail->retell(*challenge);
 }
 
 void ChallengesScreen::closeSheet()

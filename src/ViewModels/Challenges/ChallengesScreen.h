@@ -116,7 +116,8 @@ public:
     Q_INVOKABLE void join(const QString &definitionId);
     // The detail screens of a challenge to join, whose start joins it here, and of one joined;
     // null for an id no longer listed. One detail screen stands at a time: opening one ends the
-    // model of the one before.
+    // model of the one before. The one standing takes its challenge's texts from every answer of
+    // the lists that still has it, so that it follows a switch of language with the screen.
     Q_INVOKABLE ChallengeDetailModel *joinableDetail(const QString &definitionId);
     Q_INVOKABLE ChallengeDetailModel *joinedDetail(const QString &challengeId);
     Q_INVOKABLE void closeSheet();
@@ -140,6 +141,7 @@ private:
     void openSheet(Sheet sheet, const UserChallenge &mission);
     void endSheetModels();
     ChallengeDetailModel *keepDetail(ChallengeDetailModel *detail);
+    void retellDetail();
 
     Dependencies m_dependencies;
     ChallengesViewModel m_model;

@@ -15,6 +15,7 @@
 #include "ViewModels/ScreenWiring.h"
 #include "ViewModels/Window/RetryHint.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -55,6 +56,8 @@ DailyChallengeViewModel::DailyChallengeViewModel(UserChallenge challenge, Depend
     : QObject(parent)
     , m_challenge(std::move(challenge))
     , m_dependencies(std::move(dependencies))
+    , m_name(m_challenge.challengeName)
+    , m_description(m_challenge.challengeDescription)
     , m_state([this] { load(); })
 {
     keptByCpp(&m_topCategories);
@@ -66,6 +69,7 @@ DailyChallengeViewModel::DailyChallengeViewModel(UserChallenge challenge, Depend
     // The purchase's fallback title is a word of the chosen language.
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DailyChallengeViewModel::transactionsChanged);
+    m_textReads.askAgainAtASwitch();
 }
 
 DailyChallengeViewModel::~DailyChallengeViewModel() = default;
@@ -199,6 +203,21 @@ QCoro::Task<> DailyChallengeViewModel::rereadQuestion()
         co_return;
     m_triviaQuestion = std::move(*question);
     Q_EMIT triviaQuestionChanged();
+}
+
+QCoro::Task<> DailyChallengeViewModel::rereadTexts()
+{
+    const Async::CancellationToken token = m_textReads.token();
+    auto fetching = Async::outcomeOf(m_dependencies.gamification->fetchActiveChallenges(token));
+    auto joined = co_await fetching;
+    if (token.isCancelled() || !joined)
+        co_return;
+    const auto challenge = std::ranges::find(*joined, m_challenge.id, &UserChallenge::id);
+    if (challenge == joined->end())
+        co_return;
+    m_name = challenge->challengeName;
+    m_description = challenge->challengeDescription;
+    Q_EMIT textsChanged();
 }
 
 QCoro::Task<UserChallenge> DailyChallengeViewModel::complete(QString slug)

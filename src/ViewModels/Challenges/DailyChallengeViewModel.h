@@ -16,7 +16,10 @@
 // The service words today's question in the language asked for: a switch of language asks for
 // it again, in place of a read still on its way, while a question shows and no answer is on its
 // way or has come; the question shown stays until the new one comes, and stays when that read
-// fails.
+// fails. The challenge's own name and description, handed over by the screen that opened the
+// sheet, are the service's words too: a switch asks for the joined challenges again and takes this
+// one's texts from the answer, keeping those shown until it comes, and when it fails or no longer
+// lists the challenge.
 //
 // Notifications: isLoading, isSubmitting, the transactions and the chosen option only on a real
 // change; the trivia question and result on every assignment.
@@ -49,8 +52,8 @@ class DailyChallengeViewModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Content content READ content CONSTANT)
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QString challengeDescription READ challengeDescription CONSTANT)
+    Q_PROPERTY(QString name READ name NOTIFY textsChanged)
+    Q_PROPERTY(QString challengeDescription READ challengeDescription NOTIFY textsChanged)
     Q_PROPERTY(QString cardIcon READ cardIcon CONSTANT)
     Q_PROPERTY(double coinReward READ coinReward CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -96,8 +99,8 @@ public:
 
     const UserChallenge &challenge() const { return m_challenge; }
     Content content() const { return m_content; }
-    QString name() const { return m_challenge.challengeName; }
-    QString challengeDescription() const { return m_challenge.challengeDescription; }
+    QString name() const { return m_name; }
+    QString challengeDescription() const { return m_description; }
     QString cardIcon() const { return m_cardIcon; }
     double coinReward() const { return double(m_challenge.coinReward); }
     bool isLoading() const { return m_isLoading; }
@@ -144,6 +147,7 @@ public:
 
 Q_SIGNALS:
     void isLoadingChanged();
+    void textsChanged();
     void isSubmittingChanged();
     void transactionsChanged();
     void triviaQuestionChanged();
@@ -156,6 +160,7 @@ Q_SIGNALS:
 private:
     void askQuestionAgain();
     QCoro::Task<> rereadQuestion();
+    QCoro::Task<> rereadTexts();
     QCoro::Task<> finishing();
     QCoro::Task<> answering(QString questionId, int answerIndex);
     void handOver(const UserChallenge &challenge);
@@ -165,6 +170,8 @@ private:
 
     const UserChallenge m_challenge;
     const Dependencies m_dependencies;
+    QString m_name;
+    QString m_description;
     Content m_content = NotTappable;
     QString m_cardIcon;
     bool m_isLoading = false;
@@ -182,6 +189,10 @@ private:
     // The question's reads; the completion and the answer run on through a switch of language.
     LanguageReask m_questionReads {[this] {
         askQuestionAgain();
+    }};
+    // The reads of the challenge's own texts.
+    LanguageReask m_textReads {[this] {
+        auto rereading = rereadTexts();
     }};
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

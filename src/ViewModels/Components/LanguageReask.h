@@ -28,6 +28,9 @@ public:
 
     // For the next read; from now on a switch of language asks again.
     Async::CancellationToken token();
+    // What is shown came from a read another screen made and handed over: from now on a switch
+    // of language asks again, as after a read of the owner's own.
+    void askAgainAtASwitch() { m_hasAsked = true; }
     // Nothing shows the answers any more (a sign-out, the screen going): the reads on their way
     // are cancelled, those run through readThrough() too, and no switch asks again until the next
     // read.

@@ -30,6 +30,7 @@ constexpr auto triviaTodayPath = "user/challenges/trivia/today/";
 constexpr auto triviaAnswerPath = "user/challenges/trivia/answer/";
 constexpr auto completePath = "user/challenges/{slug}/complete/";
 constexpr auto transactionsPath = "bank/transactions/";
+constexpr auto activePath = "user/challenges/active/";
 
 UserChallenge daily(const char *slug, const char *type, const char *interaction = nullptr)
 {
@@ -361,6 +362,61 @@ TEST_F(DailyChallengeViewModelTest, ASwitchOfLanguageAsksForTheQuestionAgainUnti
     EXPECT_EQ(m_game.sent("GET", triviaTodayPath), 4u);
     EXPECT_EQ(trivia->question(), spanish);
     EXPECT_EQ(trivia->state()->phase(), ScreenState::Phase::Ready);
+}
+
+// The sheet's own name and description are the service's words as well: a switch asks for the
+// joined challenges again and takes this one's texts from the answer, keeping those shown until it
+// comes and when it fails; a completion runs on meanwhile, and the sheet's end cancels the read at
+// the wire.
+TEST_F(DailyChallengeViewModelTest, ASwitchOfLanguageWordsTheSheetsOwnTextsAnew)
+{
+    const auto switchTo = [](const QString &choice) {
+        storeChoice(choice);
+        AppTranslator::shared()->refresh();
+    };
+    AppTranslator::shared()->refresh();
+    nlohmann::json spanish = m_game.demo("user-challenges-active.json");
+    UserChallenge checkIn = daily("daily_checkin", "custom");
+    checkIn.id = QString::fromStdString(spanish[1]["id"].get<std::string>());
+    checkIn.challengeDescription = u"Open the app today."_s;
+    spanish[1]["challengeName"] = "Registro diario";
+    spanish[1]["challengeDescription"] = "Abre la app hoy.";
+    auto claim = sheet(checkIn);
+
+    m_game.hold("GET", activePath, spanish);
+    switchTo(u"es"_s);
+    auto held = m_game.over.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(m_game.over.fake.requestsTo("GET", activePath).back().header("Accept-Language"),
+              "es");
+    EXPECT_EQ(claim->name(), u"Daily"_s);
+    m_game.over.fake.release(*held);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return claim->name() == u"Registro diario"_s; }));
+    EXPECT_EQ(claim->challengeDescription(), u"Abre la app hoy."_s);
+
+    m_game.fail("GET", activePath);
+    switchTo(u"en"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_game.sent("GET", activePath) == 2u; }));
+    m_game.over.holdNext("GET", activePath);
+    switchTo(u"es"_s);
+    held = m_game.over.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(claim->name(), u"Registro diario"_s);
+    EXPECT_EQ(claim->challengeDescription(), u"Abre la app hoy."_s);
+
+    // A completion pressed while the read waits runs on; the sheet's end cancels the read.
+    QSignalSpy completed(claim.get(), &DailyChallengeViewModel::completed);
+    m_game.over.fake.script("POST", completePath,
+                            Fake::Answer {.body = spanish[1].dump(), .held = true});
+    claim->finish();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_game.over.fake.heldCount() == 2; }));
+    for (const Fake::RequestId request : m_game.over.fake.heldRequests())
+        if (request != *held)
+            m_game.over.fake.release(request);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return completed.count() == 1; }));
+    claim.reset();
+    EXPECT_TRUE(TestSupport::runUntil([&] { return m_game.over.fake.wasClosedByClient(*held); }));
+    EXPECT_EQ(m_game.sent("GET", activePath), 3u);
 }
 
 TEST_F(DailyChallengeViewModelTest, ARightAnswerHandsOverItsChallengeOrCompletes)
