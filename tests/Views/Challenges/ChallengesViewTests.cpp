@@ -155,6 +155,9 @@ TEST_F(ChallengesViewTest, MissionsSitAboveBothPagesAndAClaimCompletesOnceWithAC
     EXPECT_EQ(m_view.heardTwice(), QStringList());
     EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"challenges-active"_s);
+    // The pictures' switches of language had the screen ask for its missions again: the English
+    // answer, the last asked for, is the one to read.
+    ASSERT_TRUE(settledUntil([this] { return m_view.shownTexts().contains(u"Daily check-in"_s); }));
 
     QQuickItem *checkIn = m_view.find(u"challenges-mission-user-challenge-checkin"_s);
     ASSERT_TRUE(checkIn);
