@@ -616,8 +616,16 @@ TEST_F(InsightsViewTest, ARefreshWithTheServiceDownKeepsTheCardsAndSaysItFailed)
 {
     ASSERT_TRUE(show());
     ASSERT_TRUE(m_view.isShown(u"insights-cards"_s));
-    const QStringList before = m_view.shownTexts();
-    ASSERT_TRUE(m_view.isShown(u"cash-position-card"_s));
+    // The cards are made a piece at a time: what stood is read once the last has come, when a
+    // frame more changes nothing.
+    QStringList before;
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        const QStringList shown = m_view.shownTexts();
+        const bool whole = shown == before && m_view.isShown(u"cash-position-card"_s);
+        before = shown;
+        return whole;
+    }));
     m_server.fake.stop();
 
     for (int press = 1; press <= 2; ++press) {
