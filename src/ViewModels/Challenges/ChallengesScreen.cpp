@@ -23,6 +23,7 @@ ChallengesScreen::ChallengesScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
     , m_model(m_dependencies.service)
+    , m_detail(*this, m_dependencies.clock)
 {
     keptByCpp(&m_missions);
     keptByCpp(&m_joinable);
@@ -152,50 +153,18 @@ void ChallengesScreen::join(const QString &definitionId)
 
 ChallengeDetailModel *ChallengesScreen::joinableDetail(const QString &definitionId)
 {
-    const QList<ChallengeDefinition> offered = m_model.nonDailyAvailable();
-    const auto definition = std::ranges::find(offered, definitionId, &ChallengeDefinition::id);
-    if (definition == offered.end())
-        return nullptr;
-    auto *detail = keepDetail(new ChallengeDetailModel(*definition, this));
-    connect(detail, &ChallengeDetailModel::enrollRequested, this,
-            [this, id = definitionId] { join(id); });
-    return detail;
+    return m_detail.open(m_model.nonDailyAvailable(), definitionId,
+                         [this, id = definitionId] { join(id); });
 }
 
 ChallengeDetailModel *ChallengesScreen::joinedDetail(const QString &challengeId)
 {
-    const QList<UserChallenge> joined = m_model.nonDailyActive();
-    const auto challenge = std::ranges::find(joined, challengeId, &UserChallenge::id);
-    if (challenge == joined.end())
-        return nullptr;
-    return keepDetail(new ChallengeDetailModel(*challenge, m_dependencies.clock, this));
-}
-
-ChallengeDetailModel *ChallengesScreen::keepDetail(ChallengeDetailModel *detail)
-{
-    if (m_detail)
-        m_detail->deleteLater();
-    m_detail = keptByCpp(detail);
-    return detail;
+    return m_detail.open(m_model.nonDailyActive(), challengeId);
 }
 
 void ChallengesScreen::retellDetail()
 {
-    if (!m_detail)
-        return;
-    // A challenge no longer listed (just joined, or ended) keeps the texts it shows.
-    if (m_detail->canStart()) {
-        const QList<ChallengeDefinition> offered = m_model.nonDailyAvailable();
-        const auto definition
-                = std::ranges::find(offered, m_detail->id(), &ChallengeDefinition::id);
-        if (definition != offered.end())
-            m_detail->retell(*definition);
-        return;
-    }
-    const QList<UserChallenge> joined = m_model.nonDailyActive();
-    const auto challenge = std::ranges::find(joined, m_detail->id(), &UserChallenge::id);
-    if (challenge != joined.end())
-        m_detail->retell(*challenge);
+    m_detail.retell(m_model.nonDailyAvailable(), m_model.nonDailyActive());
 }
 
 void ChallengesScreen::closeSheet()

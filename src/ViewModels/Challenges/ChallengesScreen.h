@@ -14,6 +14,7 @@
 #include "ViewModels/Challenges/ChallengeDetailModel.h"
 #include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
+#include "ViewModels/Challenges/StandingChallengeDetail.h"
 #include "ViewModels/Gamification/ChallengesViewModel.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
@@ -140,7 +141,6 @@ private:
     void complete(const QString &slug);
     void openSheet(Sheet sheet, const UserChallenge &mission);
     void endSheetModels();
-    ChallengeDetailModel *keepDetail(ChallengeDetailModel *detail);
     void retellDetail();
 
     Dependencies m_dependencies;
@@ -154,5 +154,5 @@ private:
     std::optional<UserChallenge> m_sheetMission;
     QPointer<DailyChallengeViewModel> m_dailyChallenge;
     QPointer<ChallengeTransactionsSheet> m_transactionsSheet;
-    QPointer<ChallengeDetailModel> m_detail;
+    StandingChallengeDetail m_detail;
 };

@@ -22,10 +22,15 @@ Async::CancellationToken LanguageReask::token()
 
 void LanguageReask::cancel()
 {
-    m_hasAsked = false;
-    m_readingThrough = 0;
+    // Cancelled before the fresh tokens are made, so that a read the cancelled ones start on their
+    // way out (a pass queued behind one) is cancelled with them; and only then forgotten, so that
+    // such a read asks nothing again at a switch either.
+    m_loops.cancel();
+    m_reads.cancel();
     m_loops.renew();
     m_reads.renew();
+    m_hasAsked = false;
+    m_readingThrough = 0;
 }
 
 QCoro::Task<bool>

@@ -32,8 +32,8 @@ public:
     // of language asks again, as after a read of the owner's own.
     void askAgainAtASwitch() { m_hasAsked = true; }
     // Nothing shows the answers any more (a sign-out, the screen going): the reads on their way
-    // are cancelled, those run through readThrough() too, and no switch asks again until the next
-    // read.
+    // are cancelled, those run through readThrough() too, and so are those they start as they end;
+    // no switch asks again until the next read.
     void cancel();
 
     // Runs `read` over a token of the reads, and again in the new language whenever a switch

@@ -52,11 +52,13 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     , m_netWorth(m_home, m_clock)
     , m_progress(m_home, m_dependencies.coins)
     , m_celebrations(m_home)
-    , m_sectionNews(*m_home, this, [this] {
-        // Before the news: the views read the sections' states as they hear it.
-        tellSections();
-        Q_EMIT sectionsChanged();
-    })
+    , m_sectionNews(*m_home, this,
+                    [this] {
+                        // Before the news: the views read the sections' states as they hear it.
+                        tellSections();
+                        Q_EMIT sectionsChanged();
+                    })
+    , m_detail(*this, m_clock)
 {
     // QML reads these through properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
@@ -104,6 +106,9 @@ void DashboardScreen::watch()
           &DashboardViewModel::joinableChallengesChanged}) {
         connect(home, signal, this, sectionsMayHaveChanged);
     }
+    for (const auto signal : {&DashboardViewModel::joinableChallengesChanged,
+                              &DashboardViewModel::activeChallengesChanged})
+        connect(home, signal, this, &DashboardScreen::retellDetail);
     connect(m_dependencies.users.get(), &UserStore::userChanged, this, sectionsMayHaveChanged);
     connect(m_dependencies.offboarded.get(), &OffboardedStore::noticeChanged, this,
             sectionsMayHaveChanged);
@@ -643,28 +648,17 @@ void DashboardScreen::startEnrolment(const QString &id)
 
 ChallengeDetailModel *DashboardScreen::joinableDetail(const QString &id)
 {
-    const auto &offered = m_home->joinableChallenges();
-    const auto definition = std::ranges::find(offered, id, &ChallengeDefinition::id);
-    if (definition == offered.end())
-        return nullptr;
-    if (m_detail)
-        m_detail->deleteLater();
-    m_detail = keptByCpp(new ChallengeDetailModel(*definition, this));
-    connect(m_detail, &ChallengeDetailModel::enrollRequested, this,
-            [this, enrolled = id] { startEnrolment(enrolled); });
-    return m_detail;
+    return m_detail.open(m_home->joinableChallenges(), id, [this, id] { startEnrolment(id); });
 }
 
 ChallengeDetailModel *DashboardScreen::activeDetail(const QString &id)
 {
-    const auto &joined = m_home->activeChallenges();
-    const auto challenge = std::ranges::find(joined, id, &UserChallenge::id);
-    if (challenge == joined.end())
-        return nullptr;
-    if (m_detail)
-        m_detail->deleteLater();
-    m_detail = keptByCpp(new ChallengeDetailModel(*challenge, m_clock, this));
-    return m_detail;
+    return m_detail.open(m_home->activeChallenges(), id);
+}
+
+void DashboardScreen::retellDetail()
+{
+    m_detail.retell(m_home->joinableChallenges(), m_home->activeChallenges());
 }
 
 void DashboardScreen::dismissLevelUp()

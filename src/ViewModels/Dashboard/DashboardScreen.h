@@ -22,6 +22,7 @@
 #include "ViewModels/App/JoinPresenter.h"
 #include "ViewModels/Challenges/ChallengeDetailModel.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
+#include "ViewModels/Challenges/StandingChallengeDetail.h"
 #include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Dashboard/AfterHomeLands.h"
 #include "ViewModels/Dashboard/CDRDisclosureOffer.h"
@@ -310,7 +311,8 @@ public:
     Q_INVOKABLE void startEnrolment(const QString &id);
     // The detail screens of a challenge to join, whose start joins it here, and of one joined;
     // null for an id no longer listed. One detail screen stands at a time: opening one ends the
-    // model of the one before.
+    // model of the one before. The one standing takes its challenge's texts from every snapshot
+    // of home that still lists it, so that it follows a switch of language with home.
     Q_INVOKABLE ChallengeDetailModel *joinableDetail(const QString &id);
     Q_INVOKABLE ChallengeDetailModel *activeDetail(const QString &id);
     Q_INVOKABLE void dismissLevelUp();
@@ -350,6 +352,7 @@ private:
     HomeRefresh refreshSteps() const;
     void watch();
     void tellSections();
+    void retellDetail();
     void watchJoinPresentation();
     void setSelectedChallenge(const std::optional<UserChallenge> &challenge);
     void actOnDailyChallenge(const UserChallenge &challenge);
@@ -374,7 +377,7 @@ private:
     AfterHomeLands m_sectionNews;
     std::optional<UserChallenge> m_selectedChallenge;
     QPointer<DailyChallengeViewModel> m_dailyChallenge;
-    QPointer<ChallengeDetailModel> m_detail;
+    StandingChallengeDetail m_detail;
     JoinPresenter m_joinPresenter;
     // The pending re-check of the join presentation; stopped at every step and with the screen.
     QTimer m_joinRecheck;

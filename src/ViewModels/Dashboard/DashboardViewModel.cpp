@@ -81,8 +81,6 @@ DashboardViewModel::DashboardViewModel(APIClient &client,
 {
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this,
             &DashboardViewModel::derivedValuesChanged);
-    connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled, this,
-            &DashboardViewModel::askAgainInNewLanguage);
     // A level another screen read first is celebrated here with the profile that names it.
     CoinStore::shared()->mirrorLevelUp(*this,
                                        [this](const std::optional<GamificationProfile> &levelUp) {
@@ -125,10 +123,7 @@ void DashboardViewModel::setShared(std::shared_ptr<DashboardViewModel> model)
 
 void DashboardViewModel::stopReading()
 {
-    // Cancelled before the fresh token is made, so that a pass queued behind the cancelled one
-    // runs to its end at once with its reads cancelled too.
-    m_snapshotReads.cancel();
-    m_snapshotReads.renew();
+    m_reads.cancel();
 }
 
 void DashboardViewModel::clearForSignOut()
@@ -161,8 +156,8 @@ QCoro::Task<> DashboardViewModel::load()
     setIsLoading(true);
     auto filling = fillFromCache();
     co_await filling;
-    auto fetching = fetchSnapshot(m_snapshotReads.token());
-    const Snapshot snapshot = co_await fetching;
+    auto reading = readSnapshot();
+    const Snapshot snapshot = co_await reading;
     apply(snapshot, true);
 }
 
@@ -177,25 +172,24 @@ QCoro::Task<> DashboardViewModel::refresh()
         setIsRefreshing(false);
 }
 
-void DashboardViewModel::askAgainInNewLanguage()
-{
-    if (!m_hasLoaded || !m_hasStoredAccessToken())
-        return;
-    // Whatever is on its way was asked for in the old language. A refresh pass that runs gives
-    // way to the one queued behind it; the first load, still running, to the refresh.
-    const bool passRuns = m_refreshes.isRunning();
-    if (!passRuns)
-        m_snapshotReads.renew();
-    auto refreshing = refresh();
-    if (passRuns)
-        m_snapshotReads.renew();
-}
-
 QCoro::Task<> DashboardViewModel::refreshPass()
 {
-    auto fetching = fetchSnapshot(m_snapshotReads.token());
-    const Snapshot snapshot = co_await fetching;
+    auto reading = readSnapshot();
+    const Snapshot snapshot = co_await reading;
     apply(snapshot, false);
+}
+
+QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::readSnapshot()
+{
+    // The fetch a switch cancelled lands nothing (it is abandoned): the one asked in the new
+    // language stands in its place. Stopped by stopReading(), the last fetch is what it left.
+    Snapshot snapshot;
+    auto reading = m_reads.readThrough([&](Async::CancellationToken token) -> QCoro::Task<> {
+        auto fetching = fetchSnapshot(std::move(token));
+        snapshot = co_await fetching;
+    });
+    co_await reading;
+    co_return snapshot;
 }
 
 QCoro::Task<> DashboardViewModel::reloadMissions()
@@ -208,8 +202,9 @@ QCoro::Task<> DashboardViewModel::reloadMissions()
 QCoro::Task<> DashboardViewModel::missionPass()
 {
     const qint64 generation = signOutGeneration();
-    // Read under the snapshot's token, so that a sign-out or Home going cancels them too.
-    const Async::CancellationToken token = m_snapshotReads.token();
+    // Read under the snapshots' token, so that a sign-out or Home going cancels them too; a
+    // switch of language does as well, and the refresh it asks for reads the missions again.
+    const Async::CancellationToken token = m_reads.token();
     auto missionRequest = m_client.request<GamificationRouter, std::optional<Mission>>(
             GamificationRouter::getMission(), token);
     auto missionAnswer = Async::outcomeOf(std::move(missionRequest));

@@ -16,8 +16,9 @@
 //   wallet gets the generation of its own noted at the same moment;
 // - a snapshot that started before the last one that landed is dropped, so the first load and a
 //   refresh that overlap never put older data over newer;
-// - a snapshot's reads are cancelled at the wire, and the snapshot dropped, when a refresh in a
-//   new language supersedes it, at a sign-out, and when the home screen goes (stopReading()).
+// - a snapshot's reads are cancelled at the wire, and the snapshot dropped, at a sign-out and when
+//   the home screen goes (stopReading()); at a switch of language they are cancelled too, and the
+//   snapshot asked for again in the new one (LanguageReask), what home shows staying meanwhile.
 // Operations never throw: failures are contained and mostly silent (see each).
 //
 // No figure is stated before it is received: the accounts and the recent transactions each tell
@@ -44,6 +45,7 @@
 #include "Services/UserService.h"
 #include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/AnswerState.h"
+#include "ViewModels/Components/LanguageReask.h"
 #include "ViewModels/Dashboard/DailyCheckIn.h"
 
 #include <QCoroTask>
@@ -312,6 +314,8 @@ private:
 
     QCoro::Task<> fillFromCache();
     QCoro::Task<Snapshot> fetchSnapshot(Async::CancellationToken token);
+    // A snapshot, fetched again in the new language whenever a switch cancels the fetch.
+    QCoro::Task<Snapshot> readSnapshot();
     QCoro::Task<> refreshPass();
     QCoro::Task<> missionPass();
     void apply(const Snapshot &snapshot, bool finishLoading);
@@ -322,10 +326,6 @@ private:
     bool isSessionOf(qint64 signOutGeneration) const;
     qint64 signOutGeneration() const;
     void reset();
-    // The service words the level, the quest, the missions and the challenges in the language
-    // the request asks for: a home already shown asks for them again in a new language, and
-    // cancels what it was still reading in the old one.
-    void askAgainInNewLanguage();
 
     void setAccounts(const QList<BankAccount> &accounts);
     void setRecentTransactions(const QList<Transaction> &transactions);
@@ -392,7 +392,10 @@ private:
     bool m_showLevelUp = false;
     std::optional<qint64> m_streakMilestone;
     std::optional<QString> m_enrollingSlug;
-    // The snapshots' reads. Last, so that the model's end cancels them while every other member
-    // is still there.
-    Async::CancellationScope m_snapshotReads;
+    // The snapshots' and the missions' reads, which the service words in the language asked for
+    // (the level, the quest, the missions, the challenges). Last, so that the model's end cancels
+    // them while every other member is still there.
+    LanguageReask m_reads {[this] {
+        auto refreshing = refresh();
+    }};
 };

@@ -10,6 +10,7 @@
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
 #include "TestSupport/FakeNotifications.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
@@ -215,12 +216,13 @@ TEST(OnboardingChecklistSnoozeTest, SnoozesForSevenDaysAndOnlyAStoredDateLaterTh
 }
 
 // The screen over a home model that talks to the fake service, an inbox of the test's own and
-// stores and a router of its own.
-class DashboardScreenTest : public ::testing::Test
+// stores and a router of its own, in English until the test switches language.
+class DashboardScreenTest : public LanguageTest
 {
 protected:
     void SetUp() override
     {
+        LanguageTest::SetUp();
         UserDefaults::standard()->set(AppLock::enabledKey, lockedAtStart);
         m_lock = TestSupport::makeLock();
         UserStore::setShared(std::make_shared<UserStore>());
@@ -254,10 +256,17 @@ protected:
         // stores: it ends while this test's client and stores are still installed.
         TestSupport::runUntil([this] { return !m_home->isLoading() && !m_home->isRefreshing(); });
         m_screen.reset();
+        LanguageTest::TearDown();
+    }
+
+    // As the settings switch it, live.
+    static void switchTo(const QString &choice)
+    {
+        storeChoice(choice);
+        AppTranslator::shared()->refresh();
     }
 
     bool lockedAtStart = false;
-    TestSupport::ScopedPreferences m_preferences;
     ClientOverFake m_server;
     TestSupport::HomeStores m_stores {m_server.client()};
     std::shared_ptr<DashboardViewModel> m_home;
@@ -382,6 +391,90 @@ TEST_F(DashboardScreenTest, TheScreensEndCancelsWhatHomeStillReads)
     EXPECT_TRUE(runUntil([&] { return m_home.use_count() == 1; }));
     runTask(m_home->load());
     EXPECT_EQ(m_server.fake.requestCount("GET", "bank/accounts/"), 3U);
+}
+
+// A challenge's detail opened from home reads nothing itself: it takes its challenge's texts from
+// the snapshot home asks for again in the new language, keeps them while that is on its way and
+// when it fails, and the screen's end cancels the read at the wire.
+TEST_F(DashboardScreenTest, AChallengesDetailOpenedFromHomeFollowsASwitchOfLanguage)
+{
+    struct Case
+    {
+        const char *name;
+        const char *path;
+        const char *file;
+        int index;
+        std::function<ChallengeDetailModel *(DashboardScreen &)> open;
+        nlohmann::json spanish;
+        QString title;
+        QString blurb;
+    };
+    const Case cases[] {
+            {"to join",
+             "user/challenges/available/",
+             "user-challenges-available.json",
+             1,
+             [](DashboardScreen &screen) { return screen.joinableDetail(u"no_spend_weekend"_s); },
+             {{"name", "Fin de semana sin gastos"},
+              {"description", "Pasa el sábado y el domingo sin comprar nada."}},
+             u"Fin de semana sin gastos"_s,
+             u"Pasa el sábado y el domingo sin comprar nada."_s},
+            {"joined",
+             "user/challenges/active/",
+             "user-challenges-active.json",
+             8,
+             [](DashboardScreen &screen) {
+                 return screen.activeDetail(u"user-challenge-takeaway"_s);
+             },
+             {{"challengeName", "Comida para llevar por debajo de $60"},
+              {"challengeDescription", "Gasta menos de $60 en comida para llevar."}},
+             u"Comida para llevar por debajo de $60"_s,
+             u"Gasta menos de $60 en comida para llevar."_s},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        switchTo(u"en"_s);
+        m_screen = std::make_unique<DashboardScreen>(dependencies());
+        runTask(m_home->load());
+        ChallengeDetailModel *detail = item.open(*m_screen);
+        ASSERT_TRUE(detail);
+        const QString english = detail->title();
+        const QString englishBlurb = detail->blurb();
+        nlohmann::json spanish = m_server.fake.demo(item.file);
+        spanish[item.index].update(item.spanish);
+        const std::size_t asked = m_server.fake.requestCount("GET", item.path);
+
+        Fake::Answer held = Fake::Answer::json(spanish);
+        held.held = true;
+        m_server.fake.script("GET", item.path, held);
+        switchTo(u"es"_s);
+        auto waiting = m_server.heldRequest();
+        ASSERT_TRUE(waiting);
+        EXPECT_EQ(m_server.fake.requestsTo("GET", item.path).back().header("Accept-Language"),
+                  "es");
+        EXPECT_EQ(detail->title(), english);
+        EXPECT_EQ(detail->blurb(), englishBlurb);
+        m_server.fake.release(*waiting);
+        ASSERT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
+        EXPECT_EQ(detail->title(), item.title);
+        EXPECT_EQ(detail->blurb(), item.blurb);
+
+        m_server.fake.script("GET", item.path, Fake::Answer::json({{"detail", "down"}}, 500));
+        switchTo(u"en"_s);
+        ASSERT_TRUE(runUntil([&] {
+            return m_server.fake.requestCount("GET", item.path) == asked + 2
+                    && !m_home->isRefreshing();
+        }));
+        EXPECT_EQ(detail->title(), item.title) << "a failed read keeps what the detail shows";
+
+        m_server.holdNext("GET", item.path);
+        switchTo(u"es"_s);
+        waiting = m_server.heldRequest();
+        ASSERT_TRUE(waiting);
+        m_screen.reset();
+        EXPECT_TRUE(runUntil([&] { return m_server.fake.wasClosedByClient(*waiting); }));
+        EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
+    }
 }
 
 // The service words the notifications in the language the request asks for: an open inbox reads

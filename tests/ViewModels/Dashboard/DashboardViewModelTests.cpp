@@ -1019,6 +1019,30 @@ TEST_F(DashboardLanguageSwitchTest, ANewLanguageAsksTheServiceForHomeAgainInIt)
     EXPECT_EQ(sent(activePath), askedBefore() + 1);
 }
 
+// The recurring expenses' screen reads the shared store, which home's snapshot fills: the store
+// takes the expenses home asks for again in the new language.
+TEST_F(DashboardLanguageSwitchTest, TheRecurringExpensesFollowASwitchThroughHome)
+{
+    const auto labels = [] {
+        QStringList labels;
+        for (const auto &expense : RecurringExpenseStore::shared()->expenses())
+            labels << expense.categoryLabel.value_or(QString());
+        return labels;
+    };
+    ASSERT_FALSE(labels().isEmpty());
+    const QStringList english = labels();
+    QSignalSpy told(RecurringExpenseStore::shared().get(), &RecurringExpenseStore::expensesChanged);
+
+    switchTo(u"es"_s);
+    ASSERT_TRUE(askedAgain());
+    EXPECT_EQ(server().fake.requestsTo("GET", "bank/recurring-expenses/")
+                      .back()
+                      .header("Accept-Language"),
+              "es");
+    EXPECT_GE(told.count(), 1);
+    EXPECT_NE(labels(), english) << labels().join(u", "_s).toStdString();
+}
+
 // A switch the service cannot answer leaves home as it was, under the failure's line.
 TEST_F(DashboardLanguageSwitchTest, ASwitchTheServiceFailsKeepsWhatHomeShows)
 {
@@ -1092,6 +1116,80 @@ TEST_F(DashboardLanguageSwitchTest, AReFetchNobodyWillTakeIsCancelledAtTheWire)
         // The next case's home starts in English.
         switchTo(u"en"_s);
     }
+}
+
+// A switch while home is being read cancels the read in the old language at the wire and reads
+// again in the new one: what home shows stays meanwhile, and whoever waits for the read (the first
+// load, a refresh) waits on until the new language's answer has landed.
+TEST_F(DashboardViewModelTest, ASwitchWhileHomeIsReadReadsItAgainBeforeTheReadEnds)
+{
+    for (const bool loadedFirst : {false, true}) {
+        SCOPED_TRACE(loadedFirst ? "a refresh" : "the first load");
+        TearDown();
+        SetUp();
+        if (loadedFirst)
+            runTask(model->load());
+        const auto names = [this] {
+            QStringList names;
+            for (const auto &challenge : model->activeChallenges())
+                names << challenge.challengeName;
+            return names;
+        };
+        const QStringList shown = names();
+        json spanish = server().fake.demo("user-challenges-active.json");
+        spanish[8]["challengeName"] = "Comida para llevar por debajo de $60";
+        server().holdNext("GET", activePath);
+        holdWith(activePath, spanish);
+        const std::size_t asked = sent(activePath);
+
+        auto reading = loadedFirst ? model->refresh() : model->load();
+        const auto english = heldRequests(1);
+        ASSERT_EQ(english.size(), 1U);
+        storeChoice(u"es"_s);
+        AppTranslator::shared()->refresh();
+        EXPECT_TRUE(runUntil([&] { return server().fake.wasClosedByClient(english.front()); }));
+        ASSERT_TRUE(runUntil([&] { return sent(activePath) == asked + 2; }));
+        EXPECT_EQ(server().fake.requestsTo("GET", activePath).back().header("Accept-Language"),
+                  "es");
+        EXPECT_EQ(names(), shown);
+        EXPECT_TRUE(loadedFirst ? model->isRefreshing() : model->isLoading());
+
+        server().fake.release(heldAt(activePath));
+        runTask(std::move(reading));
+        EXPECT_TRUE(names().contains(u"Comida para llevar por debajo de $60"_s))
+                << names().join(u", "_s).toStdString();
+        EXPECT_FALSE(model->isLoading());
+        EXPECT_FALSE(model->isRefreshing());
+        EXPECT_EQ(sent(activePath), asked + 2) << "the read asked again itself";
+        storeChoice(u"en"_s);
+        AppTranslator::shared()->refresh();
+        EXPECT_TRUE(
+                runUntil([&] { return sent(activePath) == asked + 3 && !model->isRefreshing(); }));
+    }
+}
+
+// Once nothing shows home, the pass queued behind the one it stops is cancelled too: nothing more
+// leaves, and no switch of language asks again until home is read again.
+TEST_F(DashboardLanguageSwitchTest, HomeGoingCancelsThePassQueuedBehindTheOneItStops)
+{
+    holdWith(accountsPath, dashboardPage(json::array({dashboardAccount("a", "savings", "1")})));
+    auto refreshing = model->refresh();
+    const auto held = heldRequests(1);
+    ASSERT_EQ(held.size(), 1U);
+    auto queued = model->refresh();
+    const std::size_t accountReads = sent(accountsPath);
+
+    model->stopReading();
+    EXPECT_TRUE(runUntil([&] { return server().fake.wasClosedByClient(held.front()); }));
+    runTask(std::move(refreshing));
+    runTask(std::move(queued));
+    EXPECT_FALSE(model->isRefreshing());
+    EXPECT_EQ(sent(accountsPath), accountReads) << "the queued pass sent nothing";
+    const std::size_t activeReads = sent(activePath);
+    switchTo(u"es"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent(accountsPath), accountReads);
+    EXPECT_EQ(sent(activePath), activeReads);
 }
 
 TEST_F(DashboardLanguageSwitchTest, AHomeThatIsGoneAsksNothingInTheNewLanguage)
