@@ -370,6 +370,11 @@ constexpr std::array spanishSentenceForms {
         Naming {"The fake service failed: {}", "El servicio simulado falló: {}"},
 };
 
+// A challenge's progress, told as the service counts it ("$42.50 of $60.00"). Only that field is
+// worded so: " of " in a name of the user's or a bank's is theirs.
+constexpr std::string_view progressKey = "progressLabel";
+constexpr std::array spanishProgressForms {Naming {"{} of {}", "{} de {}"}};
+
 constexpr std::string_view hole = "{}";
 
 // The texts that fill the holes of `form` to make `english`, in order; none when it is not of that
@@ -406,9 +411,10 @@ std::optional<std::vector<std::string_view>> holesOf(std::string_view form,
     return filled;
 }
 
-std::optional<std::string> formedInSpanish(std::string_view english)
+std::optional<std::string> formedInSpanish(std::string_view english,
+                                           std::span<const Naming> forms = spanishSentenceForms)
 {
-    for (const auto &[form, spanish] : spanishSentenceForms) {
+    for (const auto &[form, spanish] : forms) {
         const auto filled = holesOf(form, english);
         if (!filled)
             continue;
@@ -445,7 +451,10 @@ void nameInSpanish(json &value)
         return;
     for (auto &[key, item] : value.items()) {
         const bool naming = std::ranges::find(namingKeys, key) != namingKeys.end();
-        if (naming && item.is_string()) {
+        if (key == progressKey && item.is_string()) {
+            if (auto formed = formedInSpanish(item.get<std::string>(), spanishProgressForms))
+                item = std::move(*formed);
+        } else if (naming && item.is_string()) {
             nameStringInSpanish(item);
         } else if (naming && item.is_array() && std::ranges::all_of(item, &json::is_string)) {
             for (auto &each : item)

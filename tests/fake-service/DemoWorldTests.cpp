@@ -741,6 +741,15 @@ TEST_F(DemoWorldTest, TheServiceNamesItsOwnThingsInTheLanguageAskedFor)
     ASSERT_NE(groceries, categories.end()) << "keyed as in English";
     EXPECT_EQ(groceries->at("label"), "Supermercado");
 
+    const auto takeaway = [&](const char *language) {
+        const auto active = answer("user/challenges/active/", language);
+        return *std::ranges::find(active, json("takeaway_cap"), [](const json &challenge) {
+            return challenge.at("challengeSlug");
+        });
+    };
+    EXPECT_EQ(takeaway("en").at("progressLabel"), "$42.50 of $60.00");
+    EXPECT_EQ(takeaway("es").at("progressLabel"), "$42.50 de $60.00");
+
     // A level reached brings its milestone badge, which counts the level in either language.
     body("POST", u"user/challenges/takeaway_cap/complete/"_s);
     const auto badges = answer("user/gamification/", "es").at("badges");
