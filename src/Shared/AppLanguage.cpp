@@ -8,6 +8,7 @@
 
 #include <QGlobalStatic>
 #include <QHash>
+#include <QProcessEnvironment>
 #include <QReadWriteLock>
 
 #include <unicode/locid.h>

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QLocale>
-#include <QProcessEnvironment>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -13,6 +12,7 @@
 
 #include <optional>
 
+class QProcessEnvironment;
 class UserDefaults;
 
 class AppLanguage
