@@ -8,6 +8,7 @@
 
 #include <QGlobalStatic>
 #include <QHash>
+#include <QProcessEnvironment>
 #include <QReadWriteLock>
 
 #include <unicode/locid.h>
@@ -46,6 +47,18 @@ std::optional<QString> regionCode(const QLocale &locale)
     if (locale.territory() == QLocale::AnyTerritory)
         return std::nullopt;
     return QLocale::territoryToCode(locale.territory());
+}
+
+// The locale for the system choice when the session's formats are the C or POSIX locale: the
+// session's most preferred language, in the region its tag names or else in that language's own
+// (Qt's "es" is Spain's), when the texts are shown in that language; else the shown language's.
+QLocale languageOnlyLocale(AppLanguage shown)
+{
+    const QLocale preferred(sessionLanguageTag());
+    const QString code = shown.languageCode().value_or(u"en"_s);
+    if (preferred.language() == QLocale::codeToLanguage(code))
+        return preferred;
+    return QLocale(code);
 }
 
 // The region a language takes when the system's region has no locale of that language.
@@ -139,10 +152,14 @@ QString AppLanguage::resolvedLanguageTag()
 QLocale AppLanguage::currentLocale()
 {
     const QLocale session = sessionLocale();
-    const std::optional<QString> code = current().languageCode();
-    if (!code)
+    const AppLanguage choice = current();
+    if (const std::optional<QString> code = choice.languageCode())
+        return locale(*code, regionCode(session), availableLocaleIdentifiers());
+    if (session.language() != QLocale::C)
         return session;
-    return locale(*code, regionCode(session), availableLocaleIdentifiers());
+    // The C locale writes figures as no language does and ICU, which knows no C locale, would
+    // write the amounts in English beside them.
+    return languageOnlyLocale(choice.resolved());
 }
 
 QLocale AppLanguage::sessionLocale()
@@ -199,10 +216,24 @@ AppLanguage::SystemSettings AppLanguage::systemSettings()
     // environment, which stays as it was for as long as the process runs, and working out the
     // interface languages is costly enough to show when every request names them.
     static const SystemSettings session = [] {
-        const QLocale system = QLocale::system();
-        return SystemSettings {system.uiLanguages(), system};
+        return SystemSettings {QLocale::system().uiLanguages(),
+                               formatsLocale(QProcessEnvironment::systemEnvironment())};
     }();
     return session;
+}
+
+QLocale AppLanguage::formatsLocale(const QProcessEnvironment &environment)
+{
+    // Not QLocale::system(): that takes its name from LANGUAGE or LC_MESSAGES when they differ
+    // from LANG but writes its numbers as LC_NUMERIC and its dates as LC_TIME say. ICU opens its
+    // formatters by a locale's name, so with it the amounts would be written in one locale
+    // ("8613,25 $") and the fields read in another (refusing "12,5").
+    for (const QString &variable : {u"LC_ALL"_s, u"LC_NUMERIC"_s, u"LANG"_s}) {
+        const QString named = environment.value(variable);
+        if (!named.isEmpty())
+            return QLocale(named);
+    }
+    return QLocale::c();
 }
 
 void AppLanguage::overrideSystemSettings(const std::optional<SystemSettings> &settings)

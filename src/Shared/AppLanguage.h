@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class QProcessEnvironment;
 class UserDefaults;
 
 class AppLanguage
@@ -24,7 +25,7 @@ public:
     {
         // BCP 47 tags, most preferred first ("en-AU").
         QStringList preferredLanguages;
-        // Formats and region.
+        // Formats and region: formatsLocale() of the session; the C locale when it has none.
         QLocale locale;
     };
 
@@ -55,11 +56,17 @@ public:
     // language of the session as a BCP 47 tag ("en-AU"), "en" when there is none or it is the
     // C/POSIX locale.
     static QString resolvedLanguageTag();
-    // The locale of the current choice: the system locale for the system choice, else the
-    // chosen language in the system's region when that locale exists, else in the language's
-    // fallback region ("es" -> "419"), else without a region (Qt then fills in the language's
-    // own default region). Every label the application writes and every figure a form reads
-    // take this one.
+    // The locale of the current choice. For the system choice, the session's formats; for a
+    // session whose formats are the C or POSIX locale, which are no language's, its most
+    // preferred language's locale when the texts are in that language ("es" is Spain's,
+    // "es-MX" Mexico's), else the locale of the language the texts are in. For a chosen
+    // language, that language in the session's region when that locale exists, else in the
+    // language's fallback region ("es" -> "419"), else without a region (Qt then fills in the
+    // language's own default region). Never the C locale.
+    //
+    // Every label the application writes (money, numbers, dates, the examples in its messages)
+    // and every figure a form reads take this one, whether through Qt or through ICU, so that
+    // what a form reads is written the way the amounts beside it are.
     static QLocale currentLocale();
     // The session's own locale, whatever language is chosen: for what follows the computer
     // rather than the application (the region it stands in, the widgets, which have no
@@ -73,8 +80,14 @@ public:
     // formatters are opened with ("es_419" for Spanish in Latin America).
     static QByteArray icuLocaleIdentifier(const QLocale &locale);
 
-    // The session's settings: QLocale::system() and its interface languages as the process
-    // started with them, unless overridden.
+    // The locale the session's figures are written in: the locale named by LC_ALL, else by
+    // LC_NUMERIC, else by LANG, whole (its numbers, dates and money all of that one locale); the
+    // C locale when none names one or it names none Qt knows. LANGUAGE, which names only the
+    // languages of texts, plays no part.
+    static QLocale formatsLocale(const QProcessEnvironment &environment);
+
+    // The session's settings: the interface languages of QLocale::system() and the
+    // formatsLocale() of the environment as the process started with them, unless overridden.
     static SystemSettings systemSettings();
     // Tests fix the session's settings here; none returns to the session's own.
     static void overrideSystemSettings(const std::optional<SystemSettings> &settings);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -150,6 +151,70 @@ TEST_F(AppLanguageTest, currentLocaleCombinesTheChoiceWithTheSessionsRegion)
         EXPECT_EQ(locale.language(), language);
         EXPECT_EQ(locale.territory(), territory);
         EXPECT_EQ(AppLanguage::icuLocaleIdentifier(locale), icuIdentifier);
+    }
+}
+
+// The formats are those of one locale, named by the variables of the figures' category; LANGUAGE
+// and the other categories name none.
+TEST(AppLanguageFormatsTest, theFormatsAreTheLocaleTheFiguresCategoryNames)
+{
+    const struct
+    {
+        QList<std::pair<QString, QString>> variables;
+        QString localeName;
+    } cases[] = {
+            {{{u"LANG"_s, u"es_ES.UTF-8"_s}}, u"es_ES"_s},
+            {{{u"LANG"_s, u"de_DE.utf8"_s}, {u"LANGUAGE"_s, u"es"_s}}, u"de_DE"_s},
+            {{{u"LANG"_s, u"en_US.UTF-8"_s}, {u"LC_NUMERIC"_s, u"es_MX.UTF-8"_s}}, u"es_MX"_s},
+            {{{u"LANG"_s, u"en_US.UTF-8"_s},
+              {u"LC_NUMERIC"_s, u"es_MX.UTF-8"_s},
+              {u"LC_ALL"_s, u"fr_FR.UTF-8"_s}},
+             u"fr_FR"_s},
+            {{{u"LANG"_s, u"es_ES.UTF-8"_s}, {u"LC_MESSAGES"_s, u"en_GB.UTF-8"_s}}, u"es_ES"_s},
+            {{{u"LANG"_s, u"es_ES.UTF-8"_s}, {u"LC_ALL"_s, QString()}}, u"es_ES"_s},
+            {{{u"LANG"_s, u"C.UTF-8"_s}, {u"LANGUAGE"_s, u"es"_s}}, u"C"_s},
+            {{{u"LANG"_s, u"POSIX"_s}}, u"C"_s},
+            {{{u"LANG"_s, u"xx_YY.UTF-8"_s}}, u"C"_s},
+            {{{u"LANGUAGE"_s, u"es"_s}}, u"C"_s},
+    };
+    for (const auto &[variables, localeName] : cases) {
+        QProcessEnvironment environment;
+        QStringList named;
+        for (const auto &[variable, value] : variables) {
+            environment.insert(variable, value);
+            named.append(variable % u'=' % value);
+        }
+        SCOPED_TRACE(named.join(u' ').toStdString());
+        EXPECT_EQ(AppLanguage::formatsLocale(environment).name(), localeName);
+    }
+}
+
+// A session whose formats are C writes figures in no language's form, and ICU knows no C locale:
+// the system choice takes the locale of the language the texts are shown in, as the session
+// names it when it prefers that language.
+TEST_F(AppLanguageTest, aSessionWithoutFormatsTakesTheLocaleOfTheLanguageShown)
+{
+    const struct
+    {
+        QStringList preferredLanguages;
+        QString choice;
+        QString localeName;
+    } cases[] = {
+            {{u"es"_s, u"es-Latn-ES"_s, u"es-ES"_s}, u"system"_s, u"es_ES"_s},
+            {{u"es-MX"_s}, u"system"_s, u"es_MX"_s},
+            {{u"en-GB"_s, u"es"_s}, u"system"_s, u"en_GB"_s},
+            {{u"de"_s, u"es"_s}, u"system"_s, u"en_US"_s},
+            {{u"C"_s}, u"system"_s, u"en_US"_s},
+            {{}, u"system"_s, u"en_US"_s},
+            {{u"es"_s}, u"es"_s, u"es_419"_s},
+            {{u"es"_s}, u"en"_s, u"en_US"_s},
+    };
+    for (const auto &[preferredLanguages, choice, localeName] : cases) {
+        SCOPED_TRACE(QString(preferredLanguages.join(u',') % u' ' % choice).toStdString());
+        AppLanguage::overrideSystemSettings(
+                AppLanguage::SystemSettings {preferredLanguages, QLocale::c()});
+        storeChoice(choice);
+        EXPECT_EQ(AppLanguage::currentLocale().name(), localeName);
     }
 }
 

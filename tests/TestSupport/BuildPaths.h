@@ -10,6 +10,8 @@ namespace TestSupport {
 QString crashHelperProgram();
 // Reads and writes preferences from a second process (tests/Platform/UserDefaultsProbe.cpp).
 QString userDefaultsProbeProgram();
+// Writes and reads figures in the session of its environment (tests/Models/SessionLocaleProbe.cpp).
+QString sessionLocaleProbeProgram();
 // Launches a second instance that forwards a link (tests/Views/Onboarding/LinkForwarder.cpp).
 QString linkForwarderProgram();
 // The application and the desktop widgets' host (src/App, src/Widgets/Host).

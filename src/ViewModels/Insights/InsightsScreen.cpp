@@ -375,7 +375,7 @@ SafeToSpendSettingsSheetModel *InsightsScreen::cardSettings(QObject *owner)
     auto form = std::make_shared<SafeToSpendSettingsForm>(
             SafeToSpendSettingsForm::Saved {figures.buffer, figures.bufferCurrency,
                                             figures.includeBudgets},
-            currency, QLocale(), m_dependencies.safeToSpend);
+            currency, AppLanguage::currentLocale(), m_dependencies.safeToSpend);
     // The card's answer is the next daily insights, not the saved breakdown.
     return new SafeToSpendSettingsSheetModel(
             std::move(form),

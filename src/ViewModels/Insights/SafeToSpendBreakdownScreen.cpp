@@ -82,7 +82,7 @@ SafeToSpendSettingsSheetModel *SafeToSpendBreakdownScreen::settingsSheet(QObject
     auto form = std::make_shared<SafeToSpendSettingsForm>(
             SafeToSpendSettingsForm::Saved {breakdown->buffer.amount, breakdown->buffer.currency,
                                             breakdown->settings.includeBudgets},
-            breakdown->currency, QLocale(), m_service, m_widgets);
+            breakdown->currency, AppLanguage::currentLocale(), m_service, m_widgets);
     std::function<QCoro::Task<>()> onChanged;
     if (m_insights)
         onChanged = m_insights->dailyReloadAction();

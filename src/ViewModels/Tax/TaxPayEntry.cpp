@@ -22,7 +22,7 @@ QString decimalSeparator(const QLocale &locale)
 TaxPayEntry TaxPayEntry::editing(const std::optional<TaxPay> &pay,
                                  const std::optional<QString> &startingDay)
 {
-    const QLocale locale = AppLanguage::systemSettings().locale;
+    const QLocale locale = AppLanguage::currentLocale();
     const std::optional<QString> dayText = pay ? std::optional(pay->payDate) : startingDay;
     const auto day = dayText ? parsePayDay(*dayText) : std::nullopt;
     return {.date = day.value_or(DayClock::shared()->now()),

@@ -1,6 +1,5 @@
 // One pay as the user types it in the pay form: the day, the gross amount and the employer,
-// typed in the system's locale rather than the application's language, since the keyboard and
-// the user's habits follow the system.
+// typed in AppLanguage::currentLocale(), the locale the ledger's amounts are written in.
 #pragma once
 
 #include "Models/TaxPay.h"

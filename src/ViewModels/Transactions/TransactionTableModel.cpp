@@ -48,13 +48,6 @@ template<typename T> int compareValues(const T &left, const T &right)
     return left < right ? -1 : (right < left ? 1 : 0);
 }
 
-// The C locale has no collation of its own and compares code points: "Shop 2" after "apple".
-QLocale collationLocale()
-{
-    const QLocale locale = AppLanguage::currentLocale();
-    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
-}
-
 bool sameIds(const QList<Transaction> &left, const QList<Transaction> &right)
 {
     return std::equal(left.begin(), left.end(), right.begin(), right.end(),
@@ -364,7 +357,7 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
         auto building = Async::runHereOrOnWorker(
                 positions.size() <= largeList && m_order.size() <= largeList,
                 [transactions, positions, shown, sortOrder = appliedSortOrder(),
-                 locale = collationLocale(), labelLocale, labelCurrency, held] {
+                 locale = AppLanguage::currentLocale(), labelLocale, labelCurrency, held] {
                     Built made {
                             builtRows(transactions, positions, {labelLocale, labelCurrency}, held),
                             {},
@@ -573,7 +566,7 @@ QCoro::Task<> TransactionTableModel::resort()
         auto sorting = Async::runHereOrOnWorker(
                 m_built.size() <= largeList,
                 [rows = m_built, transactions = m_transactions, sortOrder = appliedSortOrder(),
-                 locale = collationLocale()] {
+                 locale = AppLanguage::currentLocale()] {
                     return sortedOrder(rows, transactions, sortOrder, locale);
                 },
                 token);

@@ -256,6 +256,10 @@ protected:
         // stores: it ends while this test's client and stores are still installed.
         TestSupport::runUntil([this] { return !m_home->isLoading() && !m_home->isRefreshing(); });
         m_screen.reset();
+        // A daily challenge's model the screen let go of without a sheet goes on the loop's next
+        // turn; left for a later test, it would answer that test's switch of language through this
+        // test's client, which is gone by then.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         LanguageTest::TearDown();
     }
 
