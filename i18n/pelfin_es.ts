@@ -6000,7 +6000,7 @@ tras unas semanas de datos de movimientos.</translation>
 <context>
     <name>FriendGroupsSection</name>
     <message>
-        <location filename="../src/Views/Social/FriendGroupsSection.qml" line="+44"/>
+        <location filename="../src/Views/Social/FriendGroupsSection.qml" line="+48"/>
         <source>Compete with friends</source>
         <translation>Compite con tus amigos</translation>
     </message>
@@ -6746,7 +6746,7 @@ un día a la vez.</translation>
 <context>
     <name>LeaderboardView</name>
     <message>
-        <location filename="../src/Views/Rewards/LeaderboardView.qml" line="+96"/>
+        <location filename="../src/Views/Rewards/LeaderboardView.qml" line="+94"/>
         <source>Leaderboard</source>
         <translation>Clasificación</translation>
     </message>
@@ -6770,7 +6770,7 @@ un día a la vez.</translation>
         <translation>Amigos</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+144"/>
         <source>You</source>
         <translation>Tú</translation>
     </message>
@@ -6780,7 +6780,7 @@ un día a la vez.</translation>
         <translation>%1 XP</translation>
     </message>
     <message>
-        <location line="-197"/>
+        <location line="-198"/>
         <source>Share this with a friend</source>
         <translation>Compártelo con un amigo</translation>
     </message>
