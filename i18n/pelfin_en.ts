@@ -65,7 +65,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+563"/>
+        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+566"/>
         <source>Leaves out %n accounts whose balances are unavailable</source>
         <translation>
             <numerusform>Leaves out %n account whose balance is unavailable</numerusform>
@@ -360,7 +360,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+15"/>
         <source>%n places left on this invite.</source>
         <translation>
             <numerusform>%n place left on this invite.</numerusform>
@@ -472,7 +472,7 @@ for the last %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Dashboard/ProgressStripModel.cpp" line="+105"/>
+        <location filename="../src/ViewModels/Dashboard/ProgressStripModel.cpp" line="+108"/>
         <source>%n coins</source>
         <translation>
             <numerusform>%n coin</numerusform>
@@ -552,7 +552,7 @@ for the last %n days.</numerusform>
 <context>
     <name>ChallengesView</name>
     <message numerus="yes">
-        <location filename="../src/Views/Challenges/ChallengesView.qml" line="+361"/>
+        <location filename="../src/Views/Challenges/ChallengesView.qml" line="+359"/>
         <source>+%n coins</source>
         <translation>
             <numerusform>+%n coin</numerusform>
@@ -723,7 +723,7 @@ for the last %n days.</numerusform>
 <context>
     <name>SpendConfirmationSheet</name>
     <message numerus="yes">
-        <location filename="../src/Views/Rewards/SpendConfirmationSheet.qml" line="+62"/>
+        <location filename="../src/Views/Rewards/SpendConfirmationSheet.qml" line="+76"/>
         <location line="+37"/>
         <source>%n coins</source>
         <translation>

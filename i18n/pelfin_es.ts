@@ -232,7 +232,7 @@
 <context>
     <name>AppLanguage</name>
     <message>
-        <location filename="../src/ViewModels/Challenges/ChallengesScreen.cpp" line="+97"/>
+        <location filename="../src/ViewModels/Challenges/ChallengesScreen.cpp" line="+100"/>
         <source>Checked in!</source>
         <translation>¡Visita registrada!</translation>
     </message>
@@ -1616,12 +1616,12 @@ el rumbo?</translation>
         <translation>No se puede pedir tu contraseña: polkit no responde en el bus del sistema o las acciones de polkit de Orvanta no están instaladas. Vuelve a intentarlo cuando lo estén.</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+579"/>
+        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+582"/>
         <source>Couldn&apos;t refresh your accounts. %1</source>
         <translation>No se pudieron actualizar tus cuentas. %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Dashboard/DashboardScreen.cpp" line="+200"/>
+        <location filename="../src/ViewModels/Dashboard/DashboardScreen.cpp" line="+205"/>
         <source>Couldn&apos;t load your recent transactions. %1</source>
         <translation>No se pudieron cargar tus movimientos recientes. %1</translation>
     </message>
@@ -1810,7 +1810,7 @@ el rumbo?</translation>
         <translation>No se pudieron cargar los gastos recurrentes. %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Gamification/GamificationViewModel.cpp" line="+232"/>
+        <location filename="../src/ViewModels/Gamification/GamificationViewModel.cpp" line="+238"/>
         <source>Could not load rewards. %1</source>
         <translation>No se pudieron cargar las recompensas. %1</translation>
     </message>
@@ -1900,7 +1900,7 @@ el rumbo?</translation>
         <translation>No se pudo cargar este presupuesto. %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Challenges/DailyChallengeViewModel.cpp" line="+43"/>
+        <location filename="../src/ViewModels/Challenges/DailyChallengeViewModel.cpp" line="+44"/>
         <source>Could not load this challenge. %1</source>
         <translation>No se pudo cargar este reto. %1</translation>
     </message>
@@ -1998,7 +1998,7 @@ el rumbo?</translation>
         <translation>No se pudo quitar ese cobro. Vuelve a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Tax/TaxTimeViewModel.cpp" line="+76"/>
+        <location filename="../src/ViewModels/Tax/TaxTimeViewModel.cpp" line="+82"/>
         <source>Couldn&apos;t load your tax estimate. %1</source>
         <translation>No se pudo cargar tu estimación de impuestos. %1</translation>
     </message>
@@ -2013,7 +2013,7 @@ el rumbo?</translation>
         <translation>Guardamos tu ocupación, pero no se pudo calcular la estimación. Prueba con Recalcular.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Couldn&apos;t recalculate. The estimate below is from before.</source>
         <translation>No se pudo recalcular. La estimación de abajo es la anterior.</translation>
     </message>
@@ -2140,7 +2140,7 @@ el rumbo?</translation>
         <translation>No se pudieron cargar los datos del periodo.</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Insights/InsightsViewModel.cpp" line="+99"/>
+        <location filename="../src/ViewModels/Insights/InsightsViewModel.cpp" line="+105"/>
         <source>Could not load insights. %1</source>
         <translation>No se pudieron cargar los análisis. %1</translation>
     </message>
@@ -2726,7 +2726,7 @@ el rumbo?</translation>
         <translation>Recibido</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+93"/>
         <source>Category, %1. Change category for %2</source>
         <translation>Categoría, %1. Cambiar la categoría de %2</translation>
     </message>
@@ -2843,7 +2843,7 @@ el rumbo?</translation>
         <translation>Actualizado %1</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+165"/>
         <source>Could not update</source>
         <translation>No se pudo actualizar</translation>
     </message>
@@ -2863,7 +2863,7 @@ el rumbo?</translation>
         <translation>insignias</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <location filename="../src/ViewModels/Settings/ProfileScreen.cpp" line="+51"/>
         <source>%1 XP</source>
         <translation>%1 XP</translation>
@@ -3565,7 +3565,7 @@ el rumbo?</translation>
         <translation>%1 d de acceso</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Rewards/MarketplaceScreen.cpp" line="+70"/>
+        <location filename="../src/ViewModels/Rewards/MarketplaceScreen.cpp" line="+76"/>
         <source>2× · %1</source>
         <translation>2× · %1</translation>
     </message>
@@ -3746,7 +3746,7 @@ en los últimos %n días.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+15"/>
         <source>%n places left on this invite.</source>
         <translation>
             <numerusform>Queda %n plaza en esta invitación.</numerusform>
@@ -4184,12 +4184,12 @@ en los últimos %n días.</numerusform>
         <translation>Unos %1 al mes</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+268"/>
+        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+224"/>
         <source>Delete %1 budget</source>
         <translation>Eliminar el presupuesto de %1</translation>
     </message>
     <message>
-        <location line="-609"/>
+        <location line="-565"/>
         <source>%1 budget deleted</source>
         <translation>Presupuesto de %1 eliminado</translation>
     </message>
@@ -4209,7 +4209,7 @@ en los últimos %n días.</numerusform>
         <translation>baja 1 puesto</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Challenges/ChallengeDetailModel.cpp" line="+70"/>
+        <location filename="../src/ViewModels/Challenges/ChallengeDetailModel.cpp" line="+72"/>
         <source>We watch the spending on your connected accounts for the length of the challenge. Only money going out counts. Transfers between your own accounts are ignored, so moving money to savings will not break it.</source>
         <translation>Vigilamos el gasto de tus cuentas conectadas durante todo el reto. Solo cuenta el dinero que sale. Las transferencias entre tus propias cuentas no cuentan, así que pasar dinero a tus ahorros no lo rompe.</translation>
     </message>
@@ -4254,17 +4254,17 @@ en los últimos %n días.</numerusform>
         <translation>monedas</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Challenges/DonateScreen.cpp" line="+89"/>
+        <location filename="../src/ViewModels/Challenges/DonateScreen.cpp" line="+94"/>
         <source>Donate to %1</source>
         <translation>Donar a %1</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-89"/>
         <source>Donation failed. Check your coin balance.</source>
         <translation>La donación falló. Revisa tu saldo de monedas.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+217"/>
         <source>%1 contributed by Orvanta</source>
         <translation>%1 aportados por Orvanta</translation>
     </message>
@@ -4512,7 +4512,7 @@ en los últimos %n días.</numerusform>
 <context>
     <name>BankSettings</name>
     <message>
-        <location filename="../src/Views/Settings/BankSettings.qml" line="+46"/>
+        <location filename="../src/Views/Settings/BankSettings.qml" line="+43"/>
         <source>Connected Banks</source>
         <translation>Bancos conectados</translation>
     </message>
@@ -4522,7 +4522,7 @@ en los últimos %n días.</numerusform>
         <translation>No hay bancos conectados</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+79"/>
         <source>Add Bank Account…</source>
         <translation>Agregar cuenta bancaria…</translation>
     </message>
@@ -4618,7 +4618,7 @@ en los últimos %n días.</numerusform>
 <context>
     <name>BudgetAlertsEditSheet</name>
     <message>
-        <location filename="../src/Views/Budgets/BudgetAlertsEditSheet.qml" line="+110"/>
+        <location filename="../src/Views/Budgets/BudgetAlertsEditSheet.qml" line="+114"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -4760,7 +4760,7 @@ en los últimos %n días.</numerusform>
 <context>
     <name>BudgetHistoryView</name>
     <message>
-        <location filename="../src/Views/Budgets/BudgetHistoryView.qml" line="+83"/>
+        <location filename="../src/Views/Budgets/BudgetHistoryView.qml" line="+73"/>
         <source>Delete %1 budget?</source>
         <translation>¿Eliminar el presupuesto de %1?</translation>
     </message>
@@ -5140,7 +5140,7 @@ y te sugeriremos presupuestos.</translation>
 <context>
     <name>ChallengesView</name>
     <message>
-        <location filename="../src/Views/Challenges/ChallengesView.qml" line="+98"/>
+        <location filename="../src/Views/Challenges/ChallengesView.qml" line="+96"/>
         <source>Challenges</source>
         <translation>Retos</translation>
     </message>
@@ -5601,7 +5601,7 @@ banco.</translation>
 <context>
     <name>DailyReviewContent</name>
     <message>
-        <location filename="../src/Views/Challenges/DailyReviewContent.qml" line="+62"/>
+        <location filename="../src/Views/Challenges/DailyReviewContent.qml" line="+57"/>
         <source>Check yesterday&apos;s purchases, and change a category that is wrong</source>
         <translation>Revisa las compras de ayer y cambia la categoría que esté mal</translation>
     </message>
@@ -6000,7 +6000,7 @@ tras unas semanas de datos de movimientos.</translation>
 <context>
     <name>FriendGroupsSection</name>
     <message>
-        <location filename="../src/Views/Social/FriendGroupsSection.qml" line="+44"/>
+        <location filename="../src/Views/Social/FriendGroupsSection.qml" line="+48"/>
         <source>Compete with friends</source>
         <translation>Compite con tus amigos</translation>
     </message>
@@ -6125,7 +6125,7 @@ tras unas semanas de datos de movimientos.</translation>
 <context>
     <name>GoalDetailView</name>
     <message>
-        <location filename="../src/Views/Goals/GoalDetailView.qml" line="+50"/>
+        <location filename="../src/Views/Goals/GoalDetailView.qml" line="+44"/>
         <source>Delete this goal?</source>
         <translation>¿Eliminar este objetivo?</translation>
     </message>
@@ -6746,7 +6746,7 @@ un día a la vez.</translation>
 <context>
     <name>LeaderboardView</name>
     <message>
-        <location filename="../src/Views/Rewards/LeaderboardView.qml" line="+96"/>
+        <location filename="../src/Views/Rewards/LeaderboardView.qml" line="+94"/>
         <source>Leaderboard</source>
         <translation>Clasificación</translation>
     </message>
@@ -6770,7 +6770,7 @@ un día a la vez.</translation>
         <translation>Amigos</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+144"/>
         <source>You</source>
         <translation>Tú</translation>
     </message>
@@ -6780,7 +6780,7 @@ un día a la vez.</translation>
         <translation>%1 XP</translation>
     </message>
     <message>
-        <location line="-197"/>
+        <location line="-198"/>
         <source>Share this with a friend</source>
         <translation>Compártelo con un amigo</translation>
     </message>
@@ -7474,7 +7474,7 @@ que te ayudemos?</translation>
 <context>
     <name>OtherSpendingTransactionsView</name>
     <message>
-        <location filename="../src/Views/Plan/OtherSpendingTransactionsView.qml" line="+129"/>
+        <location filename="../src/Views/Plan/OtherSpendingTransactionsView.qml" line="+125"/>
         <source>Spent</source>
         <translation>Gastado</translation>
     </message>
@@ -7955,12 +7955,12 @@ contraseña.</translation>
         <translation>Fijar presupuestos</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+292"/>
         <source>Goal achieved!</source>
         <translation>¡Objetivo conseguido!</translation>
     </message>
     <message>
-        <location line="-547"/>
+        <location line="-543"/>
         <location line="+83"/>
         <source>Edit</source>
         <translation>Editar</translation>
@@ -7984,7 +7984,7 @@ contraseña.</translation>
         <translation>Objetivos sugeridos</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+122"/>
         <source>Delete this budget?</source>
         <translation>¿Eliminar este presupuesto?</translation>
     </message>
@@ -8015,7 +8015,7 @@ contraseña.</translation>
         <translation>Eliminar objetivo</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="-531"/>
         <source>%1 XP, rewards</source>
         <translation>%1 XP, recompensas</translation>
     </message>
@@ -8958,13 +8958,13 @@ contraseña.</translation>
 <context>
     <name>SharedBudgetDetailView</name>
     <message>
-        <location filename="../src/Views/SharedBudgets/SharedBudgetDetailView.qml" line="+46"/>
-        <location line="+286"/>
+        <location filename="../src/Views/SharedBudgets/SharedBudgetDetailView.qml" line="+74"/>
+        <location line="+247"/>
         <source>Invite someone</source>
         <translation>Invitar a alguien</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-246"/>
         <source>Tapping the link opens the budget. The code works on its own too, if they would rather type it.</source>
         <translation>El enlace abre el presupuesto. El código también sirve por sí solo, si prefieren escribirlo.</translation>
     </message>
@@ -8979,7 +8979,7 @@ contraseña.</translation>
         <translation>Únete a mi presupuesto compartido en Orvanta.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+7"/>
         <source>Remove %1?</source>
         <comment>take out, not delete</comment>
         <translation>¿Quitar a %1?</translation>
@@ -9153,7 +9153,7 @@ contraseña.</translation>
         <translation>Activar presupuestos compartidos</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+20"/>
         <source>Enter the code</source>
         <translation>Ingresa el código</translation>
     </message>
@@ -9350,7 +9350,7 @@ contraseña.</translation>
         <translation>Ingresar un código</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Turn on shared budgets</source>
         <translation>Activar presupuestos compartidos</translation>
     </message>
@@ -9427,7 +9427,7 @@ cuenta.</translation>
 <context>
     <name>SpendConfirmationSheet</name>
     <message numerus="yes">
-        <location filename="../src/Views/Rewards/SpendConfirmationSheet.qml" line="+62"/>
+        <location filename="../src/Views/Rewards/SpendConfirmationSheet.qml" line="+76"/>
         <location line="+37"/>
         <source>%n coins</source>
         <translation>
@@ -9794,7 +9794,7 @@ cuenta.</translation>
 <context>
     <name>TaxPaysView</name>
     <message>
-        <location filename="../src/Views/Tax/TaxPaysView.qml" line="+64"/>
+        <location filename="../src/Views/Tax/TaxPaysView.qml" line="+59"/>
         <source>Your pays</source>
         <translation>Tus cobros</translation>
     </message>
@@ -10056,7 +10056,7 @@ cuenta.</translation>
 <context>
     <name>TransactionDetailView</name>
     <message>
-        <location filename="../src/Views/Transactions/TransactionDetailView.qml" line="+54"/>
+        <location filename="../src/Views/Transactions/TransactionDetailView.qml" line="+57"/>
         <location line="+20"/>
         <location line="+5"/>
         <source>Change Category</source>
@@ -10335,7 +10335,7 @@ cuenta.</translation>
 <context>
     <name>TransactionTagsSection</name>
     <message>
-        <location filename="../src/Views/Tags/TransactionTagsSection.qml" line="+51"/>
+        <location filename="../src/Views/Tags/TransactionTagsSection.qml" line="+47"/>
         <source>Tags</source>
         <translation>Etiquetas</translation>
     </message>
@@ -10398,7 +10398,7 @@ cuenta.</translation>
 <context>
     <name>TransactionsView</name>
     <message>
-        <location filename="../src/Views/Transactions/TransactionsView.qml" line="+121"/>
+        <location filename="../src/Views/Transactions/TransactionsView.qml" line="+124"/>
         <source>Transactions</source>
         <translation>Movimientos</translation>
     </message>

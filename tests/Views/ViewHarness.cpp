@@ -203,6 +203,12 @@ QQuickItem *ViewHarness::waitFor(const QString &name)
     return found && found->isVisible() ? found : nullptr;
 }
 
+bool ViewHarness::holdsKeyboard(const QQuickItem *item) const
+{
+    const QQuickItem *focused = m_window->activeFocusItem();
+    return item && focused && (focused == item || item->isAncestorOf(focused));
+}
+
 bool ViewHarness::isShown(const QString &name) const
 {
     const QQuickItem *item = find(name);

@@ -76,6 +76,8 @@ public:
     QVariantMap presentedSheetProperties() const;
     // Whether the item `name` exists and is visible.
     bool isShown(const QString &name) const;
+    // Whether the keyboard rests on `item` or on the control it wraps.
+    bool holdsKeyboard(const QQuickItem *item) const;
     // The `text` of the item `name`; an empty string when it has none.
     QString text(const QString &name) const;
     // The accessible name of the item `name`.

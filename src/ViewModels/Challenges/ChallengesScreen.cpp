@@ -130,13 +130,13 @@ void ChallengesScreen::runMission(const QString &missionId)
         complete(mission->challengeSlug);
         return;
     case DailyMissionAction::openRateSheet:
-        openSheet(RateSheet, *mission);
+        openTransactionsSheet(ChallengeTransactionsSheet::Rate, *mission);
         return;
     case DailyMissionAction::openReviewSheet:
-        openSheet(ReviewSheet, *mission);
+        openTransactionsSheet(ChallengeTransactionsSheet::Review, *mission);
         return;
     case DailyMissionAction::openDailySheet:
-        openSheet(DailySheet, *mission);
+        openDailySheet(*mission);
         return;
     case DailyMissionAction::openDestination:
         m_dependencies.router->openChallengeDestination(*action.destination, true);
@@ -169,12 +169,7 @@ void ChallengesScreen::retellDetail()
 
 void ChallengesScreen::closeSheet()
 {
-    if (m_sheet == NoSheet)
-        return;
-    m_sheet = NoSheet;
-    m_sheetMission.reset();
     endSheetModels();
-    Q_EMIT sheetChanged();
 }
 
 void ChallengesScreen::dismissStartedBanner()
@@ -213,25 +208,34 @@ void ChallengesScreen::complete(const QString &slug)
     auto completing = m_model.complete(slug);
 }
 
-void ChallengesScreen::openSheet(Sheet sheet, const UserChallenge &mission)
+bool ChallengesScreen::sheetStands() const
 {
-    m_sheet = sheet;
-    m_sheetMission = mission;
-    endSheetModels();
-    if (sheet == DailySheet) {
-        m_dailyChallenge = keptByCpp(new DailyChallengeViewModel(mission, this));
-        connect(m_dailyChallenge, &DailyChallengeViewModel::completed, &m_model,
-                &ChallengesViewModel::applyCompletion);
-    } else {
-        m_transactionsSheet = keptByCpp(new ChallengeTransactionsSheet(
-                sheet == ReviewSheet ? ChallengeTransactionsSheet::Review
-                                     : ChallengeTransactionsSheet::Rate,
-                this));
-        // The completion runs in the screen's model, on after the sheet has closed.
-        connect(m_transactionsSheet, &ChallengeTransactionsSheet::completeRequested, this,
-                [this, slug = mission.challengeSlug] { complete(slug); });
-    }
-    Q_EMIT sheetChanged();
+    return m_dailyChallenge || m_transactionsSheet;
+}
+
+void ChallengesScreen::openDailySheet(const UserChallenge &mission)
+{
+    if (sheetStands())
+        return;
+    m_dailyChallenge = keptByCpp(new DailyChallengeViewModel(mission, this));
+    connect(m_dailyChallenge, &DailyChallengeViewModel::completed, &m_model,
+            &ChallengesViewModel::applyCompletion);
+    Q_EMIT dailySheetRequested(m_dailyChallenge);
+}
+
+void ChallengesScreen::openTransactionsSheet(ChallengeTransactionsSheet::Kind kind,
+                                             const UserChallenge &mission)
+{
+    if (sheetStands())
+        return;
+    m_transactionsSheet = keptByCpp(new ChallengeTransactionsSheet(kind, this));
+    // The completion runs in the screen's model, on after the sheet has closed.
+    connect(m_transactionsSheet, &ChallengeTransactionsSheet::completeRequested, this,
+            [this, slug = mission.challengeSlug] { complete(slug); });
+    if (kind == ChallengeTransactionsSheet::Review)
+        Q_EMIT reviewSheetRequested(m_transactionsSheet);
+    else
+        Q_EMIT rateSheetRequested(m_transactionsSheet);
 }
 
 void ChallengesScreen::endSheetModels()

@@ -1,6 +1,6 @@
 // The state behind the challenges screen: today's missions, the challenges to join and those
-// joined as card rows, the page shown, the sheet a mission opened, and the banner of a challenge
-// just joined and the celebration of one just completed.
+// joined as card rows, the page shown, the model of the sheet a mission opened, and the banner of a
+// challenge just joined and the celebration of one just completed.
 //
 // A mission's button does what its card presentation says (DailyMissionAction): it completes the
 // mission, opens the review, rate or daily sheet, or leads to the part of the window the mission
@@ -26,7 +26,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class DayClock;
 
@@ -47,12 +46,6 @@ class ChallengesScreen
     Q_PROPERTY(KeyedListModelBase *missions READ missions CONSTANT)
     Q_PROPERTY(KeyedListModelBase *joinable READ joinable CONSTANT)
     Q_PROPERTY(KeyedListModelBase *joined READ joined CONSTANT)
-    Q_PROPERTY(Sheet sheet READ sheet NOTIFY sheetChanged)
-    // The daily sheet's own model while that sheet is open; null otherwise.
-    Q_PROPERTY(DailyChallengeViewModel *dailyChallenge READ dailyChallenge NOTIFY sheetChanged)
-    // The review or rate sheet's own model while one of them is open; null otherwise.
-    Q_PROPERTY(ChallengeTransactionsSheet *transactionsSheet READ transactionsSheet NOTIFY
-                       sheetChanged)
     // While a sheet stands over the screen: its banner and celebration wait, so that neither
     // shows, and times out, unseen behind the sheet.
     Q_PROPERTY(bool isCovered READ isCovered WRITE setCovered NOTIFY isCoveredChanged)
@@ -69,8 +62,6 @@ class ChallengesScreen
 public:
     enum Tab { Available = 0, Active = 1 };
     Q_ENUM(Tab)
-    enum Sheet { NoSheet, ReviewSheet, RateSheet, DailySheet };
-    Q_ENUM(Sheet)
 
     struct Dependencies
     {
@@ -94,9 +85,6 @@ public:
     KeyedListModelBase *missions() { return &m_missions; }
     KeyedListModelBase *joinable() { return &m_joinable; }
     KeyedListModelBase *joined() { return &m_joined; }
-    Sheet sheet() const { return m_sheet; }
-    DailyChallengeViewModel *dailyChallenge() const { return m_dailyChallenge; }
-    ChallengeTransactionsSheet *transactionsSheet() const { return m_transactionsSheet; }
     QString startedChallengeName() const;
     bool isCovered() const { return m_isCovered; }
     void setCovered(bool covered);
@@ -111,7 +99,8 @@ public:
     Q_INVOKABLE void appear();
     QCoro::Task<> refresh() override;
 
-    // A mission's button, by the mission's id; an id no longer listed does nothing.
+    // A mission's button, by the mission's id; an id no longer listed does nothing, and so does a
+    // mission that would open a sheet while the sheet of another stands.
     Q_INVOKABLE void runMission(const QString &missionId);
     // Joins the challenge the definition with this id offers.
     Q_INVOKABLE void join(const QString &definitionId);
@@ -121,6 +110,8 @@ public:
     // the lists that still has it, so that it follows a switch of language with the screen.
     Q_INVOKABLE ChallengeDetailModel *joinableDetail(const QString &definitionId);
     Q_INVOKABLE ChallengeDetailModel *joinedDetail(const QString &challengeId);
+    // The mission's sheet has gone: its model goes once the sheet it was shown in has (showIn),
+    // at once if it was shown in none.
     Q_INVOKABLE void closeSheet();
     Q_INVOKABLE void dismissStartedBanner();
     Q_INVOKABLE void dismissCelebration();
@@ -129,7 +120,11 @@ Q_SIGNALS:
     void selectedTabChanged();
     void isLoadingChanged();
     void errorChanged();
-    void sheetChanged();
+    // The sheet a mission's button opens, to present at once with the model that runs it. The
+    // model is the screen's until closeSheet(), then goes with the sheet it was shown in.
+    void dailySheetRequested(DailyChallengeViewModel *model);
+    void reviewSheetRequested(ChallengeTransactionsSheet *model);
+    void rateSheetRequested(ChallengeTransactionsSheet *model);
     void isCoveredChanged();
     void startedChallengeChanged();
     void completedChallengeChanged();
@@ -139,7 +134,9 @@ private:
     void showAvailable();
     void showActive();
     void complete(const QString &slug);
-    void openSheet(Sheet sheet, const UserChallenge &mission);
+    bool sheetStands() const;
+    void openDailySheet(const UserChallenge &mission);
+    void openTransactionsSheet(ChallengeTransactionsSheet::Kind kind, const UserChallenge &mission);
     void endSheetModels();
     void retellDetail();
 
@@ -150,8 +147,6 @@ private:
     KeyedListModel<JoinableChallengeRow> m_joinable;
     KeyedListModel<JoinedChallengeRow> m_joined;
     int m_selectedTab = Available;
-    Sheet m_sheet = NoSheet;
-    std::optional<UserChallenge> m_sheetMission;
     QPointer<DailyChallengeViewModel> m_dailyChallenge;
     QPointer<ChallengeTransactionsSheet> m_transactionsSheet;
     StandingChallengeDetail m_detail;

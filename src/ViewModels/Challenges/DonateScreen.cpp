@@ -60,13 +60,18 @@ DonateScreen::DonateScreen(Dependencies dependencies, QObject *parent)
             &DonateScreen::balanceChanged);
     connect(AppTranslator::shared().get(), &AppTranslator::languageRevisionChanged, this, [this] {
         showCharities();
-        Q_EMIT confirmChanged();
+        if (m_confirmation)
+            m_confirmation->setActionName(confirmActionName());
         Q_EMIT amountChanged();
         Q_EMIT totalDonatedChanged();
     });
 }
 
-DonateScreen::~DonateScreen() = default;
+DonateScreen::~DonateScreen()
+{
+    // The view's going takes the screen while the confirmation may stand a moment more.
+    confirmationClosed();
+}
 
 QString DonateScreen::totalDonated() const
 {
@@ -154,38 +159,52 @@ void DonateScreen::select(const QString &charityId)
     showCharities();
     Q_EMIT selectionChanged();
     Q_EMIT amountChanged();
-    Q_EMIT confirmChanged();
 }
 
 void DonateScreen::requestDonation()
 {
-    if (m_selected && canAfford())
-        setConfirm(true, false);
+    if (!m_selected || !canAfford() || m_confirmation)
+        return;
+    m_confirmation = keptByCpp(new SpendConfirmation(confirmActionName(), m_coins,
+                                                     m_dependencies.coins->coins(), this));
+    connect(m_confirmation, &SpendConfirmation::confirmed, this, &DonateScreen::confirmDonation);
+    connect(m_confirmation, &SpendConfirmation::cancelled, this, &DonateScreen::cancelDonation);
+    Q_EMIT spendConfirmationRequested(m_confirmation);
+}
+
+void DonateScreen::confirmationClosed()
+{
+    if (m_confirmation)
+        m_confirmation->release();
+    m_confirmation.clear();
 }
 
 void DonateScreen::cancelDonation()
 {
-    if (!m_isDonating)
-        setConfirm(false, false);
+    if (m_confirmation && !m_confirmation->busy())
+        m_confirmation->close();
 }
 
 void DonateScreen::confirmDonation()
 {
-    if (!m_showConfirm || m_isDonating)
+    if (!m_confirmation || m_confirmation->busy())
         return;
     auto donating = donate();
 }
 
 QCoro::Task<> DonateScreen::donate()
 {
-    if (!m_selected)
+    if (!m_selected || !m_confirmation)
         co_return;
     const Async::CancellationToken token = m_work.token();
+    // The amount confirmed, to the cause it was confirmed for.
+    const QPointer<SpendConfirmation> confirmation = m_confirmation;
+    const qint64 coins = confirmation->cost();
     m_model.setError(std::nullopt);
-    setConfirm(true, true);
+    confirmation->setBusy(true);
     std::exception_ptr failure;
     try {
-        co_await m_model.donate(m_selected->id, m_coins);
+        co_await m_model.donate(m_selected->id, coins);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -196,9 +215,12 @@ QCoro::Task<> DonateScreen::donate()
         if (token.isCancelled())
             co_return;
     } else {
-        m_model.setError(donationFailure(failure, m_coins, m_dependencies.coins->coins()));
+        m_model.setError(donationFailure(failure, coins, m_dependencies.coins->coins()));
     }
-    setConfirm(false, false);
+    if (confirmation) {
+        confirmation->setBusy(false);
+        confirmation->close();
+    }
 }
 
 LocalizedText DonateScreen::donationFailure(const std::exception_ptr &failure, qint64 coins,
@@ -241,14 +263,7 @@ void DonateScreen::showCharities()
 void DonateScreen::balanceChanged()
 {
     m_coins = DonationAmount::clamped(m_coins, m_dependencies.coins->coins());
+    if (m_confirmation)
+        m_confirmation->setBalance(m_dependencies.coins->coins());
     Q_EMIT amountChanged();
-}
-
-void DonateScreen::setConfirm(bool shown, bool donating)
-{
-    if (shown == m_showConfirm && donating == m_isDonating)
-        return;
-    m_showConfirm = shown;
-    m_isDonating = donating;
-    Q_EMIT confirmChanged();
 }

@@ -6,6 +6,10 @@
 // The page is failed, with "Try again", until the charities, the history and the balance were all
 // read once: a page missing one would state a total or a balance of nothing.
 //
+// Donate offers the spend in a confirmation sheet, whose model it hands over as it asks for the
+// sheet; while that sheet stands, Donate asks for no other. Cancel closes it, but not while the
+// confirmed donation runs: that closes it once it has ended.
+//
 // A confirmation clears the message of an earlier failed donation before it sends, so that a
 // donation that goes through never shows a failure that came before it. A refused donation says
 // why: the service's own sentence when it gave one (a charity that takes no donations this
@@ -18,11 +22,13 @@
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedText.h"
 #include "ViewModels/Components/ScreenState.h"
+#include "ViewModels/Components/SpendConfirmation.h"
 #include "ViewModels/Gamification/DonationViewModel.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -76,9 +82,6 @@ class DonateScreen : public QObject
     // The model's error, which a refused donation sets and the next load or donation clears;
     // empty when there is none.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    Q_PROPERTY(bool showConfirm READ showConfirm NOTIFY confirmChanged)
-    Q_PROPERTY(bool isDonating READ isDonating NOTIFY confirmChanged)
-    Q_PROPERTY(QString confirmActionName READ confirmActionName NOTIFY confirmChanged)
 
 public:
     struct Dependencies
@@ -108,24 +111,22 @@ public:
     QString totalDonated() const;
     bool showsTotal() const { return m_model.totalDonated() != u"0.00"; }
     QString error() const;
-    bool showConfirm() const { return m_showConfirm; }
-    bool isDonating() const { return m_isDonating; }
-    QString confirmActionName() const;
 
     // When the page comes on screen: the charities and the total, then the balance.
     Q_INVOKABLE void appear();
     // A tap on a row; a tap on the selected row keeps it.
     Q_INVOKABLE void select(const QString &charityId);
+    // Donate: asks for the confirmation sheet (spendConfirmationRequested).
     Q_INVOKABLE void requestDonation();
-    Q_INVOKABLE void cancelDonation();
-    Q_INVOKABLE void confirmDonation();
+    // The confirmation sheet has gone, whatever closed it.
+    Q_INVOKABLE void confirmationClosed();
 
     // The sentence for a donation of `coins` that failed with `failure` while the balance was
     // `balance`.
     static LocalizedText donationFailure(const std::exception_ptr &failure, qint64 coins,
                                          qint64 balance);
 
-    // The steps behind appear() and confirmDonation(), for tests.
+    // The steps behind appear() and the confirmation's Confirm, for tests.
     QCoro::Task<> load();
     QCoro::Task<> donate();
 
@@ -134,12 +135,16 @@ Q_SIGNALS:
     void amountChanged();
     void totalDonatedChanged();
     void errorChanged();
-    void confirmChanged();
+    // The confirmation sheet to present at once with its model, which is the screen's until
+    // confirmationClosed(), then goes with the sheet it was shown in.
+    void spendConfirmationRequested(SpendConfirmation *confirmation);
 
 private:
     void showCharities();
     void balanceChanged();
-    void setConfirm(bool shown, bool donating);
+    QString confirmActionName() const;
+    void confirmDonation();
+    void cancelDonation();
 
     const Dependencies m_dependencies;
     DonationViewModel m_model;
@@ -147,8 +152,7 @@ private:
     KeyedListModel<DonateCharityRow> m_rows;
     std::optional<CharityPartner> m_selected;
     qint64 m_coins = 50;
-    bool m_showConfirm = false;
-    bool m_isDonating = false;
+    QPointer<SpendConfirmation> m_confirmation;
 
     // Last: destroying the page stops its work while every other member still stands.
     Async::CancellationScope m_work;

@@ -33,12 +33,6 @@ void FriendGroupsViewModel::setSelectedGroupId(const std::optional<QString> &id)
         Q_EMIT selectedGroupIdChanged();
 }
 
-void FriendGroupsViewModel::setShowConsent(bool show)
-{
-    if (assign(m_showConsent, show))
-        Q_EMIT showConsentChanged();
-}
-
 void FriendGroupsViewModel::setShowCreate(bool show)
 {
     if (assign(m_showCreate, show))

@@ -43,7 +43,6 @@ class FriendGroupsViewModel : public QObject
     // Empty when there is none.
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool hasConsent READ hasConsent NOTIFY consentChanged)
-    Q_PROPERTY(bool showConsent READ showConsent WRITE setShowConsent NOTIFY showConsentChanged)
     Q_PROPERTY(bool showCreate READ showCreate WRITE setShowCreate NOTIFY showCreateChanged)
     Q_PROPERTY(bool showJoin READ showJoin WRITE setShowJoin NOTIFY showJoinChanged)
     Q_PROPERTY(QString joinCode READ joinCode WRITE setJoinCode NOTIFY joinCodeChanged)
@@ -75,8 +74,6 @@ public:
     const std::optional<QString> &selectedGroupId() const { return m_selectedGroupId; }
     void setSelectedGroupId(const std::optional<QString> &id);
 
-    bool showConsent() const { return m_showConsent; }
-    void setShowConsent(bool show);
     bool showCreate() const { return m_showCreate; }
     void setShowCreate(bool show);
     bool showJoin() const { return m_showJoin; }
@@ -122,7 +119,6 @@ Q_SIGNALS:
     void isLoadingChanged();
     void errorChanged();
     void selectedGroupIdChanged();
-    void showConsentChanged();
     void showCreateChanged();
     void showJoinChanged();
     void joinCodeChanged();
@@ -148,7 +144,6 @@ private:
     bool m_isLoading = false;
     LocalizedMessage m_error {this, &FriendGroupsViewModel::errorChanged};
     std::optional<QString> m_selectedGroupId;
-    bool m_showConsent = false;
     bool m_showCreate = false;
     bool m_showJoin = false;
     QString m_joinCode;

@@ -63,11 +63,17 @@ MarketplaceScreen::MarketplaceScreen(Dependencies dependencies, QObject *parent)
         Q_EMIT streakShieldLabelChanged();
         Q_EMIT xpBoostLabelChanged();
     });
-    for (const auto changed : {&MarketplaceScreen::coinsChanged, &MarketplaceScreen::spendChanged})
-        connect(this, changed, this, &MarketplaceScreen::spendShortChanged);
+    connect(this, &MarketplaceScreen::coinsChanged, this, [this] {
+        if (m_confirmation)
+            m_confirmation->setBalance(coins());
+    });
 }
 
-MarketplaceScreen::~MarketplaceScreen() = default;
+MarketplaceScreen::~MarketplaceScreen()
+{
+    // The view's going takes the screen while the spend sheet may stand a moment more.
+    confirmationClosed();
+}
 
 QString MarketplaceScreen::bannerMessageOf(const MarketplaceViewModel &model)
 {
@@ -171,33 +177,33 @@ void MarketplaceScreen::offerXpBoost()
            .cost = XpBoostCost});
 }
 
-void MarketplaceScreen::offer(Spend spend)
+void MarketplaceScreen::offer(const Spend &spend)
 {
-    if (isShort(coins(), spend.cost))
+    if (isShort(coins(), spend.cost) || m_confirmation)
         return;
-    spend.number = ++m_spendsOffered;
-    m_spend = std::move(spend);
-    Q_EMIT spendChanged();
+    m_confirmation = keptByCpp(new SpendConfirmation(spend.name, spend.cost, coins(), this));
+    connect(m_confirmation, &SpendConfirmation::confirmed, this, [this, spend] { confirm(spend); });
+    // The sheet closes at once; a confirmed spend runs on.
+    connect(m_confirmation, &SpendConfirmation::cancelled, m_confirmation,
+            &SpendConfirmation::close);
+    Q_EMIT spendConfirmationRequested(m_confirmation);
 }
 
-void MarketplaceScreen::confirmSpend()
+void MarketplaceScreen::confirm(const Spend &spend)
 {
-    if (!m_spend || m_spend->busy || spendShort())
-        return;
-    m_spend->busy = true;
-    Q_EMIT spendChanged();
-    auto spending = spend(*m_spend, m_life.token());
+    m_confirmation->setBusy(true);
+    auto spending = run(spend, m_confirmation, m_life.token());
 }
 
-void MarketplaceScreen::cancelSpend()
+void MarketplaceScreen::confirmationClosed()
 {
-    if (!m_spend)
-        return;
-    m_spend.reset();
-    Q_EMIT spendChanged();
+    if (m_confirmation)
+        m_confirmation->release();
+    m_confirmation.clear();
 }
 
-QCoro::Task<> MarketplaceScreen::spend(Spend pending, Async::CancellationToken stop)
+QCoro::Task<> MarketplaceScreen::run(Spend pending, QPointer<SpendConfirmation> confirmation,
+                                     Async::CancellationToken stop)
 {
     auto *model = &m_model;
     auto coins = m_dependencies.coins;
@@ -222,14 +228,9 @@ QCoro::Task<> MarketplaceScreen::spend(Spend pending, Async::CancellationToken s
         co_return;
     auto refreshing = coins->refresh();
     co_await refreshing;
-    if (!stop.isCancelled())
-        spendEnded(pending.number);
-}
-
-void MarketplaceScreen::spendEnded(quint64 number)
-{
-    if (m_spend && m_spend->number == number)
-        cancelSpend();
+    // Its own sheet only, which may have gone since.
+    if (!stop.isCancelled() && confirmation)
+        confirmation->close();
 }
 
 void MarketplaceScreen::updatePerkRows()

@@ -3,26 +3,28 @@
 //
 // The boost state is a snapshot the presenter gives at construction; the "Saved!" and "2× Active"
 // outcomes live with this screen's model, so a store opened anew starts without them.
-// A confirmed spend awaits the model's call, then the wallet's reload, then closes its sheet,
-// whether the spend went through or not. Cancelling closes the sheet at once while a confirmed
-// spend runs on; that spend then closes nothing opened since.
+// An offer asks for its confirmation sheet with the sheet's own model; while that sheet stands,
+// no other offer asks for one. A confirmed spend awaits the model's call, then the wallet's
+// reload, then closes its sheet, whether the spend went through or not. Cancelling closes the
+// sheet at once while a confirmed spend runs on; that spend then closes nothing opened since.
 //
 // Main thread only. Destroying the screen stops its work.
 #pragma once
 
 #include "Platform/CancellationToken.h"
 #include "ViewModels/Components/ScreenState.h"
+#include "ViewModels/Components/SpendConfirmation.h"
 #include "ViewModels/Gamification/MarketplaceViewModel.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Rewards/PerkCardRow.h"
 #include "ViewModels/Window/Refreshable.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class CoinStore;
 class GamificationService;
@@ -48,14 +50,6 @@ class MarketplaceScreen
     Q_PROPERTY(KeyedListModelBase *perks READ perks CONSTANT)
     Q_PROPERTY(double streakShieldCost READ streakShieldCostNumber CONSTANT)
     Q_PROPERTY(double xpBoostCost READ xpBoostCostNumber CONSTANT)
-    // The spend sheet: open while spendName is not empty.
-    Q_PROPERTY(bool spendOpen READ spendOpen NOTIFY spendChanged)
-    Q_PROPERTY(QString spendName READ spendName NOTIFY spendChanged)
-    Q_PROPERTY(double spendCost READ spendCostNumber NOTIFY spendChanged)
-    // The open sheet's confirmed spend is running.
-    Q_PROPERTY(bool spendBusy READ spendBusy NOTIFY spendChanged)
-    // The balance does not cover the open sheet's price.
-    Q_PROPERTY(bool spendShort READ spendShort NOTIFY spendShortChanged)
 
 public:
     static constexpr qint64 StreakShieldCost = 50;
@@ -92,36 +86,30 @@ public:
     QString streakShieldLabel() const;
     QString xpBoostLabel() const;
     KeyedListModelBase *perks() { return &m_perkRows; }
-    bool spendOpen() const { return m_spend.has_value(); }
-    QString spendName() const { return m_spend ? m_spend->name : QString(); }
-    qint64 spendCost() const { return m_spend ? m_spend->cost : 0; }
     double coinsNumber() const { return double(coins()); }
-    double spendCostNumber() const { return double(spendCost()); }
     static double streakShieldCostNumber() { return double(StreakShieldCost); }
     static double xpBoostCostNumber() { return double(XpBoostCost); }
-    bool spendBusy() const { return m_spend && m_spend->busy; }
-    bool spendShort() const { return m_spend && isShort(coins(), m_spend->cost); }
 
     // Each time the screen is shown: the perks unless held, then the balance.
     Q_INVOKABLE void appear();
     // The listing again; the balance stays as it is.
     QCoro::Task<> refresh() override;
-    // Open the spend sheet; nothing while the balance is short of the price or for a perk no
-    // longer listed.
+    // Ask for the spend sheet (spendConfirmationRequested); nothing while the balance is short
+    // of the price, for a perk no longer listed, or while a spend sheet stands.
     Q_INVOKABLE void offerPerk(const QString &perkId);
     Q_INVOKABLE void offerStreakShield();
     Q_INVOKABLE void offerXpBoost();
-    // The sheet's Confirm: nothing while short or already running.
-    Q_INVOKABLE void confirmSpend();
-    Q_INVOKABLE void cancelSpend();
+    // The spend sheet has gone, whatever closed it.
+    Q_INVOKABLE void confirmationClosed();
 
 Q_SIGNALS:
     void coinsChanged();
     void bannerMessageChanged();
     void streakShieldLabelChanged();
     void xpBoostLabelChanged();
-    void spendChanged();
-    void spendShortChanged();
+    // The spend sheet to present at once with its model, which is the screen's until
+    // confirmationClosed(), then goes with the sheet it was shown in.
+    void spendConfirmationRequested(SpendConfirmation *confirmation);
 
 private:
     enum class SpendKind { Perk, StreakShield, XpBoost };
@@ -131,15 +119,14 @@ private:
         QString perkId;
         QString name;
         qint64 cost = 0;
-        bool busy = false;
-        quint64 number = 0;
     };
 
     // What the appearance that ended leaves the store showing.
     void showAppearance();
-    void offer(Spend spend);
-    QCoro::Task<> spend(Spend pending, Async::CancellationToken stop);
-    void spendEnded(quint64 number);
+    void offer(const Spend &spend);
+    void confirm(const Spend &spend);
+    QCoro::Task<> run(Spend pending, QPointer<SpendConfirmation> confirmation,
+                      Async::CancellationToken stop);
     void updatePerkRows();
 
     Dependencies m_dependencies;
@@ -148,8 +135,7 @@ private:
     KeyedListModel<PerkCardRow> m_perkRows;
     bool m_boostActive = false;
     QString m_boostTimeRemaining;
-    std::optional<Spend> m_spend;
-    quint64 m_spendsOffered = 0;
+    QPointer<SpendConfirmation> m_confirmation;
     // Renewed at each appearance.
     Async::CancellationScope m_appearance;
     // Last: its destruction stops every spend while everything else still stands.

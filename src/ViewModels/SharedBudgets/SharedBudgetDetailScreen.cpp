@@ -159,11 +159,6 @@ bool SharedBudgetDetailScreen::showsPurchases() const
     return m_purchasesTried && !m_purchases->isUnavailable();
 }
 
-QString SharedBudgetDetailScreen::inviteUsesNote() const
-{
-    return m_invite ? usesNote(*m_invite).value_or(QString()) : QString();
-}
-
 std::optional<QString> SharedBudgetDetailScreen::usesNote(const SharedBudgetInvite &invite)
 {
     if (!invite.usesRemaining)
@@ -281,16 +276,7 @@ QCoro::Task<> SharedBudgetDetailScreen::askForInvite()
     const auto invite = co_await model->createInvite();
     if (!screen || !invite)
         co_return;
-    screen->m_invite = invite;
-    Q_EMIT screen->inviteChanged();
-}
-
-void SharedBudgetDetailScreen::closeInvite()
-{
-    if (!m_invite)
-        return;
-    m_invite.reset();
-    Q_EMIT inviteChanged();
+    Q_EMIT screen->inviteCreated(invite->code, invite->url, usesNote(*invite).value_or(QString()));
 }
 
 void SharedBudgetDetailScreen::loadMorePurchases()

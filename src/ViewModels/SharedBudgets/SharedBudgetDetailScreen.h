@@ -56,12 +56,6 @@ class SharedBudgetDetailScreen
     Q_PROPERTY(KeyedListModelBase *purchaseRows READ purchaseRowsModel CONSTANT)
     // The key of the own purchase whose bank transaction is being looked up; empty when none is.
     Q_PROPERTY(QString openingKey READ openingKey NOTIFY openingKeyChanged)
-    // The invitation whose share sheet is up, while there is one.
-    Q_PROPERTY(bool hasInvite READ hasInvite NOTIFY inviteChanged)
-    Q_PROPERTY(QString inviteCode READ inviteCode NOTIFY inviteChanged)
-    Q_PROPERTY(QString inviteUrl READ inviteUrl NOTIFY inviteChanged)
-    // Empty when the invitation says nothing of its places.
-    Q_PROPERTY(QString inviteUsesNote READ inviteUsesNote NOTIFY inviteChanged)
 
 public:
     // Over SharedBudgetScreenServices.
@@ -92,10 +86,6 @@ public:
     bool showsPurchases() const;
     KeyedListModelBase *purchaseRowsModel() { return &m_purchaseRows; }
     const QString &openingKey() const { return m_openingKey; }
-    bool hasInvite() const { return m_invite.has_value(); }
-    QString inviteCode() const { return m_invite ? m_invite->code : QString(); }
-    QString inviteUrl() const { return m_invite ? m_invite->url : QString(); }
-    QString inviteUsesNote() const;
 
     // When the screen is shown.
     Q_INVOKABLE void appear();
@@ -110,9 +100,8 @@ public:
     Q_INVOKABLE void transferOwnership(const QString &memberId);
     Q_INVOKABLE void leave();
     Q_INVOKABLE void deleteBudget();
-    // Asks for a new invitation; its sheet shows once it arrives.
+    // Asks for a new invitation; its sheet shows once it arrives (inviteCreated).
     Q_INVOKABLE void createInvite();
-    Q_INVOKABLE void closeInvite();
     // The display name of an active or past member; "this person" for none.
     Q_INVOKABLE QString memberName(const QString &memberId) const;
 
@@ -133,7 +122,9 @@ Q_SIGNALS:
     void textsChanged();
     void purchasesStateChanged();
     void openingKeyChanged();
-    void inviteChanged();
+    // A new invitation, to share in its sheet at once; `usesNote` is empty when the invitation
+    // says nothing of its places.
+    void inviteCreated(const QString &code, const QString &url, const QString &usesNote);
     // A Transaction for the inspector.
     void transactionOpened(const QVariant &transaction);
 
@@ -154,7 +145,6 @@ private:
     SharedBudgetMemberListModel m_members;
     SharedBudgetPurchaseEntryModel m_purchaseRows;
     QString m_openingKey;
-    std::optional<SharedBudgetInvite> m_invite;
     ScreenState m_state;
     bool m_appeared = false;
     bool m_isClosing = false;

@@ -30,6 +30,8 @@ SharedBudgetJoinForm::SharedBudgetJoinForm(std::shared_ptr<SharedBudgetJoinViewM
             Q_EMIT joined(m_model->joined()->id);
     });
     keptByCpp(&m_consent);
+    connect(m_model.get(), &SharedBudgetJoinViewModel::consentRequired, this,
+            [this] { Q_EMIT consentRequested(&m_consent); });
 }
 
 SharedBudgetJoinForm::~SharedBudgetJoinForm()

@@ -1,6 +1,7 @@
 // The join sheet's object: its join model, made over SharedBudgetScreenServices with the code the
-// sheet opens with, and the consent sheet's form; a yes to the consent is followed by the join it
-// was asked for once the consent sheet has gone. The joined budget is announced once, by id; a join
+// sheet opens with, and the consent sheet's form, which it hands over as it asks for the consent
+// sheet; a yes to the consent is followed by the join it was asked for once the consent sheet has
+// gone. The joined budget is announced once, by id; a join
 // that finishes after the sheet went still announces itself through the change feed, but not here.
 //
 // Main thread only.
@@ -20,7 +21,6 @@ class SharedBudgetJoinForm : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(SharedBudgetJoinViewModel *model READ model CONSTANT)
-    Q_PROPERTY(ConsentDisclosureForm *consent READ consent CONSTANT)
 
 public:
     explicit SharedBudgetJoinForm(QObject *parent = nullptr);
@@ -41,6 +41,9 @@ public:
 
 Q_SIGNALS:
     void joined(const QString &budgetId);
+    // A join was refused for want of consent: the consent sheet to present at once with `form`,
+    // which stands as long as this object.
+    void consentRequested(ConsentDisclosureForm *form);
 
 private:
     const std::shared_ptr<SharedBudgetJoinViewModel> m_model;

@@ -77,14 +77,6 @@ void SharedBudgetJoinViewModel::setCode(const QString &code)
     startLookup();
 }
 
-void SharedBudgetJoinViewModel::setNeedsConsent(bool needsConsent)
-{
-    if (m_needsConsent == needsConsent)
-        return;
-    m_needsConsent = needsConsent;
-    Q_EMIT needsConsentChanged();
-}
-
 bool SharedBudgetJoinViewModel::canJoin() const
 {
     return graphemeCount(m_code) == codeLength && !m_isJoining && !m_joined;
@@ -140,7 +132,7 @@ QCoro::Task<> SharedBudgetJoinViewModel::join()
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (isSharedBudgetConsentRequired(failure))
-            setNeedsConsent(true);
+            Q_EMIT consentRequired();
         else
             setError(LocalizedText([failure] { return sharedBudgetMessage(failure); }));
     }
@@ -176,10 +168,9 @@ QCoro::Task<> SharedBudgetJoinViewModel::setConsent(bool granted)
                     [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
         co_return;
     }
-    // Recorded before the announcements: the consent sheet closes on them, and its closing runs
-    // the join that waits for this answer.
+    // Recorded before the announcement: the consent sheet closes on it, and its closing runs the
+    // join that waits for this answer.
     m_consentWasGranted = granted;
-    setNeedsConsent(false);
     m_consent.reset();
     Q_EMIT consentChanged();
 }

@@ -1,8 +1,8 @@
 // Joining someone else's shared budget with an invitation code. The code is kept canonical (eight
 // characters, upper case, no white space, or the last part of a pasted link); each change looks
 // the new code up at once and drops the previous lookup's request. A join refused until the user
-// consents to sharing asks for consent instead of showing an error, and joins once more after a
-// yes. A join outlives the sheet that started it and still announces itself.
+// consents to sharing asks for consent instead of showing an error (consentRequired), and joins
+// once more after a yes. A join outlives the sheet that started it and still announces itself.
 //
 // Main thread only. Every property notifies only on a real change, except consent.
 #pragma once
@@ -35,7 +35,6 @@ class SharedBudgetJoinViewModel
     Q_PROPERTY(bool isJoining READ isJoining NOTIFY isJoiningChanged)
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool hasJoined READ hasJoined NOTIFY joinedChanged)
-    Q_PROPERTY(bool needsConsent READ needsConsent WRITE setNeedsConsent NOTIFY needsConsentChanged)
     Q_PROPERTY(bool canJoin READ canJoin NOTIFY canJoinChanged)
 
 public:
@@ -60,8 +59,6 @@ public:
     // Set once; the sheet then closes.
     const std::optional<SharedBudgetDetail> &joined() const { return m_joined; }
     bool hasJoined() const { return m_joined.has_value(); }
-    bool needsConsent() const { return m_needsConsent; }
-    void setNeedsConsent(bool needsConsent);
     // Does not wait for the lookup: a code that did not look up may still be sent.
     bool canJoin() const;
 
@@ -87,7 +84,8 @@ Q_SIGNALS:
     void isJoiningChanged();
     void errorChanged();
     void joinedChanged();
-    void needsConsentChanged();
+    // The join was refused for want of consent, which is to be asked for.
+    void consentRequired();
     void canJoinChanged();
 
 private:
@@ -109,7 +107,6 @@ private:
     bool m_isJoining = false;
     LocalizedMessage m_error {this, &SharedBudgetJoinViewModel::errorChanged};
     std::optional<SharedBudgetDetail> m_joined;
-    bool m_needsConsent = false;
     bool m_consentWasGranted = false;
     // The current code's lookup; replaced (and so cancelled) by the next code's.
     std::unique_ptr<Async::CancellationScope> m_lookup;

@@ -82,12 +82,6 @@ void SharedBudgetsSectionScreen::setShowsPane(bool showsPane)
         Q_EMIT showsPaneChanged();
 }
 
-void SharedBudgetsSectionScreen::setShowConsent(bool show)
-{
-    if (std::exchange(m_showConsent, show) != show)
-        Q_EMIT showConsentChanged();
-}
-
 void SharedBudgetsSectionScreen::setShowJoin(bool show)
 {
     if (std::exchange(m_showJoin, show) != show)

@@ -29,7 +29,6 @@ class SharedBudgetsSectionScreen
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     // The pane layout selects an opened budget; the scrolling one pushes it.
     Q_PROPERTY(bool showsPane READ showsPane WRITE setShowsPane NOTIFY showsPaneChanged)
-    Q_PROPERTY(bool showConsent READ showConsent WRITE setShowConsent NOTIFY showConsentChanged)
     Q_PROPERTY(bool showJoin READ showJoin WRITE setShowJoin NOTIFY showJoinChanged)
     // What the join sheet starts with: empty for the buttons, the link's code for a request.
     Q_PROPERTY(QString joinCode READ joinCode NOTIFY showJoinChanged)
@@ -61,8 +60,6 @@ public:
     State state() const;
     bool showsPane() const { return m_showsPane; }
     void setShowsPane(bool showsPane);
-    bool showConsent() const { return m_showConsent; }
-    void setShowConsent(bool show);
     bool showJoin() const { return m_showJoin; }
     void setShowJoin(bool show);
     const QString &joinCode() const { return m_joinCode; }
@@ -85,7 +82,6 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void showsPaneChanged();
-    void showConsentChanged();
     void showJoinChanged();
     // A budget opened in the scrolling layout: its detail is pushed, unless that budget's detail
     // stands already.
@@ -105,7 +101,6 @@ private:
     const std::shared_ptr<TransactionChanges> m_changes;
     const std::shared_ptr<TransactionInspector> m_inspector;
     bool m_showsPane = true;
-    bool m_showConsent = false;
     bool m_showJoin = false;
     QString m_joinCode;
     // The budget whose pushed detail stands; empty for none.

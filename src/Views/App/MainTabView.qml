@@ -148,6 +148,10 @@ Item {
         stackView: navigation
     }
 
+    // The prompts the window raises by itself, each its store's flag: the store decides when one
+    // is due (a launch after an update or a what's-new link, a moment after a budget or goal, a
+    // quiet screen after sign-in), takes it down itself (a link followed, sign-out), and the
+    // other prompts wait while one stands.
     FlagSheet {
         id: whatsNewSheet
         host: main.sheetHost

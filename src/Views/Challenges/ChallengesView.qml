@@ -45,49 +45,47 @@ Item {
         refreshable: screen
     }
 
-    FlagSheet {
+    ItemSheet {
         id: dailySheet
         host: view.sheetHost
-        shown: screen.dailyChallenge !== null
         content: DailyChallengeSheet {
             onCloseRequested: dailySheet.dismiss()
         }
-        contentProperties: ({ model: screen.dailyChallenge, sheetHost: view.sheetHost })
-        // The sheet is made with the challenge's model, which stays until the sheet has gone.
-        onSheetChanged: {
-            if (sheet)
-                screen.dailyChallenge?.showIn(sheet)
-        }
+        contentProperties: ({ sheetHost: view.sheetHost })
         onDismissed: screen.closeSheet()
     }
-    FlagSheet {
+    ItemSheet {
         id: reviewSheet
         host: view.sheetHost
-        shown: screen.sheet === ChallengesScreen.ReviewSheet && screen.transactionsSheet !== null
         content: ReviewTransactionsSheet {
             onCloseRequested: reviewSheet.dismiss()
         }
-        contentProperties: ({ model: screen.transactionsSheet })
-        // As the daily sheet's: the model stays until the sheet has gone.
-        onSheetChanged: {
-            if (sheet)
-                screen.transactionsSheet?.showIn(sheet)
-        }
         onDismissed: screen.closeSheet()
     }
-    FlagSheet {
+    ItemSheet {
         id: rateSheet
         host: view.sheetHost
-        shown: screen.sheet === ChallengesScreen.RateSheet && screen.transactionsSheet !== null
         content: RatePurchaseSheet {
             onCloseRequested: rateSheet.dismiss()
         }
-        contentProperties: ({ model: screen.transactionsSheet })
-        onSheetChanged: {
-            if (sheet)
-                screen.transactionsSheet?.showIn(sheet)
-        }
         onDismissed: screen.closeSheet()
+    }
+    // A mission's sheet is presented from the press that asks for it, with the model that runs
+    // it; a model no sheet shows is let go of at once.
+    Connections {
+        target: screen
+        function onDailySheetRequested(model: DailyChallengeViewModel) {
+            if (!dailySheet.openModel(model))
+                screen.closeSheet()
+        }
+        function onReviewSheetRequested(model: ChallengeTransactionsSheet) {
+            if (!reviewSheet.openModel(model))
+                screen.closeSheet()
+        }
+        function onRateSheetRequested(model: ChallengeTransactionsSheet) {
+            if (!rateSheet.openModel(model))
+                screen.closeSheet()
+        }
     }
 
     PushedBar {

@@ -25,23 +25,23 @@ Item {
     }
     Component.onCompleted: screen.appear()
 
-    FlagSheet {
+    ItemSheet {
         id: confirmSheet
         host: view.sheetHost
-        shown: screen.showConfirm
         // qmllint disable unqualified
         content: SpendConfirmationSheet {
             Sheet.fittedHeight: 340
-            actionName: screen.confirmActionName
-            cost: screen.coins
-            currentCoins: screen.balance
-            isShort: !screen.canAfford
-            busy: screen.isDonating
-            onConfirmed: screen.confirmDonation()
-            onCancelled: screen.cancelDonation()
+            onCloseRequested: confirmSheet.dismiss()
         }
         // qmllint enable unqualified
-        onDismissed: screen.cancelDonation()
+        onDismissed: screen.confirmationClosed()
+    }
+    Connections {
+        target: screen
+        function onSpendConfirmationRequested(confirmation: SpendConfirmation) {
+            if (!confirmSheet.openModel(confirmation))
+                screen.confirmationClosed()
+        }
     }
 
     PushedBar {

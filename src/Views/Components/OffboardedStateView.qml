@@ -11,9 +11,6 @@ Item {
 
     // The raw value of the notice's reason.
     property string reason: "inactive"
-    // Whether the connect-bank sheet shows. The button sets it, the sheet's closing clears it;
-    // a caller that owns the flag binds it both ways.
-    property bool showConnect: false
     // Where the connect-bank sheet is presented, and the connect-bank screen it shows; the
     // screen is built with isAdditional true and isOnboardingStep false.
     property SheetHost sheetHost
@@ -27,15 +24,12 @@ Item {
     implicitHeight: surface.height + 48
 
     // Goes with the view, which would refresh after it.
-    FlagSheet {
+    ItemSheet {
+        id: connectSheet
         host: view.sheetHost
-        shown: view.showConnect
         content: view.connectBank
         contentProperties: ({ isAdditional: true, isOnboardingStep: false })
-        onDismissed: {
-            view.showConnect = false
-            offboarded.refreshAfterConnect()
-        }
+        onDismissed: offboarded.refreshAfterConnect()
     }
 
     OffboardedState {
@@ -112,7 +106,7 @@ Item {
 
                 onClicked: {
                     offboarded.reconnectTapped()
-                    view.showConnect = true
+                    connectSheet.open({})
                 }
             }
         }

@@ -38,7 +38,8 @@ Item {
 
     // The bank's consent page runs in the browser; the bank sends the browser back to our
     // "bank-connected" link, which the sheet hands to the router and so to the flow. The sheet
-    // goes with the screen whose flow waits for it.
+    // follows the flow's flag, since the flow raises it when the consent link comes and takes it
+    // down when the bank's link does. The sheet goes with the screen whose flow waits for it.
     FlagSheet {
         id: consentSheet
         host: view.sheetHost

@@ -56,17 +56,15 @@ Item {
         onDismissed: screen.friends.showJoin = false
     }
 
-    FlagSheet {
+    ItemSheet {
         id: consentSheet
         host: view.sheetHost
-        shown: screen.friends.showConsent
         // qmllint disable unqualified
         content: FriendGroupConsentSheet {
             onCloseRequested: consentSheet.dismiss()
         }
         // qmllint enable unqualified
         contentProperties: ({ groups: screen.friends })
-        onDismissed: screen.friends.showConsent = false
     }
     FlagSheet {
         id: inviteSheet
@@ -149,6 +147,7 @@ Item {
                 FriendGroupsSection {
                     objectName: "leaderboard-friends"
                     groups: screen.friends
+                    onConsentRequested: consentSheet.open({})
                 }
             }
         }

@@ -32,22 +32,22 @@ Item {
         refreshable: store
     }
 
-    FlagSheet {
+    ItemSheet {
         id: spendSheet
         host: view.sheetHost
-        shown: store.spendOpen
         // qmllint disable unqualified
         content: SpendConfirmationSheet {
-            actionName: store.spendName
-            cost: store.spendCost
-            currentCoins: store.coins
-            isShort: store.spendShort
-            busy: store.spendBusy
-            onConfirmed: store.confirmSpend()
-            onCancelled: store.cancelSpend()
+            onCloseRequested: spendSheet.dismiss()
         }
         // qmllint enable unqualified
-        onDismissed: store.cancelSpend()
+        onDismissed: store.confirmationClosed()
+    }
+    Connections {
+        target: store
+        function onSpendConfirmationRequested(confirmation: SpendConfirmation) {
+            if (!spendSheet.openModel(confirmation))
+                store.confirmationClosed()
+        }
     }
 
     PushedBar {

@@ -1,7 +1,8 @@
 // Lets the coin store, the leaderboard, the rewards hub and the level-up overlay make their
-// state.
+// state, and the spend confirmation read its model.
 #pragma once
 
+#include "ViewModels/Components/SpendConfirmation.h"
 #include "ViewModels/Gamification/FriendGroupsViewModel.h"
 #include "ViewModels/Rewards/LeaderboardBoard.h"
 #include "ViewModels/Rewards/LeaderboardScreen.h"
@@ -16,6 +17,14 @@ struct MarketplaceScreenForeign
     Q_GADGET
     QML_FOREIGN(MarketplaceScreen)
     QML_NAMED_ELEMENT(MarketplaceScreen)
+};
+
+struct SpendConfirmationForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SpendConfirmation)
+    QML_NAMED_ELEMENT(SpendConfirmation)
+    QML_UNCREATABLE("Made by the screen that offers the spend.")
 };
 
 struct LeaderboardScreenForeign

@@ -3,21 +3,35 @@ import Pelfin
 
 // Asks the user to confirm a spend of coins: what is bought, its price, the balance with a
 // warning when it does not cover the price, Confirm and Cancel. It spends nothing itself: the
-// presenter runs the spend on `confirmed` and tells it `busy` meanwhile, and closes it. It brings
-// its own way out, so the chrome adds no close bar and close requests leave it up.
+// screen that offers the spend gives it the spend's `model`, which it shows and answers, runs the
+// spend on Confirm, tells it `busy` meanwhile, and closes it through the model
+// (`closeRequested`). It brings its own way out, so the chrome adds no close bar and close
+// requests leave it up.
 Item {
     id: sheet
 
+    property SpendConfirmation model: null
     // Shown as it is: the presenter passes it translated.
-    property string actionName
-    property int cost: 0
-    property int currentCoins: 0
+    property string actionName: sheet.model?.actionName ?? ""
+    property int cost: sheet.model?.cost ?? 0
+    property int currentCoins: sheet.model?.currentCoins ?? 0
     // Decided by the presenter: the balance is below the price.
-    property bool isShort: false
-    property bool busy: false
+    property bool isShort: sheet.model?.isShort ?? false
+    property bool busy: sheet.model?.busy ?? false
 
     signal confirmed()
     signal cancelled()
+    signal closeRequested()
+
+    onConfirmed: sheet.model?.confirm()
+    onCancelled: sheet.model?.cancel()
+
+    Connections {
+        target: sheet.model
+        function onCloseRequested() {
+            sheet.closeRequested()
+        }
+    }
 
     objectName: "spend-confirmation"
     implicitWidth: 360

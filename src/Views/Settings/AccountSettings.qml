@@ -5,17 +5,14 @@ import Pelfin
 
 // The Account tab of the settings window: who is signed in, with the way to change the name; how
 // the account signs in (password, passkeys, signing out here); and deleting the account, or the
-// deletion the service is carrying out. Its buttons raise flags; the sheets and prompts follow
-// them.
+// deletion the service is carrying out. The name, password and passkey buttons present their
+// sheets from their own press; sign-out and deletion raise flags that the prompts follow.
 Item {
     id: tab
 
     // Where the tab's sheets show.
     required property SheetHost sheetHost
 
-    property bool showEditName: false
-    property bool showChangePassword: false
-    property bool showPasskeys: false
     property bool showSignOutAlert: false
     property bool showDeleteAlert: false
 
@@ -187,7 +184,7 @@ Item {
                         objectName: "account-edit-name"
                         visible: account.hasUser
                         text: qsTr("Edit Name…")
-                        onClicked: tab.showEditName = true
+                        onClicked: editNameSheet.open({})
                     }
                 }
             }
@@ -203,13 +200,13 @@ Item {
                     label: qsTr("Password")
                     buttonName: "account-change-password"
                     buttonText: qsTr("Change Password…")
-                    onClicked: tab.showChangePassword = true
+                    onClicked: changePasswordSheet.open({})
                 }
                 LabeledRow {
                     label: qsTr("Passkeys")
                     buttonName: "settings-passkeys"
                     buttonText: qsTr("Manage Passkeys…")
-                    onClicked: tab.showPasskeys = true
+                    onClicked: passkeysSheet.open({})
                 }
                 LabeledRow {
                     label: qsTr("Signed in on this computer")
@@ -248,9 +245,9 @@ Item {
     // sheet holds a Loader, which in Qt 6.4 refuses bound components, so the file cannot declare
     // ComponentBehavior: Bound.
     // qmllint disable unqualified
-    FlagSheet {
+    ItemSheet {
+        id: editNameSheet
         host: tab.sheetHost
-        shown: tab.showEditName
         content: Component {
             // With no user held the sheet stays empty.
             Item {
@@ -260,30 +257,27 @@ Item {
                     anchors.fill: parent
                     active: account.hasUser
                     sourceComponent: EditNameView {
-                        onCloseRequested: tab.showEditName = false
+                        onCloseRequested: editNameSheet.dismiss()
                     }
                 }
             }
         }
-        onDismissed: tab.showEditName = false
     }
-    FlagSheet {
+    ItemSheet {
+        id: changePasswordSheet
         host: tab.sheetHost
-        shown: tab.showChangePassword
         content: Component {
             ChangePasswordView {
-                onCloseRequested: tab.showChangePassword = false
+                onCloseRequested: changePasswordSheet.dismiss()
             }
         }
-        onDismissed: tab.showChangePassword = false
     }
-    FlagSheet {
+    ItemSheet {
+        id: passkeysSheet
         host: tab.sheetHost
-        shown: tab.showPasskeys
         content: Component {
             PasskeysSheet {}
         }
-        onDismissed: tab.showPasskeys = false
     }
     // qmllint enable unqualified
 }

@@ -15,7 +15,6 @@ Item {
 
     required property ProfileViewModel profile
     required property SheetHost sheetHost
-    property bool showAddBank: false
 
     objectName: "bank-settings"
 
@@ -144,7 +143,7 @@ Item {
         PlainButton {
             objectName: "add-bank"
             text: qsTr("Add Bank Account…")
-            onClicked: tab.showAddBank = true
+            onClicked: addBankSheet.open({})
         }
         Item {
             Layout.fillHeight: true
@@ -161,17 +160,14 @@ Item {
             }
         }
     }
-    FlagSheet {
+    ItemSheet {
+        id: addBankSheet
         host: tab.sheetHost
-        shown: tab.showAddBank
         content: Component {
             ConnectBankView {}
         }
         contentProperties: ({ isAdditional: true, isOnboardingStep: false,
                               sheetHost: tab.sheetHost })
-        onDismissed: {
-            tab.showAddBank = false
-            banks.addBankClosed()
-        }
+        onDismissed: banks.addBankClosed()
     }
 }

@@ -16,8 +16,6 @@ Item {
 
     property bool showSignOutAlert: false
     property bool showDeleteAlert: false
-    property bool showAddBank: false
-    property bool showFeedback: false
     // The roles of the connection whose detail is pushed.
     property var openConnection: ({})
 
@@ -358,7 +356,7 @@ Item {
                     CardRow {
                         objectName: "profile-add-bank"
                         Accessible.name: qsTr("Add Bank Account")
-                        onClicked: view.showAddBank = true
+                        onClicked: addBankSheet.open({})
                         ProfileActionLabel {
                             icon: "plus.circle.fill"
                             title: qsTr("Add Bank Account")
@@ -495,7 +493,7 @@ Item {
                     CardRow {
                         objectName: "profile-feedback"
                         Accessible.name: qsTr("Send Feedback")
-                        onClicked: view.showFeedback = true
+                        onClicked: feedbackSheet.open({})
                         ProfileActionLabel {
                             icon: "envelope"
                             title: qsTr("Send Feedback")
@@ -576,29 +574,25 @@ Item {
     }
 
     // qmllint disable unqualified
-    FlagSheet {
+    ItemSheet {
+        id: addBankSheet
         host: view.sheetHost
-        shown: view.showAddBank
         content: Component {
             ConnectBankView {}
         }
         contentProperties: ({ isAdditional: true, isOnboardingStep: false,
                               sheetHost: view.sheetHost })
-        onDismissed: {
-            view.showAddBank = false
-            screen.addBankClosed()
-        }
+        onDismissed: screen.addBankClosed()
     }
-    FlagSheet {
+    ItemSheet {
+        id: feedbackSheet
         host: view.sheetHost
-        shown: view.showFeedback
         content: Component {
             FeedbackFormView {
                 id: feedbackForm
                 vm: HelpModels.makeFeedbackForm(HelpModels.Settings, feedbackForm)
             }
         }
-        onDismissed: view.showFeedback = false
     }
     // qmllint enable unqualified
 

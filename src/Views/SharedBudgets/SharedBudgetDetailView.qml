@@ -22,7 +22,6 @@ Item {
     property string memberToPromote
     property bool confirmingLeave: false
     property bool confirmingDelete: false
-    property bool showsInvite: false
 
     signal closeRequested()
 
@@ -36,21 +35,11 @@ Item {
                 view.closeRequested()
         }
         onTransactionOpened: transaction => opener.transaction = transaction
-        // The sheet takes its invitation when it opens.
-        onInviteChanged: {
-            if (hasInvite) {
-                inviteSheet.contentProperties = {
-                    code: inviteCode,
-                    url: inviteUrl,
-                    heading: qsTr("Invite someone"),
-                    linkHint: qsTr("Tapping the link opens the budget. The code works on its own too, if they would rather type it."),
-                    shareSubject: qsTr("Join my shared budget on Orvanta"),
-                    shareMessage: qsTr("Join my shared budget on Orvanta."),
-                    usesNote: inviteUsesNote
-                }
-            }
-            view.showsInvite = hasInvite
-        }
+        onInviteCreated: (code, url, usesNote) => inviteSheet.open({
+            code: code,
+            url: url,
+            usesNote: usesNote
+        })
     }
     Component.onCompleted: screen.appear()
 
@@ -73,16 +62,20 @@ Item {
         }
         // qmllint enable unqualified
     }
-    FlagSheet {
+    ItemSheet {
         id: inviteSheet
         host: view.sheetHost
-        shown: view.showsInvite
         // qmllint disable unqualified
         content: InviteShareSheet {
             onCloseRequested: inviteSheet.dismiss()
         }
         // qmllint enable unqualified
-        onDismissed: screen.closeInvite()
+        contentProperties: ({
+            heading: qsTr("Invite someone"),
+            linkHint: qsTr("Tapping the link opens the budget. The code works on its own too, if they would rather type it."),
+            shareSubject: qsTr("Join my shared budget on Orvanta"),
+            shareMessage: qsTr("Join my shared budget on Orvanta.")
+        })
     }
 
     Alert {

@@ -33,26 +33,22 @@ FitsContent {
             sheet.closeRequested()
             sheet.joined(budgetId)
         }
+        onConsentRequested: form => consentSheet.open({ form: form })
     }
     Component.onCompleted: joinForm.start(sheet.code)
 
     // This file's ids, which the tools cannot resolve inside the sheet's component.
     // qmllint disable unqualified
-    FlagSheet {
+    ItemSheet {
         id: consentSheet
         host: sheet.sheetHost
-        shown: sheet.model.needsConsent
         content: ConsentDisclosureSheet {
             acceptTitle: qsTr("Turn on shared budgets")
-            form: joinForm.consent
             onCloseRequested: consentSheet.dismiss()
             Component.onCompleted: joinForm.loadConsent()
         }
         // A sheet closed without an answer leaves the join as it was; after a yes the join goes on.
-        onDismissed: {
-            sheet.model.needsConsent = false
-            joinForm.joinAfterConsent()
-        }
+        onDismissed: joinForm.joinAfterConsent()
     }
     // qmllint enable unqualified
 

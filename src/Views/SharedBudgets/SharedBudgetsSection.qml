@@ -222,7 +222,7 @@ Item {
                     objectName: "shared-budgets-get-started"
                     Layout.fillWidth: true
                     text: qsTr("Get started")
-                    onClicked: screen.showConsent = true
+                    onClicked: consentSheet.open({})
                 }
                 EnterCodeButton {
                     objectName: ""
@@ -475,16 +475,14 @@ Item {
     }
 
     // The sheets.
-    FlagSheet {
+    ItemSheet {
         id: consentSheet
         host: section.sheetHost
-        shown: screen.showConsent
         content: ConsentDisclosureSheet {
             acceptTitle: qsTr("Turn on shared budgets")
             form: SharedBudgetConsentForm { budgets: section.vm }
             onCloseRequested: consentSheet.dismiss()
         }
-        onDismissed: screen.showConsent = false
     }
     FlagSheet {
         id: createSheet

@@ -8,7 +8,8 @@ import Pelfin
 // The user's friend groups: the loader during a first load, the invitation before the user has
 // agreed to share, the way in while there is no group, and otherwise the chosen group's board
 // with the chips to choose another (with two groups or more) and the actions on it. The sheets
-// it asks for are the friend-group model's flags, which the screen around it presents.
+// it asks for, the consent by its signal and the others by the friend-group model's flags, the
+// screen around it presents.
 Item {
     id: section
 
@@ -16,6 +17,9 @@ Item {
     property string memberPendingRemoval
     property string memberPendingRemovalName
     property bool confirmLeave: false
+
+    // Get started: the disclosure, presented from the press.
+    signal consentRequested()
 
     objectName: "friend-groups"
 
@@ -51,7 +55,7 @@ Item {
             Layout.fillWidth: true
             font.pixelSize: 14
             text: qsTr("Get started")
-            onClicked: section.groups.showConsent = true
+            onClicked: section.consentRequested()
         }
     }
 

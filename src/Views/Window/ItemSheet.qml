@@ -8,8 +8,9 @@ import Pelfin
 // place, it waits for its turn. One sheet at a time: an open() while it stands does nothing.
 // `dismissed()` runs when the sheet has gone, whatever closed it. The sheet does not outlive the
 // declaration: it goes with it, and `dismissed()` does not run then, since whoever would hear it
-// is going too. A sheet a screen raises by itself, or that a link asks for, follows a flag
-// instead (FlagSheet).
+// is going too. A view model that runs the sheet's flow hands over the sheet's own model as it
+// asks for the sheet, and openModel() presents the sheet with it. A sheet a screen raises by
+// itself, or that a link asks for, follows a flag instead (FlagSheet).
 QtObject {
     property SheetHost host: null
     property Component content: null
@@ -30,6 +31,18 @@ QtObject {
                                  sheet = null
                                  dismissed()
                              })
+    }
+
+    // Presents the sheet made with `model`, its own model, as its `model`, and hands the model the
+    // sheet (showIn), so that the model, once let go of, lives until the sheet has gone
+    // (SheetLifetime). False, with nothing presented and no sheet to show the model, while one
+    // stands or without a host.
+    function openModel(model: var): bool {
+        if (!host || sheet !== null)
+            return false
+        open({ model: model })
+        model.showIn(sheet)
+        return true
     }
 
     function dismiss() {

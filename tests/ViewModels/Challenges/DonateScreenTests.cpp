@@ -4,6 +4,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
+#include "ViewModels/Gamification/SpendSheetStandIn.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
+using TestSupport::runUntil;
 
 namespace DonateScreenTests {
 namespace {
@@ -40,6 +42,7 @@ protected:
 
     GameServiceOverFake m_game;
     DonateScreen m_screen {{.service = m_game.service, .coins = m_game.coins}};
+    SpendSheetStandIn<DonateScreen> m_sheet {m_screen};
 };
 
 TEST_F(DonateScreenTest, TheAmountIsPulledInsideEveryNewBalance)
@@ -69,21 +72,50 @@ TEST_F(DonateScreenTest, ADonationAfterAFailureClearsItsMessage)
     balanceOf(500);
     m_game.fail("POST", donateDonationsPath, 400);
     m_screen.requestDonation();
-    ASSERT_TRUE(m_screen.showConfirm());
+    ASSERT_TRUE(m_sheet.model());
     runTask(m_screen.donate());
     EXPECT_EQ(m_screen.error(), u"down"_s) << "the service's own sentence";
-    EXPECT_FALSE(m_screen.showConfirm());
+    EXPECT_FALSE(m_sheet.model());
 
     m_screen.requestDonation();
+    ASSERT_TRUE(m_sheet.model());
     runTask(m_screen.donate());
     EXPECT_TRUE(m_screen.error().isEmpty());
-    EXPECT_FALSE(m_screen.showConfirm());
+    EXPECT_FALSE(m_sheet.model());
+    EXPECT_EQ(m_sheet.asked(), 2);
     EXPECT_EQ(m_game.lastBody("POST", donateDonationsPath),
               (nlohmann::json {{"charityId", "charity-coasts"}, {"coins", 50}}));
 }
 
 // A cause that takes no donations this month is refused with the service's own sentence, not
 // with the balance, which is enough.
+// The confirmation offers the amount chosen to the cause chosen, follows the balance, asks for
+// no second sheet while it stands, and while the donation runs neither Cancel nor another
+// Confirm does anything.
+TEST_F(DonateScreenTest, TheConfirmationStandsAloneAndHoldsWhileTheDonationRuns)
+{
+    balanceOf(500);
+    m_screen.setCoins(150);
+    m_screen.requestDonation();
+    SpendConfirmation *confirmation = m_sheet.model();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->actionName(), u"Donate to Clean Coasts"_s);
+    EXPECT_EQ(confirmation->cost(), 150);
+    m_screen.requestDonation();
+    EXPECT_EQ(m_sheet.asked(), 1);
+
+    m_game.hold("POST", donateDonationsPath, m_game.demo("user-donation.json"));
+    confirmation->confirm();
+    EXPECT_TRUE(confirmation->busy());
+    confirmation->cancel();
+    confirmation->confirm();
+    EXPECT_EQ(m_sheet.model(), confirmation);
+    ASSERT_TRUE(runUntil([this] { return m_game.over.fake.heldCount() == 1; }));
+    m_game.over.fake.release(*m_game.over.heldRequest());
+    ASSERT_TRUE(runUntil([this] { return !m_sheet.model(); }));
+    EXPECT_EQ(m_game.sent("POST", donateDonationsPath), 1u);
+}
+
 TEST_F(DonateScreenTest, ARefusalWithCoinsEnoughSaysTheServicesReason)
 {
     balanceOf(186);

@@ -4,9 +4,11 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedTimeZone.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
+#include "ViewModels/Gamification/SpendSheetStandIn.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -140,6 +142,7 @@ protected:
 
     GameServiceOverFake m_game;
     MarketplaceScreen m_screen {{.service = m_game.service, .coins = m_game.coins}};
+    SpendSheetStandIn<MarketplaceScreen> m_sheet {m_screen};
     QAbstractItemModelTester m_tester {m_screen.perks(),
                                        QAbstractItemModelTester::FailureReportingMode::Warning};
 };
@@ -148,17 +151,36 @@ TEST_F(MarketplaceScreenTest, APriceEqualToTheBalanceOpensTheSheetAndOneCoinShor
 {
     holdCoins(50);
     m_screen.offerStreakShield();
-    EXPECT_TRUE(m_screen.spendOpen());
-    EXPECT_EQ(m_screen.spendName(), u"Streak Shield"_s);
-    EXPECT_EQ(m_screen.spendCost(), 50);
-    m_screen.cancelSpend();
+    ASSERT_TRUE(m_sheet.model());
+    EXPECT_EQ(m_sheet.model()->actionName(), u"Streak Shield"_s);
+    EXPECT_EQ(m_sheet.model()->cost(), 50);
+    EXPECT_FALSE(m_sheet.model()->isShort());
+    m_sheet.model()->cancel();
+    EXPECT_FALSE(m_sheet.model());
 
     holdCoins(49);
     m_screen.offerStreakShield();
     m_screen.offerPerk(u"spending_insights_7d"_s);
-    EXPECT_FALSE(m_screen.spendOpen());
     m_screen.offerPerk(u"gone"_s);
-    EXPECT_FALSE(m_screen.spendOpen());
+    EXPECT_EQ(m_sheet.asked(), 1);
+}
+
+// One spend sheet at a time: an offer while one stands asks for none and leaves it as it is, and
+// the one standing follows the balance.
+TEST_F(MarketplaceScreenTest, AnOfferWhileTheSpendSheetStandsAsksForNone)
+{
+    holdCoins(500);
+    m_screen.offerStreakShield();
+    ASSERT_TRUE(m_sheet.model());
+    const QPointer<SpendConfirmation> first = m_sheet.model();
+    m_screen.offerXpBoost();
+    EXPECT_EQ(m_sheet.asked(), 1);
+    EXPECT_EQ(m_sheet.model(), first);
+    EXPECT_EQ(m_sheet.model()->actionName(), u"Streak Shield"_s);
+    holdCoins(40);
+    EXPECT_TRUE(m_sheet.model()->isShort());
+    m_sheet.model()->confirm();
+    EXPECT_FALSE(m_sheet.model()->busy()) << "confirmed while short";
 }
 
 TEST_F(MarketplaceScreenTest, AConfirmedSpendBuysThenReloadsTheWalletThenClosesEvenWhenRefused)
@@ -175,12 +197,12 @@ TEST_F(MarketplaceScreenTest, AConfirmedSpendBuysThenReloadsTheWalletThenClosesE
             m_game.over.fake.script("POST", storePurchasePath,
                                     Fake::Answer::json({{"detail", "Not enough coins."}}, 400));
         m_screen.offerPerk(u"spending_insights_7d"_s);
-        ASSERT_TRUE(m_screen.spendOpen());
+        ASSERT_TRUE(m_sheet.model());
         const auto first = m_game.over.fake.requests().size();
-        m_screen.confirmSpend();
-        EXPECT_TRUE(m_screen.spendBusy());
-        m_screen.confirmSpend();
-        ASSERT_TRUE(runUntil([this] { return !m_screen.spendOpen(); }));
+        m_sheet.model()->confirm();
+        EXPECT_TRUE(m_sheet.model()->busy());
+        m_sheet.model()->confirm();
+        ASSERT_TRUE(runUntil([this] { return !m_sheet.model(); }));
         const auto paths = pathsSince(first);
         ASSERT_GE(paths.size(), 2u);
         EXPECT_EQ(paths.front(), "POST user/marketplace/purchase/");
@@ -203,9 +225,10 @@ TEST_F(MarketplaceScreenTest, ASpendFailureShowsBeforeAnOlderListingFailure)
     m_game.over.fake.script("POST", "user/gamification/xp-boost/",
                             Fake::Answer::json({{"detail", "Boost unavailable."}}, 400));
     m_screen.offerXpBoost();
-    EXPECT_EQ(m_screen.spendName(), u"XP Boost (2×)"_s);
-    m_screen.confirmSpend();
-    ASSERT_TRUE(runUntil([this] { return !m_screen.spendOpen(); }));
+    ASSERT_TRUE(m_sheet.model());
+    EXPECT_EQ(m_sheet.model()->actionName(), u"XP Boost (2×)"_s);
+    m_sheet.model()->confirm();
+    ASSERT_TRUE(runUntil([this] { return !m_sheet.model(); }));
     EXPECT_EQ(m_screen.bannerMessage(), u"Boost unavailable."_s);
     EXPECT_TRUE(m_screen.xpBoostLabel().isEmpty());
 
@@ -213,8 +236,9 @@ TEST_F(MarketplaceScreenTest, ASpendFailureShowsBeforeAnOlderListingFailure)
     m_game.answer("POST", "user/gamification/xp-boost/",
                   m_game.demo("user-gamification-xp-boost.json"));
     m_screen.offerXpBoost();
-    m_screen.confirmSpend();
-    ASSERT_TRUE(runUntil([this] { return !m_screen.spendOpen(); }));
+    ASSERT_TRUE(m_sheet.model());
+    m_sheet.model()->confirm();
+    ASSERT_TRUE(runUntil([this] { return !m_sheet.model(); }));
     EXPECT_EQ(m_screen.bannerMessage(), listingFailure);
     EXPECT_EQ(m_screen.xpBoostLabel(), u"2× Active"_s);
 }
@@ -225,21 +249,23 @@ TEST_F(MarketplaceScreenTest, CancelClosesAtOnceAndTheRunningSpendLeavesALaterSh
     m_game.hold("POST", "user/gamification/save-streak/",
                 m_game.demo("user-gamification-streak-save.json"));
     m_screen.offerStreakShield();
-    m_screen.confirmSpend();
+    ASSERT_TRUE(m_sheet.model());
+    m_sheet.model()->confirm();
     ASSERT_TRUE(runUntil([this] { return m_game.over.fake.heldCount() == 1; }));
-    m_screen.cancelSpend();
-    EXPECT_FALSE(m_screen.spendOpen());
+    m_sheet.model()->cancel();
+    EXPECT_FALSE(m_sheet.model());
 
     m_screen.offerPerk(u"spending_insights_7d"_s);
-    EXPECT_FALSE(m_screen.spendBusy());
+    ASSERT_TRUE(m_sheet.model());
+    EXPECT_FALSE(m_sheet.model()->busy());
     const auto walletReads = m_game.sent("GET", storeProfilePath);
     const auto held = m_game.over.heldRequest();
     ASSERT_TRUE(held);
     m_game.over.fake.release(*held);
     ASSERT_TRUE(runUntil([&] { return m_game.sent("GET", storeProfilePath) >= walletReads + 2; }));
     ASSERT_TRUE(runUntil([this] { return m_screen.streakShieldLabel() == u"Saved!"_s; }));
-    EXPECT_TRUE(m_screen.spendOpen());
-    EXPECT_EQ(m_screen.spendName(), u"Spending Insights"_s);
+    ASSERT_TRUE(m_sheet.model());
+    EXPECT_EQ(m_sheet.model()->actionName(), u"Spending Insights"_s);
 }
 
 } // namespace

@@ -41,9 +41,11 @@ TEST_F(SharedBudgetJoinFormTest, AConsentAnswerIsSentOnceAndOnlyAYesJoinsWhenThe
         const auto form = makeForm();
         QSignalSpy joined(form.get(), &SharedBudgetJoinForm::joined);
         QSignalSpy answered(form->consent(), &ConsentDisclosureForm::answered);
+        QSignalSpy asked(form.get(), &SharedBudgetJoinForm::consentRequested);
         form->join();
         m_service->joins.fail(0, sharedBudgetRefusal(403, u"consent_required"_s));
-        ASSERT_TRUE(TestSupport::runUntil([&form] { return form->model()->needsConsent(); }));
+        ASSERT_TRUE(TestSupport::runUntil([&asked] { return asked.count() == 1; }));
+        EXPECT_EQ(asked.first().first().value<ConsentDisclosureForm *>(), form->consent());
         EXPECT_FALSE(form->model()->error());
         form->loadConsent();
         m_service->consents.answer(
@@ -52,11 +54,8 @@ TEST_F(SharedBudgetJoinFormTest, AConsentAnswerIsSentOnceAndOnlyAYesJoinsWhenThe
         ASSERT_TRUE(TestSupport::runUntil([&form] { return form->consent()->hasDisclosure(); }));
 
         // As the consent sheet does when it goes, which can be at the very announcement.
-        QObject::connect(form->model(), &SharedBudgetJoinViewModel::needsConsentChanged, form.get(),
-                         [&form] {
-                             if (!form->model()->needsConsent())
-                                 form->joinAfterConsent();
-                         });
+        QObject::connect(form->consent(), &ConsentDisclosureForm::answered, form.get(),
+                         [&form] { form->joinAfterConsent(); });
         form->consent()->setAccepted(true);
         if (granted)
             form->consent()->agree();

@@ -5,6 +5,8 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/SharedBudgets/FakeSharedBudgetService.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -126,10 +128,11 @@ TEST_F(SharedBudgetJoinViewModelTest, AJoinAskingForConsentJoinsAgainOnlyAfterAY
                 u"ABCD1234"_s,
                 std::shared_ptr<SharedBudgetServicing>(&service, [](SharedBudgetServicing *) {}),
                 m_changes);
+        QSignalSpy asked(model.get(), &SharedBudgetJoinViewModel::consentRequired);
         auto joining = model->join();
         service.joins.fail(0, sharedBudgetRefusal(403, u"consent_required"_s));
         runTask(std::move(joining));
-        EXPECT_TRUE(model->needsConsent());
+        EXPECT_EQ(asked.count(), 1);
         EXPECT_FALSE(model->error());
 
         auto asking = model->loadConsent();
@@ -141,7 +144,6 @@ TEST_F(SharedBudgetJoinViewModelTest, AJoinAskingForConsentJoinsAgainOnlyAfterAY
         auto answering = model->setConsent(granted);
         service.consentSaves.answer(0, {});
         runTask(std::move(answering));
-        EXPECT_FALSE(model->needsConsent());
         EXPECT_FALSE(model->consent());
 
         auto joiningAgain = model->joinAfterConsent();
@@ -166,7 +168,6 @@ TEST_F(SharedBudgetJoinViewModelTest, AnsweringTheConsentAgainTakesBackItsFailur
     m_service->consentSaves.answer(1, {});
     runTask(std::move(answering));
     EXPECT_FALSE(model->error());
-    EXPECT_FALSE(model->needsConsent());
 }
 
 } // namespace SharedBudgetJoinViewModelTests

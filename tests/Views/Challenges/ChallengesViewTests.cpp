@@ -133,6 +133,17 @@ protected:
         return m_view.find(u"challenges"_s)->findChild<ChallengesScreen *>();
     }
 
+    // Runs the review or rate mission `missionId`: the model its sheet is asked for with.
+    ChallengeTransactionsSheet *runTransactionsMission(const QString &missionId)
+    {
+        QSignalSpy reviews(screen(), &ChallengesScreen::reviewSheetRequested);
+        QSignalSpy ratings(screen(), &ChallengesScreen::rateSheetRequested);
+        screen()->runMission(missionId);
+        const QSignalSpy &asked = reviews.isEmpty() ? ratings : reviews;
+        return asked.isEmpty() ? nullptr
+                               : asked.first().first().value<ChallengeTransactionsSheet *>();
+    }
+
     ClientOverFake m_fake;
     std::shared_ptr<GamificationService> m_service
             = std::make_shared<GamificationService>(m_fake.client());
@@ -310,8 +321,7 @@ TEST_F(ChallengesViewTest, ARatingClosesAtOnceAndItsCompletionCelebratesLater)
     ASSERT_TRUE(show());
     ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-missions"_s); }));
     holdTheCompletion();
-    screen()->runMission(u"user-challenge-rate"_s);
-    ChallengeTransactionsSheet *rating = screen()->transactionsSheet();
+    ChallengeTransactionsSheet *rating = runTransactionsMission(u"user-challenge-rate"_s);
     ASSERT_TRUE(rating);
     EXPECT_EQ(rating->kind(), ChallengeTransactionsSheet::Rate);
     QSignalSpy closes(rating, &ChallengeTransactionsSheet::closeRequested);
@@ -333,10 +343,11 @@ TEST_F(ChallengesViewTest, ACompletionUnderASheetIsCelebratedOnceTheSheetHasGone
     ASSERT_TRUE(window);
     ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-missions"_s); }));
     holdTheCompletion();
-    screen()->runMission(u"user-challenge-rate"_s);
-    ASSERT_TRUE(screen()->transactionsSheet());
-    screen()->transactionsSheet()->finish();
-    screen()->closeSheet();
+    ChallengeTransactionsSheet *rating = runTransactionsMission(u"user-challenge-rate"_s);
+    ASSERT_TRUE(rating);
+    ASSERT_TRUE(m_view.waitFor(u"rate-purchase-sheet"_s));
+    rating->finish();
+    ASSERT_TRUE(settledUntil([this] { return m_sheets.depth() == 0; }));
     const auto held = m_fake.heldRequest();
     ASSERT_TRUE(held);
 
@@ -353,11 +364,10 @@ TEST_F(ChallengesViewTest, ACompletionUnderASheetIsCelebratedOnceTheSheetHasGone
     EXPECT_TRUE(settledUntil([this] { return m_view.isShown(u"confetti-overlay"_s); }));
 }
 
-// The review and rate sheets go cleanly however the screen lets go of their model: closed by the
-// screen while the sheet stands, closed while the sheet still makes its content, the screen taken
-// away from under the window's sheets by a sign-out, or the screen and its sheets taken away at
-// once. Nothing the sheet reads goes before it (the gate on what QML prints fails a TypeError),
-// and the model goes once the sheet has.
+// The review and rate sheets go cleanly however they go: closed while they stand, the screen
+// taken away from under the window's sheets by a sign-out while they stand or while they still
+// make their content, or the screen and its sheets taken away at once. Nothing the sheet reads goes
+// before it (the gate on what QML prints fails a TypeError), and the model goes once the sheet has.
 TEST_F(ChallengesViewTest, TheReviewAndRateSheetsKeepTheirModelUntilTheyHaveGone)
 {
     const struct
@@ -370,32 +380,28 @@ TEST_F(ChallengesViewTest, TheReviewAndRateSheetsKeepTheirModelUntilTheyHaveGone
             {"review yesterday", u"user-challenge-review-yesterday"_s,
              u"review-transactions-sheet"_s},
     };
-    enum class Going { ClosedShown, ClosedBuilding, SignedOut, TakenWithTheScreen };
+    enum class Going { ClosedShown, SignedOutBuilding, SignedOut, TakenWithTheScreen };
     for (const auto &sheet : sheets) {
-        for (const Going going : {Going::ClosedShown, Going::ClosedBuilding, Going::SignedOut,
+        for (const Going going : {Going::ClosedShown, Going::SignedOutBuilding, Going::SignedOut,
                                   Going::TakenWithTheScreen}) {
             SCOPED_TRACE(testing::Message() << sheet.name << ", way " << int(going));
             QQuickItem *root = showUnderSheets();
             ASSERT_TRUE(root);
             ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-missions"_s); }));
-            screen()->runMission(sheet.mission);
-            const QPointer<ChallengeTransactionsSheet> model = screen()->transactionsSheet();
+            const QPointer<ChallengeTransactionsSheet> model
+                    = runTransactionsMission(sheet.mission);
             ASSERT_TRUE(model);
-            if (going == Going::ClosedBuilding) {
-                // The flag is followed from the event loop: the sheet comes and begins to make its
-                // content, which is finished only once the deletions asked for have run.
-                ASSERT_TRUE(runUntil([&] { return root->findChild<QQuickItem *>(u"sheet-1"_s); }));
-                screen()->closeSheet();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            } else {
+            // The sheet has come and begins to make its content.
+            QQuickItem *chrome = root->findChild<QQuickItem *>(u"sheet-1"_s);
+            ASSERT_TRUE(chrome);
+            if (going != Going::SignedOutBuilding)
                 ASSERT_TRUE(m_view.waitFor(sheet.shown));
-            }
             if (going == Going::TakenWithTheScreen) {
                 m_view.clear();
             } else {
                 if (going == Going::ClosedShown)
-                    screen()->closeSheet();
-                if (going == Going::SignedOut) {
+                    QMetaObject::invokeMethod(chrome, "dismiss");
+                if (going == Going::SignedOut || going == Going::SignedOutBuilding) {
                     root->setProperty("signedIn", false);
                     m_sheets.endAll();
                 }
@@ -408,6 +414,66 @@ TEST_F(ChallengesViewTest, TheReviewAndRateSheetsKeepTheirModelUntilTheyHaveGone
             })) << "the model outlived its sheet";
             m_view.clear();
         }
+    }
+}
+
+// A mission's press presents its sheet from its own handler, made with the model the screen asks
+// for it with, before the event loop has run; another mission's request while it stands asks
+// for nothing and leaves it as it is. Once it has gone, the keyboard is back on the button pressed
+// and the model goes.
+TEST_F(ChallengesViewTest, AMissionsPressPresentsItsSheetWithItsModelAtOnceAndOnlyOnce)
+{
+    const struct
+    {
+        const char *name;
+        QString mission;
+        QString shown;
+    } missions[] = {
+            {"the daily trivia", u"user-challenge-trivia"_s, u"daily-challenge-sheet"_s},
+            {"rate a purchase", u"user-challenge-rate"_s, u"rate-purchase-sheet"_s},
+            {"review yesterday", u"user-challenge-review-yesterday"_s,
+             u"review-transactions-sheet"_s},
+    };
+    ASSERT_TRUE(showUnderSheets());
+    ASSERT_TRUE(settledUntil([this] { return m_view.shownTexts().contains(u"Daily trivia"_s); }));
+    m_view.activate();
+    for (const auto &mission : missions) {
+        SCOPED_TRACE(mission.name);
+        QSignalSpy daily(screen(), &ChallengesScreen::dailySheetRequested);
+        QSignalSpy reviews(screen(), &ChallengesScreen::reviewSheetRequested);
+        QSignalSpy ratings(screen(), &ChallengesScreen::rateSheetRequested);
+        const auto asked = [&] {
+            return daily.count() + reviews.count() + ratings.count();
+        };
+        QQuickItem *card = m_view.find(u"challenges-mission-"_s + mission.mission);
+        ASSERT_TRUE(card);
+        m_view.scrollTo(card);
+        QQuickItem *button = m_view.findIn(card, u"challenges-mission-action"_s);
+        m_view.click(button);
+        ASSERT_EQ(asked(), 1);
+        const QSignalSpy &spy = !daily.isEmpty() ? daily : !reviews.isEmpty() ? reviews : ratings;
+        const QPointer<QObject> model = spy.first().first().value<QObject *>();
+        ASSERT_TRUE(model);
+        EXPECT_EQ(m_view.presentedSheetProperties().value(u"model"_s).value<QObject *>(),
+                  model.data());
+        EXPECT_EQ(m_sheets.depth(), 1);
+
+        for (const auto &other : missions)
+            screen()->runMission(other.mission);
+        EXPECT_EQ(asked(), 1);
+        ASSERT_TRUE(m_view.waitFor(mission.shown));
+        EXPECT_EQ(m_sheets.depth(), 1);
+        EXPECT_EQ(m_view.presentedSheetProperties().value(u"model"_s).value<QObject *>(),
+                  model.data());
+
+        m_view.press(Qt::Key_Escape);
+        EXPECT_TRUE(settledUntil([this] { return m_sheets.depth() == 0; }));
+        EXPECT_TRUE(button->hasActiveFocus());
+        EXPECT_TRUE(runUntil([&] {
+            m_view.settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !model;
+        })) << "the model outlived its sheet";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -41,6 +42,23 @@ protected:
                            donateSize);
     }
 
+    // With the window's sheets, for the confirmation.
+    QQuickItem *showWithSheets()
+    {
+        return m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                anchors.fill: parent
+                DonateView {
+                    anchors.fill: parent
+                    sheetHost: host
+                }
+                SheetHost { id: host }
+            })",
+                                 {}, donateSize);
+    }
+
     bool settledUntil(const std::function<bool()> &done)
     {
         return runUntil([&] {
@@ -54,9 +72,13 @@ protected:
     ClientOverFake m_fake;
 };
 
+// Donate presents its confirmation from its own press, with the spend's model, and asks for no
+// second while it stands; a refused donation closes it, says why, and leaves the keyboard on
+// Donate.
 TEST_F(DonateViewTest, AChosenCauseShowsItsAmountAndARefusalSaysSo)
 {
-    ASSERT_TRUE(show());
+    ASSERT_TRUE(showWithSheets());
+    m_view.activate();
     // The total comes with the history, after the charities.
     ASSERT_TRUE(settledUntil([this] {
         return m_view.isShown(u"donate-charity-charity-coasts"_s)
@@ -75,11 +97,18 @@ TEST_F(DonateViewTest, AChosenCauseShowsItsAmountAndARefusalSaysSo)
 
     m_fake.fake.script("POST", "user/donations/",
                        Fake::Answer::json({{"detail", "Not enough coins."}}, 400));
+    QSignalSpy asked(screen(), &DonateScreen::spendConfirmationRequested);
     m_view.click(u"donate-button"_s);
-    ASSERT_TRUE(screen()->showConfirm());
-    screen()->confirmDonation();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"model"_s).value<QObject *>(),
+              asked.first().first().value<QObject *>());
+    screen()->requestDonation();
+    EXPECT_EQ(asked.count(), 1) << "a second sheet asked for while the first stands";
+    ASSERT_TRUE(m_view.waitFor(u"spend-confirmation"_s));
+    m_view.click(u"spend-confirmation-confirm"_s);
     ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"donate-error"_s); }));
-    EXPECT_FALSE(screen()->showConfirm());
+    EXPECT_TRUE(settledUntil([this] { return !m_view.isShown(u"spend-confirmation"_s); }));
+    EXPECT_TRUE(m_view.holdsKeyboard(m_view.find(u"donate-button"_s)));
     screenshotAll(u"donate-refused"_s);
 }
 
@@ -87,18 +116,7 @@ TEST_F(DonateViewTest, AChosenCauseShowsItsAmountAndARefusalSaysSo)
 // Cancel closes it and gives nothing.
 TEST_F(DonateViewTest, DonateAsksInASheetNamingTheChosenCauseAndCancelGivesNothing)
 {
-    ASSERT_TRUE(m_view.loadSource(R"(
-        import QtQuick
-        import Pelfin
-        Item {
-            anchors.fill: parent
-            DonateView {
-                anchors.fill: parent
-                sheetHost: host
-            }
-            SheetHost { id: host }
-        })",
-                                  {}, donateSize));
+    ASSERT_TRUE(showWithSheets());
     const auto charities = m_fake.fake.demo("user-charities.json");
     for (const auto &charity : charities) {
         const QString id = QString::fromStdString(charity["id"].get<std::string>());
@@ -113,7 +131,6 @@ TEST_F(DonateViewTest, DonateAsksInASheetNamingTheChosenCauseAndCancelGivesNothi
 
         m_view.click(u"spend-confirmation-cancel"_s);
         ASSERT_TRUE(settledUntil([this] { return !m_view.isShown(u"spend-confirmation"_s); }));
-        EXPECT_FALSE(screen()->showConfirm());
     }
     EXPECT_EQ(m_fake.fake.requestCount("POST", "user/donations/"), 0u);
 }

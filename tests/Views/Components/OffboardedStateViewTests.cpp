@@ -152,7 +152,7 @@ protected:
     void connectAndCloseTheSheet()
     {
         m_view.click(u"offboarded-primary"_s);
-        EXPECT_TRUE(placeholder()->property("showConnect").toBool());
+        EXPECT_EQ(m_sheets.depth(), 1);
         const QQuickItem *connectBank = m_view.find(u"connect-bank"_s);
         ASSERT_TRUE(connectBank) << "the connect-bank sheet opens";
         EXPECT_TRUE(connectBank->property("isAdditional").toBool());
@@ -160,7 +160,7 @@ protected:
 
         m_view.click(u"sheet-close-button"_s);
         EXPECT_FALSE(m_view.find(u"connect-bank"_s));
-        EXPECT_FALSE(placeholder()->property("showConnect").toBool());
+        EXPECT_EQ(m_sheets.depth(), 0);
     }
 
     std::shared_ptr<TokenStore> m_tokens;
@@ -216,6 +216,7 @@ TEST_F(OffboardedStateViewTest, theViewedEventGoesOnceHoweverOftenItShowsAndEver
 
     connectAndCloseTheSheet();
     m_view.click(u"offboarded-primary"_s);
+    EXPECT_EQ(m_sheets.depth(), 1) << "the button opens the sheet again";
     EXPECT_EQ(sentEvents(),
               (QStringList {u"offboarded_state_viewed"_s, u"offboarded_reconnect_tapped"_s,
                             u"offboarded_reconnect_tapped"_s}));

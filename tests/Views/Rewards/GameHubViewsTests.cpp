@@ -192,16 +192,36 @@ TEST_F(GameHubViewsTest, BoardsStillOnTheirWayShowTheLoaderAndAnEmptyBoardTheOwn
     screenshotAll(u"leaderboard-empty"_s);
 }
 
+// Get started presents the disclosure from its own press, with the friend groups' model, and
+// Escape closes it back to Get started.
 TEST_F(GameHubViewsTest, TheFriendsPageShowsTheFriendGroupsAndGetStartedAsksForConsent)
 {
-    QQuickItem *view = show(u"LeaderboardView"_s);
-    ASSERT_TRUE(view);
-    auto *screen = view->findChild<LeaderboardScreen *>();
+    PresentedSheets sheets;
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            anchors.fill: parent
+            property PresentedSheets sheets
+            WindowLayout.presentedSheets: sheets
+            LeaderboardView { anchors.fill: parent; sheetHost: host }
+            SheetHost { id: host }
+        })",
+                                  {{u"sheets"_s, QVariant::fromValue(&sheets)}}, hubSize));
+    auto *screen = m_view.find(u"leaderboard"_s)->findChild<LeaderboardScreen *>();
     ASSERT_TRUE(screen);
     screen->setSelectedTab(LeaderboardScreen::Friends);
     ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"friend-groups-invitation"_s); }));
+    m_view.activate();
     m_view.click(u"friend-groups-get-started"_s);
-    EXPECT_TRUE(screen->friends()->showConsent());
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"groups"_s).value<QObject *>(),
+              screen->friends());
+    EXPECT_EQ(sheets.depth(), 1);
+    ASSERT_TRUE(m_view.waitFor(u"friend-group-consent"_s));
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return sheets.depth() == 0; }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.holdsKeyboard(m_view.find(u"friend-groups-get-started"_s)));
 }
 
 // The friend groups' sheets open over the leaderboard the user's ways: a join link handed over

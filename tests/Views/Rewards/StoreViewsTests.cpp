@@ -211,10 +211,20 @@ TEST_F(StoreViewsTest, APriceOpensTheSpendSheetOverTheStoreAndConfirmingClosesIt
         m_view.settle();
         return store() && store()->coins() == 85 && store()->perks()->count() > 0;
     }));
-    m_view.click(TestSupport::ViewHarness::findIn(m_view.find(u"store-streak-shield"_s),
-                                                  u"store-card-price"_s));
-    ASSERT_TRUE(store()->spendOpen());
+    m_view.activate();
+    QQuickItem *price = TestSupport::ViewHarness::findIn(m_view.find(u"store-streak-shield"_s),
+                                                         u"store-card-price"_s);
+    QSignalSpy asked(store(), &MarketplaceScreen::spendConfirmationRequested);
+    m_view.click(price);
+    ASSERT_EQ(asked.count(), 1);
+    // Presented from the press's own handler, with the spend's model.
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"model"_s).value<QObject *>(),
+              asked.first().first().value<QObject *>());
+    EXPECT_EQ(sheets.depth(), 1);
+    store()->offerStreakShield();
+    EXPECT_EQ(asked.count(), 1) << "a second sheet asked for while the first stands";
     ASSERT_TRUE(m_view.waitFor(u"spend-confirmation"_s));
+    EXPECT_EQ(sheets.depth(), 1);
     EXPECT_EQ(m_view.text(u"spend-confirmation-name"_s), u"Streak Shield"_s);
     screenshotBothSchemes(u"store-spend-sheet"_s);
 
@@ -227,6 +237,7 @@ TEST_F(StoreViewsTest, APriceOpensTheSpendSheetOverTheStoreAndConfirmingClosesIt
     EXPECT_EQ(m_view.find(u"store-error"_s)->property("message").toString(),
               u"No streak to save."_s);
     EXPECT_TRUE(store()->streakShieldLabel().isEmpty());
+    EXPECT_TRUE(price->hasActiveFocus());
 }
 
 } // namespace StoreViewsTests

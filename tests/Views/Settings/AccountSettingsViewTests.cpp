@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -231,7 +232,7 @@ TEST_F(AccountSettingsViewTest, EditNameKeepsThirtyPastedCharacters)
 }
 
 // Each of the tab's buttons opens its sheet over the tab, holding the user's values of that
-// moment, and Escape closes it back to the tab.
+// moment, and Escape closes it back to the tab; the button opens it again after.
 TEST_F(AccountSettingsViewTest, EachButtonOpensItsSheetWithTheUsersValuesAndEscapeClosesIt)
 {
     signIn(true);
@@ -254,17 +255,21 @@ TEST_F(AccountSettingsViewTest, EachButtonOpensItsSheetWithTheUsersValuesAndEsca
              u"Passkeys"_s},
     };
     for (const auto &test : cases) {
-        SCOPED_TRACE(test.name);
-        m_view.click(test.button);
-        ASSERT_TRUE(shows(test.shown));
-        EXPECT_EQ(m_view.text(test.field), test.text);
+        for (const char *opening : {"first", "again"}) {
+            SCOPED_TRACE(std::string(test.name) + ", " + opening);
+            m_view.click(test.button);
+            ASSERT_TRUE(shows(test.shown));
+            EXPECT_EQ(m_view.text(test.field), test.text);
 
-        m_view.press(Qt::Key_Escape);
-        ASSERT_TRUE(TestSupport::runUntil([&] {
-            m_view.settle();
-            return !m_view.isShown(test.shown);
-        }));
-        EXPECT_TRUE(m_view.isShown(u"account-settings"_s));
+            m_view.press(Qt::Key_Escape);
+            ASSERT_TRUE(TestSupport::runUntil([&] {
+                m_view.settle();
+                return !m_view.isShown(test.shown);
+            }));
+            EXPECT_TRUE(m_view.isShown(u"account-settings"_s));
+            EXPECT_TRUE(m_view.find(test.button)->hasActiveFocus())
+                    << "the keyboard is back on the button";
+        }
     }
 }
 

@@ -232,6 +232,9 @@ TEST_F(BankSettingsViewTest, ClosingTheAddBankSheetWithoutABankReloadsTheListOnc
     EXPECT_EQ(m_connections.count(), 3);
     m_view.settle();
     EXPECT_EQ(m_connections.count(), 3) << "exactly one reload";
+
+    m_view.click(u"add-bank"_s);
+    EXPECT_TRUE(m_view.waitFor(u"connect-bank-view"_s)) << "the button opens the sheet again";
 }
 
 TEST_F(BankSettingsViewTest, StatusTitlesFollowALanguageSwitch)

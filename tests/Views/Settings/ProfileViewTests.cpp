@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -236,7 +237,7 @@ TEST_F(ProfileViewTest, EachRowPushesItsScreenAndItsBackControlReturnsToTheList)
 }
 
 // The rows that open sheets: a bank to add, shown as an added bank, and the feedback form; each
-// goes by its own control and leaves the list.
+// goes by its own control and leaves the list, and its row opens it again after.
 TEST_F(ProfileViewTest, AddBankAndSendFeedbackOpenTheirSheetsAndTheirControlsCloseThem)
 {
     ASSERT_TRUE(load());
@@ -263,24 +264,27 @@ TEST_F(ProfileViewTest, AddBankAndSendFeedbackOpenTheirSheetsAndTheirControlsClo
              }},
     };
     for (const auto &test : cases) {
-        SCOPED_TRACE(test.name);
-        m_view.scrollTo(m_view.find(test.row));
-        m_view.click(test.row);
-        QQuickItem *sheet = m_view.waitFor(test.shown);
-        ASSERT_TRUE(sheet);
-        EXPECT_TRUE(TestSupport::runUntil([&] {
-            QQuickItem *field = TestSupport::ViewHarness::findIn(sheet, test.field);
-            return field && field->isVisible() && field->property("text").toString() == test.text;
-        })) << test.field.toStdString();
+        for (const char *opening : {"first", "again"}) {
+            SCOPED_TRACE(std::string(test.name) + ", " + opening);
+            m_view.scrollTo(m_view.find(test.row));
+            m_view.click(test.row);
+            QQuickItem *sheet = m_view.waitFor(test.shown);
+            ASSERT_TRUE(sheet);
+            EXPECT_TRUE(TestSupport::runUntil([&] {
+                QQuickItem *field = TestSupport::ViewHarness::findIn(sheet, test.field);
+                return field && field->isVisible()
+                        && field->property("text").toString() == test.text;
+            })) << test.field.toStdString();
 
-        test.close();
-        ASSERT_TRUE(TestSupport::runUntil([&] {
-            m_view.settle();
-            return !m_view.isShown(test.shown);
-        }));
-        EXPECT_TRUE(m_view.isShown(u"profile-summary"_s));
-        EXPECT_TRUE(m_view.find(test.row)->hasActiveFocus())
-                << "the keyboard is back on the row it left";
+            test.close();
+            ASSERT_TRUE(TestSupport::runUntil([&] {
+                m_view.settle();
+                return !m_view.isShown(test.shown);
+            }));
+            EXPECT_TRUE(m_view.isShown(u"profile-summary"_s));
+            EXPECT_TRUE(m_view.find(test.row)->hasActiveFocus())
+                    << "the keyboard is back on the row it left";
+        }
     }
 }
 

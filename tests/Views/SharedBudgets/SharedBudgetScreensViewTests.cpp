@@ -132,11 +132,13 @@ TEST_F(SharedBudgetScreensViewTest, TheOwnerSeesTheBudgetAndARefreshAsksOnceForE
     EXPECT_EQ(requests(purchasesRoute), purchases + 1);
 
     // The footer is far below the purchases.
+    QSignalSpy invites(screen(), &SharedBudgetDetailScreen::inviteCreated);
     screen()->createInvite();
-    ASSERT_TRUE(runUntil([&] { return screen()->hasInvite(); }));
+    ASSERT_TRUE(runUntil([&] { return !invites.isEmpty(); }));
+    const QString code = invites.first().first().toString();
     ASSERT_TRUE(m_view.waitFor(u"invite-share-code"_s));
-    EXPECT_EQ(m_view.text(u"invite-share-code"_s), screen()->inviteCode());
-    EXPECT_FALSE(screen()->inviteCode().isEmpty());
+    EXPECT_EQ(m_view.text(u"invite-share-code"_s), code);
+    EXPECT_FALSE(code.isEmpty());
     EXPECT_TRUE(m_view.isShown(u"invite-share-link"_s));
     EXPECT_TRUE(m_view.isShown(u"invite-share-uses"_s));
     screenshotAll(u"InviteShareSheet-sharedBudget"_s);
@@ -145,7 +147,7 @@ TEST_F(SharedBudgetScreensViewTest, TheOwnerSeesTheBudgetAndARefreshAsksOnceForE
     QQuickItem *box = m_view.find(u"invite-share-code-tap"_s);
     QTest::mouseClick(&m_view.window(), Qt::LeftButton, {},
                       box->mapToScene(QPointF(4, 4)).toPoint());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), screen()->inviteCode());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), code);
     EXPECT_EQ(m_view.text(u"invite-share-copy-label"_s), u"Copied"_s);
     EXPECT_EQ(m_view.accessibleName(u"invite-share-copy"_s), u"Code copied"_s);
 
@@ -164,7 +166,7 @@ TEST_F(SharedBudgetScreensViewTest, TheOwnerSeesTheBudgetAndARefreshAsksOnceForE
     m_view.click(u"invite-share-copy-message"_s);
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_EQ(copied, QUrlQuery(mail).queryItemValue(u"body"_s, QUrl::FullyDecoded));
-    EXPECT_TRUE(copied.contains(screen()->inviteCode()));
+    EXPECT_TRUE(copied.contains(code));
     EXPECT_EQ(m_view.accessibleName(u"invite-share-copy-message"_s), u"Invite copied"_s);
 }
 

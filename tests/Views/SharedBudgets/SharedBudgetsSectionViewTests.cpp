@@ -12,7 +12,9 @@
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/SharedBudgets/SharedBudgetsSectionScreen.h"
 
+#include <QQmlListReference>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <functional>
 #include <optional>
@@ -222,10 +224,27 @@ TEST_F(SharedBudgetsSectionViewTest, AJoinAskedForConsentJoinsAfterTheYesAndOpen
     EXPECT_TRUE(m_view.isShown(u"shared-budget-preview"_s));
     screenshotAll(u"SharedBudgetJoinSheet"_s);
 
+    // The refusal presents the consent sheet over the join's with the join's form, from the
+    // announcement's own handler; another while it stands leaves it as it is.
+    auto *joinForm = sheet->findChild<SharedBudgetJoinForm *>();
+    QQuickItem *host = m_view.find(u"sheet-host"_s);
+    const auto sheets = [host] {
+        return QQmlListReference(host, "stack").count();
+    };
+    QObject *presentedAsAsked = nullptr;
+    QObject::connect(joinForm, &SharedBudgetJoinForm::consentRequested, joinForm, [&] {
+        if (!presentedAsAsked)
+            presentedAsAsked
+                    = m_view.presentedSheetProperties().value(u"form"_s).value<QObject *>();
+    });
     m_server.fake.script("POST", joinRoute,
                          Fake::Answer::json({{"error", "consent_required"}}, 403));
     m_view.click(u"shared-budget-join"_s);
     ASSERT_TRUE(m_view.waitFor(u"consent-disclosure-content"_s));
+    EXPECT_EQ(presentedAsAsked, joinForm->consent());
+    Q_EMIT joinForm->consentRequested(joinForm->consent());
+    m_view.settle();
+    EXPECT_EQ(sheets(), 2);
     EXPECT_TRUE(join->errorText().isEmpty());
     m_view.click(u"consent-disclosure-agreement"_s);
     m_view.click(u"consent-disclosure-agree"_s);
@@ -316,6 +335,7 @@ TEST_F(SharedBudgetsSectionViewTest, TheToolbarAndTheOwnersDetailOpenTheirSheets
     };
     const QString name = screen->entries().value(0).toMap().value(u"name"_s).toString();
     ASSERT_FALSE(name.isEmpty());
+    QSignalSpy invites(detail(), &SharedBudgetDetailScreen::inviteCreated);
     // What a field of the sheet shows: a text, or the text the service gave once it has come.
     struct Shows
     {
@@ -353,8 +373,8 @@ TEST_F(SharedBudgetsSectionViewTest, TheToolbarAndTheOwnersDetailOpenTheirSheets
              u"invite-share-code"_s,
              {{u"invite-share-code"_s,
                [&]() -> std::optional<QString> {
-                   const QString code = detail()->inviteCode();
-                   return code.isEmpty() ? std::nullopt : std::optional(code);
+                   return invites.isEmpty() ? std::nullopt
+                                            : std::optional(invites.last().first().toString());
                }}}},
     };
     for (const auto &test : cases) {
@@ -379,6 +399,51 @@ TEST_F(SharedBudgetsSectionViewTest, TheToolbarAndTheOwnersDetailOpenTheirSheets
 
 // Before any budget: the introduction's Get started opens the service's disclosure, and the
 // empty section's cards open an empty form and an empty code; Escape closes each.
+// The owner's Invite asks the service for an invitation, whose sheet is presented from the
+// answer's own signal with its code, before the event loop runs on; an invitation asked for again
+// while it stands leaves it as it is. Escape closes it back to the Invite button.
+TEST_F(SharedBudgetsSectionViewTest, AnInvitationShowsInItsSheetAsItComesAndAnotherLeavesItAsItIs)
+{
+    ASSERT_TRUE(show(State::List));
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-edit"_s));
+    ASSERT_TRUE(runUntil([this] { return m_view.isShown(u"shared-budget-invite"_s); }));
+    auto *detail = m_view.find(u"shared-budget-detail"_s)->findChild<SharedBudgetDetailScreen *>();
+    QQuickItem *host = m_view.find(u"sheet-host"_s);
+    const auto sheets = [host] {
+        return QQmlListReference(host, "stack").count();
+    };
+    QString presentedAsItCame;
+    QObject::connect(detail, &SharedBudgetDetailScreen::inviteCreated, detail, [&] {
+        if (presentedAsItCame.isEmpty())
+            presentedAsItCame = m_view.presentedSheetProperties().value(u"code"_s).toString();
+    });
+    QSignalSpy invites(detail, &SharedBudgetDetailScreen::inviteCreated);
+    m_view.activate();
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        return !detail->isWorking();
+    }));
+    QQuickItem *invite = m_view.find(u"shared-budget-invite"_s);
+    m_view.scrollTo(invite);
+    m_view.click(invite);
+    ASSERT_TRUE(runUntil([&] { return invites.count() == 1; }));
+    const QString code = invites.first().first().toString();
+    EXPECT_FALSE(code.isEmpty());
+    EXPECT_EQ(presentedAsItCame, code);
+    ASSERT_TRUE(m_view.waitFor(u"invite-share-code"_s));
+
+    detail->createInvite();
+    ASSERT_TRUE(runUntil([&] { return invites.count() == 2; }));
+    m_view.settle();
+    EXPECT_EQ(sheets(), 1);
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"code"_s).toString(), code);
+
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return sheets() == 0; }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.holdsKeyboard(invite));
+}
+
 TEST_F(SharedBudgetsSectionViewTest, BeforeAnyBudgetTheInvitationsOpenTheirSheetsAndEscapeCloses)
 {
     nlohmann::json unanswered = routeJson(consentRoute);
@@ -422,7 +487,7 @@ TEST_F(SharedBudgetsSectionViewTest, BeforeAnyBudgetTheInvitationsOpenTheirSheet
         m_view.press(Qt::Key_Escape);
         ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
         EXPECT_EQ(screen->state(), test.state);
-        EXPECT_FALSE(screen->showConsent() || screen->showJoin());
+        EXPECT_FALSE(screen->showJoin());
         m_view.clear();
     }
 }

@@ -5,10 +5,12 @@
 #include "Platform/UserDefaults.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
+#include "ViewModels/Components/SpendConfirmation.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SheetChromeModel.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -619,6 +621,7 @@ constexpr auto itemSheetsSource = R"(
             id: chosenContent
             property string title
             property string kind
+            property QtObject model: null
             Text {
                 objectName: "chosen-" + chosenContent.kind + "-" + chosenContent.title
                 text: chosenContent.title
@@ -762,6 +765,36 @@ TEST_F(ItemSheetTest, theSheetGoesWithItsDeclarationUnheard)
     settle();
     EXPECT_EQ(m_sheets.depth(), 0);
     EXPECT_EQ(dismissals(), 0);
+}
+
+// A sheet's own model: openModel() presents the sheet with it and hands it the sheet, so that
+// once let go of it lives until the sheet has gone; while the sheet stands another presents
+// nothing and says so.
+TEST_F(ItemSheetTest, aSheetsOwnModelLivesUntilTheSheetHasGone)
+{
+    const auto openModel = [this](QObject *model) {
+        bool opened = false;
+        QMetaObject::invokeMethod(itemSheet(), "openModel", Q_RETURN_ARG(bool, opened),
+                                  Q_ARG(QVariant, QVariant::fromValue(model)));
+        return opened;
+    };
+    QPointer<SpendConfirmation> model = new SpendConfirmation(u"first"_s, 1, 1, nullptr);
+    ASSERT_TRUE(openModel(model));
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"model"_s).value<QObject *>(), model.data());
+    SpendConfirmation other(u"second"_s, 1, 1, nullptr);
+    EXPECT_FALSE(openModel(&other));
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 1);
+
+    model->release();
+    settle();
+    EXPECT_TRUE(model) << "went while its sheet stood";
+    QMetaObject::invokeMethod(itemSheet(), "dismiss");
+    EXPECT_TRUE(TestSupport::runUntil([&] {
+        settle();
+        return !model;
+    })) << "outlived its sheet";
+    EXPECT_EQ(m_sheets.depth(), 0);
 }
 
 TEST_F(SheetHostTest, twoStackedSheetsInDarkAppearance)
