@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -109,6 +110,27 @@ TEST_F(PassIncubationTest, APassAFrameHasSpentBuildsNothing)
     frames.stop();
     EXPECT_TRUE(TestSupport::runUntil([&] { return isReady(*loader); }));
     EXPECT_EQ(loader->property("completed").toInt(), 300);
+}
+
+// An answer's pieces landing one after another keep the loop from waiting: no piece of the build
+// runs among them, only once they have all landed.
+TEST_F(PassIncubationTest, APassWithEventsStillToComeBuildsNothing)
+{
+    QQmlEngine engine;
+    ViewEngine::configure(engine);
+    const std::unique_ptr<QObject> loader = createLoader(engine);
+    ASSERT_NE(loader, nullptr);
+    int landings = 200;
+    int completedWhileLanding = 0;
+    std::function<void()> land = [&] {
+        completedWhileLanding = loader->property("completed").toInt();
+        if (--landings > 0)
+            QMetaObject::invokeMethod(loader.get(), land, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(loader.get(), land, Qt::QueuedConnection);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return isReady(*loader); }));
+    EXPECT_EQ(landings, 0);
+    EXPECT_EQ(completedWhileLanding, 0) << "built between two landings";
 }
 
 // The controller goes with its engine: a build cut short leaves no slice to come.

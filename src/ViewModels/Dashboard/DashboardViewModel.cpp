@@ -7,6 +7,7 @@
 #include "Networking/Routers/BankingRouter.h"
 #include "Networking/Routers/GamificationRouter.h"
 #include "Platform/MainThread.h"
+#include "Platform/QuietPass.h"
 #include "Platform/WidgetCenter.h"
 #include "Services/CoinStore.h"
 #include "Services/OffboardedStore.h"
@@ -161,8 +162,12 @@ QCoro::Task<> DashboardViewModel::load()
     setIsLoading(true);
     auto filling = fillFromCache();
     co_await filling;
-    auto fetching = fetchSnapshot(m_snapshotReads.token());
-    const Snapshot snapshot = co_await fetching;
+    const Async::CancellationToken token = m_snapshotReads.token();
+    auto fetching = fetchSnapshot(token);
+    Snapshot snapshot = co_await fetching;
+    auto settling = Async::quietPass(token);
+    if (!co_await settling)
+        snapshot.abandoned = true;
     apply(snapshot, true);
 }
 
@@ -193,8 +198,12 @@ void DashboardViewModel::askAgainInNewLanguage()
 
 QCoro::Task<> DashboardViewModel::refreshPass()
 {
-    auto fetching = fetchSnapshot(m_snapshotReads.token());
-    const Snapshot snapshot = co_await fetching;
+    const Async::CancellationToken token = m_snapshotReads.token();
+    auto fetching = fetchSnapshot(token);
+    Snapshot snapshot = co_await fetching;
+    auto settling = Async::quietPass(token);
+    if (!co_await settling)
+        snapshot.abandoned = true;
     apply(snapshot, false);
 }
 

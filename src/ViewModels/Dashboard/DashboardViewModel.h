@@ -304,7 +304,8 @@ private:
         std::optional<LocalizedText> error;
         bool missionsFailed = false;
         bool challengesFailed = false;
-        // Its reads were cancelled before they had all come back: it lands nothing.
+        // Its reads were cancelled before they had all come back, or before its pass came: it
+        // lands nothing.
         bool abandoned = false;
     };
 
@@ -314,6 +315,9 @@ private:
     QCoro::Task<Snapshot> fetchSnapshot(Async::CancellationToken token);
     QCoro::Task<> refreshPass();
     QCoro::Task<> missionPass();
+    // Lands the snapshot. Its callers wait for a pass of the event loop of its own first
+    // (Async::quietPass): the landing takes most of a frame by itself, and the pass its last
+    // answer came in may also have drawn a frame or built a piece of the screen.
     void apply(const Snapshot &snapshot, bool finishLoading);
     // Passes the profile to the coin store and shows the store's newest.
     void takeProfile(const GamificationProfile &profile, CoinStore::Ticket ticket);
