@@ -82,8 +82,8 @@ TEST_F(PassIncubationTest, AnAsynchronousLoaderIsBuiltOverSeveralPassesOfTheEven
     EXPECT_EQ(column->childItems().size(), 301) << "every item and the Repeater";
 }
 
-// A frame drawn in the pass of a slice, before it or after it, is counted in the pass's budget: a
-// frame that spends it leaves nothing to the build in that pass.
+// A pass that draws a frame builds nothing: with a frame due at every wake, the build waits for
+// the frames to stop.
 TEST_F(PassIncubationTest, APassAFrameHasSpentBuildsNothing)
 {
     // Work that takes the whole budget in a timer due at every wake, as a frame's is.
