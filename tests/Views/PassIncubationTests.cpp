@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -81,8 +82,8 @@ TEST_F(PassIncubationTest, AnAsynchronousLoaderIsBuiltOverSeveralPassesOfTheEven
     EXPECT_EQ(column->childItems().size(), 301) << "every item and the Repeater";
 }
 
-// A frame drawn in the pass of a slice, before it or after it, is counted in the pass's budget: a
-// frame that spends it leaves nothing to the build in that pass.
+// A pass that draws a frame builds nothing: with a frame due at every wake, the build waits for
+// the frames to stop.
 TEST_F(PassIncubationTest, APassAFrameHasSpentBuildsNothing)
 {
     // Work that takes the whole budget in a timer due at every wake, as a frame's is.
@@ -109,6 +110,27 @@ TEST_F(PassIncubationTest, APassAFrameHasSpentBuildsNothing)
     frames.stop();
     EXPECT_TRUE(TestSupport::runUntil([&] { return isReady(*loader); }));
     EXPECT_EQ(loader->property("completed").toInt(), 300);
+}
+
+// An answer's pieces landing one after another keep the loop from waiting: no piece of the build
+// runs among them, only once they have all landed.
+TEST_F(PassIncubationTest, APassWithEventsStillToComeBuildsNothing)
+{
+    QQmlEngine engine;
+    ViewEngine::configure(engine);
+    const std::unique_ptr<QObject> loader = createLoader(engine);
+    ASSERT_NE(loader, nullptr);
+    int landings = 200;
+    int completedWhileLanding = 0;
+    std::function<void()> land = [&] {
+        completedWhileLanding = loader->property("completed").toInt();
+        if (--landings > 0)
+            QMetaObject::invokeMethod(loader.get(), land, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(loader.get(), land, Qt::QueuedConnection);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return isReady(*loader); }));
+    EXPECT_EQ(landings, 0);
+    EXPECT_EQ(completedWhileLanding, 0) << "built between two landings";
 }
 
 // The controller goes with its engine: a build cut short leaves no slice to come.

@@ -7,6 +7,7 @@
 #include "Networking/Routers/BankingRouter.h"
 #include "Networking/Routers/GamificationRouter.h"
 #include "Platform/MainThread.h"
+#include "Platform/QuietPass.h"
 #include "Platform/WidgetCenter.h"
 #include "Services/CoinStore.h"
 #include "Services/OffboardedStore.h"
@@ -185,8 +186,11 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::readSnapshot()
     // language stands in its place. Stopped by stopReading(), the last fetch is what it left.
     Snapshot snapshot;
     auto reading = m_reads.readThrough([&](Async::CancellationToken token) -> QCoro::Task<> {
-        auto fetching = fetchSnapshot(std::move(token));
+        auto fetching = fetchSnapshot(token);
         snapshot = co_await fetching;
+        auto settling = Async::quietPass(std::move(token));
+        if (!co_await settling)
+            snapshot.abandoned = true;
     });
     co_await reading;
     co_return snapshot;

@@ -306,7 +306,8 @@ private:
         std::optional<LocalizedText> error;
         bool missionsFailed = false;
         bool challengesFailed = false;
-        // Its reads were cancelled before they had all come back: it lands nothing.
+        // Its reads were cancelled before they had all come back, or before its pass came: it
+        // lands nothing.
         bool abandoned = false;
     };
 
@@ -314,7 +315,10 @@ private:
 
     QCoro::Task<> fillFromCache();
     QCoro::Task<Snapshot> fetchSnapshot(Async::CancellationToken token);
-    // A snapshot, fetched again in the new language whenever a switch cancels the fetch.
+    // A snapshot, fetched again in the new language whenever a switch cancels the fetch, and
+    // given in a pass of the event loop of its own (Async::quietPass): its landing takes most of
+    // a frame by itself, and the pass its last answer came in may also have drawn a frame or
+    // built a piece of the screen.
     QCoro::Task<Snapshot> readSnapshot();
     QCoro::Task<> refreshPass();
     QCoro::Task<> missionPass();

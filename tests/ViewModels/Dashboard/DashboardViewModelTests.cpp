@@ -18,9 +18,12 @@
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -451,6 +454,41 @@ TEST_F(DashboardViewModelTest, ASnapshotOlderThanTheLastOneLandedIsDropped)
     EXPECT_EQ(dashboardIdsOf(model->accounts()), QStringList {u"newer"_s});
     EXPECT_FALSE(model->isLoading()) << "the first load ends all the same";
     EXPECT_EQ(widgets.reloads, reloads);
+}
+
+// A snapshot lands in a pass of the event loop of its own, never in one that draws a frame.
+TEST_F(DashboardViewModelTest, ASnapshotLandsInAPassOfItsOwn)
+{
+    // A frame due at every wake, whose drawing outlasts its interval, as while the screen animates.
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.setInterval(std::chrono::milliseconds(1));
+    QObject::connect(&frames, &QTimer::timeout, [] {
+        QElapsedTimer drawing;
+        drawing.start();
+        while (drawing.elapsed() < 2) { }
+    });
+    QSignalSpy landings(model.get(), &DashboardViewModel::landed);
+    frames.start();
+    auto loading = model->load();
+    ASSERT_TRUE(runUntil([&] {
+        return std::all_of(snapshotReads.begin(), snapshotReads.end(),
+                           [&](const std::string &path) { return sent(path) == 1; });
+    }));
+    // Each pass at least one frame long: time enough for every answer to come back.
+    int passes = 0;
+    const QMetaObject::Connection counting
+            = QObject::connect(QAbstractEventDispatcher::instance(),
+                               &QAbstractEventDispatcher::aboutToBlock, [&] { ++passes; });
+    ASSERT_TRUE(runUntil([&] { return passes >= 100; }));
+    QObject::disconnect(counting);
+    EXPECT_EQ(landings.count(), 0) << "landed in a pass that drew a frame";
+    EXPECT_TRUE(model->isLoading());
+
+    frames.stop();
+    runTask(std::move(loading));
+    EXPECT_EQ(landings.count(), 1);
+    EXPECT_FALSE(model->isLoading());
 }
 
 TEST_F(DashboardViewModelTest, FetchesThatMeetAtTheCheckInShareOne)
