@@ -20,6 +20,7 @@
 #include "ViewModels/Window/SidebarState.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
@@ -425,7 +426,8 @@ TEST_F(TransactionsScreenTest, EachOpeningOfTheFiltersHandsOverANewModelAndOneAt
     screen.openFilters();
     ASSERT_EQ(asked.count(), 2);
     EXPECT_NE(asked.at(1).at(0).value<TransactionFiltersSheetModel *>(), first.get());
-    EXPECT_TRUE(runUntil([&] { return first.isNull(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "the closed sheet's model goes with the next opening";
 }
 
 TEST_F(TransactionsScreenTest, ClearEmptiesTheSearchTooAndKeepsTheSheetOpen)
