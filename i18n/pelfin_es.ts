@@ -1537,7 +1537,7 @@ el rumbo?</translation>
     </message>
     <message>
         <location filename="../src/Models/UserChallenge.cpp" line="-8"/>
-        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+336"/>
+        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+314"/>
         <location filename="../src/ViewModels/SharedBudgets/SharedBudgetCardFigures.cpp" line="+33"/>
         <location filename="../src/ViewModels/SharedBudgets/SharedBudgetDetailScreen.cpp" line="+133"/>
         <source>%1 of %2</source>
@@ -1820,7 +1820,7 @@ el rumbo?</translation>
         <translation>No se pudieron cargar los retos. %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+120"/>
+        <location filename="../src/ViewModels/Plan/PlanScreenController.cpp" line="+128"/>
         <source>Could not load budgets. %1</source>
         <translation>No se pudieron cargar los presupuestos. %1</translation>
     </message>
@@ -2115,7 +2115,7 @@ el rumbo?</translation>
         <translation>Detectado, sin confirmar</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Plan/PeriodPlannerScreen.cpp" line="+70"/>
+        <location filename="../src/ViewModels/Plan/PeriodPlannerScreen.cpp" line="+67"/>
         <source>Loading…</source>
         <translation>Cargando…</translation>
     </message>
@@ -3465,7 +3465,7 @@ el rumbo?</translation>
         <translation>Ingresos</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+306"/>
+        <location filename="../src/ViewModels/Insights/InsightsScreen.cpp" line="+290"/>
         <source>Show less</source>
         <translation>Ver menos</translation>
     </message>
@@ -3988,7 +3988,7 @@ en los últimos %n días.</numerusform>
         <translation>Guardando</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+147"/>
         <source>%1, %2 %3</source>
         <translation>%1, %2 %3</translation>
     </message>
@@ -4058,7 +4058,7 @@ en los últimos %n días.</numerusform>
         <translation>Crédito por ello</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Tax/TaxPickScreen.cpp" line="-143"/>
+        <location filename="../src/ViewModels/Tax/TaxPickScreen.cpp" line="-146"/>
         <source>Mark %n as…</source>
         <translation>
             <numerusform>Marcar %n como…</numerusform>
@@ -4189,7 +4189,7 @@ en los últimos %n días.</numerusform>
         <translation>Eliminar el presupuesto de %1</translation>
     </message>
     <message>
-        <location line="-565"/>
+        <location line="-551"/>
         <source>%1 budget deleted</source>
         <translation>Presupuesto de %1 eliminado</translation>
     </message>
@@ -6451,12 +6451,12 @@ para ver el análisis de tus ingresos.</translation>
 <context>
     <name>InsightsView</name>
     <message>
-        <location filename="../src/Views/Insights/InsightsView.qml" line="+341"/>
+        <location filename="../src/Views/Insights/InsightsView.qml" line="+331"/>
         <source>Recurring Expenses</source>
         <translation>Gastos recurrentes</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-210"/>
         <location line="+10"/>
         <source>Ask Orvanta</source>
         <translation>Pregunta a Orvanta</translation>
@@ -6484,7 +6484,7 @@ tras unas semanas de datos de movimientos.</translation>
         <translation type="vanished">Posición de caja</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+142"/>
         <source>See what&apos;s coming in and going out over the next 30 days, plus cash-flow alerts.</source>
         <translation>Mira lo que entra y sale en los próximos 30 días, además de alertas de flujo de caja.</translation>
     </message>
@@ -7779,7 +7779,7 @@ contraseña.</translation>
 <context>
     <name>PeriodPlannerView</name>
     <message>
-        <location filename="../src/Views/Plan/PeriodPlannerView.qml" line="+118"/>
+        <location filename="../src/Views/Plan/PeriodPlannerView.qml" line="+117"/>
         <source>Period</source>
         <translation>Periodo</translation>
     </message>
@@ -7874,7 +7874,7 @@ contraseña.</translation>
         <translation>Compartidos</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+41"/>
         <source>Rewards</source>
         <translation>Recompensas</translation>
     </message>
@@ -7904,13 +7904,13 @@ contraseña.</translation>
         <translation>Mostrar como mosaicos</translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+388"/>
+        <location line="-55"/>
+        <location line="+383"/>
         <source>Add Budget</source>
         <translation>Agregar presupuesto</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-382"/>
         <source>Add Goal</source>
         <translation>Agregar objetivo</translation>
     </message>
@@ -7925,7 +7925,7 @@ contraseña.</translation>
         <translation>Agregar un objetivo</translation>
     </message>
     <message>
-        <location line="+371"/>
+        <location line="+366"/>
         <source>No goals yet</source>
         <translation>Aún no hay objetivos</translation>
     </message>
@@ -7955,12 +7955,12 @@ contraseña.</translation>
         <translation>Fijar presupuestos</translation>
     </message>
     <message>
-        <location line="+292"/>
+        <location line="+290"/>
         <source>Goal achieved!</source>
         <translation>¡Objetivo conseguido!</translation>
     </message>
     <message>
-        <location line="-543"/>
+        <location line="-541"/>
         <location line="+83"/>
         <source>Edit</source>
         <translation>Editar</translation>
@@ -7984,7 +7984,7 @@ contraseña.</translation>
         <translation>Objetivos sugeridos</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+120"/>
         <source>Delete this budget?</source>
         <translation>¿Eliminar este presupuesto?</translation>
     </message>
@@ -8015,7 +8015,7 @@ contraseña.</translation>
         <translation>Eliminar objetivo</translation>
     </message>
     <message>
-        <location line="-531"/>
+        <location line="-529"/>
         <source>%1 XP, rewards</source>
         <translation>%1 XP, recompensas</translation>
     </message>
@@ -8678,7 +8678,7 @@ contraseña.</translation>
 <context>
     <name>SafeToSpendBreakdownView</name>
     <message>
-        <location filename="../src/Views/Insights/SafeToSpendBreakdownView.qml" line="+116"/>
+        <location filename="../src/Views/Insights/SafeToSpendBreakdownView.qml" line="+111"/>
         <source>How this is worked out</source>
         <translation>Cómo se calcula</translation>
     </message>
@@ -9842,7 +9842,7 @@ cuenta.</translation>
 <context>
     <name>TaxPickView</name>
     <message>
-        <location filename="../src/Views/Tax/TaxPickView.qml" line="+52"/>
+        <location filename="../src/Views/Tax/TaxPickView.qml" line="+60"/>
         <location line="+14"/>
         <source>Show</source>
         <translation>Mostrar</translation>
@@ -10354,7 +10354,7 @@ cuenta.</translation>
 <context>
     <name>TransactionsFilterBar</name>
     <message>
-        <location filename="../src/Views/Transactions/TransactionsFilterBar.qml" line="+90"/>
+        <location filename="../src/Views/Transactions/TransactionsFilterBar.qml" line="+94"/>
         <location line="+9"/>
         <source>Search merchants and people</source>
         <translation>Buscar comercios y personas</translation>
@@ -10398,17 +10398,17 @@ cuenta.</translation>
 <context>
     <name>TransactionsView</name>
     <message>
-        <location filename="../src/Views/Transactions/TransactionsView.qml" line="+124"/>
+        <location filename="../src/Views/Transactions/TransactionsView.qml" line="+127"/>
         <source>Transactions</source>
         <translation>Movimientos</translation>
     </message>
     <message>
-        <location line="+357"/>
+        <location line="+359"/>
         <source>Transaction</source>
         <translation>Movimiento</translation>
     </message>
     <message>
-        <location line="-343"/>
+        <location line="-345"/>
         <source>Charts</source>
         <translation>Gráficos</translation>
     </message>

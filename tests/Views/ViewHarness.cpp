@@ -162,15 +162,24 @@ QQuickItem *ViewHarness::find(const QString &name) const
     return findIn(m_window->contentItem(), name);
 }
 
-QVariantMap ViewHarness::presentedSheetProperties() const
+QQmlListReference ViewHarness::presentedSheets() const
 {
     // Looked for without finishing what is being built, which could run what a press left for
     // the event loop.
     QQuickItem *host = findIn(m_window->contentItem(), QStringLiteral("sheet-host"));
-    if (!host)
-        return {};
-    QQmlListReference stack(host, "stack");
-    if (stack.count() == 0)
+    return host ? QQmlListReference(host, "stack") : QQmlListReference();
+}
+
+int ViewHarness::presentedSheetCount() const
+{
+    const QQmlListReference stack = presentedSheets();
+    return stack.isValid() ? int(stack.count()) : 0;
+}
+
+QVariantMap ViewHarness::presentedSheetProperties() const
+{
+    const QQmlListReference stack = presentedSheets();
+    if (!stack.isValid() || stack.count() == 0)
         return {};
     const QVariant properties = stack.at(stack.count() - 1)->property("contentProperties");
     return properties.metaType() == QMetaType::fromType<QJSValue>()

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <QQmlListReference>
 #include <QQuickWindow>
 #include <QString>
 #include <QVariantMap>
@@ -74,6 +75,8 @@ public:
     // event loop: what a press that presents a sheet gave it in its own handler. Empty while no
     // sheet stands or waits.
     QVariantMap presentedSheetProperties() const;
+    // How many sheets stand or wait in the window's sheet host, read as presentedSheetProperties().
+    int presentedSheetCount() const;
     // Whether the item `name` exists and is visible.
     bool isShown(const QString &name) const;
     // Whether the keyboard rests on `item` or on the control it wraps.
@@ -186,6 +189,8 @@ public:
 
 private:
     QQuickItem *show(QQmlComponent &component, const QVariantMap &properties, QSize size);
+    // The sheet host's stack; invalid without a host.
+    QQmlListReference presentedSheets() const;
 
     // Builds what the views build in the background (asynchronous loaders, sheets) a piece at a
     // time, as the application's windows do, each time the test looks; says whether anything

@@ -189,22 +189,6 @@ bool InsightsScreen::showsAssistantEntry() const
     return m_showsAssistantEntry;
 }
 
-void InsightsScreen::setShowAssistant(bool show)
-{
-    if (m_showAssistant == show)
-        return;
-    m_showAssistant = show;
-    Q_EMIT showAssistantChanged();
-}
-
-void InsightsScreen::setShowStore(bool show)
-{
-    if (m_showStore == show)
-        return;
-    m_showStore = show;
-    Q_EMIT showStoreChanged();
-}
-
 bool InsightsScreen::showBreakdown() const
 {
     return m_dependencies.router->showSafeToSpendBreakdown();

@@ -58,9 +58,6 @@ class InsightsScreen
     Q_PROPERTY(QString offboardedReason READ offboardedReason NOTIFY offboardedChanged)
     Q_PROPERTY(bool showsAssistantEntry READ showsAssistantEntry NOTIFY showsAssistantEntryChanged)
 
-    Q_PROPERTY(bool showAssistant READ showAssistant WRITE setShowAssistant NOTIFY
-                       showAssistantChanged)
-    Q_PROPERTY(bool showStore READ showStore WRITE setShowStore NOTIFY showStoreChanged)
     // The router's request, which any part of the application may make.
     Q_PROPERTY(bool showBreakdown READ showBreakdown NOTIFY showBreakdownChanged)
     Q_PROPERTY(bool showAllCategories READ showAllCategories WRITE setShowAllCategories NOTIFY
@@ -184,10 +181,6 @@ public:
     QString offboardedReason() const;
     bool showsAssistantEntry() const;
 
-    bool showAssistant() const { return m_showAssistant; }
-    void setShowAssistant(bool show);
-    bool showStore() const { return m_showStore; }
-    void setShowStore(bool show);
     bool showBreakdown() const;
     bool showAllCategories() const { return m_showAllCategories; }
     void setShowAllCategories(bool show);
@@ -246,8 +239,6 @@ Q_SIGNALS:
     void offboardedChanged();
     void areaChanged();
     void showsAssistantEntryChanged();
-    void showAssistantChanged();
-    void showStoreChanged();
     // The recurring list is to be pushed.
     void recurringExpensesRequested();
     void showBreakdownChanged();
@@ -265,8 +256,6 @@ private:
     Dependencies m_dependencies;
     std::shared_ptr<InsightsViewModel> m_vm;
     DailyInsightCards m_daily;
-    bool m_showAssistant = false;
-    bool m_showStore = false;
     bool m_recurringStands = false;
     bool m_showAllCategories = false;
     bool m_showsAssistantEntry = false;

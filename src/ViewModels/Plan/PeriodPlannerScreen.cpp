@@ -78,12 +78,9 @@ PeriodPlannerScreen::PeriodPlannerScreen(Dependencies dependencies, QObject *par
 
 PeriodPlannerScreen::~PeriodPlannerScreen() = default;
 
-void PeriodPlannerScreen::setShowCreateBudget(bool shown)
+void PeriodPlannerScreen::addBudget()
 {
-    if (m_showCreateBudget == shown)
-        return;
-    m_showCreateBudget = shown;
-    Q_EMIT showCreateBudgetChanged();
+    Q_EMIT budgetFormRequested();
 }
 
 QString PeriodPlannerScreen::periodSelection() const

@@ -1,5 +1,5 @@
 // The pay-period planner screen's state and rules, so that they test without QML: its planner
-// and game models, the create-budget sheet's flag, the period picker's selection, the header's
+// and game models, the create-budget sheet it asks for, the period picker's selection, the header's
 // title and badges, the rows and totals of the table cards and the summary's figures.
 //
 // The screen owns both models, so their requests stop when it goes. A pick of period shows at
@@ -67,8 +67,6 @@ class PeriodPlannerScreen
     Q_OBJECT
     Q_PROPERTY(PeriodPlannerViewModel *vm READ vm CONSTANT)
     Q_PROPERTY(GamificationViewModel *gamVM READ gamVM CONSTANT)
-    Q_PROPERTY(bool showCreateBudget READ showCreateBudget WRITE setShowCreateBudget NOTIFY
-                       showCreateBudgetChanged)
     // The picker's raw value: "weekly", "fortnightly" or "monthly".
     Q_PROPERTY(QString periodSelection READ periodSelection WRITE setPeriodSelection NOTIFY
                        periodSelectionChanged)
@@ -112,8 +110,6 @@ public:
 
     PeriodPlannerViewModel *vm() const { return m_dependencies.vm.get(); }
     GamificationViewModel *gamVM() const { return m_dependencies.gamVM.get(); }
-    bool showCreateBudget() const { return m_showCreateBudget; }
-    void setShowCreateBudget(bool shown);
     QString periodSelection() const;
     void setPeriodSelection(const QString &rawValue);
     QString periodTitle() const;
@@ -147,6 +143,8 @@ public:
     Q_INVOKABLE void appear();
     Q_INVOKABLE void showPreviousPeriod();
     Q_INVOKABLE void showNextPeriod();
+    // A card's add button: asks for a new budget's form (budgetFormRequested).
+    Q_INVOKABLE void addBudget();
     // Closing a create-budget sheet, however it closed, reloads the planner.
     Q_INVOKABLE void budgetSheetClosed();
     // The planner again, then the game model.
@@ -154,7 +152,8 @@ public:
     QCoro::Task<> refresh() override;
 
 Q_SIGNALS:
-    void showCreateBudgetChanged();
+    // The new budget's form, to present at once.
+    void budgetFormRequested();
     void periodSelectionChanged();
     void contentChanged();
     void budgetsChanged();
@@ -174,7 +173,6 @@ private:
 
     Dependencies m_dependencies;
     PlannerMoney m_money;
-    bool m_showCreateBudget = false;
     PlannerPeriodPick m_pick;
     KeyedListModel<PlannerLineRow> m_incomeRows;
     KeyedListModel<PlannerLineRow> m_budgetRows;

@@ -186,32 +186,10 @@ void PlanScreenController::setShowsBudgetTiles(bool tiles)
         m_dependencies.defaults->set(QString::fromLatin1(tilesKey), tiles);
 }
 
-void PlanScreenController::setFlag(bool &flag, bool value, void (PlanScreenController::*changed)())
-{
-    if (flag == value)
-        return;
-    flag = value;
-    Q_EMIT(this->*changed)();
-}
-
-void PlanScreenController::setShowCreateBudget(bool show)
-{
-    setFlag(m_showCreateBudget, show, &PlanScreenController::showCreateBudgetChanged);
-}
-
-void PlanScreenController::setShowCreateGoal(bool show)
-{
-    setFlag(m_showCreateGoal, show, &PlanScreenController::showCreateGoalChanged);
-}
-
-void PlanScreenController::setShowBudgetSetup(bool show)
-{
-    setFlag(m_showBudgetSetup, show, &PlanScreenController::showBudgetSetupChanged);
-}
-
 void PlanScreenController::setShowGoalSuggestions(bool show)
 {
-    setFlag(m_showGoalSuggestions, show, &PlanScreenController::showGoalSuggestionsChanged);
+    if (std::exchange(m_showGoalSuggestions, show) != show)
+        Q_EMIT showGoalSuggestionsChanged();
 }
 
 void PlanScreenController::setSelectedBudgetID(const QString &id)
@@ -395,15 +373,23 @@ void PlanScreenController::openEmptyCardForm()
 {
     switch (emptyCardForm()) {
     case EmptyCardForm::GoalForm:
-        setShowCreateGoal(true);
+        Q_EMIT goalFormRequested();
         return;
     case EmptyCardForm::BudgetSetupForm:
-        setShowBudgetSetup(true);
+        Q_EMIT budgetSetupRequested();
         return;
     case EmptyCardForm::BudgetForm:
-        setShowCreateBudget(true);
+        Q_EMIT budgetFormRequested();
         return;
     }
+}
+
+void PlanScreenController::add()
+{
+    if (m_segment == PlanSegment::budgets)
+        Q_EMIT budgetFormRequested();
+    else if (m_segment == PlanSegment::goals)
+        Q_EMIT goalFormRequested();
 }
 
 bool PlanScreenController::hasSuggestions() const
@@ -494,7 +480,7 @@ void PlanScreenController::takeNewBudgetRequest()
     if (!m_dependencies.router->newBudgetRequested())
         return;
     m_dependencies.router->setNewBudgetRequested(false);
-    setShowCreateBudget(true);
+    Q_EMIT budgetFormRequested();
 }
 
 void PlanScreenController::takeBudgetRequest()
@@ -589,7 +575,7 @@ QCoro::Task<> PlanScreenController::runFirstTimePrompt()
     if (budgets ? vm()->suggestions().isEmpty() : vm()->goalSuggestions().isEmpty())
         co_return;
     if (budgets)
-        setShowBudgetSetup(true);
+        Q_EMIT budgetSetupRequested();
     else
         setShowGoalSuggestions(true);
     m_dependencies.defaults->set(key, true);

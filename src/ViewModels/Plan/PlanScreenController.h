@@ -1,7 +1,8 @@
 // The budgets section's screen state and rules, so that they test without QML: the segment with
 // its remembered raw value and the router's requests (a segment, a budget or a goal to show, a
-// new budget), the rows-or-tiles setting, the flags of its sheets, the budget history it asks to
-// push, the first-time prompts and the wins a refresh announces.
+// new budget), the rows-or-tiles setting, the forms it asks for, the flag of the goal suggestions
+// it offers, the budget history it asks to push, the first-time prompts and the wins a refresh
+// announces.
 //
 // The screen owns its goal host and through it its game model; the tasks it starts when shown stop
 // when it goes. A refresh after a sheet closes is not the screen's: it runs on the model, which
@@ -52,12 +53,6 @@ class PlanScreenController
     Q_PROPERTY(bool buildsPane READ buildsPane NOTIFY showsPaneChanged)
     Q_PROPERTY(bool showsBudgetTiles READ showsBudgetTiles WRITE setShowsBudgetTiles NOTIFY
                        showsBudgetTilesChanged)
-    Q_PROPERTY(bool showCreateBudget READ showCreateBudget WRITE setShowCreateBudget NOTIFY
-                       showCreateBudgetChanged)
-    Q_PROPERTY(bool showCreateGoal READ showCreateGoal WRITE setShowCreateGoal NOTIFY
-                       showCreateGoalChanged)
-    Q_PROPERTY(bool showBudgetSetup READ showBudgetSetup WRITE setShowBudgetSetup NOTIFY
-                       showBudgetSetupChanged)
     Q_PROPERTY(bool showGoalSuggestions READ showGoalSuggestions WRITE setShowGoalSuggestions NOTIFY
                        showGoalSuggestionsChanged)
     // The optional ids as views read them: the empty string is none.
@@ -150,12 +145,6 @@ public:
     bool showsBudgetTiles() const;
     void setShowsBudgetTiles(bool tiles);
 
-    bool showCreateBudget() const { return m_showCreateBudget; }
-    void setShowCreateBudget(bool show);
-    bool showCreateGoal() const { return m_showCreateGoal; }
-    void setShowCreateGoal(bool show);
-    bool showBudgetSetup() const { return m_showBudgetSetup; }
-    void setShowBudgetSetup(bool show);
     bool showGoalSuggestions() const { return m_showGoalSuggestions; }
     void setShowGoalSuggestions(bool show);
     QString selectedBudgetID() const { return m_selectedBudgetID; }
@@ -176,8 +165,11 @@ public:
     Q_INVOKABLE void dismissPendingXP();
     WinBanner winBanner() const;
     EmptyCardForm emptyCardForm() const;
-    // The empty pane card's action: the form emptyCardForm names.
+    // The empty pane card's action: asks for the form emptyCardForm names.
     Q_INVOKABLE void openEmptyCardForm();
+    // The toolbar's add button: asks for a new budget's form on the budgets segment, else for a
+    // new goal's.
+    Q_INVOKABLE void add();
     bool hasSuggestions() const;
     QString emptyPaneError() const;
 
@@ -234,9 +226,6 @@ Q_SIGNALS:
     void segmentChanged();
     void showsPaneChanged();
     void showsBudgetTilesChanged();
-    void showCreateBudgetChanged();
-    void showCreateGoalChanged();
-    void showBudgetSetupChanged();
     void showGoalSuggestionsChanged();
     // A budget asked for while its list does not stand beside it: its history is pushed, unless
     // that budget's history stands already.
@@ -253,6 +242,11 @@ Q_SIGNALS:
     void hasSuggestionsChanged();
     void emptyPaneErrorChanged();
     void winBannerChanged();
+    // The form a press or a request asks for, to present at once: a new budget's, a new goal's,
+    // the budget set-up (also the budgets' first-time prompt).
+    void budgetFormRequested();
+    void goalFormRequested();
+    void budgetSetupRequested();
     // `budget`, a CategoryBudget, is to be edited.
     void budgetEditRequested(const QVariant &budget);
     // A new budget is to be made from `suggestion`, a BudgetSuggestion.
@@ -285,7 +279,6 @@ private:
     void takeGoalRequest();
     void takeNewBudgetRequest();
     void segmentDidChange();
-    void setFlag(bool &flag, bool value, void (PlanScreenController::*changed)());
     QCoro::Task<> handOverGoalSuggestion(QString name);
 
     Dependencies m_dependencies;
@@ -294,9 +287,6 @@ private:
     bool m_shown = false;
     // The first load ended with a profile: only then do the prompts judge the lists.
     bool m_loaded = false;
-    bool m_showCreateBudget = false;
-    bool m_showCreateGoal = false;
-    bool m_showBudgetSetup = false;
     bool m_showGoalSuggestions = false;
     QString m_selectedBudgetID;
     // The budget the detail showed when the list last changed.

@@ -179,9 +179,9 @@ void TaxPickScreen::setFilter(int filter)
     m_model->setFilter(TaxPickViewModel::Filter(filter));
 }
 
-void TaxPickScreen::setShowFilters(bool show)
+void TaxPickScreen::openFilters()
 {
-    const auto change = m_filtersSheet.setShown(show, [this] {
+    TransactionFiltersSheetModel *model = m_filtersSheet.open([this] {
         return TransactionFiltersSheetModel::Dependencies {
                 .filters = [this] { return m_model->filters(); },
                 .setFilters
@@ -197,10 +197,13 @@ void TaxPickScreen::setShowFilters(bool show)
                             m_model->setFilter(TaxPickViewModel::Filter::all);
                         }};
     });
-    if (change == FiltersSheetSlot::Change::opened)
-        Q_EMIT filtersSheetChanged();
-    if (change != FiltersSheetSlot::Change::none)
-        Q_EMIT showFiltersChanged();
+    if (model)
+        Q_EMIT filtersSheetRequested(model);
+}
+
+void TaxPickScreen::filtersSheetClosed()
+{
+    m_filtersSheet.close();
 }
 
 void TaxPickScreen::appear()

@@ -88,10 +88,6 @@ class TaxPickScreen
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY queryChanged)
     // TaxPickViewModel::Filter as a number.
     Q_PROPERTY(int filter READ filter WRITE setFilter NOTIFY queryChanged)
-    Q_PROPERTY(bool showFilters READ showFilters WRITE setShowFilters NOTIFY showFiltersChanged)
-    // A new model each time the sheet opens.
-    Q_PROPERTY(
-            TransactionFiltersSheetModel *filtersSheet READ filtersSheet NOTIFY filtersSheetChanged)
 
 public:
     using Sleep = Async::Sleep;
@@ -136,9 +132,14 @@ public:
     void setSearch(const QString &search);
     int filter() const;
     void setFilter(int filter);
-    bool showFilters() const { return m_filtersSheet.isShown(); }
-    void setShowFilters(bool show);
+    // The filters sheet's model: a new one each time it opens; the last one stays, stopped, for
+    // the sheet that is closing.
     TransactionFiltersSheetModel *filtersSheet() const { return m_filtersSheet.model(); }
+    // The Filter button: asks for the filters sheet with a new model (filtersSheetRequested);
+    // nothing while the sheet stands.
+    Q_INVOKABLE void openFilters();
+    // The filters sheet has gone, however it went.
+    Q_INVOKABLE void filtersSheetClosed();
 
     // The screen came into view: the reload starts. It stops when the screen is hidden.
     Q_INVOKABLE void appear();
@@ -156,8 +157,8 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void queryChanged();
-    void showFiltersChanged();
-    void filtersSheetChanged();
+    // The filters sheet, to present at once with its model, which the screen keeps.
+    void filtersSheetRequested(TransactionFiltersSheetModel *model);
     // Picks were saved.
     void changed();
 

@@ -2,18 +2,23 @@
 
 #include "ViewModels/CppOwnership.h"
 
-FiltersSheetSlot::Change FiltersSheetSlot::setShown(
-        bool show, const std::function<TransactionFiltersSheetModel::Dependencies()> &dependencies)
+#include <utility>
+
+TransactionFiltersSheetModel *FiltersSheetSlot::open(
+        const std::function<TransactionFiltersSheetModel::Dependencies()> &dependencies)
 {
-    if (m_isShown == show)
-        return Change::none;
-    m_isShown = show;
-    if (!show) {
-        m_model->disappear();
-        return Change::closed;
-    }
+    if (m_isShown)
+        return nullptr;
+    m_isShown = true;
     if (m_model)
         m_model->deleteLater();
     m_model = keptByCpp(new TransactionFiltersSheetModel(dependencies(), m_owner));
-    return Change::opened;
+    return m_model;
+}
+
+void FiltersSheetSlot::close()
+{
+    if (!std::exchange(m_isShown, false))
+        return;
+    m_model->disappear();
 }

@@ -17,8 +17,6 @@ class FiltersSheetSlot
     Q_DISABLE_COPY_MOVE(FiltersSheetSlot)
 
 public:
-    enum class Change { none, opened, closed };
-
     // Models are children of `owner`, so a closed one still being deleted goes with it at the
     // latest.
     explicit FiltersSheetSlot(QObject *owner)
@@ -29,10 +27,12 @@ public:
     bool isShown() const { return m_isShown; }
     TransactionFiltersSheetModel *model() const { return m_model; }
 
-    // `dependencies` is asked only when the sheet opens.
-    Change
-    setShown(bool show,
-             const std::function<TransactionFiltersSheetModel::Dependencies()> &dependencies);
+    // The new opening's model, made with `dependencies`, which is asked only then; null, asking
+    // nothing, while a sheet stands.
+    TransactionFiltersSheetModel *
+    open(const std::function<TransactionFiltersSheetModel::Dependencies()> &dependencies);
+    // The sheet has gone: its model stops.
+    void close();
 
 private:
     QObject *m_owner;

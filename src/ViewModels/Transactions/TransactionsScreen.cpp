@@ -271,9 +271,9 @@ void TransactionsScreen::setSelectedTransactionID(const QString &id)
         showInInspector(*transaction);
 }
 
-void TransactionsScreen::setShowFilters(bool show)
+void TransactionsScreen::openFilters()
 {
-    const auto change = m_filtersSheet.setShown(show, [this] {
+    TransactionFiltersSheetModel *model = m_filtersSheet.open([this] {
         return TransactionFiltersSheetModel::Dependencies {
                 .filters = [this] { return m_model->filters(); },
                 .setFilters
@@ -283,26 +283,13 @@ void TransactionsScreen::setShowFilters(bool show)
                 .now = m_dependencies.now,
                 .showsDirection = true};
     });
-    if (change == FiltersSheetSlot::Change::opened)
-        Q_EMIT filtersSheetChanged();
-    if (change != FiltersSheetSlot::Change::none)
-        Q_EMIT showFiltersChanged();
+    if (model)
+        Q_EMIT filtersSheetRequested(model);
 }
 
-void TransactionsScreen::setShowBulkTag(bool show)
+void TransactionsScreen::filtersSheetClosed()
 {
-    if (m_showBulkTag == show)
-        return;
-    m_showBulkTag = show;
-    Q_EMIT showBulkTagChanged();
-}
-
-void TransactionsScreen::setShowBulkLink(bool show)
-{
-    if (m_showBulkLink == show)
-        return;
-    m_showBulkLink = show;
-    Q_EMIT showBulkLinkChanged();
+    m_filtersSheet.close();
 }
 
 QCoro::Task<> TransactionsScreen::refresh()

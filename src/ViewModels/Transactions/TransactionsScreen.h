@@ -2,7 +2,7 @@
 // loader, the failure of a first load with its retry, the removed-bank placeholder, the wide table
 // or the narrow month or filtered list: no figure shows before a history is received), the
 // month chips, the summary, the day or category sections, the rows of the table and of the
-// filtered list, the tag chips, the flags of its sheets and the exported file it previews.
+// filtered list, the tag chips, the filters sheet's model and the exported file it previews.
 //
 // Filtering runs on the device over every loaded transaction, never in a request: each loaded
 // history is prepared once (its texts lower-cased) and every change of the filters passes over
@@ -112,13 +112,6 @@ class TransactionsScreen
 
     Q_PROPERTY(KeyedListModelBase *tagChips READ tagChips CONSTANT)
 
-    Q_PROPERTY(bool showFilters READ showFilters WRITE setShowFilters NOTIFY showFiltersChanged)
-    // The sheet's model, a new one each time it opens (before showFilters turns on); the last
-    // one stays, stopped, for the view that is closing.
-    Q_PROPERTY(
-            TransactionFiltersSheetModel *filtersSheet READ filtersSheet NOTIFY filtersSheetChanged)
-    Q_PROPERTY(bool showBulkTag READ showBulkTag WRITE setShowBulkTag NOTIFY showBulkTagChanged)
-    Q_PROPERTY(bool showBulkLink READ showBulkLink WRITE setShowBulkLink NOTIFY showBulkLinkChanged)
     // The exported file and its text, shown read-only; empty when there is none.
     Q_PROPERTY(QUrl exportedFile READ exportedFile NOTIFY exportedFileChanged)
     Q_PROPERTY(QString exportedText READ exportedText NOTIFY exportedFileChanged)
@@ -203,13 +196,14 @@ public:
 
     KeyedListModelBase *tagChips() { return &m_tagChips; }
 
-    bool showFilters() const { return m_filtersSheet.isShown(); }
-    void setShowFilters(bool show);
+    // The filters sheet's model: a new one each time it opens; the last one stays, stopped, for
+    // the sheet that is closing.
     TransactionFiltersSheetModel *filtersSheet() const { return m_filtersSheet.model(); }
-    bool showBulkTag() const { return m_showBulkTag; }
-    void setShowBulkTag(bool show);
-    bool showBulkLink() const { return m_showBulkLink; }
-    void setShowBulkLink(bool show);
+    // The Filter button: asks for the filters sheet with a new model (filtersSheetRequested);
+    // nothing while the sheet stands.
+    Q_INVOKABLE void openFilters();
+    // The filters sheet has gone, however it went.
+    Q_INVOKABLE void filtersSheetClosed();
     QUrl exportedFile() const { return m_exportedFile; }
     QString exportedText() const { return m_exportedText; }
     QString exportedFileName() const;
@@ -260,10 +254,8 @@ Q_SIGNALS:
     void groupingChanged();
     void chartsShownChanged();
     void selectedTransactionIDChanged();
-    void showFiltersChanged();
-    void filtersSheetChanged();
-    void showBulkTagChanged();
-    void showBulkLinkChanged();
+    // The filters sheet, to present at once with its model, which the screen keeps.
+    void filtersSheetRequested(TransactionFiltersSheetModel *model);
     // The row action chose a category change for `transaction`, a Transaction.
     void changeCategoryRequested(const QVariant &transaction);
     void exportedFileChanged();
@@ -305,8 +297,6 @@ private:
     QString m_selectedTransactionID;
     QString m_inspectedID;
     FiltersSheetSlot m_filtersSheet {this};
-    bool m_showBulkTag = false;
-    bool m_showBulkLink = false;
     QUrl m_exportedFile;
     QString m_exportedText;
     // The loaded history as passes read it, made once a load; none until the first pass needs it.

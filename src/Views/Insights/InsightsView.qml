@@ -19,9 +19,6 @@ Item {
     property Item toolbar: null
     // Whether the window shows the screen as its section; pushed, it is shown while it stands.
     property bool sectionShown: true
-    // The safe-to-spend card's settings sheet is presented.
-    property bool showCardSettings: false
-
     // The cells whose cards are made and shown: none while the grid is out of sight, under the
     // loader or beside a failure.
     readonly property list<string> cardsShown: insightsScreen.area === InsightsScreen.Cards
@@ -81,25 +78,22 @@ Item {
         }
     }
 
-    FlagSheet {
+    ItemSheet {
         id: assistantSheet
         host: view.sheetHost
-        shown: insightsScreen.showAssistant
         content: AssistantView {
             onCloseRequested: assistantSheet.dismiss()
         }
-        onDismissed: insightsScreen.showAssistant = false
     }
-    FlagSheet {
+    ItemSheet {
         id: storeSheet
         host: view.sheetHost
-        shown: insightsScreen.showStore
         content: MarketplaceView {
             onCloseRequested: storeSheet.dismiss()
         }
         contentProperties: ({ sheetHost: view.sheetHost })
-        onDismissed: insightsScreen.showStore = false
     }
+    // Any part of the application may ask for the breakdown, through the router.
     FlagSheet {
         id: breakdownSheet
         host: view.sheetHost
@@ -111,14 +105,12 @@ Item {
         onDismissed: insightsScreen.breakdownClosed()
     }
     // The card's settings: each opening edits a new form over the card's figures of the moment.
-    FlagSheet {
+    ItemSheet {
         id: cardSettingsSheet
         host: view.sheetHost
-        shown: view.showCardSettings
         content: SafeToSpendSettingsSheet {
             onCloseRequested: cardSettingsSheet.dismiss()
         }
-        onDismissed: view.showCardSettings = false
     }
 
     // In the window's toolbar while the flags have the assistant on.
@@ -138,7 +130,7 @@ Item {
         ToolbarHelp {
             text: qsTr("Ask Orvanta")
         }
-        onClicked: insightsScreen.showAssistant = true
+        onClicked: assistantSheet.open({})
     }
 
     AppBackground {
@@ -237,10 +229,8 @@ Item {
                         }
                         function onSettingsRequested() {
                             const model = insightsScreen.cardSettings(null)
-                            if (!model)
-                                return
-                            cardSettingsSheet.contentProperties = { model: model }
-                            view.showCardSettings = true
+                            if (model)
+                                cardSettingsSheet.open({ model: model })
                         }
                     }
                     CardPart {
@@ -309,13 +299,13 @@ Item {
                     Connections {
                         target: lockedForecast.item as LockedFeatureCard
                         function onUnlock() {
-                            insightsScreen.showStore = true
+                            storeSheet.open({})
                         }
                     }
                     Connections {
                         target: lockedSpending.item as LockedFeatureCard
                         function onUnlock() {
-                            insightsScreen.showStore = true
+                            storeSheet.open({})
                         }
                     }
                     CardPart {

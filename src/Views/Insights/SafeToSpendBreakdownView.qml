@@ -18,7 +18,6 @@ Item {
     property SheetHost sheetHost: null
     // Told after a settings save.
     property InsightsScreen insights: null
-    property bool showSettings: false
 
     signal closeRequested()
 
@@ -54,20 +53,16 @@ Item {
 
     function openSettings() {
         const model = screen.settingsSheet(null)
-        if (!model)
-            return
-        settingsSheet.contentProperties = { model: model }
-        view.showSettings = true
+        if (model)
+            settingsSheet.open({ model: model })
     }
 
-    FlagSheet {
+    ItemSheet {
         id: settingsSheet
         host: view.sheetHost
-        shown: view.showSettings
         content: SafeToSpendSettingsSheet {
             onCloseRequested: settingsSheet.dismiss()
         }
-        onDismissed: view.showSettings = false
     }
 
     Component {

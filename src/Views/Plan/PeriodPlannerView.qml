@@ -60,6 +60,9 @@ Item {
         function onSharedBudgetRequested(sharedBudgetID: string) {
             view.navigation.push(sharedBudget, { budgetID: sharedBudgetID })
         }
+        function onBudgetFormRequested() {
+            createBudgetSheet.open({})
+        }
     }
     Component {
         id: budgetHistory
@@ -93,10 +96,9 @@ Item {
         }
     }
 
-    FlagSheet {
+    ItemSheet {
         id: createBudgetSheet
         host: view.sheetHost
-        shown: planner.showCreateBudget
         // This file's ids, which the tools cannot resolve in its components: those handed to
         // other files cannot be bound.
         // qmllint disable unqualified
@@ -105,10 +107,7 @@ Item {
         }
         contentProperties: ({ vm: planner.gamVM })
         // qmllint enable unqualified
-        onDismissed: {
-            planner.showCreateBudget = false
-            planner.budgetSheetClosed()
-        }
+        onDismissed: planner.budgetSheetClosed()
     }
 
     GlassSegmentedPicker {

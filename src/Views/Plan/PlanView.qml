@@ -150,12 +150,7 @@ Item {
                 ToolbarHelp {
                     text: screen.segment === "budgets" ? qsTr("Add a budget") : qsTr("Add a goal")
                 }
-                onClicked: {
-                    if (screen.segment === "budgets")
-                        screen.showCreateBudget = true
-                    else
-                        screen.showCreateGoal = true
-                }
+                onClicked: screen.add()
             }
         }
         BarItem {
@@ -556,18 +551,14 @@ Item {
     }
 
     // The sheets.
-    FlagSheet {
+    ItemSheet {
         id: createBudgetSheet
         host: view.sheetHost
-        shown: screen.showCreateBudget
         content: BudgetFormSheet {
             onCloseRequested: createBudgetSheet.dismiss()
         }
         contentProperties: ({ vm: screen.vm })
-        onDismissed: {
-            screen.showCreateBudget = false
-            screen.refreshAfterSheet()
-        }
+        onDismissed: screen.refreshAfterSheet()
     }
     ItemSheet {
         id: editBudgetSheet
@@ -587,16 +578,13 @@ Item {
         contentProperties: ({ vm: screen.vm })
         onDismissed: screen.refreshAfterSheet()
     }
-    FlagSheet {
+    ItemSheet {
+        id: budgetSetupSheet
         host: view.sheetHost
-        shown: screen.showBudgetSetup
         content: BudgetSetupView {
-            onFinished: screen.showBudgetSetup = false
+            onFinished: budgetSetupSheet.dismiss()
         }
-        onDismissed: {
-            screen.showBudgetSetup = false
-            screen.refreshAfterSheet()
-        }
+        onDismissed: screen.refreshAfterSheet()
     }
     FlagSheet {
         id: goalSuggestionsSheet
@@ -609,18 +597,14 @@ Item {
         contentProperties: ({ suggestions: screen.goals.suggestions })
         onDismissed: screen.showGoalSuggestions = false
     }
-    FlagSheet {
+    ItemSheet {
         id: createGoalSheet
         host: view.sheetHost
-        shown: screen.showCreateGoal
         content: GoalFormSheet {
             onCloseRequested: createGoalSheet.dismiss()
         }
         contentProperties: ({ host: screen.goals })
-        onDismissed: {
-            screen.showCreateGoal = false
-            screen.refreshAfterSheet()
-        }
+        onDismissed: screen.refreshAfterSheet()
     }
     ItemSheet {
         id: prefilledGoalSheet
@@ -642,6 +626,15 @@ Item {
     }
     Connections {
         target: screen
+        function onBudgetFormRequested() {
+            createBudgetSheet.open({})
+        }
+        function onGoalFormRequested() {
+            createGoalSheet.open({})
+        }
+        function onBudgetSetupRequested() {
+            budgetSetupSheet.open({})
+        }
         function onBudgetEditRequested(budget: var) {
             editBudgetSheet.open({ editing: budget })
         }

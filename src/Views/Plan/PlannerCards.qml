@@ -41,7 +41,7 @@ CardGrid {
             PlannerDivider {}
             AddBudgetButton {
                 Layout.fillWidth: true
-                onClicked: cards.planner.showCreateBudget = true
+                onClicked: cards.planner.addBudget()
             }
         }
         PlannerSectionHeading {
@@ -99,7 +99,7 @@ CardGrid {
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     palette.buttonText: Theme.palette.brand
-                    onClicked: cards.planner.showCreateBudget = true
+                    onClicked: cards.planner.addBudget()
                 }
             }
         }

@@ -32,16 +32,24 @@ Item {
         refreshable: screen
     }
 
-    FlagSheet {
+    ItemSheet {
+        id: filtersSheet
         host: view.sheetHost
-        shown: screen.showFilters
         // qmllint disable unqualified
         content: TransactionFiltersSheet {
             extra: showPicker
         }
-        contentProperties: ({ model: screen.filtersSheet })
         // qmllint enable unqualified
-        onDismissed: screen.showFilters = false
+        onDismissed: screen.filtersSheetClosed()
+    }
+    // A model no sheet shows stops at once.
+    Connections {
+        target: screen
+        function onFiltersSheetRequested(model: TransactionFiltersSheetModel) {
+            filtersSheet.open({ model: model })
+            if (!filtersSheet.sheet)
+                screen.filtersSheetClosed()
+        }
     }
     Component {
         id: showPicker
@@ -140,7 +148,7 @@ Item {
                 text: screen.isFiltering ? qsTr("Filters on") : qsTr("Filter")
                 readonly property bool speaksForContent: true
                 Accessible.name: text
-                onClicked: screen.showFilters = true
+                onClicked: screen.openFilters()
                 background: Rectangle {
                     radius: height / 2
                     color: Theme.palette.fieldFill

@@ -13,6 +13,10 @@ ColumnLayout {
 
     required property TransactionsScreen screen
 
+    // Tag these and Share these, each for the filters as they stand.
+    signal bulkTagRequested()
+    signal bulkLinkRequested()
+
     component BarButton: Button {
         id: button
 
@@ -135,14 +139,14 @@ ColumnLayout {
             symbol: bar.screen.filtersActive ? "line.3.horizontal.decrease.circle.fill"
                                              : "line.3.horizontal.decrease.circle"
             tinted: bar.screen.filtersActive
-            onClicked: bar.screen.showFilters = true
+            onClicked: bar.screen.openFilters()
         }
         BarButton {
             objectName: "tag-these"
             visible: bar.screen.filtersActive
             text: qsTr("Tag these")
             symbol: "tag"
-            onClicked: bar.screen.showBulkTag = true
+            onClicked: bar.bulkTagRequested()
         }
         BarButton {
             objectName: "share-these"
@@ -150,7 +154,7 @@ ColumnLayout {
             text: qsTr("Share these")
             symbol: "person.2"
             Accessible.name: qsTr("Add these to a shared budget")
-            onClicked: bar.screen.showBulkLink = true
+            onClicked: bar.bulkLinkRequested()
         }
         BarButton {
             objectName: "export-button"

@@ -68,12 +68,11 @@ Item {
         }
     }
 
-    FlagSheet {
+    ItemSheet {
+        id: filtersSheet
         host: view.sheetHost
-        shown: transactionsScreen.showFilters
         content: TransactionFiltersSheet {}
-        contentProperties: ({ model: transactionsScreen.filtersSheet })
-        onDismissed: transactionsScreen.showFilters = false
+        onDismissed: transactionsScreen.filtersSheetClosed()
     }
     ItemSheet {
         id: changeCategorySheet
@@ -87,24 +86,28 @@ Item {
         function onChangeCategoryRequested(transaction: var) {
             changeCategorySheet.open({ transaction: transaction })
         }
+        // A model no sheet shows stops at once.
+        function onFiltersSheetRequested(model: TransactionFiltersSheetModel) {
+            filtersSheet.open({ model: model })
+            if (!filtersSheet.sheet)
+                transactionsScreen.filtersSheetClosed()
+        }
     }
-    FlagSheet {
+    ItemSheet {
+        id: bulkTagSheet
         host: view.sheetHost
-        shown: transactionsScreen.showBulkTag
         content: BulkTagSheet {}
         contentProperties: ({ filtersSource: transactionsScreen })
-        onDismissed: transactionsScreen.showBulkTag = false
     }
-    FlagSheet {
+    ItemSheet {
         id: bulkLinkSheet
         host: view.sheetHost
-        shown: transactionsScreen.showBulkLink
         content: BulkLinkSheet {
             onCloseRequested: bulkLinkSheet.dismiss()
         }
         contentProperties: ({ filtersSource: transactionsScreen })
-        onDismissed: transactionsScreen.showBulkLink = false
     }
+    // The export's answer raises its preview: it stands while the screen holds an exported file.
     FlagSheet {
         host: view.sheetHost
         shown: transactionsScreen.showsExportPreview
@@ -231,6 +234,8 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 screen: transactionsScreen
+                onBulkTagRequested: bulkTagSheet.open({})
+                onBulkLinkRequested: bulkLinkSheet.open({})
             }
 
             // Each layout, and the charts in it, is built the first time it shows, in the

@@ -116,7 +116,7 @@ QDate taxPayFormLatestDay()
 QDate taxFiltersDay()
 {
     TaxPickScreen screen;
-    screen.setShowFilters(true);
+    screen.openFilters();
     TransactionFiltersSheetModel *filters = screen.filtersSheet();
     filters->chooseToDate();
     return filters->toDate().toDateTime().date();

@@ -521,9 +521,37 @@ TEST_F(PlanScreenControllerTest, SelectsARequestedGoalBesideTheGoalsList)
 TEST_F(PlanScreenControllerTest, TakesANewBudgetRequestLeftBeforeTheScreenShowed)
 {
     m_router->setNewBudgetRequested(true);
-    auto screen = shownScreen();
-    EXPECT_TRUE(screen->showCreateBudget());
+    auto screen = makeScreen();
+    QSignalSpy asked(screen.get(), &PlanScreenController::budgetFormRequested);
+    runTask(screen->show());
+    EXPECT_EQ(asked.count(), 1);
     EXPECT_FALSE(m_router->newBudgetRequested());
+}
+
+// The toolbar's add button asks for the form of the segment shown, and for none on a segment
+// without one.
+TEST_F(PlanScreenControllerTest, TheAddButtonAsksForTheFormOfTheSegmentShown)
+{
+    const struct
+    {
+        PlanSegment segment;
+        int budgetForms;
+        int goalForms;
+    } cases[] = {
+            {PlanSegment::budgets, 1, 0},
+            {PlanSegment::goals, 0, 1},
+            {PlanSegment::shared, 0, 0},
+    };
+    auto screen = shownScreen(noPrompts());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(PlanSegments::rawValue(c.segment).toStdString());
+        screen->setSegment(c.segment);
+        QSignalSpy budgetForms(screen.get(), &PlanScreenController::budgetFormRequested);
+        QSignalSpy goalForms(screen.get(), &PlanScreenController::goalFormRequested);
+        screen->add();
+        EXPECT_EQ(budgetForms.count(), c.budgetForms);
+        EXPECT_EQ(goalForms.count(), c.goalForms);
+    }
 }
 
 TEST_F(PlanScreenControllerTest, FirstTimePromptOpensOnceOnlyAfterASuccessfulLoad)
@@ -550,8 +578,10 @@ TEST_F(PlanScreenControllerTest, FirstTimePromptOpensOnceOnlyAfterASuccessfulLoa
         else
             m_game.answer("GET", "user/gamification/",
                           m_game.demo("user-gamification-profile.json"));
-        auto screen = shownScreen(c.suppressed ? noPrompts() : InterfaceTestSwitches {});
-        EXPECT_EQ(screen->showBudgetSetup(), c.opens) << c.name;
+        auto screen = makeScreen(c.suppressed ? noPrompts() : InterfaceTestSwitches {});
+        QSignalSpy asked(screen.get(), &PlanScreenController::budgetSetupRequested);
+        runTask(screen->show());
+        EXPECT_EQ(asked.count(), c.opens ? 1 : 0) << c.name;
         EXPECT_EQ(defaults().boolValue(QString::fromLatin1(PlanScreenController::budgetPromptKey)),
                   c.opens ? std::optional(true) : std::nullopt)
                 << c.name;

@@ -20,7 +20,9 @@
 #include "ViewModels/Window/SidebarState.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -378,7 +380,7 @@ TEST_F(TransactionsScreenTest, TheFiltersSheetDropsADeletedTagOnlyAfterTheTagsLo
         screen.model().setFilters(filters);
         m_client.fake.script("GET", "tags/", Fake::Answer::json(tags(2), c.tagsStatus));
 
-        screen.setShowFilters(true);
+        screen.openFilters();
         TransactionFiltersSheetModel *sheet = screen.filtersSheet();
         ASSERT_NE(sheet, nullptr);
         runTask(sheet->refreshTags());
@@ -394,23 +396,45 @@ TEST_F(TransactionsScreenTest, ClosingTheFiltersSheetStopsItsTagRefresh)
     filters.tag = TransactionTagRef {u"gone"_s, u"Gone"_s};
     screen.model().setFilters(filters);
     m_client.holdNext("GET", "tags/");
-    screen.setShowFilters(true);
+    screen.openFilters();
     auto refreshing = screen.filtersSheet()->refreshTags();
     const auto held = m_client.heldRequest();
     ASSERT_TRUE(held);
 
-    screen.setShowFilters(false);
+    screen.filtersSheetClosed();
     EXPECT_TRUE(runUntil([&] { return refreshing.isReady(); }));
     EXPECT_TRUE(runUntil([&] { return m_client.fake.wasClosedByClient(*held); }));
     EXPECT_TRUE(screen.model().filters().tag);
     EXPECT_NE(screen.filtersSheet(), nullptr);
 }
 
+// Each opening of the filters hands over a model of its own; an opening while the sheet stands
+// asks for nothing, and the model of a closed sheet stays, stopped, until the next opening.
+TEST_F(TransactionsScreenTest, EachOpeningOfTheFiltersHandsOverANewModelAndOneAtATime)
+{
+    TransactionsScreen &screen = appeared();
+    QSignalSpy asked(&screen, &TransactionsScreen::filtersSheetRequested);
+    screen.openFilters();
+    ASSERT_EQ(asked.count(), 1);
+    const QPointer first = asked.at(0).at(0).value<TransactionFiltersSheetModel *>();
+    EXPECT_EQ(first, screen.filtersSheet());
+    screen.openFilters();
+    EXPECT_EQ(asked.count(), 1);
+
+    screen.filtersSheetClosed();
+    EXPECT_EQ(screen.filtersSheet(), first.get()) << "kept for the sheet that is going";
+    screen.openFilters();
+    ASSERT_EQ(asked.count(), 2);
+    EXPECT_NE(asked.at(1).at(0).value<TransactionFiltersSheetModel *>(), first.get());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "the closed sheet's model goes with the next opening";
+}
+
 TEST_F(TransactionsScreenTest, ClearEmptiesTheSearchTooAndKeepsTheSheetOpen)
 {
     TransactionsScreen &screen = appeared();
     screen.setSearch(u"coffee"_s);
-    screen.setShowFilters(true);
+    screen.openFilters();
     TransactionFiltersSheetModel *sheet = screen.filtersSheet();
     sheet->setCategory(u"Dining"_s);
     sheet->setMinAmount(u"abc"_s);
@@ -420,7 +444,9 @@ TEST_F(TransactionsScreenTest, ClearEmptiesTheSearchTooAndKeepsTheSheetOpen)
     sheet->clear();
     EXPECT_EQ(screen.model().filters(), TransactionFilters {});
     EXPECT_EQ(screen.search(), QString());
-    EXPECT_TRUE(screen.showFilters());
+    QSignalSpy asked(&screen, &TransactionsScreen::filtersSheetRequested);
+    screen.openFilters();
+    EXPECT_EQ(asked.count(), 0) << "the sheet still stands";
     EXPECT_FALSE(sheet->canClear());
     sheet->setMinAmount(u"abc"_s);
     EXPECT_FALSE(sheet->canClear());
@@ -450,7 +476,7 @@ TEST_F(TransactionsScreenTest, ABoundThatCannotBeReadSaysSoAndDoesNotFilter)
             {u"-5"_s, u"abc"_s, unreadable, unreadable, {}},
     };
     TransactionsScreen &screen = appeared();
-    screen.setShowFilters(true);
+    screen.openFilters();
     TransactionFiltersSheetModel *sheet = screen.filtersSheet();
     ASSERT_NE(sheet, nullptr);
     for (const Case &c : cases) {
@@ -486,7 +512,7 @@ TEST_F(TransactionsScreenTest, AnyStoresNowClampedIntoTheRowsRange)
             {"to with no from", std::nullopt, std::nullopt, false, m_now},
     };
     TransactionsScreen &screen = appeared();
-    screen.setShowFilters(true);
+    screen.openFilters();
     TransactionFiltersSheetModel *sheet = screen.filtersSheet();
     for (const Case &c : cases) {
         TransactionFilters filters;

@@ -376,7 +376,11 @@ TEST_F(InsightsViewTest, TheCardSettingsIconOpensOnlyTheSettingsAndCancelReloads
     ASSERT_TRUE(show());
     const auto dailyLoads = m_server.fake.requestCount("GET", "bank/insights/daily/");
     m_view.click(u"safe-to-spend-settings-button"_s);
+    const QVariant model = m_view.presentedSheetProperties().value(u"model"_s);
+    ASSERT_TRUE(model.value<QObject *>()) << "presented by the press with its form";
     ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-settings"_s));
+    EXPECT_EQ(m_view.find(u"safe-to-spend-settings"_s)->property("model").value<QObject *>(),
+              model.value<QObject *>());
     EXPECT_FALSE(m_router->showSafeToSpendBreakdown());
     EXPECT_EQ(m_view.find(u"safe-to-spend-settings"_s)
                       ->property("form")
@@ -677,12 +681,12 @@ TEST_F(InsightsViewTest, TheAssistantEntryAppearsOnceTheFlagsSayItIsOn)
     // The chat makes its service over the shared client.
     TestSupport::shareSignedInClient(m_server.fake.baseUrl());
     m_view.click(u"ask-orvanta"_s);
-    EXPECT_TRUE(screen()->showAssistant());
+    EXPECT_EQ(m_view.presentedSheetCount(), 1) << "presented by the press";
     ASSERT_TRUE(m_view.waitFor(u"assistant-suggestion-0"_s));
 
     m_view.click(u"sheet-close-button"_s);
     EXPECT_TRUE(runUntil([&] { return !m_view.find(u"assistant"_s); }));
-    EXPECT_FALSE(screen()->showAssistant());
+    EXPECT_EQ(m_view.presentedSheetCount(), 0);
 }
 
 TEST_F(InsightsViewTest, TheTaxTimeCardOpensTaxTimeWithTheDemoEstimate)
@@ -750,7 +754,7 @@ TEST_F(InsightsViewTest, TheCardsOpenTheirScreensAndTheStoreAndBackOrEscapeRetur
                 [&] { return !m_view.isShown(test.shown) && !stack->property("busy").toBool(); }));
         EXPECT_EQ(stack->property("depth").toInt(), 1);
         EXPECT_TRUE(m_view.isShown(u"insights"_s));
-        EXPECT_FALSE(screen()->showStore());
+        EXPECT_EQ(m_view.presentedSheetCount(), 0);
     }
 }
 

@@ -164,6 +164,8 @@ TEST_F(SafeToSpendBreakdownViewTest, TheBufferOpensTheSettingsWhoseSaveShowsTheN
 {
     ASSERT_TRUE(show());
     m_view.click(u"breakdown-buffer-button"_s);
+    EXPECT_TRUE(m_view.presentedSheetProperties().value(u"model"_s).value<QObject *>())
+            << "presented by the press with its form";
     ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-settings"_s));
     ASSERT_TRUE(settingsForm());
     EXPECT_EQ(settingsForm()->bufferText(), u"500"_s);

@@ -760,6 +760,9 @@ TEST_F(PeriodPlannerViewTest, ALinesScreenIsTitledByItAndBackReturnsAndAddOpensA
     ASSERT_TRUE(add);
     m_view.scrollTo(add);
     m_view.click(add);
+    EXPECT_EQ(m_view.presentedSheetCount(), 1) << "presented by the press";
+    screen()->addBudget();
+    EXPECT_EQ(m_view.presentedSheetCount(), 1) << "one form while one stands";
     QQuickItem *form = m_view.waitFor(u"budget-form-sheet"_s);
     ASSERT_TRUE(form);
     EXPECT_EQ(TestSupport::ViewHarness::findIn(form, u"budgetForm.title"_s)->property("text"),
@@ -769,7 +772,6 @@ TEST_F(PeriodPlannerViewTest, ALinesScreenIsTitledByItAndBackReturnsAndAddOpensA
     m_view.press(Qt::Key_Escape);
     ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"budget-form-sheet"_s); }));
     EXPECT_EQ(m_sheets.depth(), 0);
-    EXPECT_FALSE(screen()->showCreateBudget());
 }
 
 // A category's line under other spending pushes its transactions, whose "Set a budget" opens the
@@ -940,12 +942,11 @@ TEST_F(PeriodPlannerViewTest, ClosingTheBudgetSheetReloadsThePlanner)
 {
     ASSERT_TRUE(showLoaded());
     const std::size_t asked = m_server.fake.requestCount("GET", overviewPath);
-    screen()->setShowCreateBudget(true);
+    screen()->addBudget();
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-form-sheet"_s); }));
     m_view.click(u"sheet-close-button"_s);
     EXPECT_TRUE(
             runUntil([&] { return m_server.fake.requestCount("GET", overviewPath) == asked + 1; }));
-    EXPECT_FALSE(screen()->showCreateBudget());
 }
 
 TEST_F(PeriodPlannerViewTest, ClosingTheSpendingBudgetSheetReloadsThePlannerBehindIt)

@@ -274,7 +274,7 @@ TEST_F(PlanViewTest, WithoutBudgetsOrGoalsTheEmptyCardsShow)
     ASSERT_TRUE(showLoaded());
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"plan-empty-card"_s));
-    EXPECT_FALSE(screen()->showBudgetSetup());
+    EXPECT_EQ(m_sheets.depth(), 0) << "no set-up offered without suggestions";
     screenshotAll(u"plan-budgets-empty"_s);
 
     screen()->setSegment(PlanSegment::goals);
@@ -342,7 +342,7 @@ TEST_F(PlanViewTest, TheLoaderStandsUntilTheFirstLoadEndsAndAFailureHeadsThePane
     EXPECT_FALSE(m_view.isShown(u"full-screen-loader"_s));
     EXPECT_TRUE(m_view.isShown(u"plan-pane-error"_s));
     EXPECT_TRUE(m_view.isShown(u"budget-row"_s));
-    EXPECT_FALSE(screen()->showBudgetSetup());
+    EXPECT_EQ(m_sheets.depth(), 0) << "no set-up offered after a failed load";
     screenshotAll(u"plan-failed-load"_s);
 }
 
@@ -375,7 +375,7 @@ TEST_F(PlanViewTest, AListThatFailedShowsTheFailureNotTheEmptyCard)
     m_server.fake.forgetScripts();
     screen()->setSegment(PlanSegment::budgets);
     m_server.holdNext("GET", "user/goals/");
-    EXPECT_FALSE(screen()->showBudgetSetup()) << "budgets that never came are not none";
+    EXPECT_EQ(m_sheets.depth(), 0) << "budgets that never came are not none";
     m_view.click(u"plan-load-failure-retry"_s);
     const auto held = m_server.heldRequest();
     ASSERT_TRUE(held);
@@ -1047,7 +1047,8 @@ TEST_F(PlanViewTest, WithoutGoalsTheFirstVisitOffersTheSuggestionsAndTheEmptyCar
 }
 
 // With no budgets yet and suggestions from the spending, the empty card's "Set Budgets" opens the
-// setup with those suggestions, and its Skip returns to the section.
+// setup with those suggestions from its own press, and a second ask while it stands opens no other;
+// its Skip returns to the section.
 TEST_F(PlanViewTest, WithoutBudgetsSetBudgetsOpensTheSetupWithTheSuggestionsAndSkipReturns)
 {
     m_server.fake.script("GET", "user/budgets/", Fake::Answer::json(nlohmann::json::array()),
@@ -1058,6 +1059,9 @@ TEST_F(PlanViewTest, WithoutBudgetsSetBudgetsOpensTheSetupWithTheSuggestionsAndS
     ASSERT_EQ(m_view.text(u"plan-empty-action"_s), u"Set Budgets"_s);
 
     m_view.click(u"plan-empty-action"_s);
+    EXPECT_EQ(m_view.presentedSheetCount(), 1) << "presented by the press";
+    screen()->openEmptyCardForm();
+    EXPECT_EQ(m_view.presentedSheetCount(), 1);
     QQuickItem *setup = m_view.waitFor(u"budget-setup-rows"_s);
     ASSERT_TRUE(setup);
     EXPECT_TRUE(runUntil([&] { return !m_view.isShown(u"budget-setup-loading"_s); }));

@@ -628,6 +628,10 @@ TEST_F(TaxViewsTest, ThePicksFilterOpensTheFiltersWithItsShowChoiceAndEscapeRetu
     auto *pick = screen<TaxPickScreen>(u"tax-pick"_s);
     ASSERT_TRUE(pick);
     m_view.click(u"tax-pick-filter"_s);
+    ASSERT_TRUE(pick->filtersSheet());
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"model"_s).value<QObject *>(),
+              pick->filtersSheet())
+            << "presented by the press with the opening's own model";
     QQuickItem *sheet = m_view.waitFor(u"transaction-filters-sheet"_s);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(m_sheets.depth(), 1);

@@ -1771,7 +1771,7 @@ TEST_F(TransactionsViewTest, TheFiltersSheetAndTheExportPreview)
     m_view.settle();
     screenshotAll(u"transactions-filters-sheet"_s);
     m_view.click(u"sheet-close-button"_s);
-    ASSERT_TRUE(runUntil([&] { return !screen->showFilters(); }));
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"transaction-filters-sheet"_s); }));
 
     m_client.fake.script(
             "GET", "bank/transactions/export/",
@@ -1911,9 +1911,13 @@ TEST_F(TransactionsViewTest, ACategoryChosenWithTheKeysHoldsOnceTheFiltersSheetC
 
     m_view.click(u"sheet-close-button"_s);
     ASSERT_TRUE(runUntil([&] { return sheet.isNull(); }));
-    EXPECT_FALSE(screen->showFilters());
     EXPECT_TRUE(screen->filtersActive());
+    const TransactionFiltersSheetModel *closed = screen->filtersSheet();
     m_view.click(u"filter-button"_s);
+    EXPECT_EQ(m_view.presentedSheetProperties().value(u"model"_s).value<QObject *>(),
+              screen->filtersSheet())
+            << "presented by the press with the opening's own model";
+    EXPECT_NE(screen->filtersSheet(), closed);
     ASSERT_TRUE(m_view.waitFor(u"transaction-filters-sheet"_s));
     EXPECT_EQ(m_view.find(u"category-picker"_s)->property("currentValue").toString(), chosen);
 }
@@ -2113,7 +2117,7 @@ TEST_F(TransactionsViewTest, TagTheseChoosesATagPreviewsAndStaysOpenAfterTheRun)
     m_view.settle();
     EXPECT_EQ(m_view.text(u"bulk-tag-result"_s), u"Tagged 31 transactions."_s);
     EXPECT_EQ(m_client.fake.requestCount("POST", "tags/{tagID}/apply/"), 2u);
-    EXPECT_TRUE(screen->showBulkTag()) << "the sheet stays open after a run";
+    EXPECT_TRUE(m_view.isShown(u"bulk-tag-sheet"_s)) << "the sheet stays open after a run";
     screenshotAll(u"bulk-tag-sheet-applied"_s);
 
     m_client.fake.script("POST", "tags/{tagID}/apply/",
@@ -2123,7 +2127,7 @@ TEST_F(TransactionsViewTest, TagTheseChoosesATagPreviewsAndStaysOpenAfterTheRun)
     m_view.settle();
     screenshotAll(u"bulk-tag-sheet-error"_s);
     m_view.click(u"sheet-close-button"_s);
-    ASSERT_TRUE(runUntil([&] { return !screen->showBulkTag(); }));
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"bulk-tag-sheet"_s); }));
 }
 
 TEST_F(TransactionsViewTest, ShareTheseAddsTheFilteredTransactionsToABudgetEvenWhenClosedMidRun)
@@ -2193,7 +2197,7 @@ TEST_F(TransactionsViewTest, ShareTheseAddsTheFilteredTransactionsToABudgetEvenW
     ASSERT_TRUE(held);
     budgetRows.reset();
     m_view.click(u"sheet-close-button"_s);
-    ASSERT_TRUE(runUntil([&] { return !screen->showBulkLink(); }));
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"bulk-link-sheet"_s); }));
     m_client.fake.release(*held);
     ASSERT_TRUE(runUntil([&] { return changes->listsStaleCount() == lists + 1; }));
     EXPECT_EQ(changes->sharedBudgetsStaleCount(), budgets + 1);
