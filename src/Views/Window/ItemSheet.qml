@@ -8,15 +8,22 @@ import Pelfin
 // place, it waits for its turn. One sheet at a time: an open() while it stands does nothing.
 // `dismissed()` runs when the sheet has gone, whatever closed it. The sheet does not outlive the
 // declaration: it goes with it, and `dismissed()` does not run then, since whoever would hear it
-// is going too. A sheet a screen raises by itself, or that a link asks for, follows a flag
+// is going too. A screen whose own rules send the sheet and its item presents it the same way,
+// from the handler of the signal that sends it. A sheet that a link asks for follows a flag
 // instead (FlagSheet).
 QtObject {
+    id: itemSheet
+
     property SheetHost host: null
     property Component content: null
     // What every sheet this declaration opens is made with, besides its item.
     property var contentProperties: ({})
     // The sheet on screen, or waiting for its turn; null while there is none.
     property SheetChrome sheet: null
+    // While true, the sheet going makes way for the next one its screen presents: it hands the
+    // keyboard over (SheetChrome.handsOver), however it goes; the hand-over ends as this turns
+    // false.
+    property bool handsOver: false
 
     signal dismissed()
 
@@ -30,11 +37,18 @@ QtObject {
                                  sheet = null
                                  dismissed()
                              })
+        if (sheet)
+            sheet.handsOver = Qt.binding(() => itemSheet.handsOver)
     }
 
     function dismiss() {
         if (sheet)
             sheet.dismiss()
+    }
+
+    onHandsOverChanged: {
+        if (!handsOver)
+            host?.endHandOver()
     }
 
     Component.onDestruction: {
