@@ -89,7 +89,6 @@ public:
     // Ends the hand-over with what `then` asks for: a sheet it opens comes before those that
     // waited meanwhile. Without a hand-over under way, `then` runs as any other request.
     void endHandOver(const std::function<void()> &then);
-    bool isHandingOver() const { return m_handingOver; }
 
     // Any of these sheets, the hand-over between two, or a pushed screen but the transactions'
     // list stands over the sections.
