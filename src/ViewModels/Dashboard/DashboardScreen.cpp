@@ -736,18 +736,9 @@ void DashboardScreen::decideDailyPrompt(QDate today)
     UserDefaults::standard()->set(key, today.startOfDay());
 }
 
-bool DashboardScreen::isAnyHomePresentationShown() const
-{
-    return m_sheets.anyShown() || m_selectedChallenge || m_home->showLevelUp();
-}
-
 void DashboardScreen::watchJoinPresentation()
 {
     connect(&m_sheets, &HomeSheets::shownChanged, this,
-            &DashboardScreen::presentationMayHaveChanged);
-    connect(this, &DashboardScreen::selectedChallengeChanged, this,
-            &DashboardScreen::presentationMayHaveChanged);
-    connect(m_home.get(), &DashboardViewModel::showLevelUpChanged, this,
             &DashboardScreen::presentationMayHaveChanged);
     TabRouter *router = m_dependencies.router.get();
     connect(router, &TabRouter::joinCodeToOpenChanged, this, [this, router] {
@@ -763,7 +754,7 @@ void DashboardScreen::watchJoinPresentation()
 
 void DashboardScreen::presentationMayHaveChanged()
 {
-    const bool shown = isAnyHomePresentationShown();
+    const bool shown = m_sheets.anyShown();
     if (shown == m_presentationShown)
         return;
     m_presentationShown = shown;
@@ -774,7 +765,7 @@ void DashboardScreen::stepJoinPresenter()
 {
     m_joinRecheck.stop();
     const TabRouter &router = *m_dependencies.router;
-    const bool blocked = isAnyHomePresentationShown() || router.tabsCoveredBySheet()
+    const bool blocked = m_sheets.anyShown() || router.tabsCoveredBySheet()
             || router.showSafeToSpendBreakdown();
     const double now = JoinPresenter::now();
     const auto decision = m_joinPresenter.decide(router.joinCodeToOpen().has_value(), blocked, now);

@@ -256,8 +256,6 @@ public:
     HomeCelebrationState *celebrations() { return &m_celebrations; }
     QString selectedChallenge() const;
     DailyChallengeViewModel *dailyChallenge() const { return m_dailyChallenge; }
-    // Any of the screen's own sheets, or a pushed screen, stands over the sections.
-    bool isAnyHomePresentationShown() const;
     const JoinPresenter &joinPresenter() const { return m_joinPresenter; }
 
     // Each time the screen is shown; it stops at its next step once the screen has gone.
@@ -382,7 +380,7 @@ private:
     JoinPresenter m_joinPresenter;
     // The pending re-check of the join presentation; stopped at every step and with the screen.
     QTimer m_joinRecheck;
-    // The value of isAnyHomePresentationShown() the join presentation last saw.
+    // The value of HomeSheets::anyShown() the join presentation last saw.
     bool m_presentationShown = false;
     std::optional<CDRDisclosureOffer> m_disclosureOffer;
     // Last: the screen's own waits, and the steps of its start-up, stop with it while every other

@@ -1056,4 +1056,28 @@ TEST_F(DashboardScreenTest, AFinishedBudgetSetupClosesItsSheetAndReadsTheHomeDat
     }));
 }
 
+// Home going while one of its sheets stands and others wait: none of them is presented, and what
+// follows a sheet's going (home read again after the goal form or a bank connection) does not run
+// for a screen that has gone.
+TEST_F(DashboardScreenTest, HomeGoingWithSheetsWaitingPresentsNoneAndReadsNothingForThem)
+{
+    runTask(m_home->load());
+    const std::size_t reads = m_server.fake.requestCount("GET", "bank/accounts/");
+    HomeSheets *sheets = m_screen->sheets();
+    QSignalSpy presented(sheets, &HomeSheets::presented);
+    QSignalSpy closed(sheets, &HomeSheets::closed);
+    sheets->setPresentable(true);
+    sheets->open(HomeSheets::Sheet::GoalForm);
+    m_screen->connectBank(u"accounts_row"_s);
+    m_screen->openRewards();
+    ASSERT_EQ(presented.size(), 1);
+
+    m_screen.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presented.size(), 1);
+    EXPECT_TRUE(closed.isEmpty());
+    EXPECT_FALSE(m_home->isRefreshing());
+    EXPECT_EQ(m_server.fake.requestCount("GET", "bank/accounts/"), reads);
+}
+
 } // namespace

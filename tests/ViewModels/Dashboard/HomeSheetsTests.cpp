@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -141,6 +142,34 @@ TEST(HomeSheetsTest, OneSheetAtATimeInTheOrderAskedHandingOverToTheNext)
         c.steps(home.sheets);
         EXPECT_EQ(home.told, c.told) << home.told.join(u" | "_s).toStdString();
     }
+}
+
+// Home going takes its sheets with it: what stood, what waited and a hand-over under way tell
+// nothing more, so nothing that follows a sheet's going runs for a screen that is going.
+TEST(HomeSheetsTest, GoingWithSheetsWaitingTellsNothingMore)
+{
+    auto home = std::make_unique<PresentedHome>();
+    HomeSheets &sheets = home->sheets;
+    sheets.setPresentable(true);
+    sheets.open(Sheet::LevelUp);
+    sheets.open(Sheet::DailyPrompt);
+    sheets.open(Sheet::Rewards, item(u"first-budget"_s));
+    sheets.handOver(Sheet::LevelUp);
+    ASSERT_EQ(home->told,
+              (QStringList {u"presented LevelUp"_s, u"hands over"_s, u"dismiss LevelUp"_s,
+                            u"closed LevelUp"_s}));
+    ASSERT_TRUE(sheets.isShown(Sheet::DailyPrompt));
+
+    QStringList toldAfter;
+    const QObject listener;
+    QObject::connect(&sheets, &HomeSheets::presented, &listener,
+                     [&](Sheet sheet) { toldAfter << u"presented "_s + nameOf(sheet); });
+    QObject::connect(&sheets, &HomeSheets::closed, &listener,
+                     [&](Sheet sheet) { toldAfter << u"closed "_s + nameOf(sheet); });
+    QObject::connect(&sheets, &HomeSheets::shownChanged, &listener,
+                     [&] { toldAfter << u"shown changed"_s; });
+    home.reset();
+    EXPECT_TRUE(toldAfter.isEmpty()) << toldAfter.join(u" | "_s).toStdString();
 }
 
 // Every sheet, waiting or standing, the hand-over between two, and every pushed screen but the

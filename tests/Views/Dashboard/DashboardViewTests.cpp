@@ -1045,6 +1045,25 @@ TEST_F(DashboardViewTest, ASheetWaitingBehindTheOneShownTakesTheKeyboardStraight
     ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0 && !m_home->showLevelUp(); }));
 }
 
+// Home going while one of its sheets stands and others wait for their turn takes them all away:
+// none is left in the window, and none comes once home has gone.
+TEST_F(DashboardViewTest, HomeGoingWithSheetsWaitingLeavesNoneOfThemInTheWindow)
+{
+    ASSERT_TRUE(showWithSheets());
+    ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
+    screen()->openStore();
+    screen()->openNotifications();
+    m_home->setShowLevelUp(true);
+    m_view.settle();
+    EXPECT_EQ(m_sheets.depth(), 1);
+
+    m_view.clear();
+    m_view.settle();
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_FALSE(m_view.isShown(u"daily-prompt"_s));
+    EXPECT_FALSE(m_view.isShown(u"store"_s));
+}
+
 // The day's first visit offers every one of the day's challenges whole in its sheet, as many to
 // a line as the sheet's width holds, in windows of the widths people use and in either language:
 // none is cut at an edge, and none stands over another.
