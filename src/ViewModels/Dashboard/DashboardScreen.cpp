@@ -129,7 +129,7 @@ void DashboardScreen::watch()
     // screen reads them again in the new one, in place of any read in the old one; a closed inbox
     // reads them when it opens.
     connect(AppTranslator::shared().get(), &AppTranslator::translationsInstalled, this, [this] {
-        if (!m_sheets.showNotifications())
+        if (!m_sheets.isShown(HomeSheets::Sheet::Notifications))
             return;
         m_inbox->cancelReads();
         auto reloading = m_inbox->reload();
@@ -147,7 +147,8 @@ void DashboardScreen::watch()
         m_sheets.setShowTransactions(true);
         Q_EMIT transactionsRequested();
     });
-    connect(router, &TabRouter::selectionChanged, this, [this] { m_sheets.setShowRewards(false); });
+    connect(router, &TabRouter::selectionChanged, this,
+            [this] { m_sheets.close(HomeSheets::Sheet::Rewards); });
     connect(router, &TabRouter::badgeToOpenChanged, this, &DashboardScreen::openPendingBadge);
     connect(m_dependencies.lock.get(), &AppLock::isLockedChanged, this,
             &DashboardScreen::openPendingBadge);
@@ -155,6 +156,44 @@ void DashboardScreen::watch()
         if (m_dependencies.appState->isActive())
             refreshInbox();
     });
+    connect(&m_sheets, &HomeSheets::closed, this, &DashboardScreen::sheetClosed);
+    // The model keeps the level-up until it is put away here.
+    const auto followLevelUp = [this] {
+        if (m_home->showLevelUp())
+            m_sheets.open(HomeSheets::Sheet::LevelUp);
+        else
+            m_sheets.close(HomeSheets::Sheet::LevelUp);
+    };
+    connect(home, &DashboardViewModel::showLevelUpChanged, this, followLevelUp);
+    if (m_home->showLevelUp())
+        followLevelUp();
+}
+
+void DashboardScreen::sheetClosed(HomeSheets::Sheet sheet)
+{
+    switch (sheet) {
+    case HomeSheets::Sheet::GoalForm:
+        m_home->refresh();
+        break;
+    case HomeSheets::Sheet::ConnectBank:
+        HomeRefresh::afterConnectingBank(refreshSteps());
+        break;
+    case HomeSheets::Sheet::DailyChallenge:
+        setSelectedChallenge(std::nullopt);
+        break;
+    case HomeSheets::Sheet::LevelUp:
+        m_home->setShowLevelUp(false);
+        break;
+    case HomeSheets::Sheet::BudgetSetup:
+    case HomeSheets::Sheet::GoalSuggestions:
+    case HomeSheets::Sheet::CDRDisclosure:
+    case HomeSheets::Sheet::Rewards:
+    case HomeSheets::Sheet::Store:
+    case HomeSheets::Sheet::Leaderboard:
+    case HomeSheets::Sheet::DailyPrompt:
+    case HomeSheets::Sheet::Notifications:
+        break;
+    }
 }
 
 DashboardScreen::ProgressSlot DashboardScreen::progressSlot(bool hasProfile, bool isLoading)
@@ -327,8 +366,10 @@ QString DashboardScreen::notificationBadgeText() const
 
 void DashboardScreen::startGoalFromSuggestion(const QString &name)
 {
-    m_sheets.setShowGoalSuggestions(false);
-    handOver([this, name] { m_sheets.openGoalForm(name); });
+    // Only the goal screens' suggestions sheet picks one, so the form has its goals to go to.
+    handOver(HomeSheets::Sheet::GoalSuggestions, [this, name] {
+        m_sheets.open(HomeSheets::Sheet::GoalForm, {{u"suggestionName"_s, name}});
+    });
 }
 
 void DashboardScreen::appear()
@@ -395,7 +436,8 @@ QCoro::Task<> DashboardScreen::refresh()
 
 QCoro::Task<> DashboardScreen::refreshInbox()
 {
-    return HomeRefresh::activation(refreshSteps(), m_sheets.showNotifications());
+    return HomeRefresh::activation(refreshSteps(),
+                                   m_sheets.isShown(HomeSheets::Sheet::Notifications));
 }
 
 void DashboardScreen::openPendingBadge()
@@ -404,30 +446,41 @@ void DashboardScreen::openPendingBadge()
     if (!badge || m_dependencies.lock->isLocked())
         return;
     m_dependencies.router->setBadgeToOpen(std::nullopt);
-    m_sheets.openRewards(*badge);
+    m_sheets.open(HomeSheets::Sheet::Rewards, {{u"openBadgeID"_s, *badge}});
 }
 
-void DashboardScreen::rewardsClosed()
+void DashboardScreen::openRewards()
 {
-    m_sheets.rewardsClosed();
+    m_sheets.open(HomeSheets::Sheet::Rewards, {{u"openBadgeID"_s, QString()}});
+}
+
+void DashboardScreen::openStore()
+{
+    m_sheets.open(
+            HomeSheets::Sheet::Store,
+            {{u"boostActive"_s, boostActive()}, {u"boostTimeRemaining"_s, boostTimeRemaining()}});
+}
+
+void DashboardScreen::openLeaderboard()
+{
+    m_sheets.open(HomeSheets::Sheet::Leaderboard);
+}
+
+void DashboardScreen::openNotifications()
+{
+    m_sheets.open(HomeSheets::Sheet::Notifications);
 }
 
 void DashboardScreen::connectBank(const QString &entry)
 {
     trackAnalyticsEvent(AnalyticsEvent::dashboardConnectBankTapped, {{u"entry"_s, entry}});
-    m_sheets.setShowConnectBank(true);
-}
-
-void DashboardScreen::connectBankClosed()
-{
-    m_sheets.setShowConnectBank(false);
-    HomeRefresh::afterConnectingBank(refreshSteps());
+    m_sheets.open(HomeSheets::Sheet::ConnectBank);
 }
 
 void DashboardScreen::openChecklistStep(const QString &route)
 {
     if (route == u"budgets"_s)
-        m_sheets.setShowBudgetSetup(true);
+        m_sheets.open(HomeSheets::Sheet::BudgetSetup);
     else if (route == u"goals"_s)
         openGoalsFromChecklist();
     else if (route == u"plan"_s)
@@ -446,7 +499,7 @@ QCoro::Task<> DashboardScreen::openGoalsFromChecklist()
         co_await loading;
         if (goals->hasGoalSuggestions()) {
             if (screen)
-                screen->m_sheets.setShowGoalSuggestions(true);
+                screen->m_sheets.open(HomeSheets::Sheet::GoalSuggestions);
             co_return;
         }
     }
@@ -565,6 +618,10 @@ void DashboardScreen::setSelectedChallenge(const std::optional<UserChallenge> &c
                 });
     }
     Q_EMIT selectedChallengeChanged();
+    if (m_dailyChallenge) {
+        m_sheets.open(HomeSheets::Sheet::DailyChallenge,
+                      {{u"model"_s, QVariant::fromValue(m_dailyChallenge.data())}});
+    }
 }
 
 void DashboardScreen::openInsightsFromNetWorth()
@@ -604,17 +661,19 @@ void DashboardScreen::promptCardTapped(const QString &id)
 {
     const auto &challenges = m_home->activeDailyChallenges();
     const auto challenge = std::ranges::find(challenges, id, &UserChallenge::id);
-    m_sheets.setShowDailyPrompt(false);
-    if (challenge == challenges.end())
+    if (challenge == challenges.end()) {
+        m_sheets.close(HomeSheets::Sheet::DailyPrompt);
         return;
-    handOver([this, tapped = *challenge] { actOnDailyChallenge(tapped); });
+    }
+    handOver(HomeSheets::Sheet::DailyPrompt,
+             [this, tapped = *challenge] { actOnDailyChallenge(tapped); });
 }
 
-QCoro::Task<> DashboardScreen::handOver(std::function<void()> action)
+QCoro::Task<> DashboardScreen::handOver(HomeSheets::Sheet from, std::function<void()> action)
 {
     const QPointer<DashboardScreen> self(this);
     const Async::CancellationToken token = m_waits.token();
-    m_sheets.setHandingOver(true);
+    m_sheets.handOver(from);
     try {
         const std::chrono::milliseconds delay(promptHandOverDelay);
         auto waiting = m_dependencies.sleep ? m_dependencies.sleep(delay, token)
@@ -626,19 +685,7 @@ QCoro::Task<> DashboardScreen::handOver(std::function<void()> action)
     // The screen went meanwhile: nothing is left to act on.
     if (!self || token.isCancelled())
         co_return;
-    action();
-    m_sheets.setHandingOver(false);
-}
-
-void DashboardScreen::goalFormClosed()
-{
-    m_sheets.goalFormClosed();
-    m_home->refresh();
-}
-
-void DashboardScreen::dailyChallengeSheetClosed()
-{
-    setSelectedChallenge(std::nullopt);
+    m_sheets.endHandOver(action);
 }
 
 void DashboardScreen::startEnrolment(const QString &id)
@@ -661,14 +708,9 @@ void DashboardScreen::retellDetail()
     m_detail.retell(m_home->joinableChallenges(), m_home->activeChallenges());
 }
 
-void DashboardScreen::dismissLevelUp()
-{
-    m_home->setShowLevelUp(false);
-}
-
 void DashboardScreen::finishBudgetSetup()
 {
-    m_sheets.setShowBudgetSetup(false);
+    m_sheets.close(HomeSheets::Sheet::BudgetSetup);
     m_home->refresh();
 }
 
@@ -684,22 +726,13 @@ void DashboardScreen::decideDailyPrompt(QDate today)
                                       m_dependencies.testSwitches.suppressPrompts,
                                       !m_home->activeDailyChallenges().isEmpty()))
         return;
-    m_sheets.setShowDailyPrompt(true);
+    m_sheets.open(HomeSheets::Sheet::DailyPrompt);
     UserDefaults::standard()->set(key, today.startOfDay());
-}
-
-bool DashboardScreen::isAnyHomePresentationShown() const
-{
-    return m_sheets.anyShown() || m_selectedChallenge || m_home->showLevelUp();
 }
 
 void DashboardScreen::watchJoinPresentation()
 {
     connect(&m_sheets, &HomeSheets::shownChanged, this,
-            &DashboardScreen::presentationMayHaveChanged);
-    connect(this, &DashboardScreen::selectedChallengeChanged, this,
-            &DashboardScreen::presentationMayHaveChanged);
-    connect(m_home.get(), &DashboardViewModel::showLevelUpChanged, this,
             &DashboardScreen::presentationMayHaveChanged);
     TabRouter *router = m_dependencies.router.get();
     connect(router, &TabRouter::joinCodeToOpenChanged, this, [this, router] {
@@ -715,7 +748,7 @@ void DashboardScreen::watchJoinPresentation()
 
 void DashboardScreen::presentationMayHaveChanged()
 {
-    const bool shown = isAnyHomePresentationShown();
+    const bool shown = m_sheets.anyShown();
     if (shown == m_presentationShown)
         return;
     m_presentationShown = shown;
@@ -726,14 +759,14 @@ void DashboardScreen::stepJoinPresenter()
 {
     m_joinRecheck.stop();
     const TabRouter &router = *m_dependencies.router;
-    const bool blocked = isAnyHomePresentationShown() || router.tabsCoveredBySheet()
+    const bool blocked = m_sheets.anyShown() || router.tabsCoveredBySheet()
             || router.showSafeToSpendBreakdown();
     const double now = JoinPresenter::now();
     const auto decision = m_joinPresenter.decide(router.joinCodeToOpen().has_value(), blocked, now);
     if (decision.action == JoinPresenter::Action::present)
-        m_sheets.setShowLeaderboard(true);
+        m_sheets.open(HomeSheets::Sheet::Leaderboard);
     else if (decision.action == JoinPresenter::Action::withdraw)
-        m_sheets.setShowLeaderboard(false);
+        m_sheets.close(HomeSheets::Sheet::Leaderboard);
     if (decision.recheckAt)
         m_joinRecheck.start(int(std::ceil(std::max(0.0, *decision.recheckAt - now) * 1000)));
 }
@@ -746,5 +779,5 @@ QCoro::Task<> DashboardScreen::checkDisclosurePrompt()
     auto checking = m_disclosureOffer->check(m_waits.token());
     const bool offers = co_await checking;
     if (screen && offers)
-        screen->m_sheets.setShowCDRDisclosure(true);
+        screen->m_sheets.open(HomeSheets::Sheet::CDRDisclosure);
 }

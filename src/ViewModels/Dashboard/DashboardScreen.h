@@ -112,7 +112,8 @@ class DashboardScreen
     Q_PROPERTY(QString notificationBadgeText READ notificationBadgeText NOTIFY
                        notificationBadgeValueChanged)
 
-    // The sheets and pushed screens home opens, each with the value it opens with.
+    // The sheets home opens, which of them comes next and what each is made with, and the screens
+    // it pushes.
     Q_PROPERTY(HomeSheets *sheets READ sheets CONSTANT)
     // The goal screens' model and services; null when the screen has none.
     Q_PROPERTY(GoalsHost *goals READ goals CONSTANT)
@@ -135,9 +136,9 @@ class DashboardScreen
     // The banner and the confetti, which wait while a sheet covers the screen.
     Q_PROPERTY(HomeCelebrationState *celebrations READ celebrations CONSTANT)
 
-    // The daily challenge whose sheet is open; empty for none.
+    // The daily challenge whose sheet is open or waits; empty for none.
     Q_PROPERTY(QString selectedChallenge READ selectedChallenge NOTIFY selectedChallengeChanged)
-    // The daily sheet's own model while that sheet is open; null otherwise.
+    // The daily sheet's own model while that sheet is open or waits; null otherwise.
     Q_PROPERTY(DailyChallengeViewModel *dailyChallenge READ dailyChallenge NOTIFY
                        selectedChallengeChanged)
 
@@ -256,8 +257,6 @@ public:
     HomeCelebrationState *celebrations() { return &m_celebrations; }
     QString selectedChallenge() const;
     DailyChallengeViewModel *dailyChallenge() const { return m_dailyChallenge; }
-    // Any of the screen's own sheets, or a pushed screen, stands over the sections.
-    bool isAnyHomePresentationShown() const;
     const JoinPresenter &joinPresenter() const { return m_joinPresenter; }
 
     // Each time the screen is shown; it stops at its next step once the screen has gone.
@@ -284,8 +283,12 @@ public:
     Q_INVOKABLE void openQuestGoal();
     Q_INVOKABLE void openRecurringSection();
     Q_INVOKABLE void openTransactionsEntry();
-    Q_INVOKABLE void rewardsClosed();
-    Q_INVOKABLE void connectBankClosed();
+    // The sheets of home's buttons: the rewards at no badge, and the store with the boost as it
+    // runs now.
+    Q_INVOKABLE void openRewards();
+    Q_INVOKABLE void openStore();
+    Q_INVOKABLE void openLeaderboard();
+    Q_INVOKABLE void openNotifications();
     Q_INVOKABLE void loadInbox();
     Q_INVOKABLE void markInboxItemRead(const QString &id);
     Q_INVOKABLE void markAllInboxRead();
@@ -307,7 +310,6 @@ public:
     Q_INVOKABLE void handleDailyChallengeTap(const QString &id);
     // A card inside the daily prompt: the prompt goes at once, the card's action follows.
     Q_INVOKABLE void promptCardTapped(const QString &id);
-    Q_INVOKABLE void dailyChallengeSheetClosed();
     Q_INVOKABLE void startEnrolment(const QString &id);
     // The detail screens of a challenge to join, whose start joins it here, and of one joined;
     // null for an id no longer listed. One detail screen stands at a time: opening one ends the
@@ -315,11 +317,8 @@ public:
     // of home that still lists it, so that it follows a switch of language with home.
     Q_INVOKABLE ChallengeDetailModel *joinableDetail(const QString &id);
     Q_INVOKABLE ChallengeDetailModel *activeDetail(const QString &id);
-    Q_INVOKABLE void dismissLevelUp();
     // The budget set-up sheet has finished: it closes, and the home data is read again.
     Q_INVOKABLE void finishBudgetSetup();
-    // The goal form closed: its suggestion is forgotten and the home data reloads.
-    Q_INVOKABLE void goalFormClosed();
     // A goal just made: its detail, pushed unless it stands already.
     Q_INVOKABLE void openGoalDetail(const QString &goalId);
     // The start-up's decision, once the home data and the inbox have loaded.
@@ -345,9 +344,12 @@ Q_SIGNALS:
     void goalDetailRequested(const QString &goalId);
 
 private:
-    // Runs the action once promptHandOverDelay has passed, so that what covered the screen has
-    // gone first; never once the screen has gone.
-    QCoro::Task<> handOver(std::function<void()> action);
+    // Closes `from` handing over, and runs the action once promptHandOverDelay has passed, so
+    // that the sheet has gone first: a sheet the action opens takes its place. Never once the
+    // screen has gone.
+    QCoro::Task<> handOver(HomeSheets::Sheet from, std::function<void()> action);
+    // What follows a sheet's going, however it went.
+    void sheetClosed(HomeSheets::Sheet sheet);
     // Each refresh's steps over the models they touch, which they keep alive.
     HomeRefresh refreshSteps() const;
     void watch();
@@ -381,7 +383,7 @@ private:
     JoinPresenter m_joinPresenter;
     // The pending re-check of the join presentation; stopped at every step and with the screen.
     QTimer m_joinRecheck;
-    // The value of isAnyHomePresentationShown() the join presentation last saw.
+    // The value of HomeSheets::anyShown() the join presentation last saw.
     bool m_presentationShown = false;
     std::optional<CDRDisclosureOffer> m_disclosureOffer;
     // Last: the screen's own waits, and the steps of its start-up, stop with it while every other

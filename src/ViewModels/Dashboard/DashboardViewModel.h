@@ -85,8 +85,6 @@ class DashboardViewModel
     Q_PROPERTY(bool showCheckInConfetti READ showCheckInConfetti WRITE setShowCheckInConfetti NOTIFY
                        showCheckInConfettiChanged)
     Q_PROPERTY(qint64 checkInCoinsEarned READ checkInCoinsEarned NOTIFY checkInCoinsEarnedChanged)
-    // Raised by a profile whose level changed; the home screen lowers it.
-    Q_PROPERTY(bool showLevelUp READ showLevelUp WRITE setShowLevelUp NOTIFY showLevelUpChanged)
     // The streak to celebrate, 0 for none; the home screen clears it (clearStreakMilestone()).
     Q_PROPERTY(qint64 streakMilestone READ streakMilestoneDays NOTIFY streakMilestoneChanged)
     // The id of the challenge being joined; empty when none is.
@@ -176,6 +174,8 @@ public:
     bool showCheckInConfetti() const { return m_showCheckInConfetti; }
     void setShowCheckInConfetti(bool show);
     qint64 checkInCoinsEarned() const { return m_checkInCoinsEarned; }
+    // Raised by a profile whose level changed; the home screen lowers it once its level-up sheet
+    // has gone.
     bool showLevelUp() const { return m_showLevelUp; }
     void setShowLevelUp(bool show);
     const std::optional<qint64> &streakMilestone() const { return m_streakMilestone; }

@@ -1,5 +1,8 @@
 #include "ViewModels/Dashboard/HomeSheets.h"
 
+#include <algorithm>
+#include <tuple>
+
 bool HomeSheets::showsDailyPrompt(const std::optional<QDateTime> &lastShown, QDate today,
                                   bool suppressed, bool hasDailyChallenges)
 {
@@ -7,12 +10,120 @@ bool HomeSheets::showsDailyPrompt(const std::optional<QDateTime> &lastShown, QDa
     return !shownToday && !suppressed && hasDailyChallenges;
 }
 
+void HomeSheets::changing(const std::function<void()> &change)
+{
+    const auto state = [this] {
+        return std::tuple(m_standing, m_waiting.size(), m_handingOver, handsOver());
+    };
+    const auto before = state();
+    change();
+    const auto after = state();
+    if (std::get<3>(before) != std::get<3>(after))
+        Q_EMIT handsOverChanged();
+    if (before != after)
+        Q_EMIT shownChanged();
+}
+
+void HomeSheets::setPresentable(bool presentable)
+{
+    if (m_presentable == presentable)
+        return;
+    changing([&] {
+        m_presentable = presentable;
+        Q_EMIT presentableChanged();
+        presentNext();
+    });
+}
+
+bool HomeSheets::handsOver() const
+{
+    return m_handingOver || (m_standing && !m_waiting.isEmpty());
+}
+
+void HomeSheets::open(Sheet sheet, const QVariantMap &item)
+{
+    if (m_standing == sheet)
+        return;
+    const auto waiting = std::ranges::find(m_waiting, sheet, &Request::sheet);
+    if (waiting != m_waiting.end()) {
+        waiting->item = item;
+        return;
+    }
+    changing([&] {
+        if (m_handingTo)
+            m_waiting.prepend({sheet, item});
+        else
+            m_waiting.append({sheet, item});
+        presentNext();
+    });
+}
+
+void HomeSheets::close(Sheet sheet)
+{
+    if (m_standing == sheet) {
+        Q_EMIT dismissRequested(sheet);
+        return;
+    }
+    if (!isShown(sheet))
+        return;
+    changing([&] {
+        m_waiting.removeIf([&](const Request &request) { return request.sheet == sheet; });
+    });
+    Q_EMIT closed(sheet);
+}
+
+void HomeSheets::dismissed(Sheet sheet)
+{
+    if (m_standing != sheet)
+        return;
+    changing([&] {
+        m_standing.reset();
+        Q_EMIT closed(sheet);
+        presentNext();
+    });
+}
+
+bool HomeSheets::isShown(Sheet sheet) const
+{
+    return m_standing == sheet
+            || std::ranges::find(m_waiting, sheet, &Request::sheet) != m_waiting.end();
+}
+
+void HomeSheets::presentNext()
+{
+    if (!m_presentable || m_standing || m_handingOver || m_waiting.isEmpty())
+        return;
+    const Request next = m_waiting.takeFirst();
+    m_standing = next.sheet;
+    Q_EMIT presented(next.sheet, next.item);
+}
+
+void HomeSheets::handOver(Sheet from)
+{
+    // Before the sheet goes: it goes handing over.
+    changing([&] { m_handingOver = true; });
+    close(from);
+}
+
+void HomeSheets::endHandOver(const std::function<void()> &then)
+{
+    if (!m_handingOver) {
+        then();
+        return;
+    }
+    changing([&] {
+        m_handingTo = true;
+        then();
+        m_handingTo = false;
+        m_handingOver = false;
+        presentNext();
+    });
+}
+
 bool HomeSheets::anyShown() const
 {
-    return m_showRewards || m_showStore || m_showLeaderboard || m_showNotifications
-            || m_showDailyPrompt || m_showBudgetSetup || m_showGoalSuggestions || m_showGoalForm
-            || !m_shownGoal.isEmpty() || m_showConnectBank || m_showChallenges
-            || m_showCDRDisclosure;
+    return m_standing || !m_waiting.isEmpty() || m_handingOver || m_showChallenges
+            || !m_shownGoal.isEmpty();
 }
 
 void HomeSheets::setFlag(bool &flag, bool value, void (HomeSheets::*changed)())
@@ -22,29 +133,6 @@ void HomeSheets::setFlag(bool &flag, bool value, void (HomeSheets::*changed)())
     flag = value;
     Q_EMIT(this->*changed)();
     Q_EMIT shownChanged();
-}
-
-void HomeSheets::setShowRewards(bool show)
-{
-    setFlag(m_showRewards, show, &HomeSheets::showRewardsChanged);
-}
-
-void HomeSheets::openRewards(const QString &badgeID)
-{
-    if (m_rewardsBadgeID != badgeID) {
-        m_rewardsBadgeID = badgeID;
-        Q_EMIT rewardsBadgeIDChanged();
-    }
-    setShowRewards(true);
-}
-
-void HomeSheets::rewardsClosed()
-{
-    setShowRewards(false);
-    if (m_rewardsBadgeID.isEmpty())
-        return;
-    m_rewardsBadgeID.clear();
-    Q_EMIT rewardsBadgeIDChanged();
 }
 
 void HomeSheets::setShowChallenges(bool show)
@@ -57,48 +145,6 @@ void HomeSheets::setShowTransactions(bool show)
     setFlag(m_showTransactions, show, &HomeSheets::showTransactionsChanged);
 }
 
-void HomeSheets::setShowStore(bool show)
-{
-    setFlag(m_showStore, show, &HomeSheets::showStoreChanged);
-}
-
-void HomeSheets::setShowLeaderboard(bool show)
-{
-    setFlag(m_showLeaderboard, show, &HomeSheets::showLeaderboardChanged);
-}
-
-void HomeSheets::setShowNotifications(bool show)
-{
-    setFlag(m_showNotifications, show, &HomeSheets::showNotificationsChanged);
-}
-
-void HomeSheets::setShowBudgetSetup(bool show)
-{
-    setFlag(m_showBudgetSetup, show, &HomeSheets::showBudgetSetupChanged);
-}
-
-void HomeSheets::setShowGoalSuggestions(bool show)
-{
-    setFlag(m_showGoalSuggestions, show, &HomeSheets::showGoalSuggestionsChanged);
-}
-
-void HomeSheets::setShowGoalForm(bool show)
-{
-    setFlag(m_showGoalForm, show, &HomeSheets::showGoalFormChanged);
-}
-
-void HomeSheets::openGoalForm(const QString &suggestion)
-{
-    m_goalFormSuggestion = suggestion;
-    setShowGoalForm(true);
-}
-
-void HomeSheets::goalFormClosed()
-{
-    m_goalFormSuggestion.clear();
-    setShowGoalForm(false);
-}
-
 void HomeSheets::setShownGoal(const QString &goalId)
 {
     if (m_shownGoal == goalId)
@@ -106,27 +152,4 @@ void HomeSheets::setShownGoal(const QString &goalId)
     m_shownGoal = goalId;
     Q_EMIT shownGoalChanged();
     Q_EMIT shownChanged();
-}
-
-void HomeSheets::setShowConnectBank(bool show)
-{
-    setFlag(m_showConnectBank, show, &HomeSheets::showConnectBankChanged);
-}
-
-void HomeSheets::setShowDailyPrompt(bool show)
-{
-    setFlag(m_showDailyPrompt, show, &HomeSheets::showDailyPromptChanged);
-}
-
-void HomeSheets::setShowCDRDisclosure(bool show)
-{
-    setFlag(m_showCDRDisclosure, show, &HomeSheets::showCDRDisclosureChanged);
-}
-
-void HomeSheets::setHandingOver(bool handingOver)
-{
-    if (m_handingOver == handingOver)
-        return;
-    m_handingOver = handingOver;
-    Q_EMIT handingOverChanged();
 }

@@ -1,56 +1,70 @@
-// The sheets home opens over itself and the screens it pushes, each with the value it opens
-// with: the rewards sheet's badge, the goal form's suggestion, the goal whose detail is pushed.
-// Whether any of them stands over the sections is one rule (anyShown), so that what waits for a
-// quiet moment (the leaderboard of a join code) reads it in one place; shownChanged() follows
-// every change that rule may see.
+// The sheets home opens over itself, and which of them comes next: one at a time, each in the
+// order it was asked for, sent with what it is made with (presented()) once the one before has
+// gone. A sheet asked for while it stands or waits is not asked for twice; one that waits takes
+// the newer item. Closing a sheet that waits drops it; closing the one that stands asks the view
+// to dismiss it (dismissRequested()), and the view says when it has gone, whatever closed it
+// (dismissed()). closed() follows every sheet that goes, shown or not.
 //
-// Also the rule of the daily challenges prompt: once a local day, only with daily challenges.
+// A sheet that goes while another waits behind it hands over (handsOver): the keyboard goes
+// straight from the one to the next, and what they cover stays covered between the two. So does
+// a hand-over the screen begins itself (a pick in one sheet that opens the next a moment later):
+// until it ends nothing else is presented, and the sheet its end asks for comes first.
+//
+// Also the screens home pushes (which of them stand), whether any of it stands over the sections
+// (anyShown, so that what waits for a quiet moment reads it in one place; shownChanged() follows
+// every change that rule may see), and the rule of the daily challenges prompt: once a local day,
+// only with daily challenges.
 //
 // Main thread only.
 #pragma once
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class HomeSheets : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool showRewards READ showRewards WRITE setShowRewards NOTIFY showRewardsChanged)
-    // The badge the rewards sheet opens at; empty for none.
-    Q_PROPERTY(QString rewardsBadgeID READ rewardsBadgeID NOTIFY rewardsBadgeIDChanged)
+    // Whether the view presents what is sent: until then every sheet asked for waits.
+    Q_PROPERTY(bool presentable READ isPresentable WRITE setPresentable NOTIFY presentableChanged)
+    // The sheet on screen, if it goes now, makes way for the next.
+    Q_PROPERTY(bool handsOver READ handsOver NOTIFY handsOverChanged)
     Q_PROPERTY(bool showChallenges READ showChallenges WRITE setShowChallenges NOTIFY
                        showChallengesChanged)
     Q_PROPERTY(bool showTransactions READ showTransactions WRITE setShowTransactions NOTIFY
                        showTransactionsChanged)
-    Q_PROPERTY(bool showStore READ showStore WRITE setShowStore NOTIFY showStoreChanged)
-    Q_PROPERTY(bool showLeaderboard READ showLeaderboard WRITE setShowLeaderboard NOTIFY
-                       showLeaderboardChanged)
-    Q_PROPERTY(bool showNotifications READ showNotifications WRITE setShowNotifications NOTIFY
-                       showNotificationsChanged)
-    Q_PROPERTY(bool showBudgetSetup READ showBudgetSetup WRITE setShowBudgetSetup NOTIFY
-                       showBudgetSetupChanged)
-    Q_PROPERTY(bool showGoalSuggestions READ showGoalSuggestions WRITE setShowGoalSuggestions NOTIFY
-                       showGoalSuggestionsChanged)
-    Q_PROPERTY(bool showGoalForm READ showGoalForm WRITE setShowGoalForm NOTIFY showGoalFormChanged)
-    // The suggestion the goal form starts from; empty for an empty form.
-    Q_PROPERTY(QString goalFormSuggestion READ goalFormSuggestion NOTIFY showGoalFormChanged)
     // The goal whose detail is pushed; empty for none.
     Q_PROPERTY(QString shownGoal READ shownGoal WRITE setShownGoal NOTIFY shownGoalChanged)
-    Q_PROPERTY(bool showConnectBank READ showConnectBank WRITE setShowConnectBank NOTIFY
-                       showConnectBankChanged)
-    Q_PROPERTY(bool showDailyPrompt READ showDailyPrompt WRITE setShowDailyPrompt NOTIFY
-                       showDailyPromptChanged)
-    Q_PROPERTY(bool showCDRDisclosure READ showCDRDisclosure WRITE setShowCDRDisclosure NOTIFY
-                       showCDRDisclosureChanged)
-    // A sheet closed to make way for the next one (a daily challenge picked in the prompt, a goal
-    // suggestion) while that one waits to open: the sheets keep the keyboard meanwhile.
-    Q_PROPERTY(bool handingOver READ isHandingOver NOTIFY handingOverChanged)
 
 public:
+    // Each with the properties of its item, where it has one.
+    enum class Sheet {
+        BudgetSetup,
+        // suggestions
+        GoalSuggestions,
+        // suggestionName: the suggestion the form starts from, empty for an empty form
+        GoalForm,
+        ConnectBank,
+        CDRDisclosure,
+        // openBadgeID: the badge it opens at, empty for none
+        Rewards,
+        // boostActive, boostTimeRemaining
+        Store,
+        Leaderboard,
+        // model: the challenge's DailyChallengeViewModel
+        DailyChallenge,
+        DailyPrompt,
+        LevelUp,
+        Notifications,
+    };
+    Q_ENUM(Sheet)
+
     using QObject::QObject;
 
     // Whether the daily prompt shows today: not once already on this local day (a stored day
@@ -60,84 +74,65 @@ public:
     // The preference holding the start of the local day the prompt last showed on.
     static constexpr auto lastDailyPromptKey = "lastDailyPromptDate";
 
-    // Any of these sheets, or a pushed screen but the transactions', stands over the sections.
+    bool isPresentable() const { return m_presentable; }
+    void setPresentable(bool presentable);
+    bool handsOver() const;
+
+    void open(Sheet sheet, const QVariantMap &item = {});
+    void close(Sheet sheet);
+    // The sheet the view presented has gone.
+    Q_INVOKABLE void dismissed(HomeSheets::Sheet sheet);
+    // Stands or waits.
+    bool isShown(Sheet sheet) const;
+    // Closes `from` to make way for the sheet endHandOver() asks for.
+    void handOver(Sheet from);
+    // Ends the hand-over with what `then` asks for: a sheet it opens comes before those that
+    // waited meanwhile. Without a hand-over under way, `then` runs as any other request.
+    void endHandOver(const std::function<void()> &then);
+
+    // Any of these sheets, the hand-over between two, or a pushed screen but the transactions'
+    // list stands over the sections.
     bool anyShown() const;
 
-    bool showRewards() const { return m_showRewards; }
-    void setShowRewards(bool show);
-    QString rewardsBadgeID() const { return m_rewardsBadgeID; }
-    // The rewards sheet at a badge.
-    void openRewards(const QString &badgeID);
-    // The rewards sheet closed: its badge is forgotten.
-    void rewardsClosed();
     bool showChallenges() const { return m_showChallenges; }
     void setShowChallenges(bool show);
     bool showTransactions() const { return m_showTransactions; }
     void setShowTransactions(bool show);
-    bool showStore() const { return m_showStore; }
-    void setShowStore(bool show);
-    bool showLeaderboard() const { return m_showLeaderboard; }
-    void setShowLeaderboard(bool show);
-    bool showNotifications() const { return m_showNotifications; }
-    void setShowNotifications(bool show);
-    bool showBudgetSetup() const { return m_showBudgetSetup; }
-    void setShowBudgetSetup(bool show);
-    bool showGoalSuggestions() const { return m_showGoalSuggestions; }
-    void setShowGoalSuggestions(bool show);
-    bool showGoalForm() const { return m_showGoalForm; }
-    void setShowGoalForm(bool show);
-    QString goalFormSuggestion() const { return m_goalFormSuggestion; }
-    // The goal form starting from a suggestion.
-    void openGoalForm(const QString &suggestion);
-    // The goal form closed: its suggestion is forgotten.
-    void goalFormClosed();
     QString shownGoal() const { return m_shownGoal; }
     void setShownGoal(const QString &goalId);
-    bool showConnectBank() const { return m_showConnectBank; }
-    void setShowConnectBank(bool show);
-    bool showDailyPrompt() const { return m_showDailyPrompt; }
-    void setShowDailyPrompt(bool show);
-    bool showCDRDisclosure() const { return m_showCDRDisclosure; }
-    void setShowCDRDisclosure(bool show);
-    bool isHandingOver() const { return m_handingOver; }
-    void setHandingOver(bool handingOver);
 
 Q_SIGNALS:
+    void presentableChanged();
+    void handsOverChanged();
+    // The view presents `sheet` made with `item`.
+    void presented(HomeSheets::Sheet sheet, const QVariantMap &item);
+    void dismissRequested(HomeSheets::Sheet sheet);
+    void closed(HomeSheets::Sheet sheet);
     void shownChanged();
-    void showRewardsChanged();
-    void rewardsBadgeIDChanged();
     void showChallengesChanged();
     void showTransactionsChanged();
-    void showStoreChanged();
-    void showLeaderboardChanged();
-    void showNotificationsChanged();
-    void showBudgetSetupChanged();
-    void showGoalSuggestionsChanged();
-    void showGoalFormChanged();
     void shownGoalChanged();
-    void showConnectBankChanged();
-    void showDailyPromptChanged();
-    void showCDRDisclosureChanged();
-    void handingOverChanged();
 
 private:
-    // Sets the flag, and on a change says so, then that what stands may have changed.
+    struct Request
+    {
+        Sheet sheet;
+        QVariantMap item;
+    };
+
+    // Presents the first sheet waiting, when nothing stands or is being handed over.
+    void presentNext();
+    // Runs `change`, then says what it changed of what shows and of the hand-over.
+    void changing(const std::function<void()> &change);
     void setFlag(bool &flag, bool value, void (HomeSheets::*changed)());
 
-    bool m_showRewards = false;
-    QString m_rewardsBadgeID;
+    bool m_presentable = false;
+    std::optional<Sheet> m_standing;
+    QList<Request> m_waiting;
+    bool m_handingOver = false;
+    // While the end of a hand-over asks for its sheet.
+    bool m_handingTo = false;
     bool m_showChallenges = false;
     bool m_showTransactions = false;
-    bool m_showStore = false;
-    bool m_showLeaderboard = false;
-    bool m_showNotifications = false;
-    bool m_showBudgetSetup = false;
-    bool m_showGoalSuggestions = false;
-    bool m_showGoalForm = false;
-    QString m_goalFormSuggestion;
     QString m_shownGoal;
-    bool m_showConnectBank = false;
-    bool m_showDailyPrompt = false;
-    bool m_showCDRDisclosure = false;
-    bool m_handingOver = false;
 };

@@ -11,6 +11,8 @@ ColumnLayout {
 
     required property DashboardScreen dashboard
 
+    signal closeRequested()
+
     objectName: "daily-prompt"
     spacing: 20
     // As tall as the title, the cards and the button: a sheet of its own height, not the
@@ -67,6 +69,6 @@ ColumnLayout {
         // A prompt that opens by itself has the keyboard on the sheet: Return goes on from it,
         // as a dialog's default button does.
         Sheet.isDefault: true
-        onClicked: prompt.dashboard.sheets.showDailyPrompt = false
+        onClicked: prompt.closeRequested()
     }
 }

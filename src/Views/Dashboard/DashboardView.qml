@@ -40,7 +40,12 @@ Item {
     }
     // Each time the screen comes into view: as it is made, and as the window's section shown
     // again, which it kept hidden meanwhile.
-    Component.onCompleted: screen.appear()
+    Component.onCompleted: {
+        // Home's sheets are sent once their declarations hear them, and while there is a host
+        // to present them in.
+        screen.sheets.presentable = Qt.binding(() => view.sheetHost !== null)
+        screen.appear()
+    }
     onSectionShownChanged: {
         if (view.sectionShown)
             screen.appear()
@@ -73,13 +78,13 @@ Item {
             objectName: "dashboard-store"
             title: qsTr("Store")
             symbol: "storefront"
-            onClicked: screen.sheets.showStore = true
+            onClicked: screen.openStore()
         }
         HeaderIconButton {
             objectName: "dashboard-leaderboard"
             title: qsTr("Leaderboard")
             symbol: "trophy.fill"
-            onClicked: screen.sheets.showLeaderboard = true
+            onClicked: screen.openLeaderboard()
         }
         HeaderIconButton {
             objectName: "dashboard-notifications"
@@ -89,7 +94,7 @@ Item {
             hasIconColor: screen.inbox.unreadCount > 0
             badgeText: screen.notificationBadgeText
             badgeValue: screen.notificationBadgeValue
-            onClicked: screen.sheets.showNotifications = true
+            onClicked: screen.openNotifications()
         }
     }
 
@@ -147,131 +152,129 @@ Item {
         }
     }
 
-    FlagSheet {
+    // Home's sheets, each presented as home's rules send it, in their turn.
+    HomeSheet {
+        sheets: screen.sheets
+        kind: HomeSheets.BudgetSetup
         host: view.sheetHost
-        shown: screen.sheets.showBudgetSetup
         content: BudgetSetupView {
             onFinished: screen.finishBudgetSetup()
         }
-        onDismissed: screen.sheets.showBudgetSetup = false
     }
-    FlagSheet {
+    HomeSheet {
         id: goalSuggestionsSheet
+        sheets: screen.sheets
+        kind: HomeSheets.GoalSuggestions
         host: view.sheetHost
-        shown: screen.sheets.showGoalSuggestions
-        handsOver: screen.sheets.handingOver
         content: GoalSuggestionsSheet {
             onCloseRequested: goalSuggestionsSheet.dismiss()
             onSelected: name => screen.startGoalFromSuggestion(name)
         }
         contentProperties: ({ suggestions: screen.goals?.suggestions })
-        onDismissed: screen.sheets.showGoalSuggestions = false
     }
-    FlagSheet {
+    HomeSheet {
         id: goalFormSheet
+        sheets: screen.sheets
+        kind: HomeSheets.GoalForm
         host: view.sheetHost
-        shown: screen.sheets.showGoalForm && screen.goals !== null
         content: GoalFormSheet {
             onCloseRequested: goalFormSheet.dismiss()
             // Home lists no goals yet: the goal just made opens, with its plan.
             onGoalCreated: goalId => screen.openGoalDetail(goalId)
         }
-        contentProperties: ({ host: screen.goals, suggestionName: screen.sheets.goalFormSuggestion })
-        onDismissed: screen.goalFormClosed()
+        contentProperties: ({ host: screen.goals })
     }
-    FlagSheet {
+    HomeSheet {
+        sheets: screen.sheets
+        kind: HomeSheets.ConnectBank
         host: view.sheetHost
-        shown: screen.sheets.showConnectBank
         content: ConnectBankView {}
         contentProperties: ({ isAdditional: true, isOnboardingStep: false,
                               sheetHost: view.sheetHost })
-        onDismissed: screen.connectBankClosed()
     }
-    FlagSheet {
+    HomeSheet {
         id: disclosureSheet
+        sheets: screen.sheets
+        kind: HomeSheets.CDRDisclosure
         host: view.sheetHost
-        shown: screen.sheets.showCDRDisclosure
         content: CDRDisclosureConsentView {
             onCloseRequested: disclosureSheet.dismiss()
         }
-        onDismissed: screen.sheets.showCDRDisclosure = false
     }
-    FlagSheet {
+    HomeSheet {
         id: rewardsSheet
+        sheets: screen.sheets
+        kind: HomeSheets.Rewards
         host: view.sheetHost
-        shown: screen.sheets.showRewards
         content: RewardsView {
             onCloseRequested: rewardsSheet.dismiss()
         }
-        contentProperties: ({ sheetHost: view.sheetHost, openBadgeID: screen.sheets.rewardsBadgeID })
-        onDismissed: screen.rewardsClosed()
+        contentProperties: ({ sheetHost: view.sheetHost })
     }
-    FlagSheet {
+    HomeSheet {
         id: storeSheet
+        sheets: screen.sheets
+        kind: HomeSheets.Store
         host: view.sheetHost
-        shown: screen.sheets.showStore
         content: MarketplaceView {
             onCloseRequested: storeSheet.dismiss()
         }
-        contentProperties: ({
-            sheetHost: view.sheetHost,
-            boostActive: screen.boostActive,
-            boostTimeRemaining: screen.boostTimeRemaining
-        })
-        onDismissed: screen.sheets.showStore = false
+        contentProperties: ({ sheetHost: view.sheetHost })
     }
-    FlagSheet {
+    HomeSheet {
         id: leaderboardSheet
+        sheets: screen.sheets
+        kind: HomeSheets.Leaderboard
         host: view.sheetHost
-        shown: screen.sheets.showLeaderboard
         content: LeaderboardView {
             onCloseRequested: leaderboardSheet.dismiss()
         }
         contentProperties: ({ sheetHost: view.sheetHost })
-        onDismissed: screen.sheets.showLeaderboard = false
     }
-    FlagSheet {
+    HomeSheet {
         id: dailyChallengeSheet
+        sheets: screen.sheets
+        kind: HomeSheets.DailyChallenge
         host: view.sheetHost
-        shown: screen.dailyChallenge !== null
         content: DailyChallengeSheet {
             onCloseRequested: dailyChallengeSheet.dismiss()
         }
-        contentProperties: ({ model: screen.dailyChallenge, sheetHost: view.sheetHost })
+        contentProperties: ({ sheetHost: view.sheetHost })
         // The sheet is made with the challenge's model, which stays until the sheet has gone.
         onSheetChanged: {
             if (sheet)
                 screen.dailyChallenge?.showIn(sheet)
         }
-        onDismissed: screen.dailyChallengeSheetClosed()
     }
-    FlagSheet {
+    HomeSheet {
+        id: dailyPromptSheet
+        sheets: screen.sheets
+        kind: HomeSheets.DailyPrompt
         host: view.sheetHost
-        shown: screen.sheets.showDailyPrompt
-        handsOver: screen.sheets.handingOver
-        content: DailyPromptContent {}
+        content: DailyPromptContent {
+            onCloseRequested: dailyPromptSheet.dismiss()
+        }
         contentProperties: ({ dashboard: screen })
-        onDismissed: screen.sheets.showDailyPrompt = false
     }
-    FlagSheet {
+    HomeSheet {
         id: levelUpSheet
+        sheets: screen.sheets
+        kind: HomeSheets.LevelUp
         host: view.sheetHost
-        shown: screen.home.showLevelUp
         content: LevelUpOverlay {
             onCloseRequested: levelUpSheet.dismiss()
         }
         contentProperties: ({ profileSource: screen.home })
-        onDismissed: screen.dismissLevelUp()
     }
-    FlagSheet {
+    HomeSheet {
         id: notificationsSheet
+        sheets: screen.sheets
+        kind: HomeSheets.Notifications
         host: view.sheetHost
-        shown: screen.sheets.showNotifications
         content: NotificationsSheet {
             onCloseRequested: notificationsSheet.dismiss()
         }
         contentProperties: ({ screen: screen })
-        onDismissed: screen.sheets.showNotifications = false
     }
 
     AppBackground {
@@ -401,8 +404,8 @@ Item {
                             anchors.leftMargin: 24
                             anchors.rightMargin: 24
                             progress: screen.progress
-                            onRewardsRequested: screen.sheets.showRewards = true
-                            onStoreRequested: screen.sheets.showStore = true
+                            onRewardsRequested: screen.openRewards()
+                            onStoreRequested: screen.openStore()
                         }
                     }
                     Item {

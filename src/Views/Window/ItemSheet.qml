@@ -8,16 +8,23 @@ import Pelfin
 // place, it waits for its turn. One sheet at a time: an open() while it stands does nothing.
 // `dismissed()` runs when the sheet has gone, whatever closed it. The sheet does not outlive the
 // declaration: it goes with it, and `dismissed()` does not run then, since whoever would hear it
-// is going too. A view model that runs the sheet's flow hands over the sheet's own model as it
-// asks for the sheet, and openModel() presents the sheet with it. A sheet a screen raises by
-// itself, or that a link asks for, follows a flag instead (FlagSheet).
+// is going too. A screen whose own rules send the sheet and its item presents it the same way,
+// from the handler of the signal that sends it; a view model that runs the sheet's flow hands
+// over the sheet's own model as it asks for the sheet, and openModel() presents the sheet with
+// it. A sheet that a link asks for follows a flag instead (FlagSheet).
 QtObject {
+    id: itemSheet
+
     property SheetHost host: null
     property Component content: null
     // What every sheet this declaration opens is made with, besides its item.
     property var contentProperties: ({})
     // The sheet on screen, or waiting for its turn; null while there is none.
     property SheetChrome sheet: null
+    // While true, the sheet going makes way for the next one its screen presents: it hands the
+    // keyboard over (SheetChrome.handsOver), however it goes; the hand-over ends as this turns
+    // false.
+    property bool handsOver: false
 
     signal dismissed()
 
@@ -31,6 +38,8 @@ QtObject {
                                  sheet = null
                                  dismissed()
                              })
+        if (sheet)
+            sheet.handsOver = Qt.binding(() => itemSheet.handsOver)
     }
 
     // Presents the sheet made with `model`, its own model, as its `model`, and hands the model the
@@ -48,6 +57,11 @@ QtObject {
     function dismiss() {
         if (sheet)
             sheet.dismiss()
+    }
+
+    onHandsOverChanged: {
+        if (!handsOver)
+            host?.endHandOver()
     }
 
     Component.onDestruction: {

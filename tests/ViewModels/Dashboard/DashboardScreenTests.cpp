@@ -300,11 +300,11 @@ TEST_F(DashboardScreenTest, StartUpTakesThePendingChallengesThenCurrencyHomeInbo
     EXPECT_EQ(steps, (QStringList {u"currency"_s}));
     // The daily prompt is decided once the inbox has loaded.
     EXPECT_FALSE(m_home->activeDailyChallenges().isEmpty());
-    EXPECT_FALSE(m_screen->sheets()->showDailyPrompt());
+    EXPECT_FALSE(m_screen->sheets()->isShown(HomeSheets::Sheet::DailyPrompt));
 
     m_inbox->pageGate->open();
     runTask(std::move(startUp));
-    EXPECT_TRUE(m_screen->sheets()->showDailyPrompt());
+    EXPECT_TRUE(m_screen->sheets()->isShown(HomeSheets::Sheet::DailyPrompt));
     EXPECT_EQ(m_inbox->calls, (QStringList {u"page"_s, u"count"_s}));
 }
 
@@ -366,7 +366,10 @@ TEST_F(DashboardScreenTest, ActivationReloadsTheListWhileTheInboxIsOpenAndOnlyCo
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "inbox open" : "inbox closed");
         m_inbox->calls.clear();
-        m_screen->sheets()->setShowNotifications(open);
+        if (open)
+            m_screen->openNotifications();
+        else
+            m_screen->sheets()->close(HomeSheets::Sheet::Notifications);
         m_appState->setActive(false);
         m_appState->setActive(true);
         runUntil([&] { return m_inbox->calls.contains(u"count"_s); });
@@ -492,7 +495,7 @@ TEST_F(DashboardScreenTest, ANewLanguageReadsAnOpenInboxAgainAndTheScreensEndCan
     switchLanguage();
     EXPECT_TRUE(m_inbox->calls.isEmpty());
 
-    m_screen->sheets()->setShowNotifications(true);
+    m_screen->openNotifications();
     m_inbox->pageGate = std::make_shared<Gate>();
     switchLanguage();
     switchLanguage();
@@ -560,11 +563,11 @@ TEST_F(DashboardScreenTest, AGoalJustMadePushesItsDetailOnce)
 
 TEST_F(DashboardScreenTest, AnotherSidebarEntryClosesTheRewardsSheet)
 {
-    m_screen->sheets()->setShowRewards(true);
+    m_screen->openRewards();
     m_router->setSelection(0);
-    EXPECT_TRUE(m_screen->sheets()->showRewards());
+    EXPECT_TRUE(m_screen->sheets()->isShown(HomeSheets::Sheet::Rewards));
     m_router->setSelection(1);
-    EXPECT_FALSE(m_screen->sheets()->showRewards());
+    EXPECT_FALSE(m_screen->sheets()->isShown(HomeSheets::Sheet::Rewards));
 }
 
 // What home celebrates while a sheet covers it waits for the sheets to go, so that the confetti
@@ -622,16 +625,23 @@ TEST_F(LockedDashboardScreenTest, ABadgeAskedForWhileLockedOpensRewardsOnlyAfter
     ASSERT_TRUE(m_lock->isLocked());
     m_router->setBadgeToOpen(u"first-budget"_s);
     m_screen->appear();
-    EXPECT_FALSE(m_screen->sheets()->showRewards());
+    EXPECT_FALSE(m_screen->sheets()->isShown(HomeSheets::Sheet::Rewards));
     EXPECT_EQ(m_router->badgeToOpen(), u"first-budget"_s);
 
+    HomeSheets *sheets = m_screen->sheets();
+    QSignalSpy presented(sheets, &HomeSheets::presented);
+    sheets->setPresentable(true);
     ASSERT_TRUE(runTask(m_lock->unlock()));
-    EXPECT_TRUE(m_screen->sheets()->showRewards());
-    EXPECT_EQ(m_screen->sheets()->rewardsBadgeID(), u"first-budget"_s);
+    EXPECT_TRUE(sheets->isShown(HomeSheets::Sheet::Rewards));
+    ASSERT_EQ(presented.size(), 1);
+    EXPECT_EQ(presented.at(0).at(1).toMap().value(u"openBadgeID"_s), u"first-budget"_s);
     EXPECT_FALSE(m_router->badgeToOpen());
 
-    m_screen->rewardsClosed();
-    EXPECT_TRUE(m_screen->sheets()->rewardsBadgeID().isEmpty());
+    // The badge goes with the sheet: the strip opens rewards at none.
+    sheets->dismissed(HomeSheets::Sheet::Rewards);
+    m_screen->openRewards();
+    ASSERT_EQ(presented.size(), 2);
+    EXPECT_EQ(presented.at(1).at(1).toMap().value(u"openBadgeID"_s), QString());
 }
 
 TEST_F(DashboardScreenTest, AnInboxTapMarksReadAtOnceAndClosesOnlyForARouteTheRouterKnows)
@@ -697,9 +707,9 @@ TEST_F(DashboardScreenTest, ConnectingABankIsRecordedWithItsEntryAndOpensTheShee
 {
     TestSupport::RecordingAnalyticsClient::Installation analytics;
     for (const QString &entry : {u"accounts_row"_s, u"transactions_row"_s}) {
-        m_screen->sheets()->setShowConnectBank(false);
+        m_screen->sheets()->close(HomeSheets::Sheet::ConnectBank);
         m_screen->connectBank(entry);
-        EXPECT_TRUE(m_screen->sheets()->showConnectBank());
+        EXPECT_TRUE(m_screen->sheets()->isShown(HomeSheets::Sheet::ConnectBank));
         EXPECT_EQ(analytics.client().captures.last().event, u"dashboard_connect_bank_tapped"_s);
         EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), entry);
     }
@@ -710,7 +720,7 @@ TEST_F(DashboardScreenTest, ConnectingABankIsRecordedWithItsEntryAndOpensTheShee
 TEST_F(DashboardScreenTest, ChecklistStepsOpenWhatTheirRouteNamesAndOthersDoNothing)
 {
     m_screen->openChecklistStep(u"budgets"_s);
-    EXPECT_TRUE(m_screen->sheets()->showBudgetSetup());
+    EXPECT_TRUE(m_screen->sheets()->isShown(HomeSheets::Sheet::BudgetSetup));
     m_screen->openChecklistStep(u"plan"_s);
     EXPECT_EQ(m_router->selection(), 2);
     m_screen->openChecklistStep(u"goals"_s);
@@ -719,7 +729,7 @@ TEST_F(DashboardScreenTest, ChecklistStepsOpenWhatTheirRouteNamesAndOthersDoNoth
     m_router->setSelection(0);
     m_screen->openChecklistStep(u"Budgets"_s);
     EXPECT_EQ(m_router->selection(), 0);
-    EXPECT_FALSE(m_screen->sheets()->showConnectBank());
+    EXPECT_FALSE(m_screen->sheets()->isShown(HomeSheets::Sheet::ConnectBank));
 }
 
 TEST_F(DashboardScreenTest, TheNextBillCountsItsDueDayAgainWhenTheClockPassesMidnight)
@@ -872,7 +882,8 @@ TEST_F(DashboardDailyChallengesTest,
     ASSERT_TRUE(m_screen->dailyChallenge());
     EXPECT_EQ(m_screen->dailyChallenge()->content(), DailyChallengeViewModel::Trivia);
     EXPECT_EQ(m_router->selection(), 0);
-    m_screen->dailyChallengeSheetClosed();
+    EXPECT_TRUE(m_screen->sheets()->isShown(HomeSheets::Sheet::DailyChallenge));
+    m_screen->sheets()->close(HomeSheets::Sheet::DailyChallenge);
     EXPECT_TRUE(m_screen->selectedChallenge().isEmpty());
     EXPECT_FALSE(m_screen->dailyChallenge());
 
@@ -895,9 +906,9 @@ TEST_F(DashboardDailyChallengesTest, APromptCardClosesThePromptFirstAndActsAMome
     auto withClock = dependencies();
     withClock.sleep = clock.sleep();
     const auto screen = std::make_unique<DashboardScreen>(withClock);
-    screen->sheets()->setShowDailyPrompt(true);
+    screen->sheets()->open(HomeSheets::Sheet::DailyPrompt);
     screen->promptCardTapped(u"trivia"_s);
-    EXPECT_FALSE(screen->sheets()->showDailyPrompt());
+    EXPECT_FALSE(screen->sheets()->isShown(HomeSheets::Sheet::DailyPrompt));
     clock.advance(std::chrono::milliseconds(DashboardScreen::promptHandOverDelay - 1));
     EXPECT_TRUE(screen->selectedChallenge().isEmpty());
     clock.advance(std::chrono::milliseconds(1));
@@ -912,17 +923,28 @@ TEST_F(DashboardScreenTest, APickedGoalSuggestionOpensTheFormOnceTheSheetHasGone
     const QString suggestion = u"Emergency fund"_s;
 
     auto screen = std::make_unique<DashboardScreen>(withClock);
-    screen->sheets()->setShowGoalSuggestions(true);
+    HomeSheets *sheets = screen->sheets();
+    QSignalSpy presented(sheets, &HomeSheets::presented);
+    QSignalSpy dismissing(sheets, &HomeSheets::dismissRequested);
+    sheets->setPresentable(true);
+    sheets->open(HomeSheets::Sheet::GoalSuggestions);
+    ASSERT_EQ(presented.size(), 1);
     screen->startGoalFromSuggestion(suggestion);
-    EXPECT_FALSE(screen->sheets()->showGoalSuggestions());
+    ASSERT_EQ(dismissing.size(), 1);
+    EXPECT_TRUE(sheets->handsOver());
+    sheets->dismissed(HomeSheets::Sheet::GoalSuggestions);
+    EXPECT_FALSE(sheets->isShown(HomeSheets::Sheet::GoalSuggestions));
     clock.advance(std::chrono::milliseconds(DashboardScreen::promptHandOverDelay - 1));
-    EXPECT_FALSE(screen->sheets()->showGoalForm());
+    EXPECT_FALSE(sheets->isShown(HomeSheets::Sheet::GoalForm));
+    EXPECT_TRUE(sheets->handsOver()) << "the window stays covered meanwhile";
     clock.advance(std::chrono::milliseconds(1));
-    ASSERT_TRUE(runUntil([&] { return screen->sheets()->showGoalForm(); }));
-    EXPECT_EQ(screen->sheets()->goalFormSuggestion(), suggestion);
-    screen->goalFormClosed();
-    EXPECT_FALSE(screen->sheets()->showGoalForm());
-    EXPECT_TRUE(screen->sheets()->goalFormSuggestion().isEmpty());
+    ASSERT_TRUE(runUntil([&] { return sheets->isShown(HomeSheets::Sheet::GoalForm); }));
+    ASSERT_EQ(presented.size(), 2);
+    EXPECT_EQ(presented.at(1).at(0).value<HomeSheets::Sheet>(), HomeSheets::Sheet::GoalForm);
+    EXPECT_EQ(presented.at(1).at(1).toMap().value(u"suggestionName"_s), suggestion);
+    EXPECT_FALSE(sheets->handsOver());
+    sheets->dismissed(HomeSheets::Sheet::GoalForm);
+    EXPECT_FALSE(sheets->isShown(HomeSheets::Sheet::GoalForm));
 
     // Picked, then the screen goes before the moment comes: nothing is left to open.
     screen->startGoalFromSuggestion(suggestion);
@@ -965,7 +987,7 @@ TEST_F(DashboardScreenTest, TheDailyPromptStoresItsDayOnlyWhenItShows)
     const QDate today = QDate::currentDate();
     // Nothing shown before the daily challenges have landed, and nothing stored.
     m_screen->decideDailyPrompt(today);
-    EXPECT_FALSE(m_screen->sheets()->showDailyPrompt());
+    EXPECT_FALSE(m_screen->sheets()->isShown(HomeSheets::Sheet::DailyPrompt));
     EXPECT_FALSE(UserDefaults::standard()->contains(key));
 
     runTask(m_home->load());
@@ -973,39 +995,42 @@ TEST_F(DashboardScreenTest, TheDailyPromptStoresItsDayOnlyWhenItShows)
     suppressedDependencies.testSwitches.suppressPrompts = true;
     DashboardScreen suppressed(suppressedDependencies);
     suppressed.decideDailyPrompt(today);
-    EXPECT_FALSE(suppressed.sheets()->showDailyPrompt());
+    EXPECT_FALSE(suppressed.sheets()->isShown(HomeSheets::Sheet::DailyPrompt));
     EXPECT_FALSE(UserDefaults::standard()->contains(key));
 
     m_screen->decideDailyPrompt(today);
-    EXPECT_TRUE(m_screen->sheets()->showDailyPrompt());
+    EXPECT_TRUE(m_screen->sheets()->isShown(HomeSheets::Sheet::DailyPrompt));
     EXPECT_EQ(UserDefaults::standard()->date(key), today.startOfDay());
-    m_screen->sheets()->setShowDailyPrompt(false);
+    m_screen->sheets()->close(HomeSheets::Sheet::DailyPrompt);
     m_screen->decideDailyPrompt(today);
-    EXPECT_FALSE(m_screen->sheets()->showDailyPrompt());
+    EXPECT_FALSE(m_screen->sheets()->isShown(HomeSheets::Sheet::DailyPrompt));
 }
 
 TEST_F(DashboardScreenTest, AJoinCodeWaitsForTheInboxToCloseThenShowsTheLeaderboardAMomentLater)
 {
-    m_screen->sheets()->setShowNotifications(true);
+    m_screen->openNotifications();
     m_router->setJoinCodeToOpen(u"FRIENDS1"_s);
     EXPECT_FALSE(m_screen->joinPresenter().readySince());
 
     QElapsedTimer sinceClosed;
     sinceClosed.start();
-    m_screen->sheets()->setShowNotifications(false);
+    m_screen->sheets()->close(HomeSheets::Sheet::Notifications);
     EXPECT_TRUE(m_screen->joinPresenter().readySince());
-    ASSERT_TRUE(runUntil([&] { return m_screen->sheets()->showLeaderboard(); }));
+    ASSERT_TRUE(
+            runUntil([&] { return m_screen->sheets()->isShown(HomeSheets::Sheet::Leaderboard); }));
     EXPECT_GE(sinceClosed.elapsed(), qint64(JoinPresenter::readyDelay * 1000) - 20);
     EXPECT_EQ(m_screen->joinPresenter().attempts(), 1);
 
     // Not taken in time: the sheet goes, and comes back after the next quiet moment.
-    ASSERT_TRUE(runUntil([&] { return !m_screen->sheets()->showLeaderboard(); }));
-    ASSERT_TRUE(runUntil([&] { return m_screen->sheets()->showLeaderboard(); }));
+    ASSERT_TRUE(
+            runUntil([&] { return !m_screen->sheets()->isShown(HomeSheets::Sheet::Leaderboard); }));
+    ASSERT_TRUE(
+            runUntil([&] { return m_screen->sheets()->isShown(HomeSheets::Sheet::Leaderboard); }));
     EXPECT_EQ(m_screen->joinPresenter().attempts(), 2);
 
     // Taken: the sheet stays, and no check is left running.
     m_router->setJoinCodeToOpen(std::nullopt);
-    EXPECT_TRUE(m_screen->sheets()->showLeaderboard());
+    EXPECT_TRUE(m_screen->sheets()->isShown(HomeSheets::Sheet::Leaderboard));
     EXPECT_FALSE(m_screen->joinPresenter().presentedAt());
 }
 
@@ -1093,9 +1118,10 @@ TEST_F(DashboardScreenTest, ANewBankConnectionAsksForTheDisclosureOnceAndOffersI
     router->setPendingCDRDisclosurePrompt(true);
     EXPECT_FALSE(router->pendingCDRDisclosurePrompt());
     ASSERT_EQ(disclosure->states.count(), 1);
-    EXPECT_FALSE(screen.sheets()->showCDRDisclosure());
+    EXPECT_FALSE(screen.sheets()->isShown(HomeSheets::Sheet::CDRDisclosure));
     disclosure->states.answer(0, disclosureState(true, false, true));
-    EXPECT_TRUE(runUntil([&] { return screen.sheets()->showCDRDisclosure(); }));
+    EXPECT_TRUE(
+            runUntil([&] { return screen.sheets()->isShown(HomeSheets::Sheet::CDRDisclosure); }));
 }
 
 // The disclosure's read belongs to the screen: the screen going (as at a sign-out) ends it.
@@ -1118,13 +1144,37 @@ TEST_F(DashboardScreenTest, AFinishedBudgetSetupClosesItsSheetAndReadsTheHomeDat
 {
     runTask(m_home->load());
     const std::size_t reads = m_server.fake.requestCount("GET", "bank/accounts/");
-    m_screen->sheets()->setShowBudgetSetup(true);
+    m_screen->sheets()->open(HomeSheets::Sheet::BudgetSetup);
     m_screen->finishBudgetSetup();
-    EXPECT_FALSE(m_screen->sheets()->showBudgetSetup());
+    EXPECT_FALSE(m_screen->sheets()->isShown(HomeSheets::Sheet::BudgetSetup));
     EXPECT_TRUE(runUntil([&] {
         return m_server.fake.requestCount("GET", "bank/accounts/") == reads + 1
                 && !m_home->isRefreshing();
     }));
+}
+
+// Home going while one of its sheets stands and others wait: none of them is presented, and what
+// follows a sheet's going (home read again after the goal form or a bank connection) does not run
+// for a screen that has gone.
+TEST_F(DashboardScreenTest, HomeGoingWithSheetsWaitingPresentsNoneAndReadsNothingForThem)
+{
+    runTask(m_home->load());
+    const std::size_t reads = m_server.fake.requestCount("GET", "bank/accounts/");
+    HomeSheets *sheets = m_screen->sheets();
+    QSignalSpy presented(sheets, &HomeSheets::presented);
+    QSignalSpy closed(sheets, &HomeSheets::closed);
+    sheets->setPresentable(true);
+    sheets->open(HomeSheets::Sheet::GoalForm);
+    m_screen->connectBank(u"accounts_row"_s);
+    m_screen->openRewards();
+    ASSERT_EQ(presented.size(), 1);
+
+    m_screen.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presented.size(), 1);
+    EXPECT_TRUE(closed.isEmpty());
+    EXPECT_FALSE(m_home->isRefreshing());
+    EXPECT_EQ(m_server.fake.requestCount("GET", "bank/accounts/"), reads);
 }
 
 } // namespace

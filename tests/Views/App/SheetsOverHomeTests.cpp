@@ -12,6 +12,7 @@
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QAccessible>
+#include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -163,7 +164,7 @@ protected:
         runTask(CoinStore::shared()->refresh());
         CoinStore::shared()->levelUpCelebrated();
         m_view.settle();
-        screen()->sheets()->setShowDailyPrompt(false);
+        screen()->sheets()->close(HomeSheets::Sheet::DailyPrompt);
         screen()->celebrations()->dismissCheckInConfetti();
         ASSERT_TRUE(runUntil([&] {
             m_view.settle();
@@ -233,27 +234,31 @@ protected:
         news.id = u"wn-1"_s;
         news.title = u"Budgets that roll over"_s;
         return {
-                {"rewards", [this] { screen()->sheets()->setShowRewards(true); }, u"rewards"_s,
-                 u"Rewards"_s},
+                {"rewards", [this] { screen()->openRewards(); }, u"rewards"_s, u"Rewards"_s},
                 {"store", [this] { m_view.click(u"dashboard-store"_s); }, u"store"_s, u"Store"_s},
                 {"leaderboard", [this] { m_view.click(u"dashboard-leaderboard"_s); },
                  u"leaderboard"_s, u"Leaderboard"_s},
                 {"notifications", [this] { m_view.click(u"dashboard-notifications"_s); },
                  u"notifications-sheet"_s, u"Notifications"_s},
-                {"daily prompt", [this] { screen()->sheets()->setShowDailyPrompt(true); },
+                {"daily prompt",
+                 [this] { screen()->sheets()->open(HomeSheets::Sheet::DailyPrompt); },
                  u"daily-prompt"_s, u"Your daily challenges are ready"_s},
                 // Named by a title of ours until the service's words for it have come.
-                {"disclosure", [this] { screen()->sheets()->setShowCDRDisclosure(true); },
+                {"disclosure",
+                 [this] { screen()->sheets()->open(HomeSheets::Sheet::CDRDisclosure); },
                  u"cdr-disclosure"_s, u"Email Summaries"_s},
                 {"level-up", [this] { m_home->setShowLevelUp(true); }, u"level-up"_s,
                  u"Level up"_s},
-                {"goal suggestions", [this] { screen()->sheets()->setShowGoalSuggestions(true); },
+                {"goal suggestions",
+                 [this] { screen()->sheets()->open(HomeSheets::Sheet::GoalSuggestions); },
                  u"goal-suggestions-sheet"_s, u"Start your savings journey"_s},
-                {"goal form", [this] { screen()->sheets()->setShowGoalForm(true); }, u"goal-form"_s,
-                 u"New Goal"_s},
-                {"budget setup", [this] { screen()->sheets()->setShowBudgetSetup(true); },
+                {"goal form", [this] { screen()->sheets()->open(HomeSheets::Sheet::GoalForm); },
+                 u"goal-form"_s, u"New Goal"_s},
+                {"budget setup",
+                 [this] { screen()->sheets()->open(HomeSheets::Sheet::BudgetSetup); },
                  u"budget-setup"_s, u"Set Your Budgets"_s},
-                {"connect bank", [this] { screen()->sheets()->setShowConnectBank(true); },
+                {"connect bank",
+                 [this] { screen()->sheets()->open(HomeSheets::Sheet::ConnectBank); },
                  u"connect-bank-view"_s, u"Connect your bank."_s},
                 {"what's new",
                  [this, news] {
@@ -271,12 +276,9 @@ protected:
     {
         m_sheets.requestClose();
         if (DashboardScreen *home = screen()) {
-            for (const char *flag :
-                 {"showRewards", "showStore", "showLeaderboard", "showNotifications",
-                  "showDailyPrompt", "showCDRDisclosure", "showGoalSuggestions", "showGoalForm",
-                  "showBudgetSetup", "showConnectBank"})
-                home->sheets()->setProperty(flag, false);
-            home->dismissLevelUp();
+            const QMetaEnum sheets = QMetaEnum::fromType<HomeSheets::Sheet>();
+            for (int index = 0; index < sheets.keyCount(); ++index)
+                home->sheets()->close(HomeSheets::Sheet(sheets.value(index)));
         }
         m_review->setPresented(false);
         PasskeyPromptStore::shared()->setPresented(false);
@@ -403,7 +405,7 @@ TEST_F(SheetsOverHomeTest, EverySheetIsHeardAsADialogNamedByItsTitleWithEachCont
 // confetti, waiting for the sheets to go, does not take its turn in between.
 TEST_F(SheetsOverHomeTest, APickInTheDailyPromptHandsTheKeyboardFromSheetToSheet)
 {
-    screen()->sheets()->setShowDailyPrompt(true);
+    screen()->sheets()->open(HomeSheets::Sheet::DailyPrompt);
     QQuickItem *prompt = m_view.waitFor(u"daily-prompt"_s);
     ASSERT_TRUE(prompt);
     m_home->setShowCheckInConfetti(true);
@@ -468,7 +470,7 @@ TEST_F(SheetsOverHomeTest, ASheetClosingGivesTheKeyboardToTheSheetWaitingForItsT
 // own name alone: what was earned, never Home's figures around it nor its texts a second time.
 TEST_F(SheetsOverHomeTest, TheCheckInConfettiIsHeardByItsOwnName)
 {
-    screen()->sheets()->setShowDailyPrompt(true);
+    screen()->sheets()->open(HomeSheets::Sheet::DailyPrompt);
     ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
     m_home->setShowCheckInConfetti(true);
     m_view.activate();
@@ -477,7 +479,7 @@ TEST_F(SheetsOverHomeTest, TheCheckInConfettiIsHeardByItsOwnName)
     QStringList said;
     {
         const KeyboardTrail trail(m_view.window(), contentLayer());
-        screen()->sheets()->setShowDailyPrompt(false);
+        screen()->sheets()->close(HomeSheets::Sheet::DailyPrompt);
         ASSERT_TRUE(runUntil([&] {
             m_view.settle();
             return m_view.isShown(u"confetti-overlay"_s);
@@ -622,13 +624,13 @@ TEST_F(SheetsOverHomeTest, TheRewardsLinksOpenTheirScreensInTheSheetAndNothingUn
     for (const auto &[link, screenName] : {std::pair {u"rewards-link-store"_s, u"store"_s},
                                            std::pair {u"rewards-link-donate"_s, u"donate"_s}}) {
         SCOPED_TRACE(link.toStdString());
-        screen()->sheets()->setShowRewards(true);
+        screen()->openRewards();
         ASSERT_TRUE(m_view.waitFor(link));
         m_view.click(link);
         ASSERT_EQ(m_router->selection(), 0) << "home stays";
         EXPECT_TRUE(m_view.waitFor(screenName));
         EXPECT_EQ(m_sheets.depth(), 1);
-        EXPECT_TRUE(screen()->sheets()->showRewards());
+        EXPECT_TRUE(screen()->sheets()->isShown(HomeSheets::Sheet::Rewards));
         EXPECT_EQ(m_view.find(u"navigation-stack"_s)->property("depth").toInt(), 1);
         closeEverySheet();
     }
@@ -690,7 +692,7 @@ TEST_F(SheetsOverHomeTest, HomeAndTheHubShowOneStandingRightAfterACompletionInEi
         return home() != before;
     })) << "home still shows "
         << before.xp.toStdString() << " XP";
-    screen()->sheets()->setShowRewards(true);
+    screen()->openRewards();
     ASSERT_TRUE(m_view.waitFor(u"rewards-score"_s));
     ASSERT_TRUE(runUntil([&] {
         m_view.settle();
@@ -728,8 +730,8 @@ TEST_F(SheetsOverHomeTest, HomeAndTheHubShowOneStandingRightAfterACompletionInEi
 TEST_F(SheetsOverHomeTest, PromptsComeOneAtATimeAndTheConfettiWaitsForThem)
 {
     m_home->setShowCheckInConfetti(true);
-    screen()->sheets()->setShowCDRDisclosure(true);
-    screen()->sheets()->setShowDailyPrompt(true);
+    screen()->sheets()->open(HomeSheets::Sheet::CDRDisclosure);
+    screen()->sheets()->open(HomeSheets::Sheet::DailyPrompt);
     m_home->setShowLevelUp(true);
     PasskeyPromptStore::shared()->setPresented(true);
     const QStringList prompts
@@ -755,11 +757,11 @@ TEST_F(SheetsOverHomeTest, PromptsComeOneAtATimeAndTheConfettiWaitsForThem)
         shown.append(showing);
         // Each prompt's own way out.
         if (showing.contains(u"cdr-disclosure"_s))
-            screen()->sheets()->setShowCDRDisclosure(false);
+            screen()->sheets()->close(HomeSheets::Sheet::CDRDisclosure);
         if (showing.contains(u"daily-prompt"_s))
-            screen()->sheets()->setShowDailyPrompt(false);
+            screen()->sheets()->close(HomeSheets::Sheet::DailyPrompt);
         if (showing.contains(u"level-up"_s))
-            screen()->dismissLevelUp();
+            screen()->sheets()->close(HomeSheets::Sheet::LevelUp);
         if (showing.contains(u"passkey-prompt"_s))
             PasskeyPromptStore::shared()->setPresented(false);
     }

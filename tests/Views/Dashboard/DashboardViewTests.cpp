@@ -173,7 +173,7 @@ protected:
         // The demo's check-in reaches a new level, which home celebrates at once: put away with
         // the confetti.
         if (m_home->showLevelUp())
-            screen()->dismissLevelUp();
+            screen()->sheets()->close(HomeSheets::Sheet::LevelUp);
         m_view.settle();
         return root;
     }
@@ -504,16 +504,16 @@ TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)
     screenshotAll(u"DashboardView-empty"_s);
 
     m_view.click(itemsIn(m_view.find(u"accounts-empty"_s), u"empty-state-action"_s).value(0));
-    EXPECT_TRUE(screen()->sheets()->showConnectBank());
+    EXPECT_TRUE(screen()->sheets()->isShown(HomeSheets::Sheet::ConnectBank));
     ASSERT_FALSE(analytics.client().captures.isEmpty());
     EXPECT_EQ(analytics.client().captures.last().event, u"dashboard_connect_bank_tapped"_s);
     EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"accounts_row"_s);
 
-    screen()->sheets()->setShowConnectBank(false);
+    screen()->sheets()->close(HomeSheets::Sheet::ConnectBank);
     ASSERT_TRUE(m_view.isShown(u"net-worth-invitation-page"_s));
     EXPECT_FALSE(m_view.isShown(u"page-dots"_s));
     m_view.click(u"net-worth-connect-bank"_s);
-    EXPECT_TRUE(screen()->sheets()->showConnectBank());
+    EXPECT_TRUE(screen()->sheets()->isShown(HomeSheets::Sheet::ConnectBank));
     EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"card"_s);
 }
 
@@ -771,10 +771,10 @@ TEST_F(DashboardViewTest, AtTheTopLevelTheStripSaysSoAndTheCoinPillOpensOnlyTheS
     screenshotAll(u"ProgressStrip-max-level"_s);
 
     m_view.click(u"progress-coins-pill"_s);
-    EXPECT_TRUE(screen()->sheets()->showStore());
-    EXPECT_FALSE(screen()->sheets()->showRewards());
+    EXPECT_TRUE(screen()->sheets()->isShown(HomeSheets::Sheet::Store));
+    EXPECT_FALSE(screen()->sheets()->isShown(HomeSheets::Sheet::Rewards));
     m_view.click(u"progress-strip-button"_s);
-    EXPECT_TRUE(screen()->sheets()->showRewards());
+    EXPECT_TRUE(screen()->sheets()->isShown(HomeSheets::Sheet::Rewards));
 }
 
 TEST_F(DashboardViewTest, AMissionAtEightyPercentIsCriticalAndRedThroughout)
@@ -939,7 +939,7 @@ TEST_F(DailyPromptContentTest, ACardTapClosesThePromptAndOpensTheSheetAMomentLat
     m_screen = std::make_unique<DashboardScreen>();
     runTask(m_home->load());
     ASSERT_GT(m_screen->dailyChallengeCards()->count(), 0);
-    m_screen->sheets()->setShowDailyPrompt(true);
+    m_screen->sheets()->open(HomeSheets::Sheet::DailyPrompt);
     QQuickItem *prompt
             = m_view.load(u"DailyPromptContent"_s,
                           {{u"dashboard"_s, QVariant::fromValue(m_screen.get())}}, QSize(520, 320));
@@ -949,7 +949,7 @@ TEST_F(DailyPromptContentTest, ACardTapClosesThePromptAndOpensTheSheetAMomentLat
     screenshotAll(u"DailyPrompt"_s);
 
     m_view.click(u"daily-challenge-card"_s);
-    EXPECT_FALSE(m_screen->sheets()->showDailyPrompt());
+    EXPECT_FALSE(m_screen->sheets()->isShown(HomeSheets::Sheet::DailyPrompt));
     EXPECT_TRUE(m_screen->selectedChallenge().isEmpty());
     EXPECT_TRUE(runUntil([&] { return !m_screen->selectedChallenge().isEmpty(); }));
 }
@@ -994,12 +994,74 @@ TEST_F(DashboardViewTest, APickInTheDailyPromptKeepsTheKeyboardInsideTheSheets)
     EXPECT_TRUE(inside(m_view.window().activeFocusItem(), u"sheet-1"_s))
             << held.join(u" | "_s).toStdString();
 
+    // Back on home: its screen, or the buttons it puts in the window's toolbar, which come first
+    // when the prompt came by itself (behind the level-up) with the keyboard on nothing.
     m_view.press(Qt::Key_Escape);
     ASSERT_TRUE(runUntil([&] { return !m_view.find(u"daily-challenge-sheet"_s); }));
     m_view.settle();
     const QQuickItem *focused = m_view.window().activeFocusItem();
     ASSERT_TRUE(focused);
-    EXPECT_TRUE(inside(focused, u"dashboard"_s)) << focused->objectName().toStdString();
+    EXPECT_TRUE(inside(focused, u"dashboard"_s) || inside(focused, u"dashboard-toolbar-items"_s))
+            << focused->objectName().toStdString();
+}
+
+// Home's sheets come one at a time: a level-up reached while the prompt stands waits behind it,
+// and closing the prompt takes the keyboard straight to the level-up, so that a reader hears the
+// one dialog after the other and nothing of home between the two.
+TEST_F(DashboardViewTest, ASheetWaitingBehindTheOneShownTakesTheKeyboardStraightFromIt)
+{
+    ASSERT_TRUE(showWithSheets());
+    ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
+    m_view.activate();
+    m_view.settle();
+    m_home->setShowLevelUp(true);
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"level-up"_s)) << "waits for the prompt to go";
+    EXPECT_EQ(m_sheets.depth(), 1);
+    m_view.screenReader().forget();
+    QStringList held;
+    const QObject watching;
+    QObject::connect(&m_view.window(), &QQuickWindow::activeFocusItemChanged, &watching, [&] {
+        const QQuickItem *focused = m_view.window().activeFocusItem();
+        for (const QQuickItem *item = focused; item; item = item->parentItem()) {
+            if (item->objectName() == u"dashboard"_s || item->objectName() == u"toolbar"_s) {
+                held << focused->objectName();
+                return;
+            }
+        }
+    });
+
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"level-up"_s); }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"daily-prompt"_s));
+    EXPECT_EQ(m_sheets.depth(), 1);
+    EXPECT_TRUE(held.isEmpty()) << "home had the keyboard: " << held.join(u" | "_s).toStdString();
+    const QStringList said = m_view.screenReader().said();
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_EQ(said.first(), u"dialog: Level up"_s) << said.join(u" | "_s).toStdString();
+
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0 && !m_home->showLevelUp(); }));
+}
+
+// Home going while one of its sheets stands and others wait for their turn takes them all away:
+// none is left in the window, and none comes once home has gone.
+TEST_F(DashboardViewTest, HomeGoingWithSheetsWaitingLeavesNoneOfThemInTheWindow)
+{
+    ASSERT_TRUE(showWithSheets());
+    ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
+    screen()->openStore();
+    screen()->openNotifications();
+    m_home->setShowLevelUp(true);
+    m_view.settle();
+    EXPECT_EQ(m_sheets.depth(), 1);
+
+    m_view.clear();
+    m_view.settle();
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_FALSE(m_view.isShown(u"daily-prompt"_s));
+    EXPECT_FALSE(m_view.isShown(u"store"_s));
 }
 
 // The day's first visit offers every one of the day's challenges whole in its sheet, as many to
@@ -1061,7 +1123,7 @@ TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
     // The day's first visit greets with the prompt; the sheets asked for meanwhile would wait
     // for it.
     ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
-    screen()->sheets()->setShowDailyPrompt(false);
+    screen()->sheets()->close(HomeSheets::Sheet::DailyPrompt);
     ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
 
     const struct
@@ -1070,20 +1132,19 @@ TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
         std::function<void()> open;
         QString shown;
     } cases[] = {
-            {"the strip", [&] { screen()->sheets()->setShowRewards(true); },
-             u"rewards-level-name"_s},
-            {"the coin pill", [&] { screen()->sheets()->setShowStore(true); }, u"store"_s},
-            {"the header", [&] { screen()->sheets()->setShowLeaderboard(true); }, u"leaderboard"_s},
+            {"the strip", [&] { screen()->openRewards(); }, u"rewards-level-name"_s},
+            {"the coin pill", [&] { screen()->openStore(); }, u"store"_s},
+            {"the header", [&] { screen()->openLeaderboard(); }, u"leaderboard"_s},
             {"a level change", [&] { m_home->setShowLevelUp(true); }, u"level-up"_s},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         test.open();
         ASSERT_TRUE(m_view.waitFor(test.shown));
-        screen()->sheets()->setShowRewards(false);
-        screen()->sheets()->setShowStore(false);
-        screen()->sheets()->setShowLeaderboard(false);
-        screen()->dismissLevelUp();
+        screen()->sheets()->close(HomeSheets::Sheet::Rewards);
+        screen()->sheets()->close(HomeSheets::Sheet::Store);
+        screen()->sheets()->close(HomeSheets::Sheet::Leaderboard);
+        screen()->sheets()->close(HomeSheets::Sheet::LevelUp);
         ASSERT_TRUE(runUntil([&] {
             m_view.settle();
             return !m_view.isShown(test.shown);
@@ -1202,9 +1263,11 @@ TEST_F(DashboardViewTest, TheTriviaSheetGoesCleanlyWhenAnsweredLeftOrTakenAwayWi
 // the keyboard: Return presses its way on, as a dialog's default button.
 TEST_F(DashboardViewTest, TheDailyPromptIsHeardAsADialogAndTakesTheKeyboard)
 {
+    // The prompt may come as home's first showing ends, straight behind the level-up it
+    // celebrates: heard from the start.
+    m_view.screenReader().forget();
     ASSERT_TRUE(showWithSheets());
     m_view.activate();
-    m_view.screenReader().forget();
     ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
     m_view.settle();
     EXPECT_TRUE(m_view.screenReader().said().contains(u"dialog: Your daily challenges are ready"_s))
@@ -1218,7 +1281,7 @@ TEST_F(DashboardViewTest, TheDailyPromptIsHeardAsADialogAndTakesTheKeyboard)
     EXPECT_TRUE(inSheet()) << "the prompt has the keyboard as it shows";
     m_view.press(Qt::Key_Return);
     EXPECT_TRUE(runUntil([&] { return !m_view.isShown(u"daily-prompt"_s); }));
-    EXPECT_FALSE(screen()->sheets()->showDailyPrompt());
+    EXPECT_FALSE(screen()->sheets()->isShown(HomeSheets::Sheet::DailyPrompt));
 }
 
 // The sheets home's own buttons open, each with what the user's data held at that moment, and
@@ -1244,7 +1307,7 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
     EXPECT_LT(panel->height(), prompt->implicitHeight() + 100);
     m_view.press(Qt::Key_Escape);
     ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"daily-prompt"_s); }));
-    EXPECT_FALSE(screen()->sheets()->showDailyPrompt());
+    EXPECT_FALSE(screen()->sheets()->isShown(HomeSheets::Sheet::DailyPrompt));
 
     const struct
     {
@@ -1291,9 +1354,10 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
             m_view.press(Qt::Key_Escape);
             ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
             EXPECT_EQ(m_sheets.depth(), 0);
-            EXPECT_FALSE(screen()->sheets()->showStore() || screen()->sheets()->showLeaderboard()
-                         || screen()->sheets()->showRewards()
-                         || screen()->sheets()->showNotifications());
+            EXPECT_FALSE(screen()->sheets()->isShown(HomeSheets::Sheet::Store)
+                         || screen()->sheets()->isShown(HomeSheets::Sheet::Leaderboard)
+                         || screen()->sheets()->isShown(HomeSheets::Sheet::Rewards)
+                         || screen()->sheets()->isShown(HomeSheets::Sheet::Notifications));
             if (byKeyboard) {
                 EXPECT_TRUE(control->hasActiveFocus()) << "the keyboard is back where it was";
             }
@@ -1699,8 +1763,8 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
         }
         ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"goal-form"_s); }));
         EXPECT_EQ(m_sheets.depth(), 0);
-        EXPECT_FALSE(screen()->sheets()->showGoalForm()
-                     || screen()->sheets()->showGoalSuggestions());
+        EXPECT_FALSE(screen()->sheets()->isShown(HomeSheets::Sheet::GoalForm)
+                     || screen()->sheets()->isShown(HomeSheets::Sheet::GoalSuggestions));
         // The form's end reloads home, over this test's service.
         EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
         if (saves) {
@@ -1850,8 +1914,8 @@ TEST_F(DashboardViewTest, TheChecklistAndTheEmptyAccountsOpenTheirSetUpSheetsAnd
         m_view.click(TestSupport::ViewHarness::findIn(sheet, test.close));
         ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
         EXPECT_EQ(m_sheets.depth(), 0);
-        EXPECT_FALSE(screen()->sheets()->showBudgetSetup()
-                     || screen()->sheets()->showConnectBank());
+        EXPECT_FALSE(screen()->sheets()->isShown(HomeSheets::Sheet::BudgetSetup)
+                     || screen()->sheets()->isShown(HomeSheets::Sheet::ConnectBank));
         // Either sheet's end reloads home, over this test's service.
         EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
         m_view.find(u"dashboard-scroll"_s)->setProperty("contentY", 0);
