@@ -118,7 +118,7 @@ constexpr auto windowSource = R"(
         }
 
         function pushGoalDetail() {
-            stack.push(goalDetail)
+            stack.pushBuilt(goalDetail, {})
         }
 
         function pushTagDetail() {
@@ -141,7 +141,7 @@ constexpr auto windowSource = R"(
         }
 
         // As the main window builds a section: in the background, between frames.
-        StackView {
+        ScreenStack {
             id: stack
             objectName: "stack"
             anchors.fill: parent

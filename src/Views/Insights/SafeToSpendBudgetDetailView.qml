@@ -11,7 +11,7 @@ Item {
     id: view
 
     required property string budgetId
-    required property StackView navigation
+    required property ScreenStack navigation
     property SheetHost sheetHost: null
 
     signal closeRequested()

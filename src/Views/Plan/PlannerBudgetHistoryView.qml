@@ -11,7 +11,7 @@ Item {
 
     required property string budgetId
     required property PeriodPlannerScreen plannerScreen
-    required property StackView navigation
+    required property ScreenStack navigation
     property SheetHost sheetHost: null
 
     // The CategoryBudget, or undefined.

@@ -12,7 +12,7 @@ Item {
     id: view
 
     // The stack the detail screens go onto.
-    required property StackView navigation
+    required property ScreenStack navigation
     // Pushed over another screen, with a way back; the sidebar's own entry has none.
     property bool showsBack: true
     // The window's toolbar, where the screen is the section's own: the window's title names it
@@ -86,7 +86,7 @@ Item {
             Connections {
                 target: page.item as RecurringExpensesPage
                 function onExpenseOpened(expenseId: string) {
-                    view.navigation.push(detailScreen, { expenseId: expenseId })
+                    view.navigation.pushBuilt(detailScreen, { expenseId: expenseId })
                 }
             }
         }
