@@ -25,8 +25,9 @@ namespace PushedScreenTests {
 // A window whose navigation stack starts at the screen "root", with a sheet host. Every screen
 // wears the pushed bar and asks its opener to take it away, as the application's screens do.
 // `push` opens one on the window's stack, `build` one made in the background and pushed once
-// whole (`cancelledBuilds` counts those dropped), `pushHub` a screen holding a stack of its own,
-// `pushCelebration` a screen under a confetti overlay, `presentStack` a sheet holding a stack
+// whole (`cancelledBuilds` counts those dropped), `buildOnSpareStack` one on a second stack that
+// `showSpareStack` makes and `dropSpareStack` takes away, `pushHub` a screen holding a stack of its
+// own, `pushCelebration` a screen under a confetti overlay, `presentStack` a sheet holding a stack
 // with a screen pushed over its root, and `presentPlain` a sheet with a close bar and nothing
 // else.
 constexpr auto windowSource = R"(
@@ -48,6 +49,15 @@ constexpr auto windowSource = R"(
         }
         function cancelBuild() {
             stack.cancelBuild()
+        }
+        function showSpareStack() {
+            spare.active = true
+        }
+        function buildOnSpareStack(name) {
+            spare.item.pushBuilt(screen, { name: name })
+        }
+        function dropSpareStack() {
+            spare.active = false
         }
         function pushHub() {
             stack.push(hubScreen, {}, StackView.Immediate)
@@ -147,6 +157,15 @@ constexpr auto windowSource = R"(
             onBuildCancelled: component => {
                 if (component === screen)
                     window.cancelledBuilds += 1
+            }
+        }
+        Loader {
+            id: spare
+            anchors.fill: parent
+            active: false
+            sourceComponent: ScreenStack {
+                objectName: "spare-stack"
+                initialItem: Screen { name: "spare-root" }
             }
         }
         SheetHost { id: host }
@@ -437,6 +456,35 @@ TEST_F(PushedScreenTest, anOverlayThatTakesTheKeyboardKeepsEscapeForItself)
     m_view.press(Qt::Key_Escape);
     settle();
     EXPECT_EQ(top(), u"root"_s);
+}
+
+// A screen half made when the stack making it goes (its section or sheet closing) goes with the
+// stack, and what was made of it with it.
+TEST_F(PushedScreenTest, aScreenHalfMadeGoesWithTheStackMakingIt)
+{
+    call("showSpareStack");
+    QQuickItem *spareStack = m_view.find(u"spare-stack"_s);
+    ASSERT_TRUE(spareStack);
+    QMetaObject::invokeMethod(m_root, "buildOnSpareStack", Q_ARG(QVariant, u"spare-pushed"_s));
+    // Until the screen stands, hidden, on the stack's place, and is not whole yet.
+    QList<QPointer<QQuickItem>> halfMade;
+    while (halfMade.isEmpty() && spareStack->property("isBuilding").toBool()) {
+        buildOneStep();
+        for (QQuickItem *made : spareStack->childItems()) {
+            if (made->objectName() != u"spare-root"_s && !made->isVisible())
+                halfMade.append(made);
+        }
+    }
+    ASSERT_FALSE(halfMade.isEmpty()) << "the screen is made on the stack's place";
+    ASSERT_TRUE(spareStack->property("isBuilding").toBool());
+
+    call("dropSpareStack");
+
+    EXPECT_FALSE(m_view.find(u"spare-stack"_s));
+    for (const QPointer<QQuickItem> &made : halfMade)
+        EXPECT_FALSE(made) << "nothing of the half-made screen is left";
+    EXPECT_EQ(top(), u"root"_s) << "the window's own stack is untouched";
+    EXPECT_FALSE(m_view.find(u"spare-pushed"_s));
 }
 
 } // namespace PushedScreenTests
