@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // The budget a safe-to-spend line opens, by its id: its budget page once the budget is found,

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // What a planner budget line opens: the history of the planner's budget with that id, with the

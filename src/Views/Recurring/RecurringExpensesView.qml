@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // The recurring charges the service detected: the confirmed total and a month calendar of the
