@@ -118,7 +118,7 @@ constexpr auto windowSource = R"(
         }
 
         function pushGoalDetail() {
-            stack.push(goalDetail)
+            stack.pushBuilt(goalDetail, {})
         }
 
         function pushTagDetail() {
@@ -141,7 +141,7 @@ constexpr auto windowSource = R"(
         }
 
         // As the main window builds a section: in the background, between frames.
-        StackView {
+        ScreenStack {
             id: stack
             objectName: "stack"
             anchors.fill: parent
@@ -687,9 +687,14 @@ public:
             return;
         QString other;
         for (int row = 0; row < detail->periods()->rowCount() && other.isEmpty(); ++row) {
-            const QString value = detail->periods()->get(row).value(u"value"_s).toString();
-            if (value != detail->period())
-                other = value;
+            const QString period = detail->periods()->get(row).value(u"key"_s).toString();
+            if (period != detail->period())
+                other = period;
+        }
+        // Choosing no period changes nothing, and the step would wait for a change to come.
+        if (other.isEmpty()) {
+            m_state.SkipWithError("the tag's detail offers no other period");
+            return;
         }
         measure(
                 "period", [&] { detail->choosePeriod(other); },

@@ -103,6 +103,7 @@ Item {
     // again it shows what it had and refreshes as it does each time it comes into view. Screens
     // pushed over a section go with a change of section.
     function showSection() {
+        navigation.cancelBuild()
         navigation.pop(null)
         main.shownEntry = tabs.shownSectionEntry(tabs.selection)
     }

@@ -14,7 +14,7 @@ Item {
     required property var budget
     required property GamificationViewModel vm
     property bool showsBack: true
-    required property StackView navigation
+    required property ScreenStack navigation
     property SheetHost sheetHost: null
 
     readonly property BudgetHistoryModel history: BudgetScreens.history(view.vm, view.budget, view)
@@ -435,7 +435,7 @@ Item {
                             Accessible.role: Accessible.Button
                             Accessible.name: contentItem?.Accessible.name ?? ""
                             // qmllint disable unqualified
-                            onClicked: view.navigation.push(periodDetail, {
+                            onClicked: view.navigation.pushBuilt(periodDetail, {
                                 period: entry.period,
                                 budget: view.budget
                             })

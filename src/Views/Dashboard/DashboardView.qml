@@ -13,7 +13,7 @@ Item {
 
     // The detail column's navigation stack, which pushed screens go onto, and the window's
     // sheets.
-    required property StackView navigation
+    required property ScreenStack navigation
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items.
     property Item toolbar: null
@@ -35,7 +35,7 @@ Item {
             view.navigation.push(transactionsScreen)
         }
         function onGoalDetailRequested(goalId: string) {
-            view.navigation.push(goalDetailScreen, { goalId: goalId })
+            view.navigation.pushBuilt(goalDetailScreen, { goalId: goalId })
         }
     }
     // Each time the screen comes into view: as it is made, and as the window's section shown
@@ -67,7 +67,14 @@ Item {
     }
 
     // Each pushed screen goes back with its own back control; leaving the stack, however it
-    // left, lowers the flag that says it stands.
+    // left, lowers the flag that says it stands, and so does a screen that never came.
+    Connections {
+        target: view.navigation
+        function onBuildCancelled(component: Component) {
+            if (component === goalDetailScreen)
+                screen.sheets.shownGoal = ""
+        }
+    }
     // In the window's toolbar: the store, the leaderboard and the inbox.
     Row {
         objectName: "dashboard-toolbar-items"
@@ -632,7 +639,7 @@ Item {
                         Connections {
                             target: recurringPart.item as HomeRecurringRows
                             function onExpenseOpened(expenseId: string) {
-                                view.navigation.push(recurringDetail, { expenseId: expenseId })
+                                view.navigation.pushBuilt(recurringDetail, { expenseId: expenseId })
                             }
                         }
                         Item {

@@ -13,7 +13,7 @@ Item {
 
     // The detail column's navigation stack, which pushed screens go onto, and the window's
     // sheets.
-    required property StackView navigation
+    required property ScreenStack navigation
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items.
     property Item toolbar: null

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // The budget a safe-to-spend line opens, by its id: its budget page once the budget is found,
@@ -11,7 +10,7 @@ Item {
     id: view
 
     required property string budgetId
-    required property StackView navigation
+    required property ScreenStack navigation
     property SheetHost sheetHost: null
 
     signal closeRequested()

@@ -12,7 +12,7 @@ Item {
     id: view
 
     // The detail column's navigation stack and the window's sheets.
-    required property StackView navigation
+    required property ScreenStack navigation
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items, and its place for the section's
     // segments, which stays put whatever the items beside it are.
@@ -45,20 +45,20 @@ Item {
     Connections {
         target: planner
         function onBudgetHistoryRequested(budgetId: string) {
-            view.navigation.push(budgetHistory, { budgetId: budgetId })
+            view.navigation.pushBuilt(budgetHistory, { budgetId: budgetId })
         }
         function onOtherSpendingRequested(item: var, periodStart: string, periodEnd: string) {
-            view.navigation.push(otherSpending, {
+            view.navigation.pushBuilt(otherSpending, {
                 item: item,
                 periodStart: periodStart,
                 periodEnd: periodEnd
             })
         }
         function onBillRequested(billID: string) {
-            view.navigation.push(billDetail, { billID: billID })
+            view.navigation.pushBuilt(billDetail, { billID: billID })
         }
         function onSharedBudgetRequested(sharedBudgetID: string) {
-            view.navigation.push(sharedBudget, { budgetID: sharedBudgetID })
+            view.navigation.pushBuilt(sharedBudget, { budgetID: sharedBudgetID })
         }
         function onBudgetFormRequested() {
             createBudgetSheet.open({})

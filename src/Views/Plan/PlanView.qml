@@ -12,7 +12,7 @@ Item {
     id: view
 
     // The detail column's navigation stack and the window's sheets.
-    required property StackView navigation
+    required property ScreenStack navigation
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items, and its place for the section's
     // segments, which stays put whatever the items beside it are.
@@ -65,7 +65,15 @@ Item {
     Connections {
         target: screen
         function onBudgetHistoryRequested(budgetId: string) {
-            view.navigation.push(budgetHistory, { budgetId: budgetId })
+            view.navigation.pushBuilt(budgetHistory, { budgetId: budgetId })
+        }
+    }
+    // A history that never came is no history shown.
+    Connections {
+        target: view.navigation
+        function onBuildCancelled(component: Component) {
+            if (component === budgetHistory)
+                screen.budgetHistoryClosed()
         }
     }
     // From here on this file's ids, which the tools cannot resolve inside its components.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // What a planner budget line opens: the history of the planner's budget with that id, with the
@@ -11,7 +10,7 @@ Item {
 
     required property string budgetId
     required property PeriodPlannerScreen plannerScreen
-    required property StackView navigation
+    required property ScreenStack navigation
     property SheetHost sheetHost: null
 
     // The CategoryBudget, or undefined.

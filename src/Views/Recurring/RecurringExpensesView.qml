@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // The recurring charges the service detected: the confirmed total and a month calendar of the
@@ -12,7 +11,7 @@ Item {
     id: view
 
     // The stack the detail screens go onto.
-    required property StackView navigation
+    required property ScreenStack navigation
     // Pushed over another screen, with a way back; the sidebar's own entry has none.
     property bool showsBack: true
     // The window's toolbar, where the screen is the section's own: the window's title names it
@@ -86,7 +85,7 @@ Item {
             Connections {
                 target: page.item as RecurringExpensesPage
                 function onExpenseOpened(expenseId: string) {
-                    view.navigation.push(detailScreen, { expenseId: expenseId })
+                    view.navigation.pushBuilt(detailScreen, { expenseId: expenseId })
                 }
             }
         }

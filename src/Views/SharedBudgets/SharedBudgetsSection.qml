@@ -19,7 +19,7 @@ Item {
     // The create sheet is up; the embedding screen may raise it too.
     property bool showCreate: false
     // The detail column's navigation stack, for pushed details, and the window's sheets.
-    required property StackView navigation
+    required property ScreenStack navigation
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items, and the width they may take
     // there: with less, "Join with Code" shows its symbol alone, its name still heard and shown
@@ -48,7 +48,15 @@ Item {
     Connections {
         target: screen
         function onBudgetDetailRequested(budgetId: string) {
-            section.navigation.push(pushedDetail, { budgetID: budgetId })
+            section.navigation.pushBuilt(pushedDetail, { budgetID: budgetId })
+        }
+    }
+    // A detail that never came is no detail shown.
+    Connections {
+        target: section.navigation
+        function onBuildCancelled(component: Component) {
+            if (component === pushedDetail)
+                screen.budgetDetailClosed()
         }
     }
 

@@ -4,6 +4,7 @@
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SheetSizing.h"
 #include "ViewModels/Window/SidebarState.h"
+#include "Views/Window/StackPlace.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -12,17 +13,6 @@
 #include <utility>
 
 namespace {
-
-// Qt Quick Controls keep the StackView class to themselves: it is known by its name in the class
-// chain of the stack, and its attached StackView.index through the QML type system.
-const QMetaObject *stackViewClass(const QObject *object)
-{
-    for (const QMetaObject *type = object->metaObject(); type; type = type->superClass()) {
-        if (qstrcmp(type->className(), "QQuickStackView") == 0)
-            return type;
-    }
-    return nullptr;
-}
 
 QMetaProperty stackIndex(const QObject *stackPlace)
 {
@@ -119,12 +109,7 @@ void WindowLayout::followStackPlace()
     if (m_stackPlace)
         disconnect(m_stackPlace, nullptr, this, nullptr);
     m_stackPlace = nullptr;
-    QQuickItem *parent = m_item->parentItem();
-    const QMetaObject *stackView = parent ? stackViewClass(parent) : nullptr;
-    if (stackView) {
-        m_stackPlace = qmlAttachedPropertiesObject(
-                m_item, qmlAttachedPropertiesFunction(m_item, stackView), true);
-    }
+    m_stackPlace = StackPlace::of(m_item, m_item->parentItem());
     if (m_stackPlace) {
         // A stack numbers its screens as it pushes them, which may come after the item stands
         // on it.

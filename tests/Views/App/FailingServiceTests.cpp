@@ -371,7 +371,7 @@ protected:
                 + openedProperties + R"(
                 property PresentedSheets sheets
                 WindowLayout.presentedSheets: sheets
-                StackView {
+                ScreenStack {
                     id: stack
                     anchors.fill: parent
                     initialItem: )"

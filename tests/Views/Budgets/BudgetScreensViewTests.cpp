@@ -122,7 +122,7 @@ protected:
                 required property var vm
                 required property var budget
                 anchors.fill: parent
-                StackView {
+                ScreenStack {
                     id: stack
                     objectName: "stack"
                     anchors.fill: parent

@@ -69,7 +69,7 @@ constexpr auto homeSource = R"(
     Item {
         anchors.fill: parent
         Row { id: toolbar; objectName: "toolbar" }
-        StackView {
+        ScreenStack {
             id: stack
             anchors.fill: parent
             anchors.topMargin: 44
@@ -152,7 +152,7 @@ protected:
                 property PresentedSheets sheets
                 WindowLayout.presentedSheets: sheets
                 Row { id: toolbar; objectName: "toolbar" }
-                StackView {
+                ScreenStack {
                     id: stack
                     objectName: "stack"
                     anchors.fill: parent

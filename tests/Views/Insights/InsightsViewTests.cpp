@@ -112,7 +112,7 @@ protected:
                     anchors.right: parent.right
                     height: 44
                 }
-                StackView {
+                ScreenStack {
                     id: stack
                     anchors.fill: parent
                     anchors.topMargin: 44

@@ -323,7 +323,7 @@ TEST_F(SafeToSpendBreakdownViewTest, ABudgetThatIsGoneSaysSo)
     ASSERT_TRUE(m_view.loadSource(R"(
             import QtQuick.Controls
             import Pelfin
-            StackView {
+            ScreenStack {
                 id: stack
                 anchors.fill: parent
                 initialItem: SafeToSpendBudgetDetailView {

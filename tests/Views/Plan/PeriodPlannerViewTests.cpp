@@ -98,7 +98,7 @@ protected:
                     anchors.right: parent.right
                     height: 44
                 }
-                StackView {
+                ScreenStack {
                     id: stack
                     objectName: "stack"
                     anchors.fill: parent

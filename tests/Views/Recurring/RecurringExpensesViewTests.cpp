@@ -141,7 +141,7 @@ protected:
         QQuickItem *view = m_view.loadSource(R"(
             import QtQuick.Controls
             import Pelfin
-            StackView {
+            ScreenStack {
                 id: stack
                 initialItem: RecurringExpensesView {
                     navigation: stack
@@ -330,7 +330,7 @@ TEST_F(RecurringExpensesViewTest, ARowPushesItsChargesDetailWithAWayBack)
         import QtQuick
         import QtQuick.Controls
         import Pelfin
-        StackView {
+        ScreenStack {
             id: stack
             objectName: "stack"
             width: 900

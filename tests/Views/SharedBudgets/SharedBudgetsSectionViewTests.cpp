@@ -61,7 +61,7 @@ protected:
                     height: 44
                     spacing: 8
                 }
-                StackView {
+                ScreenStack {
                     id: stack
                     y: 44
                     width: parent.width

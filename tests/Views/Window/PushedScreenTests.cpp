@@ -7,12 +7,15 @@
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QPointer>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -21,8 +24,10 @@ namespace PushedScreenTests {
 
 // A window whose navigation stack starts at the screen "root", with a sheet host. Every screen
 // wears the pushed bar and asks its opener to take it away, as the application's screens do.
-// `push` opens one on the window's stack, `pushHub` a screen holding a stack of its own,
-// `pushCelebration` a screen under a confetti overlay, `presentStack` a sheet holding a stack
+// `push` opens one on the window's stack, `build` one made in the background and pushed once
+// whole (`cancelledBuilds` counts those dropped), `buildOnSpareStack` one on a second stack that
+// `showSpareStack` makes and `dropSpareStack` takes away, `pushHub` a screen holding a stack of its
+// own, `pushCelebration` a screen under a confetti overlay, `presentStack` a sheet holding a stack
 // with a screen pushed over its root, and `presentPlain` a sheet with a close bar and nothing
 // else.
 constexpr auto windowSource = R"(
@@ -33,10 +38,26 @@ constexpr auto windowSource = R"(
         id: window
         property PresentedSheets sheets
         property SheetChrome sheet: null
+        property int cancelledBuilds: 0
         WindowLayout.presentedSheets: sheets
 
         function push(name) {
             stack.push(screen, { name: name }, StackView.Immediate)
+        }
+        function build(name) {
+            stack.pushBuilt(screen, { name: name })
+        }
+        function cancelBuild() {
+            stack.cancelBuild()
+        }
+        function showSpareStack() {
+            spare.active = true
+        }
+        function buildOnSpareStack(name) {
+            spare.item.pushBuilt(screen, { name: name })
+        }
+        function dropSpareStack() {
+            spare.active = false
         }
         function pushHub() {
             stack.push(hubScreen, {}, StackView.Immediate)
@@ -128,11 +149,24 @@ constexpr auto windowSource = R"(
             Item { objectName: "plain-sheet" }
         }
 
-        StackView {
+        ScreenStack {
             id: stack
             objectName: "stack"
             anchors.fill: parent
             initialItem: Screen { name: "root" }
+            onBuildCancelled: component => {
+                if (component === screen)
+                    window.cancelledBuilds += 1
+            }
+        }
+        Loader {
+            id: spare
+            anchors.fill: parent
+            active: false
+            sourceComponent: ScreenStack {
+                objectName: "spare-stack"
+                initialItem: Screen { name: "spare-root" }
+            }
         }
         SheetHost { id: host }
     })";
@@ -170,6 +204,20 @@ protected:
     }
 
     QQuickItem *stack() const { return m_view.find(u"stack"_s); }
+    // Until the stack's transition has ended and what it let go is deleted.
+    void waitForStillStack()
+    {
+        QQuickItem *shownStack = stack();
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !shownStack->property("busy").toBool(); }));
+        settle();
+    }
+    // One step of the background's making of what it is making, as a pass of the application's
+    // event loop with little time left gives it.
+    void buildOneStep()
+    {
+        std::atomic<bool> stop {false};
+        m_view.engine().incubationController()->incubateWhile(&stop);
+    }
     QString top() const
     {
         return qvariant_cast<QQuickItem *>(stack()->property("currentItem"))->objectName();
@@ -217,26 +265,104 @@ protected:
 // heard on the way, and Tab goes on from it into the screen.
 TEST_F(PushedScreenTest, theKeyboardLeftOnTheStackGoesToThePushedScreensTitle)
 {
-    for (const QString &before : {u"root-action"_s, u"stack"_s}) {
-        SCOPED_TRACE(before.toStdString());
-        m_view.find(before)->forceActiveFocus();
-        settle();
-        m_view.screenReader().forget();
-        call("push", u"first"_s);
-        ASSERT_TRUE(TestSupport::runUntil([&] {
-            const QQuickItem *focused = m_view.window().activeFocusItem();
-            return focused && focused->objectName() == u"pushed-bar-title"_s;
-        }));
-        const QStringList heard
-                = m_view.screenReader().said().filter(QRegularExpression(u"^focus "_s));
-        EXPECT_EQ(heard, QStringList {u"focus Heading: first"_s});
-        // Tab goes on into the screen: its way back, then its controls.
-        for (const QString &next : {u"pushed-bar-back"_s, u"first-action"_s}) {
-            m_view.press(Qt::Key_Tab);
-            const QQuickItem *focused = m_view.window().activeFocusItem();
-            EXPECT_EQ(focused ? focused->objectName() : QString(), next);
+    for (const char *pushing : {"push", "build"})
+        for (const QString &before : {u"root-action"_s, u"stack"_s}) {
+            SCOPED_TRACE(pushing);
+            SCOPED_TRACE(before.toStdString());
+            m_view.find(before)->forceActiveFocus();
+            settle();
+            m_view.screenReader().forget();
+            call(pushing, u"first"_s);
+            ASSERT_TRUE(TestSupport::runUntil([&] {
+                const QQuickItem *focused = m_view.window().activeFocusItem();
+                return focused && focused->objectName() == u"pushed-bar-title"_s;
+            }));
+            const QStringList heard
+                    = m_view.screenReader().said().filter(QRegularExpression(u"^focus "_s));
+            EXPECT_EQ(heard, QStringList {u"focus Heading: first"_s});
+            // Tab goes on into the screen once it stands alone: its way back, then its controls.
+            waitForStillStack();
+            for (const QString &next : {u"pushed-bar-back"_s, u"first-action"_s}) {
+                m_view.press(Qt::Key_Tab);
+                const QQuickItem *focused = m_view.window().activeFocusItem();
+                EXPECT_EQ(focused ? focused->objectName() : QString(), next);
+            }
+            goBack(backWays[0]);
+            waitForStillStack();
         }
-        goBack(backWays[0]);
+}
+
+// A screen made in the background stays out of sight, the screen beneath it as it was, until it
+// is whole, and then comes as a push brings it; asked for again meanwhile it is made once, and
+// asked for another the last asked for comes. It goes with its way back.
+TEST_F(PushedScreenTest, aScreenMadeInTheBackgroundComesWholeOnceAndTheLastAskedForComes)
+{
+    QQuickItem *shownStack = stack();
+    const struct
+    {
+        const char *name;
+        QStringList asked;
+        QString comes;
+        int cancelled;
+    } cases[] = {
+            {"asked once", {u"first"_s}, u"first"_s, 0},
+            {"asked twice", {u"first"_s, u"first"_s}, u"first"_s, 0},
+            {"asked for another", {u"first"_s, u"second"_s}, u"second"_s, 1},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_root->setProperty("cancelledBuilds", 0);
+        for (const QString &name : test.asked) {
+            QMetaObject::invokeMethod(m_root, "build", Q_ARG(QVariant, name));
+            buildOneStep();
+        }
+        EXPECT_TRUE(shownStack->property("isBuilding").toBool());
+        EXPECT_EQ(shownStack->property("depth").toInt(), 1);
+        for (const QQuickItem *made : shownStack->childItems())
+            EXPECT_FALSE(made->objectName() != u"root"_s && made->isVisible()) << made;
+
+        waitForStillStack();
+        EXPECT_FALSE(shownStack->property("isBuilding").toBool());
+        EXPECT_EQ(shownStack->property("depth").toInt(), 2);
+        EXPECT_EQ(top(), test.comes);
+        EXPECT_TRUE(m_view.isShown(test.comes));
+        EXPECT_EQ(m_root->property("cancelledBuilds").toInt(), test.cancelled);
+
+        const QPointer<QQuickItem> shown
+                = qvariant_cast<QQuickItem *>(shownStack->property("currentItem"));
+        goBack(backWays[1]);
+        waitForStillStack();
+        EXPECT_EQ(top(), u"root"_s);
+        EXPECT_FALSE(shown) << "the screen went with its way back";
+    }
+}
+
+// A screen half made when the screen it was asked from goes back, or the stack is told to drop
+// it, never comes: the stack stands as the way back or the drop left it, and nothing of the
+// screen is left.
+TEST_F(PushedScreenTest, aScreenHalfMadeIsDroppedByAWayBackOrACancelAndNeverComes)
+{
+    QQuickItem *shownStack = stack();
+    for (const char *dropping : {"a way back", "a cancel"}) {
+        SCOPED_TRACE(dropping);
+        m_root->setProperty("cancelledBuilds", 0);
+        const bool back = qstrcmp(dropping, "a way back") == 0;
+        if (back)
+            call("push", u"first"_s);
+        QMetaObject::invokeMethod(m_root, "build", Q_ARG(QVariant, u"second"_s));
+        buildOneStep();
+        ASSERT_TRUE(shownStack->property("isBuilding").toBool());
+        if (back)
+            m_view.press(Qt::Key_Escape);
+        else
+            QMetaObject::invokeMethod(m_root, "cancelBuild");
+        waitForStillStack();
+
+        EXPECT_FALSE(shownStack->property("isBuilding").toBool());
+        EXPECT_EQ(m_root->property("cancelledBuilds").toInt(), 1);
+        EXPECT_EQ(top(), u"root"_s);
+        EXPECT_EQ(shownStack->property("depth").toInt(), 1);
+        EXPECT_FALSE(m_view.find(u"second"_s)) << "nothing of the dropped screen is left";
     }
 }
 
@@ -330,6 +456,35 @@ TEST_F(PushedScreenTest, anOverlayThatTakesTheKeyboardKeepsEscapeForItself)
     m_view.press(Qt::Key_Escape);
     settle();
     EXPECT_EQ(top(), u"root"_s);
+}
+
+// A screen half made when the stack making it goes (its section or sheet closing) goes with the
+// stack, and what was made of it with it.
+TEST_F(PushedScreenTest, aScreenHalfMadeGoesWithTheStackMakingIt)
+{
+    call("showSpareStack");
+    QQuickItem *spareStack = m_view.find(u"spare-stack"_s);
+    ASSERT_TRUE(spareStack);
+    QMetaObject::invokeMethod(m_root, "buildOnSpareStack", Q_ARG(QVariant, u"spare-pushed"_s));
+    // Until the screen stands, hidden, on the stack's place, and is not whole yet.
+    QList<QPointer<QQuickItem>> halfMade;
+    while (halfMade.isEmpty() && spareStack->property("isBuilding").toBool()) {
+        buildOneStep();
+        for (QQuickItem *made : spareStack->childItems()) {
+            if (made->objectName() != u"spare-root"_s && !made->isVisible())
+                halfMade.append(made);
+        }
+    }
+    ASSERT_FALSE(halfMade.isEmpty()) << "the screen is made on the stack's place";
+    ASSERT_TRUE(spareStack->property("isBuilding").toBool());
+
+    call("dropSpareStack");
+
+    EXPECT_FALSE(m_view.find(u"spare-stack"_s));
+    for (const QPointer<QQuickItem> &made : halfMade)
+        EXPECT_FALSE(made) << "nothing of the half-made screen is left";
+    EXPECT_EQ(top(), u"root"_s) << "the window's own stack is untouched";
+    EXPECT_FALSE(m_view.find(u"spare-pushed"_s));
 }
 
 } // namespace PushedScreenTests
