@@ -51,12 +51,6 @@ void FriendGroupsViewModel::setJoinCode(const QString &code)
         Q_EMIT joinCodeChanged();
 }
 
-void FriendGroupsViewModel::setPendingInvite(std::optional<FriendGroupInvite> invite)
-{
-    m_pendingInvite = std::move(invite);
-    Q_EMIT pendingInviteChanged();
-}
-
 void FriendGroupsViewModel::setHasLoaded(bool loaded)
 {
     if (assign(m_hasLoaded, loaded))

@@ -8,8 +8,8 @@ import Pelfin
 // The user's friend groups: the loader during a first load, the invitation before the user has
 // agreed to share, the way in while there is no group, and otherwise the chosen group's board
 // with the chips to choose another (with two groups or more) and the actions on it. The sheets
-// it asks for, the consent by its signal and the others by the friend-group model's flags, the
-// screen around it presents.
+// it asks for, the consent and the invite by its signals and the others by the friend-group
+// model's flags, the screen around it presents.
 Item {
     id: section
 
@@ -20,12 +20,15 @@ Item {
 
     // Get started: the disclosure, presented from the press.
     signal consentRequested()
+    // The invite "Invite a friend" made, to be shared.
+    signal inviteShareRequested(code: string, url: string)
 
     objectName: "friend-groups"
 
     FriendGroupsSectionScreen {
         id: screen
         groups: section.groups
+        onInviteCreated: (code, url) => section.inviteShareRequested(code, url)
     }
     Component.onCompleted: screen.appear()
 
