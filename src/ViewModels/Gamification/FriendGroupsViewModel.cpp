@@ -33,12 +33,6 @@ void FriendGroupsViewModel::setSelectedGroupId(const std::optional<QString> &id)
         Q_EMIT selectedGroupIdChanged();
 }
 
-void FriendGroupsViewModel::setShowCreate(bool show)
-{
-    if (assign(m_showCreate, show))
-        Q_EMIT showCreateChanged();
-}
-
 void FriendGroupsViewModel::setShowJoin(bool show)
 {
     if (assign(m_showJoin, show))

@@ -1,7 +1,7 @@
 // Friend groups: private boards on which users who know each other compare the XP of the period
 // a board covers. Holds the user's data-sharing consent, the groups, the group picked on screen
-// and its board, the cap on groups, and the plain state of the friend-group sheets (their flags
-// and a join code handed over by a link), which the operations never read.
+// and its board, the cap on groups, and the plain state of the join sheet (its flag and a join
+// code handed over by a link), which the operations never read.
 //
 // Main thread only; bound to its screen: destroying the model stops its requests. Operations
 // may overlap; each assigns when its own answer arrives, the last winning. None throws: failures
@@ -42,7 +42,6 @@ class FriendGroupsViewModel : public QObject
     // Empty when there is none.
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool hasConsent READ hasConsent NOTIFY consentChanged)
-    Q_PROPERTY(bool showCreate READ showCreate WRITE setShowCreate NOTIFY showCreateChanged)
     Q_PROPERTY(bool showJoin READ showJoin WRITE setShowJoin NOTIFY showJoinChanged)
     Q_PROPERTY(QString joinCode READ joinCode WRITE setJoinCode NOTIFY joinCodeChanged)
     // Set by the Friends content when it first appears, so that it loads once.
@@ -69,8 +68,6 @@ public:
     const std::optional<QString> &selectedGroupId() const { return m_selectedGroupId; }
     void setSelectedGroupId(const std::optional<QString> &id);
 
-    bool showCreate() const { return m_showCreate; }
-    void setShowCreate(bool show);
     bool showJoin() const { return m_showJoin; }
     void setShowJoin(bool show);
     QString joinCode() const { return m_joinCode; }
@@ -104,7 +101,6 @@ Q_SIGNALS:
     void isLoadingChanged();
     void errorChanged();
     void selectedGroupIdChanged();
-    void showCreateChanged();
     void showJoinChanged();
     void joinCodeChanged();
     void hasLoadedChanged();
@@ -128,7 +124,6 @@ private:
     bool m_isLoading = false;
     LocalizedMessage m_error {this, &FriendGroupsViewModel::errorChanged};
     std::optional<QString> m_selectedGroupId;
-    bool m_showCreate = false;
     bool m_showJoin = false;
     QString m_joinCode;
     bool m_hasLoaded = false;

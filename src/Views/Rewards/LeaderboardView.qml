@@ -31,17 +31,15 @@ Item {
         refreshable: screen
     }
 
-    FlagSheet {
+    ItemSheet {
         id: createSheet
         host: view.sheetHost
-        shown: screen.friends.showCreate
         // qmllint disable unqualified
         content: CreateFriendGroupSheet {
             onCloseRequested: createSheet.dismiss()
         }
         // qmllint enable unqualified
         contentProperties: ({ groups: screen.friends })
-        onDismissed: screen.friends.showCreate = false
     }
     FlagSheet {
         id: joinSheet
@@ -144,6 +142,7 @@ Item {
                     objectName: "leaderboard-friends"
                     groups: screen.friends
                     onConsentRequested: consentSheet.open({})
+                    onCreateRequested: createSheet.open({})
                     onInviteShareRequested: (code, url) => inviteSheet.open({ code: code, url: url })
                 }
             }
