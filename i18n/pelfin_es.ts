@@ -3878,7 +3878,7 @@ en los últimos %n días.</numerusform>
         <translation>límite de %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Settings/AccountActionsPresenter.cpp" line="+17"/>
+        <location filename="../src/ViewModels/Settings/AccountActionsPresenter.cpp" line="+18"/>
         <source>We&apos;re selling your investments and returning the money to your bank. This takes about a week, and your account is deleted once the money arrives. Round-ups are paused until then.</source>
         <translation>Estamos vendiendo tus inversiones y devolviendo el dinero a tu banco. Tarda alrededor de una semana, y tu cuenta se elimina cuando llega el dinero. Los redondeos quedan en pausa hasta entonces.</translation>
     </message>
@@ -6000,7 +6000,7 @@ tras unas semanas de datos de movimientos.</translation>
 <context>
     <name>FriendGroupsSection</name>
     <message>
-        <location filename="../src/Views/Social/FriendGroupsSection.qml" line="+48"/>
+        <location filename="../src/Views/Social/FriendGroupsSection.qml" line="+53"/>
         <source>Compete with friends</source>
         <translation>Compite con tus amigos</translation>
     </message>
@@ -6746,7 +6746,7 @@ un día a la vez.</translation>
 <context>
     <name>LeaderboardView</name>
     <message>
-        <location filename="../src/Views/Rewards/LeaderboardView.qml" line="+94"/>
+        <location filename="../src/Views/Rewards/LeaderboardView.qml" line="+88"/>
         <source>Leaderboard</source>
         <translation>Clasificación</translation>
     </message>
@@ -6770,7 +6770,7 @@ un día a la vez.</translation>
         <translation>Amigos</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+146"/>
         <source>You</source>
         <translation>Tú</translation>
     </message>
@@ -6780,7 +6780,7 @@ un día a la vez.</translation>
         <translation>%1 XP</translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location line="-199"/>
         <source>Share this with a friend</source>
         <translation>Compártelo con un amigo</translation>
     </message>
@@ -6800,7 +6800,7 @@ un día a la vez.</translation>
         <translation>Únete a mi grupo de amigos en Orvanta.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Board</source>
         <translation>Clasificación</translation>
     </message>
@@ -9288,7 +9288,7 @@ contraseña.</translation>
 <context>
     <name>SharedBudgetsSection</name>
     <message>
-        <location filename="../src/Views/SharedBudgets/SharedBudgetsSection.qml" line="+88"/>
+        <location filename="../src/Views/SharedBudgets/SharedBudgetsSection.qml" line="+91"/>
         <location line="+22"/>
         <source>Join with Code</source>
         <translation>Unirse con código</translation>

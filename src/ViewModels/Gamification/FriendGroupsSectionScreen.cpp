@@ -142,10 +142,11 @@ QCoro::Task<> FriendGroupsSectionScreen::selectAndLoad(QString groupId)
 
 QCoro::Task<> FriendGroupsSectionScreen::createInvite()
 {
-    const QPointer<FriendGroupsViewModel> groups(m_groups);
-    auto invite = co_await groups->createInvite();
-    if (groups)
-        groups->setPendingInvite(std::move(invite));
+    // The model, or the section, may go while the invite is made; the model's scope then ends it.
+    const QPointer<FriendGroupsSectionScreen> self(this);
+    auto invite = co_await m_groups->createInvite();
+    if (self && invite)
+        Q_EMIT inviteCreated(invite->code, invite->url);
 }
 
 void FriendGroupsSectionScreen::updateState()

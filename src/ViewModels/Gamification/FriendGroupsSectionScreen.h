@@ -110,7 +110,7 @@ public:
     Q_INVOKABLE void appear();
     // Selects the group and loads its board, also when it was selected already.
     Q_INVOKABLE void selectGroup(const QString &groupId);
-    // An invite for the shown group, which the share sheet then shows; none on failure.
+    // An invite for the shown group, handed over to be shared (inviteCreated); none on failure.
     Q_INVOKABLE void invite();
     Q_INVOKABLE void leave();
     Q_INVOKABLE void removeMember(const QString &memberId);
@@ -123,6 +123,8 @@ Q_SIGNALS:
     void errorChanged();
     void chipsChanged();
     void boardChanged();
+    // The invite asked for has been made, and is to be shared.
+    void inviteCreated(const QString &code, const QString &url);
 
 private:
     QCoro::Task<> selectAndLoad(QString groupId);

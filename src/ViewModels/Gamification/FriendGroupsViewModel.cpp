@@ -33,12 +33,6 @@ void FriendGroupsViewModel::setSelectedGroupId(const std::optional<QString> &id)
         Q_EMIT selectedGroupIdChanged();
 }
 
-void FriendGroupsViewModel::setShowCreate(bool show)
-{
-    if (assign(m_showCreate, show))
-        Q_EMIT showCreateChanged();
-}
-
 void FriendGroupsViewModel::setShowJoin(bool show)
 {
     if (assign(m_showJoin, show))
@@ -49,12 +43,6 @@ void FriendGroupsViewModel::setJoinCode(const QString &code)
 {
     if (assign(m_joinCode, code))
         Q_EMIT joinCodeChanged();
-}
-
-void FriendGroupsViewModel::setPendingInvite(std::optional<FriendGroupInvite> invite)
-{
-    m_pendingInvite = std::move(invite);
-    Q_EMIT pendingInviteChanged();
 }
 
 void FriendGroupsViewModel::setHasLoaded(bool loaded)

@@ -1,7 +1,7 @@
 // Friend groups: private boards on which users who know each other compare the XP of the period
 // a board covers. Holds the user's data-sharing consent, the groups, the group picked on screen
-// and its board, the cap on groups, and the plain state of the friend-group sheets (their flags,
-// a join code handed over by a link and the invite just made), which the operations never read.
+// and its board, the cap on groups, and the plain state of the join sheet (its flag and a join
+// code handed over by a link), which the operations never read.
 //
 // Main thread only; bound to its screen: destroying the model stops its requests. Operations
 // may overlap; each assigns when its own answer arrives, the last winning. None throws: failures
@@ -12,8 +12,7 @@
 // only while it is that group's, so picking another group never leaves the previous group's
 // members on screen.
 //
-// Notifications: consent, groups, board and pendingInvite on every assignment; the rest only on
-// a real change.
+// Notifications: consent, groups and board on every assignment; the rest only on a real change.
 #pragma once
 
 #include "Models/FriendGroupBoard.h"
@@ -43,13 +42,8 @@ class FriendGroupsViewModel : public QObject
     // Empty when there is none.
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool hasConsent READ hasConsent NOTIFY consentChanged)
-    Q_PROPERTY(bool showCreate READ showCreate WRITE setShowCreate NOTIFY showCreateChanged)
     Q_PROPERTY(bool showJoin READ showJoin WRITE setShowJoin NOTIFY showJoinChanged)
     Q_PROPERTY(QString joinCode READ joinCode WRITE setJoinCode NOTIFY joinCodeChanged)
-    // The invite the share sheet shows; empty texts while there is none.
-    Q_PROPERTY(bool hasPendingInvite READ hasPendingInvite NOTIFY pendingInviteChanged)
-    Q_PROPERTY(QString pendingInviteCode READ pendingInviteCode NOTIFY pendingInviteChanged)
-    Q_PROPERTY(QString pendingInviteUrl READ pendingInviteUrl NOTIFY pendingInviteChanged)
     // Set by the Friends content when it first appears, so that it loads once.
     Q_PROPERTY(bool hasLoaded READ hasLoaded WRITE setHasLoaded NOTIFY hasLoadedChanged)
 
@@ -74,22 +68,10 @@ public:
     const std::optional<QString> &selectedGroupId() const { return m_selectedGroupId; }
     void setSelectedGroupId(const std::optional<QString> &id);
 
-    bool showCreate() const { return m_showCreate; }
-    void setShowCreate(bool show);
     bool showJoin() const { return m_showJoin; }
     void setShowJoin(bool show);
     QString joinCode() const { return m_joinCode; }
     void setJoinCode(const QString &code);
-    // While set, the invite-share sheet shows it; closing the sheet clears it.
-    const std::optional<FriendGroupInvite> &pendingInvite() const { return m_pendingInvite; }
-    void setPendingInvite(std::optional<FriendGroupInvite> invite);
-    bool hasPendingInvite() const { return m_pendingInvite.has_value(); }
-    QString pendingInviteCode() const
-    {
-        return m_pendingInvite ? m_pendingInvite->code : QString();
-    }
-    QString pendingInviteUrl() const { return m_pendingInvite ? m_pendingInvite->url : QString(); }
-    Q_INVOKABLE void dismissPendingInvite() { setPendingInvite(std::nullopt); }
     bool hasLoaded() const { return m_hasLoaded; }
     void setHasLoaded(bool loaded);
 
@@ -119,10 +101,8 @@ Q_SIGNALS:
     void isLoadingChanged();
     void errorChanged();
     void selectedGroupIdChanged();
-    void showCreateChanged();
     void showJoinChanged();
     void joinCodeChanged();
-    void pendingInviteChanged();
     void hasLoadedChanged();
 
 private:
@@ -144,10 +124,8 @@ private:
     bool m_isLoading = false;
     LocalizedMessage m_error {this, &FriendGroupsViewModel::errorChanged};
     std::optional<QString> m_selectedGroupId;
-    bool m_showCreate = false;
     bool m_showJoin = false;
     QString m_joinCode;
-    std::optional<FriendGroupInvite> m_pendingInvite;
     bool m_hasLoaded = false;
 
     // Last: destroying the model stops its work while every other member still stands.

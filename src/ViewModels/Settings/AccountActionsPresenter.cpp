@@ -1,6 +1,7 @@
 #include "ViewModels/Settings/AccountActionsPresenter.h"
 
 #include "Models/PendingDeletion.h"
+#include "Platform/Async.h"
 #include "Services/AccountDeletionStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/MakerPages.h"
@@ -51,6 +52,10 @@ AccountActionsPresenter::AccountActionsPresenter(std::shared_ptr<AccountDeletion
           &AccountDeletionStore::cancelNoticeChanged}) {
         connect(m_deletion.get(), signal, this, &AccountActionsPresenter::pendingLookChanged);
     }
+    connect(m_deletion.get(), &AccountDeletionStore::cashOutToConfirmChanged, this, [this] {
+        if (!m_deletion->isCashOutAwaitingConfirmation())
+            Q_EMIT cashOutConfirmationEnded();
+    });
 }
 
 AccountActionsPresenter::AccountActionsPresenter(QObject *parent)
@@ -103,7 +108,19 @@ void AccountActionsPresenter::signOut()
 
 void AccountActionsPresenter::deleteEverything()
 {
-    auto deleting = m_deletion->deleteAccount();
+    auto deleting = deleteAndAskForCashOut();
+}
+
+QCoro::Task<> AccountActionsPresenter::deleteAndAskForCashOut()
+{
+    try {
+        auto deleting = Async::withCancellation(m_deletion->deleteAccount(), m_scope.token());
+        co_await deleting;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    if (m_deletion->isCashOutAwaitingConfirmation())
+        Q_EMIT cashOutConfirmationRequested();
 }
 
 void AccountActionsPresenter::confirmCashOut()

@@ -1,13 +1,17 @@
 // What a screen offering the account's irreversible actions (signing out, deleting the account)
 // attaches to itself: the deletion state of the shared store, reloaded each time the screen
 // shows; the store told whether a deletion screen shows; the confirmed actions, which run on
-// after the screen has gone; and the pending deletion's row.
+// after the screen has gone; and the pending deletion's row. A deletion this screen asked for that
+// the service answers with the cash-out to confirm asks for the confirmation sheet
+// (cashOutConfirmationRequested), which goes once the store no longer waits for it.
 //
 // Main thread only.
 #pragma once
 
+#include "Platform/CancellationToken.h"
 #include "Services/AccountDeletionStore.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -83,11 +87,18 @@ public:
 Q_SIGNALS:
     void isSigningOutChanged();
     void pendingLookChanged();
+    // The deletion this screen asked for waits for the cash-out to be confirmed or declined.
+    void cashOutConfirmationRequested();
+    // The store no longer waits for that answer: it came, the session ended, or it was declined.
+    void cashOutConfirmationEnded();
 
 private:
     PendingDeletionLook look() const;
+    QCoro::Task<> deleteAndAskForCashOut();
 
     const std::shared_ptr<AccountDeletionStore> m_deletion;
     const std::shared_ptr<SignOutFlow> m_signOut;
     bool m_isShown = false;
+    // Last: the deletion runs on without the screen, which stops hearing of it first.
+    Async::CancellationScope m_scope;
 };

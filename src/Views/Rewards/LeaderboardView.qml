@@ -31,17 +31,15 @@ Item {
         refreshable: screen
     }
 
-    FlagSheet {
+    ItemSheet {
         id: createSheet
         host: view.sheetHost
-        shown: screen.friends.showCreate
         // qmllint disable unqualified
         content: CreateFriendGroupSheet {
             onCloseRequested: createSheet.dismiss()
         }
         // qmllint enable unqualified
         contentProperties: ({ groups: screen.friends })
-        onDismissed: screen.friends.showCreate = false
     }
     FlagSheet {
         id: joinSheet
@@ -66,24 +64,20 @@ Item {
         // qmllint enable unqualified
         contentProperties: ({ groups: screen.friends })
     }
-    FlagSheet {
+    ItemSheet {
         id: inviteSheet
         host: view.sheetHost
-        shown: screen.friends.hasPendingInvite
         // qmllint disable unqualified
         content: InviteShareSheet {
             onCloseRequested: inviteSheet.dismiss()
         }
         // qmllint enable unqualified
         contentProperties: ({
-            code: screen.friends.pendingInviteCode,
-            url: screen.friends.pendingInviteUrl,
             heading: qsTr("Share this with a friend"),
             linkHint: qsTr("Tapping the link opens the group. The code works on its own too, if they would rather type it."),
             shareSubject: qsTr("Join my Orvanta group"),
             shareMessage: qsTr("Join my friend group on Orvanta.")
         })
-        onDismissed: screen.friends.dismissPendingInvite()
     }
 
     PushedBar {
@@ -148,6 +142,8 @@ Item {
                     objectName: "leaderboard-friends"
                     groups: screen.friends
                     onConsentRequested: consentSheet.open({})
+                    onCreateRequested: createSheet.open({})
+                    onInviteShareRequested: (code, url) => inviteSheet.open({ code: code, url: url })
                 }
             }
         }

@@ -2,10 +2,10 @@ import QtQuick
 import Pelfin
 
 // The account's irreversible actions behind a screen's buttons: the delete and sign-out prompts,
-// the cash-out confirmation as a sheet, and the outcome of a deletion or cancellation. While it
-// shows, the shared deletion store knows a deletion screen is on screen, and it reloads the
-// deletion each time it comes into view. The screen owns the two prompt flags and hears when a
-// prompt closes.
+// the cash-out confirmation as a sheet, opened as the answer to the deletion asks for it, and the
+// outcome of a deletion or cancellation. While it shows, the shared deletion store knows a
+// deletion screen is on screen, and it reloads the deletion each time it comes into view. The
+// screen owns the two prompt flags and hears when a prompt closes.
 Item {
     id: actions
 
@@ -110,19 +110,28 @@ Item {
 
     // The sheet builds its content with an incubator, which takes no bound components in Qt 6.4.
     // qmllint disable unqualified
-    FlagSheet {
+    ItemSheet {
+        id: cashOutSheet
         host: actions.sheetHost
-        shown: presenter.deletion.isCashOutAwaitingConfirmation
         content: Component {
             SellAndDeleteView {
                 isWorking: presenter.deletion.isWorking
                 error: presenter.deletion.cashOutError
                 onConfirmed: presenter.confirmCashOut()
-                onKept: presenter.keepAccount()
+                onKept: cashOutSheet.dismiss()
             }
         }
         // Closed by any other way: the account is kept, unless a request decides first.
         onDismissed: presenter.keepAccount()
     }
     // qmllint enable unqualified
+    Connections {
+        target: presenter
+        function onCashOutConfirmationRequested() {
+            cashOutSheet.open({})
+        }
+        function onCashOutConfirmationEnded() {
+            cashOutSheet.dismiss()
+        }
+    }
 }

@@ -16,8 +16,6 @@ Item {
     // The list beside the selected budget's detail; else a scrolling column of pushed details.
     property bool showsPane: true
     property bool showsTiles: false
-    // The create sheet is up; the embedding screen may raise it too.
-    property bool showCreate: false
     // The detail column's navigation stack, for pushed details, and the window's sheets.
     required property ScreenStack navigation
     property SheetHost sheetHost: null
@@ -32,6 +30,11 @@ Item {
                                          && screen.state === SharedBudgetsSectionScreen.List
 
     objectName: "shared-budgets-section"
+
+    // "New shared budget", from the press.
+    function openCreate() {
+        createSheet.open({})
+    }
 
     SharedBudgetsSectionScreen {
         id: screen
@@ -139,7 +142,7 @@ Item {
             ToolbarHelp {
                 text: qsTr("New shared budget")
             }
-            onClicked: section.showCreate = true
+            onClicked: section.openCreate()
         }
     }
 
@@ -452,7 +455,7 @@ Item {
             Layout.fillWidth: true
             enabled: section.vm.canCreateBudget
             text: qsTr("New shared budget")
-            onClicked: section.showCreate = true
+            onClicked: section.openCreate()
         }
         AtLimitNote {
             Layout.fillWidth: true
@@ -492,16 +495,14 @@ Item {
             onCloseRequested: consentSheet.dismiss()
         }
     }
-    FlagSheet {
+    ItemSheet {
         id: createSheet
         host: section.sheetHost
-        shown: section.showCreate
         content: SharedBudgetFormSheet {
             onCloseRequested: createSheet.dismiss()
             onCreated: budgetId => screen.open(budgetId)
         }
         contentProperties: ({ budgets: section.vm })
-        onDismissed: section.showCreate = false
     }
     FlagSheet {
         id: joinSheet

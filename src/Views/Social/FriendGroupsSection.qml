@@ -8,8 +8,8 @@ import Pelfin
 // The user's friend groups: the loader during a first load, the invitation before the user has
 // agreed to share, the way in while there is no group, and otherwise the chosen group's board
 // with the chips to choose another (with two groups or more) and the actions on it. The sheets
-// it asks for, the consent by its signal and the others by the friend-group model's flags, the
-// screen around it presents.
+// it asks for, the consent, the create form and the invite by its signals and the join by the
+// friend-group model's flag, which a link raises too, the screen around it presents.
 Item {
     id: section
 
@@ -20,12 +20,17 @@ Item {
 
     // Get started: the disclosure, presented from the press.
     signal consentRequested()
+    // "Start a group" or "Start another": the create form, presented from the press.
+    signal createRequested()
+    // The invite "Invite a friend" made, to be shared.
+    signal inviteShareRequested(code: string, url: string)
 
     objectName: "friend-groups"
 
     FriendGroupsSectionScreen {
         id: screen
         groups: section.groups
+        onInviteCreated: (code, url) => section.inviteShareRequested(code, url)
     }
     Component.onCompleted: screen.appear()
 
@@ -75,7 +80,7 @@ Item {
             Layout.fillWidth: true
             font.pixelSize: 14
             text: qsTr("Start a group")
-            onClicked: section.groups.showCreate = true
+            onClicked: section.createRequested()
         }
         TextLink {
             objectName: "friend-groups-enter-code"
@@ -281,7 +286,7 @@ Item {
                             text: qsTr("Start another")
                             font.weight: Font.Normal
                             color: Theme.palette.secondaryText
-                            onClicked: section.groups.showCreate = true
+                            onClicked: section.createRequested()
                         }
                         TextLink {
                             objectName: "friend-groups-board-enter-code"

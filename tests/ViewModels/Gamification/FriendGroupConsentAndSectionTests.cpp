@@ -283,18 +283,20 @@ TEST_F(FriendGroupsSectionScreenTest, AFailedInviteOpensNoSheetAndShowsWhy)
     listGroups({"a"});
     runTask(m_section.refresh());
     QSignalSpy errors(&m_section, &FriendGroupsSectionScreen::errorChanged);
+    QSignalSpy invites(&m_section, &FriendGroupsSectionScreen::inviteCreated);
     m_game.fail("POST", "user/friend-groups/{id}/invites/");
     m_section.invite();
     ASSERT_TRUE(runUntil([&] { return !m_section.error().isEmpty(); }));
-    EXPECT_FALSE(m_groups.hasPendingInvite());
+    EXPECT_EQ(invites.count(), 0);
     EXPECT_GE(errors.count(), 1);
 
     // The group this test lists is not one the fake service keeps, so it answers for it.
     const nlohmann::json invite = m_game.demo("user-friend-group-invite.json");
     m_game.answer("POST", "user/friend-groups/{id}/invites/", invite);
     m_section.invite();
-    ASSERT_TRUE(runUntil([&] { return m_groups.hasPendingInvite(); }));
-    EXPECT_EQ(m_groups.pendingInviteCode(), QString::fromStdString(invite.at("code")));
+    ASSERT_TRUE(runUntil([&] { return invites.count() == 1; }));
+    EXPECT_EQ(invites.at(0).at(0).toString(), QString::fromStdString(invite.at("code")));
+    EXPECT_EQ(invites.at(0).at(1).toString(), QString::fromStdString(invite.at("url")));
 }
 
 TEST_F(FriendGroupsSectionScreenTest, TheSectionLoadsOncePerModelAndRefreshLoadsAgain)

@@ -184,6 +184,36 @@ TEST_F(AccountSettingsViewTest, KeepMyAccountClosesTheCashOutSheetAndSendsNothin
     EXPECT_FALSE(m_deletion->isCashOutAwaitingConfirmation());
 }
 
+TEST_F(AccountSettingsViewTest, OnlyThisScreensDeletionOpensTheCashOutSheetWhichGoesWithTheSession)
+{
+    signIn(true);
+    ASSERT_TRUE(load());
+    // A deletion the tab did not ask for leaves its sheet to whoever did.
+    auto elsewhere = m_deletion->deleteAccount();
+    ASSERT_EQ(m_service->deletions.count(), 1);
+    m_service->deletions.answer(
+            0, DeletionOutcome {DeletionRefusal {cashOutRefusal, u"cash_out"_s, true}});
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_deletion->isCashOutAwaitingConfirmation(); }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"sell-and-delete"_s));
+    m_deletion->dismissCashOut();
+
+    m_view.click(u"account-delete"_s);
+    ASSERT_TRUE(shows(u"delete-account-confirm"_s));
+    m_view.click(u"delete-account-confirm"_s);
+    ASSERT_EQ(m_service->deletions.count(), 2);
+    m_service->deletions.answer(
+            1, DeletionOutcome {DeletionRefusal {cashOutRefusal, u"cash_out"_s, true}});
+    ASSERT_TRUE(shows(u"sell-and-delete"_s));
+
+    AccountDeletionStore::clearForSignOut();
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return !m_view.isShown(u"sell-and-delete"_s);
+    })) << "signing out ends the question, and its sheet";
+    EXPECT_EQ(m_service->cashOutDeletions.count(), 0);
+}
+
 TEST_F(AccountSettingsViewTest, SignOutAsksThenRunsTheSignOutOnce)
 {
     signIn(true);

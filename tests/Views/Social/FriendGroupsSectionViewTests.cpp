@@ -131,15 +131,17 @@ TEST_F(FriendGroupsSectionViewTest, TheSectionShowsEachStateAndARefusalInEvery)
     screenshotAll(u"FriendGroupsSection-error"_s);
 }
 
-TEST_F(FriendGroupsSectionViewTest, InvitingHoldsTheInviteForTheShareSheetAndLeavingAsksFirst)
+TEST_F(FriendGroupsSectionViewTest, InvitingHandsTheInviteOverToBeSharedAndLeavingAsksFirst)
 {
     grantConsent();
     runTask(m_groups.load());
-    ASSERT_TRUE(show(u"FriendGroupsSection"_s, {520, 560}));
+    QQuickItem *section = show(u"FriendGroupsSection"_s, {520, 560});
+    ASSERT_TRUE(section);
+    QSignalSpy shares(section, SIGNAL(inviteShareRequested(QString, QString)));
     ASSERT_TRUE(settledUntil([&] { return m_view.isShown(u"friend-groups-invite"_s); }));
     m_view.click(u"friend-groups-invite"_s);
-    ASSERT_TRUE(settledUntil([&] { return m_groups.hasPendingInvite(); }));
-    EXPECT_EQ(m_groups.pendingInviteCode(),
+    ASSERT_TRUE(settledUntil([&] { return shares.count() == 1; }));
+    EXPECT_EQ(shares.at(0).at(0).toString(),
               QString::fromStdString(m_fake.fake.demo("user-friend-group-invite.json").at("code")));
 
     // Removing a member asks first, naming them; the user's own row offers nothing.
