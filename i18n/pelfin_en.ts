@@ -65,7 +65,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+566"/>
+        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+565"/>
         <source>Leaves out %n accounts whose balances are unavailable</source>
         <translation>
             <numerusform>Leaves out %n account whose balance is unavailable</numerusform>

@@ -114,7 +114,7 @@
 <context>
     <name>AccountSettings</name>
     <message>
-        <location filename="../src/Views/Settings/AccountSettings.qml" line="+189"/>
+        <location filename="../src/Views/Settings/AccountSettings.qml" line="+186"/>
         <source>Edit Name…</source>
         <translation>Editar nombre…</translation>
     </message>
@@ -232,7 +232,7 @@
 <context>
     <name>AppLanguage</name>
     <message>
-        <location filename="../src/ViewModels/Challenges/ChallengesScreen.cpp" line="+100"/>
+        <location filename="../src/ViewModels/Challenges/ChallengesScreen.cpp" line="+101"/>
         <source>Checked in!</source>
         <translation>¡Visita registrada!</translation>
     </message>
@@ -1616,12 +1616,12 @@ el rumbo?</translation>
         <translation>No se puede pedir tu contraseña: polkit no responde en el bus del sistema o las acciones de polkit de Orvanta no están instaladas. Vuelve a intentarlo cuando lo estén.</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+582"/>
+        <location filename="../src/ViewModels/Dashboard/DashboardViewModel.cpp" line="+581"/>
         <source>Couldn&apos;t refresh your accounts. %1</source>
         <translation>No se pudieron actualizar tus cuentas. %1</translation>
     </message>
     <message>
-        <location filename="../src/ViewModels/Dashboard/DashboardScreen.cpp" line="+205"/>
+        <location filename="../src/ViewModels/Dashboard/DashboardScreen.cpp" line="+249"/>
         <source>Couldn&apos;t load your recent transactions. %1</source>
         <translation>No se pudieron cargar tus movimientos recientes. %1</translation>
     </message>
@@ -4512,7 +4512,7 @@ en los últimos %n días.</numerusform>
 <context>
     <name>BankSettings</name>
     <message>
-        <location filename="../src/Views/Settings/BankSettings.qml" line="+43"/>
+        <location filename="../src/Views/Settings/BankSettings.qml" line="+42"/>
         <source>Connected Banks</source>
         <translation>Bancos conectados</translation>
     </message>
@@ -5349,7 +5349,7 @@ y te sugeriremos presupuestos.</translation>
 <context>
     <name>ConnectBankView</name>
     <message>
-        <location filename="../src/Views/Onboarding/ConnectBankView.qml" line="+95"/>
+        <location filename="../src/Views/Onboarding/ConnectBankView.qml" line="+96"/>
         <source>See your money
 first.</source>
         <translation>Mira tu dinero
@@ -5588,7 +5588,7 @@ banco.</translation>
 <context>
     <name>DailyPromptContent</name>
     <message>
-        <location filename="../src/Views/Dashboard/DailyPromptContent.qml" line="+27"/>
+        <location filename="../src/Views/Dashboard/DailyPromptContent.qml" line="+29"/>
         <source>Your daily challenges are ready</source>
         <translation>Tus retos diarios están listos</translation>
     </message>
@@ -5680,12 +5680,12 @@ banco.</translation>
 <context>
     <name>DashboardView</name>
     <message>
-        <location filename="../src/Views/Dashboard/DashboardView.qml" line="+333"/>
+        <location filename="../src/Views/Dashboard/DashboardView.qml" line="+343"/>
         <source>Loading your name</source>
         <translation>Cargando tu nombre</translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-257"/>
         <source>Store</source>
         <translation>Tienda</translation>
     </message>
@@ -5700,7 +5700,7 @@ banco.</translation>
         <translation>Notificaciones</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+439"/>
         <source>Accounts</source>
         <translation>Cuentas</translation>
     </message>
@@ -7046,7 +7046,7 @@ más.</translation>
 <context>
     <name>MainTabView</name>
     <message>
-        <location filename="../src/Views/App/MainTabView.qml" line="+377"/>
+        <location filename="../src/Views/App/MainTabView.qml" line="+382"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
@@ -7854,7 +7854,7 @@ contraseña.</translation>
 <context>
     <name>PlanView</name>
     <message>
-        <location filename="../src/Views/Plan/PlanView.qml" line="+106"/>
+        <location filename="../src/Views/Plan/PlanView.qml" line="+114"/>
         <source>Plan section</source>
         <translation>Sección del plan</translation>
     </message>
@@ -8151,7 +8151,7 @@ contraseña.</translation>
 <context>
     <name>ProfileView</name>
     <message>
-        <location filename="../src/Views/Settings/ProfileView.qml" line="+283"/>
+        <location filename="../src/Views/Settings/ProfileView.qml" line="+281"/>
         <source>Your Progress</source>
         <translation>Tu progreso</translation>
     </message>
@@ -8266,7 +8266,7 @@ contraseña.</translation>
         <translation>Eliminar la cuenta</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+48"/>
         <source>Idea Board</source>
         <translation>Tablero de ideas</translation>
     </message>
@@ -8465,7 +8465,7 @@ contraseña.</translation>
 <context>
     <name>RecurringExpensesView</name>
     <message>
-        <location filename="../src/Views/Recurring/RecurringExpensesView.qml" line="+57"/>
+        <location filename="../src/Views/Recurring/RecurringExpensesView.qml" line="+56"/>
         <source>Recurring Expenses</source>
         <translation>Gastos recurrentes</translation>
     </message>
@@ -8795,7 +8795,7 @@ contraseña.</translation>
 <context>
     <name>SafeToSpendBudgetDetailView</name>
     <message>
-        <location filename="../src/Views/Insights/SafeToSpendBudgetDetailView.qml" line="+76"/>
+        <location filename="../src/Views/Insights/SafeToSpendBudgetDetailView.qml" line="+75"/>
         <source>This budget is no longer available.</source>
         <translation>Este presupuesto ya no está disponible.</translation>
     </message>
@@ -9288,7 +9288,7 @@ contraseña.</translation>
 <context>
     <name>SharedBudgetsSection</name>
     <message>
-        <location filename="../src/Views/SharedBudgets/SharedBudgetsSection.qml" line="+91"/>
+        <location filename="../src/Views/SharedBudgets/SharedBudgetsSection.qml" line="+99"/>
         <location line="+22"/>
         <source>Join with Code</source>
         <translation>Unirse con código</translation>
