@@ -1430,10 +1430,15 @@ TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
         return received("GET", "advance/offer/").value("status", json());
     };
     EXPECT_EQ(offerStatus(), "available");
+    const auto questDaysLeft = [&] {
+        return received("GET", "user/gamification/current-quest/").value("daysRemaining", -1);
+    };
+    EXPECT_EQ(questDaysLeft(), 45);
 
     clock += duration_cast<seconds>(20min).count();
     readAll(firstDay + days(1));
     EXPECT_EQ(takeaway(), underWay) << "its countdown falls by one each day";
+    EXPECT_EQ(questDaysLeft(), 44) << "the quest's countdown falls by one each day";
     EXPECT_EQ(offerStatus(), "available") << "the offer lasts until its expiry";
     clock += duration_cast<seconds>(days(5)).count();
     EXPECT_EQ(takeaway().value("status", json()), "expired") << "a challenge ends";
