@@ -253,7 +253,10 @@ public:
         }
     }
 
-    std::string_view view() const { return {m_chars.data(), m_size}; }
+    // The view points into the object, so a temporary's would dangle before it is read (an
+    // optimised build reuses that stack at once): only a named text gives one.
+    std::string_view view() const & { return {m_chars.data(), m_size}; }
+    std::string_view view() const && = delete;
 
 private:
     // All maxDigits digits, zero-padded. Two 64-bit halves of 19 digits each spare a 128-bit
@@ -457,20 +460,23 @@ std::optional<Decimal> Decimal::fromString(QStringView text, DecimalParseOptions
 
 QString Decimal::toString() const
 {
-    const auto text = DecimalText(magnitudeOf(coefficient()), isNegative(), m_scale).view();
+    const DecimalText decimalText(magnitudeOf(coefficient()), isNegative(), m_scale);
+    const std::string_view text = decimalText.view();
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string Decimal::toStdString() const
 {
-    return std::string(DecimalText(magnitudeOf(coefficient()), isNegative(), m_scale).view());
+    const DecimalText decimalText(magnitudeOf(coefficient()), isNegative(), m_scale);
+    return std::string(decimalText.view());
 }
 
 double Decimal::toDouble() const
 {
     // Reading the exact text back gives the correctly rounded double; dividing the coefficient by
     // a power of ten would round twice.
-    const auto text = DecimalText(magnitudeOf(coefficient()), isNegative(), m_scale).view();
+    const DecimalText decimalText(magnitudeOf(coefficient()), isNegative(), m_scale);
+    const std::string_view text = decimalText.view();
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;

@@ -40,6 +40,7 @@ constexpr auto xpBoostPerk = "xp_boost_24h";
 // A charity that is not taking donations this month.
 constexpr auto pausedCharity = "charity-pantry";
 constexpr auto triviaSlug = "daily_trivia";
+constexpr auto checkInSlug = "daily_checkin";
 
 Answer gameRefusal(int status, const std::string &detail)
 {
@@ -89,6 +90,7 @@ DemoGame::DemoGame(Start start, std::shared_ptr<const DemoToday> today)
     , m_charities(std::move(start.charities))
     , m_donations(std::move(start.donations))
     , m_trivia(std::move(start.trivia))
+    , m_lastCheckIn(m_dailyDay - days(1))
 {
     for (const auto &perk : m_perks) {
         if (perk.value("isOwned", false) && perk.value("expiresAt", json()).is_string())
@@ -154,6 +156,8 @@ json DemoGame::profile() const
     }
     profile["entitlements"] = entitlements;
     profile["levelChanged"] = m_levelChanged;
+    if (m_today->day() - m_lastCheckIn > days(1))
+        profile["streakDays"] = 0;
     return profile;
 }
 
@@ -188,6 +192,16 @@ void DemoGame::award(int xp, int coins)
                                    {"iconName", "star.fill"},
                                    {"isEarned", true},
                                    {"earnedAt", DemoWire::dayText(m_today->day())}});
+}
+
+void DemoGame::checkIn()
+{
+    const auto today = m_today->day();
+    const int streak
+            = today - m_lastCheckIn == days(1) ? m_profile.at("streakDays").get<int>() + 1 : 1;
+    m_lastCheckIn = today;
+    m_profile["streakDays"] = streak;
+    m_profile["longestStreak"] = std::max(streak, m_profile.value("longestStreak", 0));
 }
 
 void DemoGame::reward(int xp, int coins)
@@ -417,6 +431,8 @@ Answer DemoGame::complete(const RecordedRequest &request)
     if ((*challenge)["status"] != "completed") {
         (*challenge)["status"] = "completed";
         (*challenge)["progress"] = (*challenge)["targetValue"];
+        if (challenge->at("challengeSlug") == checkInSlug)
+            checkIn();
         award(challenge->at("xpReward").get<int>(), challenge->at("coinReward").get<int>());
     }
     return Answer::json(dated(*challenge));

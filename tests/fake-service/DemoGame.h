@@ -5,7 +5,8 @@
 // reward (a completed challenge, a right trivia answer) goes onto it and onto the XP, so that the
 // profile, the coin store and the challenge lists agree after any of them. A change that reaches
 // a new level reports it once, with "levelChanged" on the next profile, and brings 150 coins and
-// a milestone badge named after the level. The days the start documents name count from the
+// a milestone badge named after the level. Each day's check-in lengthens the streak by one; a day
+// without one ends it. The days the start documents name count from the
 // user's today whenever they are answered (DemoData.h), and a new day brings new daily challenges
 // to complete. Safe to use from any thread.
 //
@@ -91,6 +92,9 @@ private:
     std::optional<Answer> spend(int coins);
     // Under the lock.
     void award(int xp, int coins);
+    // Under the lock: today's check-in lengthens a streak that ran through yesterday, and starts
+    // a new one after a day without.
+    void checkIn();
     nlohmann::json perkWithState(const nlohmann::json &perk) const;
     nlohmann::json *activeChallenge(const std::string &slug);
     std::string moment(std::chrono::seconds after = {}) const;
@@ -109,6 +113,9 @@ private:
     nlohmann::json m_charities;
     nlohmann::json m_donations;
     nlohmann::json m_trivia;
+    // The day of the last daily check-in: the start profile's streak runs through the day before
+    // the world began.
+    std::chrono::sys_days m_lastCheckIn;
     bool m_levelChanged = false;
     int m_lastId = 0;
 };

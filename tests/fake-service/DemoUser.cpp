@@ -980,6 +980,9 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
             return Answer::json(nullptr);
         auto quest
                 = DemoData::placeDays(world->quest, world->today->firstDay(), world->today->zone());
+        // The deadline keeps its day, so the days left to it fall by one each day.
+        if (const auto deadline = DemoWire::dayOf(quest.at("deadline").get<std::string>()))
+            quest["daysRemaining"] = (*deadline - world->today->day()).count();
         quest["currentAmount"] = goal->at("currentAmount");
         quest["goalId"] = goal->at("id");
         return Answer::json(quest);

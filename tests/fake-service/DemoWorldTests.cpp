@@ -1430,10 +1430,15 @@ TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
         return received("GET", "advance/offer/").value("status", json());
     };
     EXPECT_EQ(offerStatus(), "available");
+    const auto questDaysLeft = [&] {
+        return received("GET", "user/gamification/current-quest/").value("daysRemaining", -1);
+    };
+    EXPECT_EQ(questDaysLeft(), 45);
 
     clock += duration_cast<seconds>(20min).count();
     readAll(firstDay + days(1));
     EXPECT_EQ(takeaway(), underWay) << "its countdown falls by one each day";
+    EXPECT_EQ(questDaysLeft(), 44) << "the quest's countdown falls by one each day";
     EXPECT_EQ(offerStatus(), "available") << "the offer lasts until its expiry";
     clock += duration_cast<seconds>(days(5)).count();
     EXPECT_EQ(takeaway().value("status", json()), "expired") << "a challenge ends";
@@ -1589,6 +1594,51 @@ TEST(DemoWorldClock, WhatWasLivedAndChangedOutlivesTheUsersMidnights)
             EXPECT_EQ(withId(charges, cloudStorage.toStdString()).value("confirmed", json()), true);
         }
     }
+}
+
+// A streak counts the days in a row the user checked in: each new day's check-in lengthens it by
+// one, twice in a day counts once, and a day without one ends it, so that the next check-in
+// starts it again. The user's own midnight, in Auckland, turns the day.
+TEST(DemoWorldClock, EachDaysCheckInLengthensTheStreakAndADayWithoutOneEndsIt)
+{
+    using namespace std::chrono;
+    const auto zone = Fake::DemoZone::named("Pacific/Auckland").value();
+    const sys_days lastOfYear = 2026y / December / 31;
+    std::atomic<sys_seconds::rep> clock
+            = zone.momentOf(lastOfYear, 23h + 59min).time_since_epoch().count();
+    FakeService service(
+            Fake::DemoTime {[&clock] { return sys_seconds(seconds(clock.load())); }, zone});
+    service.start();
+    DemoClient client(service);
+    const auto profile = [&] {
+        const auto answer = client.send("GET", u"user/gamification/"_s);
+        EXPECT_EQ(answer.status, 200);
+        return json::parse(answer.body.toStdString(), nullptr, false);
+    };
+    const auto checkIn = [&] {
+        EXPECT_EQ(client.send("POST", u"user/challenges/daily_checkin/complete/"_s).status, 200);
+    };
+    const auto at = [&](sys_days day, seconds timeOfDay) {
+        clock = zone.momentOf(day, timeOfDay).time_since_epoch().count();
+    };
+    const auto start = profile();
+    const int streak = start.at("streakDays").get<int>();
+    const int longest = start.at("longestStreak").get<int>();
+    ASSERT_LT(streak + 2, longest);
+
+    checkIn();
+    checkIn();
+    EXPECT_EQ(profile().at("streakDays"), streak + 1) << "a day counts once";
+    at(lastOfYear + days(1), 1min);
+    EXPECT_EQ(profile().at("streakDays"), streak + 1) << "today's check-in is still to come";
+    checkIn();
+    EXPECT_EQ(profile().at("streakDays"), streak + 2);
+    EXPECT_EQ(profile().at("longestStreak"), longest);
+    at(lastOfYear + days(3), 1min);
+    EXPECT_EQ(profile().at("streakDays"), 0) << "a day went by without a check-in";
+    checkIn();
+    EXPECT_EQ(profile().at("streakDays"), 1);
+    EXPECT_EQ(profile().at("longestStreak"), longest);
 }
 
 // Services of a payday's early hours, before the pay comes in at a quarter past two, between it

@@ -832,6 +832,8 @@ TEST_F(DashboardViewTest, OnlyTheJoiningCardIsBusyAndTheStartedBannerBeatsTheStr
                             {"durationDays", 7},
                             {"isEnrolled", false}});
     }
+    // A day short of the milestone, whatever the demo's check-in made of the streak.
+    answerFirstProfile(dashboardViewProfile(2000, 1, 6));
     ASSERT_TRUE(show());
     screen()->celebrations()->dismissCheckInConfetti();
     keepAnswering("user/challenges/available/", Fake::Answer::json(joinable));
@@ -885,6 +887,7 @@ TEST_F(DashboardViewTest, OnlyTheJoiningCardIsBusyAndTheStartedBannerBeatsTheStr
 TEST_F(DashboardViewTest, AStreakBannersTimerEndsWithItsShowing)
 {
     using std::chrono::milliseconds;
+    answerFirstProfile(dashboardViewProfile(2000, 1, 6));
     ASSERT_TRUE(show());
     screen()->celebrations()->dismissCheckInConfetti();
     answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
