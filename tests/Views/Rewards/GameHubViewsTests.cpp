@@ -31,6 +31,22 @@ constexpr QSize rewardsSize {520, 1120};
 constexpr auto hubWeeklyPath = "user/leaderboard/weekly/";
 constexpr auto hubProfilePath = "user/gamification/";
 
+// The leaderboard as the window presents it, with the window's sheets for the friend groups.
+constexpr auto leaderboardWithSheetsSource = R"(
+    import QtQuick
+    import Pelfin
+    Item {
+        anchors.fill: parent
+        property PresentedSheets sheets
+        WindowLayout.presentedSheets: sheets
+
+        LeaderboardView {
+            anchors.fill: parent
+            sheetHost: host
+        }
+        SheetHost { id: host }
+    })";
+
 class GameHubViewsTest : public ViewTest
 {
 protected:
@@ -56,6 +72,13 @@ protected:
     QQuickItem *show(const QString &type, QSize size = hubSize)
     {
         return m_view.load(type, {{u"width"_s, size.width()}, {u"height"_s, size.height()}}, size);
+    }
+
+    // The leaderboard as the window presents it, whose sheets `sheets` counts.
+    bool showLeaderboardOver(PresentedSheets &sheets)
+    {
+        return m_view.loadSource(leaderboardWithSheetsSource,
+                                 {{u"sheets"_s, QVariant::fromValue(&sheets)}}, hubSize);
     }
 
     bool settledUntil(const std::function<bool()> &done)
@@ -197,17 +220,7 @@ TEST_F(GameHubViewsTest, BoardsStillOnTheirWayShowTheLoaderAndAnEmptyBoardTheOwn
 TEST_F(GameHubViewsTest, TheFriendsPageShowsTheFriendGroupsAndGetStartedAsksForConsent)
 {
     PresentedSheets sheets;
-    ASSERT_TRUE(m_view.loadSource(R"(
-        import QtQuick
-        import Pelfin
-        Item {
-            anchors.fill: parent
-            property PresentedSheets sheets
-            WindowLayout.presentedSheets: sheets
-            LeaderboardView { anchors.fill: parent; sheetHost: host }
-            SheetHost { id: host }
-        })",
-                                  {{u"sheets"_s, QVariant::fromValue(&sheets)}}, hubSize));
+    ASSERT_TRUE(showLeaderboardOver(sheets));
     auto *screen = m_view.find(u"leaderboard"_s)->findChild<LeaderboardScreen *>();
     ASSERT_TRUE(screen);
     screen->setSelectedTab(LeaderboardScreen::Friends);
@@ -232,17 +245,7 @@ TEST_F(GameHubViewsTest, TheFriendGroupSheetsOpenWithTheirCodes)
     grantFriendGroupConsent();
     m_router->setJoinCodeToOpen(u"LINKED01"_s);
     PresentedSheets sheets;
-    ASSERT_TRUE(m_view.loadSource(R"(
-        import QtQuick
-        import Pelfin
-        Item {
-            anchors.fill: parent
-            property PresentedSheets sheets
-            WindowLayout.presentedSheets: sheets
-            LeaderboardView { anchors.fill: parent; sheetHost: host }
-            SheetHost { id: host }
-        })",
-                                  {{u"sheets"_s, QVariant::fromValue(&sheets)}}, hubSize));
+    ASSERT_TRUE(showLeaderboardOver(sheets));
     m_view.activate();
     const auto closed = [&] {
         m_view.press(Qt::Key_Escape);
@@ -500,22 +503,6 @@ TEST_F(GameHubViewsTest, ALevelReachedWhileTheHubStandsIsCelebratedOverItAndRetu
     EXPECT_EQ(m_view.window().activeFocusItem(), focused) << "the focus is back where it was";
 }
 
-// The leaderboard as the window presents it, with the window's sheets for the friend groups.
-constexpr auto leaderboardWithSheetsSource = R"(
-    import QtQuick
-    import Pelfin
-    Item {
-        anchors.fill: parent
-        property PresentedSheets sheets
-        WindowLayout.presentedSheets: sheets
-
-        LeaderboardView {
-            anchors.fill: parent
-            sheetHost: host
-        }
-        SheetHost { id: host }
-    })";
-
 // On the friends page each button opens its sheet: the disclosure before consent, then a new
 // group's form and the code form, both empty; Escape returns to the page each time.
 TEST_F(GameHubViewsTest, TheFriendsPageButtonsOpenTheirSheetsAndEscapeReturns)
@@ -544,8 +531,7 @@ TEST_F(GameHubViewsTest, TheFriendsPageButtonsOpenTheirSheetsAndEscapeReturns)
         SCOPED_TRACE(test.name);
         if (test.consented)
             grantFriendGroupConsent();
-        ASSERT_TRUE(m_view.loadSource(leaderboardWithSheetsSource,
-                                      {{u"sheets"_s, QVariant::fromValue(&sheets)}}, hubSize));
+        ASSERT_TRUE(showLeaderboardOver(sheets));
         m_view.activate();
         m_view.click(u"leaderboard-tab-2"_s);
         ASSERT_TRUE(m_view.waitFor(test.control));
