@@ -24,6 +24,7 @@
 #include "ViewModels/App/MainSection.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Components/DayClock.h"
+#include "ViewModels/Dashboard/DailyCheckIn.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
 #include "ViewModels/FakeCDRDisclosureService.h"
 #include "ViewModels/ScreenWiring.h"
@@ -574,6 +575,10 @@ TEST_F(DashboardScreenTest, AnotherSidebarEntryClosesTheRewardsSheet)
 // and the streak banner never spend the time they stand unseen.
 TEST_F(DashboardScreenTest, CelebrationsWaitWhileASheetCoversHome)
 {
+    // Today's check-in is made: each load reads only the profile scripted for it, never the
+    // service's own answer after a check-in, whose streak has grown by the day.
+    ASSERT_TRUE(UserDefaults::standard()->set(DailyCheckIn::lastCheckInKey,
+                                              DayClock::shared()->today().startOfDay()));
     nlohmann::json profile = m_server.fake.demo("user-gamification-profile.json");
     for (const int streak : {6, 7}) {
         profile["streakDays"] = streak;

@@ -615,6 +615,9 @@ TEST_F(DashboardViewModelTest, AStreakMilestoneIsRaisedOnlyWhenAStreakRisesToSev
         SCOPED_TRACE(item.streak);
         TearDown();
         SetUp();
+        // Today's check-in is made: a load reads only the profile scripted for it, never the
+        // service's own answer after a check-in, whose streak has grown by the day.
+        ASSERT_TRUE(UserDefaults::standard()->set(DailyCheckIn::lastCheckInKey, startOfDay(0)));
         json profile = server().fake.demo("user-gamification-profile.json");
         if (item.previous) {
             profile["streakDays"] = *item.previous;
