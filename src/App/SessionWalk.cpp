@@ -248,13 +248,15 @@ QCoro::Task<> SessionWalk::closeTopmostSheet()
 {
     PresentedSheets *sheets = PresentedSheets::main();
     const int depth = sheets->depth();
-    const auto gone = [sheets, depth] {
-        return sheets->depth() < depth;
-    };
     QQuickItem *wayOut = co_await drawnWayOut(depth);
     // A sheet may go by itself, as its flag falls.
-    if (gone())
+    if (sheets->depth() < depth)
         co_return;
+    // A sheet that hands over to the one waiting behind it leaves as many standing as before.
+    const QPointer<QQuickItem> closing = topmostSheet();
+    const auto gone = [this, sheets, depth, closing] {
+        return sheets->depth() < depth || topmostSheet() != closing;
+    };
     const QString sheet = topmostSheetName();
     if (!wayOut)
         throw StepFailure(u"the sheet %1 shows no way out"_s.arg(sheet));

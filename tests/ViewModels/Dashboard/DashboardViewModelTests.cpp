@@ -1195,6 +1195,8 @@ TEST_F(DashboardViewModelTest, ASwitchWhileHomeIsReadReadsItAgainBeforeTheReadEn
         EXPECT_EQ(names(), shown);
         EXPECT_TRUE(loadedFirst ? model->isRefreshing() : model->isLoading());
 
+        // The service tells a request held a moment after it has counted it.
+        ASSERT_EQ(heldRequests(1).size(), 1U);
         server().fake.release(heldAt(activePath));
         runTask(std::move(reading));
         EXPECT_TRUE(names().contains(u"Comida para llevar por debajo de $60"_s))
