@@ -424,7 +424,12 @@ TEST_F(SharedBudgetsSectionViewTest, AnInvitationShowsInItsSheetAsItComesAndAnot
         return !detail->isWorking();
     }));
     QQuickItem *invite = m_view.find(u"shared-budget-invite"_s);
-    m_view.scrollTo(invite);
+    // The purchases above it come into sight a few rows a frame, moving it down as they come.
+    ASSERT_TRUE(runUntil([&] {
+        if (!TestSupport::ViewHarness::isInSight(invite))
+            m_view.scrollTo(invite);
+        return TestSupport::ViewHarness::isInSight(invite);
+    }));
     m_view.click(invite);
     ASSERT_TRUE(runUntil([&] { return invites.count() == 1; }));
     const QString code = invites.first().first().toString();
