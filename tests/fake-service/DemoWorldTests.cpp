@@ -55,6 +55,31 @@ using nlohmann::json;
 
 namespace {
 
+// A service's clock that the test moves by hand, to run one service across the moments it picks.
+class MovableClock
+{
+public:
+    explicit MovableClock(std::chrono::sys_seconds start)
+        : m_now(start.time_since_epoch().count())
+    { }
+
+    std::chrono::sys_seconds now() const
+    {
+        return std::chrono::sys_seconds(std::chrono::seconds(m_now.load()));
+    }
+    void set(std::chrono::sys_seconds moment) { m_now = moment.time_since_epoch().count(); }
+    void advance(std::chrono::seconds by) { m_now += by.count(); }
+    // The time of a service that reads this clock in `zone`.
+    Fake::DemoTime demoTime(Fake::DemoZone zone = {}) const
+    {
+        return {[this] { return now(); }, std::move(zone)};
+    }
+
+private:
+    // The service reads it on its own threads.
+    std::atomic<std::chrono::sys_seconds::rep> m_now;
+};
+
 // Whole cents of a decimal text; the sums below are exact.
 qint64 worldCents(const QString &amount)
 {
@@ -1317,10 +1342,8 @@ TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
 {
     using namespace std::chrono;
     const sys_days firstDay = 2026y / December / 19;
-    std::atomic<sys_seconds::rep> clock
-            = (sys_seconds(firstDay) + 23h + 50min).time_since_epoch().count();
-    FakeService service(
-            Fake::DemoTime {[&clock] { return sys_seconds(seconds(clock.load())); }, {}});
+    MovableClock clock(sys_seconds(firstDay) + 23h + 50min);
+    FakeService service(clock.demoTime());
     service.start();
     DemoClient client(service);
     const auto received
@@ -1435,12 +1458,12 @@ TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
     };
     EXPECT_EQ(questDaysLeft(), 45);
 
-    clock += duration_cast<seconds>(20min).count();
+    clock.advance(20min);
     readAll(firstDay + days(1));
     EXPECT_EQ(takeaway(), underWay) << "its countdown falls by one each day";
     EXPECT_EQ(questDaysLeft(), 44) << "the quest's countdown falls by one each day";
     EXPECT_EQ(offerStatus(), "available") << "the offer lasts until its expiry";
-    clock += duration_cast<seconds>(days(5)).count();
+    clock.advance(days(5));
     EXPECT_EQ(takeaway().value("status", json()), "expired") << "a challenge ends";
     EXPECT_EQ(offerStatus(), "expired") << "an offer ends";
     const auto trivia
@@ -1465,7 +1488,7 @@ TEST(DemoWorldClock, ThePastKeepsItsDaysAndTodayMovesOnAtTheUsersMidnight)
     };
     for (const auto &later : handedOver) {
         SCOPED_TRACE(later.daysOn);
-        clock = (sys_seconds(firstDay + days(later.daysOn)) + 10min).time_since_epoch().count();
+        clock.set(sys_seconds(firstDay + days(later.daysOn)) + 10min);
         const auto charges = received("GET", "bank/recurring-expenses/").at("results");
         for (const auto &[label, day] : {std::pair("Car insurance", later.carInsurance),
                                          std::pair("Swimming lessons", later.swimmingLessons),
@@ -1488,10 +1511,8 @@ TEST(DemoWorldClock, WhatWasLivedAndChangedOutlivesTheUsersMidnights)
         SCOPED_TRACE(zoneName);
         const auto zone = Fake::DemoZone::named(zoneName).value();
         const sys_days lastOfYear = 2026y / December / 31;
-        std::atomic<sys_seconds::rep> clock
-                = zone.momentOf(lastOfYear, 23h + 59min).time_since_epoch().count();
-        FakeService service(
-                Fake::DemoTime {[&clock] { return sys_seconds(seconds(clock.load())); }, zone});
+        MovableClock clock(zone.momentOf(lastOfYear, 23h + 59min));
+        FakeService service(clock.demoTime(zone));
         service.start();
         DemoClient client(service);
         const auto received
@@ -1556,14 +1577,14 @@ TEST(DemoWorldClock, WhatWasLivedAndChangedOutlivesTheUsersMidnights)
         received("POST", u"bank/recurring-expenses/%1/confirm/"_s.arg(cloudStorage));
         const auto changed = ledger();
         ASSERT_EQ(changed.size(), before.size());
-        const auto changedAt = Fake::DemoWire::momentText(sys_seconds(seconds(clock.load())));
+        const auto changedAt = Fake::DemoWire::momentText(clock.now());
 
         // The first minute of the new year, of its second day, and the last of its third.
         for (const auto &[day, timeOfDay] : {std::pair(lastOfYear + days(1), minutes(1)),
                                              std::pair(lastOfYear + days(2), minutes(1)),
                                              std::pair(lastOfYear + days(3), 23h + 59min)}) {
-            clock = zone.momentOf(day, timeOfDay).time_since_epoch().count();
-            SCOPED_TRACE(Fake::DemoWire::momentText(sys_seconds(seconds(clock.load()))));
+            clock.set(zone.momentOf(day, timeOfDay));
+            SCOPED_TRACE(Fake::DemoWire::momentText(clock.now()));
             const auto after = ledger();
             ASSERT_GE(after.size(), changed.size());
             if (day == lastOfYear + days(3))
@@ -1604,10 +1625,8 @@ TEST(DemoWorldClock, EachDaysCheckInLengthensTheStreakAndADayWithoutOneEndsIt)
     using namespace std::chrono;
     const auto zone = Fake::DemoZone::named("Pacific/Auckland").value();
     const sys_days lastOfYear = 2026y / December / 31;
-    std::atomic<sys_seconds::rep> clock
-            = zone.momentOf(lastOfYear, 23h + 59min).time_since_epoch().count();
-    FakeService service(
-            Fake::DemoTime {[&clock] { return sys_seconds(seconds(clock.load())); }, zone});
+    MovableClock clock(zone.momentOf(lastOfYear, 23h + 59min));
+    FakeService service(clock.demoTime(zone));
     service.start();
     DemoClient client(service);
     const auto profile = [&] {
@@ -1619,7 +1638,7 @@ TEST(DemoWorldClock, EachDaysCheckInLengthensTheStreakAndADayWithoutOneEndsIt)
         EXPECT_EQ(client.send("POST", u"user/challenges/daily_checkin/complete/"_s).status, 200);
     };
     const auto at = [&](sys_days day, seconds timeOfDay) {
-        clock = zone.momentOf(day, timeOfDay).time_since_epoch().count();
+        clock.set(zone.momentOf(day, timeOfDay));
     };
     const auto start = profile();
     const int streak = start.at("streakDays").get<int>();
@@ -1801,9 +1820,8 @@ TEST(DemoWorldClock, EachServiceShowsTheYearOfItsOwnMomentAndKeepsIt)
         const sys_seconds first = moments.first;
         const sys_seconds second = moments.second;
         SCOPED_TRACE(first == late ? "late, then early" : "early, then late");
-        std::atomic<sys_seconds::rep> firstClock = first.time_since_epoch().count();
-        FakeService firstService(
-                Fake::DemoTime {[&] { return sys_seconds(seconds(firstClock.load())); }, zone});
+        MovableClock firstClock(first);
+        FakeService firstService(firstClock.demoTime(zone));
         FakeService secondService(Fake::DemoTime {[second] { return second; }, zone});
         firstService.start();
         secondService.start();
@@ -1815,7 +1833,7 @@ TEST(DemoWorldClock, EachServiceShowsTheYearOfItsOwnMomentAndKeepsIt)
         const auto firstRead = read(firstService);
         EXPECT_EQ(firstRead, drawnAlone(first));
         EXPECT_EQ(read(secondService), drawnAlone(second));
-        firstClock = second.time_since_epoch().count();
+        firstClock.set(second);
         EXPECT_EQ(read(firstService), firstRead) << "the year changed as the clock went on";
     }
 }
@@ -1826,11 +1844,10 @@ TEST(DemoWorldClock, EachServiceShowsTheYearOfItsOwnMomentAndKeepsIt)
 TEST(DemoSessions, AnAccessTokenLastsItsLifetimeAndTheRefreshTokenRenewsIt)
 {
     using namespace std::chrono;
-    std::atomic<sys_seconds::rep> clock = TestSupport::ordinaryAfternoon.time_since_epoch().count();
+    MovableClock clock(TestSupport::ordinaryAfternoon);
     for (const bool expiring : {true, false}) {
         SCOPED_TRACE(expiring ? "tokens that expire" : "tokens that last");
-        FakeService service(
-                Fake::DemoTime {[&clock] { return sys_seconds(seconds(clock.load())); }, {}});
+        FakeService service(clock.demoTime());
         if (expiring)
             service.expireAccessTokensAfter(30s);
         service.start();
@@ -1859,9 +1876,9 @@ TEST(DemoSessions, AnAccessTokenLastsItsLifetimeAndTheRefreshTokenRenewsIt)
             EXPECT_EQ(json::parse(accounts.body.toStdString()).at("results").empty(),
                       std::string_view(email).starts_with("newcomer"))
                     << "the newcomer has no bank yet";
-            clock += 29;
+            clock.advance(29s);
             EXPECT_EQ(accountsWith(session.at("accessToken")).status, 200);
-            clock += 1;
+            clock.advance(1s);
             EXPECT_EQ(accountsWith(session.at("accessToken")).status, expiring ? 401 : 200);
             if (expiring) {
                 client.askIn("es-419,es;q=0.9");
