@@ -348,6 +348,9 @@ TEST_F(DailyChallengeViewModelTest, ASwitchOfLanguageAsksForTheQuestionAgainUnti
 
     switchTo(u"en"_s);
     EXPECT_TRUE(TestSupport::runUntil([&] { return m_game.over.fake.wasClosedByClient(*held); }));
+    // The English read is let reach the service first, so that the count below does not hang on
+    // whether the next switch stops it before or after it was written to the wire.
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_game.sent("GET", triviaTodayPath) == 3u; }));
     switchTo(u"es"_s);
     ASSERT_TRUE(TestSupport::runUntil([&] { return trivia->question() != english; }));
     EXPECT_EQ(m_game.sent("GET", triviaTodayPath), 4u);
