@@ -1,23 +1,19 @@
 // What the scale benchmarks read of their own process: the resident memory as the process holds
-// it and the part of the heap in use, the CPU time of each kind of thread, and the main thread's
-// passes of work between two waits for events.
+// it and the part of the heap in use, and the CPU time of each kind of thread. The main thread's
+// passes of work are measured as the application measures them (Platform/MainThreadPasses.h).
 #pragma once
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
+#include "Platform/MainThreadPasses.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
-#include <QObject>
 #include <QString>
 
 #include <malloc.h>
 #include <sys/resource.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -55,9 +51,7 @@ inline std::chrono::nanoseconds processCpuTime()
 
 inline std::chrono::nanoseconds mainThreadCpuTime()
 {
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    return MainThreadPasses::threadCpuTime();
 }
 
 inline double milliseconds(std::chrono::nanoseconds duration)
@@ -113,77 +107,6 @@ private:
         qint64 nanoseconds = 0;
     };
     QHash<QString, Thread> m_byThread;
-};
-
-// The main thread's passes of work: from waking up in its event loop to waiting again. The
-// longest in wall time is what a person sees as a stall; the most CPU time in one counts its own
-// work alone, whatever the scheduler did meanwhile. The plain event dispatcher (QT_NO_GLIB=1)
-// says when it is about to wait; it says it is awake only as it starts a round, before its
-// posted events, and then runs the timers and socket notifiers that ended the wait without
-// saying so again. A frame drawn on the update request's timer, or a reply read from its socket,
-// would then fall between two passes; so the first event delivered after a wait starts a pass
-// too.
-class MainThreadPasses : public QObject
-{
-public:
-    MainThreadPasses()
-    {
-        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-        m_connections[0] = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake,
-                                            [this] { startPass(); });
-        m_connections[1] = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
-                                            [this] { endPass(); });
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    MainThreadPasses(const MainThreadPasses &) = delete;
-    MainThreadPasses &operator=(const MainThreadPasses &) = delete;
-
-    ~MainThreadPasses() override
-    {
-        QCoreApplication::instance()->removeEventFilter(this);
-        for (const QMetaObject::Connection &connection : m_connections)
-            QObject::disconnect(connection);
-    }
-
-    bool eventFilter(QObject *, QEvent *) override
-    {
-        startPass();
-        return false;
-    }
-
-    // The pass under way ends here: the one that quits a loop never waits again inside it.
-    void endPass()
-    {
-        if (!m_awake)
-            return;
-        m_awake = false;
-        m_last = std::chrono::nanoseconds(m_wallClock.nsecsElapsed());
-        m_longest = std::max(m_longest, m_last);
-        m_busiest = std::max(m_busiest, mainThreadCpuTime() - m_cpuAtWake);
-    }
-
-    std::chrono::nanoseconds longest() const { return m_longest; }
-    // The pass that ended the work: for a load, the one that took the history in.
-    std::chrono::nanoseconds last() const { return m_last; }
-    std::chrono::nanoseconds busiest() const { return m_busiest; }
-
-private:
-    void startPass()
-    {
-        if (m_awake)
-            return;
-        m_awake = true;
-        m_wallClock.start();
-        m_cpuAtWake = mainThreadCpuTime();
-    }
-
-    QMetaObject::Connection m_connections[2];
-    QElapsedTimer m_wallClock;
-    std::chrono::nanoseconds m_cpuAtWake {};
-    bool m_awake = false;
-    std::chrono::nanoseconds m_last {};
-    std::chrono::nanoseconds m_longest {};
-    std::chrono::nanoseconds m_busiest {};
 };
 
 } // namespace Bench

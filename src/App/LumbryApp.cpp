@@ -5,6 +5,7 @@
 #include "App/DesktopIcon.h"
 #include "App/DialogPlacement.h"
 #include "App/GraphicsStack.h"
+#include "App/LongPasses.h"
 #include "App/OpenGLRendererProbe.h"
 #include "App/PasskeyOfferWatcher.h"
 #include "App/SceneGraphBackend.h"
@@ -133,6 +134,7 @@ int LumbryApp::run()
     if (m_singleInstance->claim() == SingleInstance::Claim::anotherIsRunning)
         return forwardToRunningInstance(channelPath, m_launchLinks);
     m_startupTimes = StartupTimes::forApplication(this);
+    LongPasses::forApplication(this);
 
     // First, so that a crash from here on, in the keyring read or on a worker thread, is recorded;
     // not before the claim, since the crash record is the running instance's. A build that
