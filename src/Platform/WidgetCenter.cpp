@@ -1,5 +1,6 @@
 #include "Platform/WidgetCenter.h"
 
+#include "Platform/QuietWidgetCenter.h"
 #include "Platform/SharedInstance.h"
 
 #include <QDBusConnection>
@@ -44,7 +45,7 @@ SharedInstance<WidgetCenter> &installedCenter()
 
 std::shared_ptr<WidgetCenter> WidgetCenter::createOverSessionBus()
 {
-    return std::make_shared<DBusWidgetCenter>();
+    return std::make_shared<QuietWidgetCenter>(std::make_shared<DBusWidgetCenter>());
 }
 
 std::shared_ptr<WidgetCenter> WidgetCenter::shared()

@@ -11,7 +11,8 @@ public:
     // Never blocks and never fails: when no widget host runs there is nothing to redraw.
     virtual void reloadAllTimelines() = 0;
 
-    // The client of the widget host on the session bus.
+    // The client of the widget host on the session bus, asking in a quiet pass of its own
+    // (QuietWidgetCenter).
     static std::shared_ptr<WidgetCenter> createOverSessionBus();
 
     // The one installed; none stops the program.
