@@ -28,22 +28,27 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: displayName
 
-    AppMenu {
+    // Made the first time it opens and kept: a menu with its entries made with every member's
+    // row cost more than the row, most of whom have no actions to offer.
+    Loader {
         id: actions
-        AppMenuEntry {
-            objectName: "shared-budget-member-make-owner"
-            text: qsTr("Make owner")
-            symbol: "crown"
-            onTriggered: row.makeOwnerChosen()
-        }
-        AppMenuEntry {
-            objectName: "shared-budget-member-remove"
-            visible: row.offersRemove
-            height: visible ? implicitHeight : 0
-            text: qsTr("Remove", "take out, not delete")
-            symbol: "person.badge.minus"
-            isDestructive: true
-            onTriggered: row.removeChosen()
+        active: false
+        sourceComponent: AppMenu {
+            AppMenuEntry {
+                objectName: "shared-budget-member-make-owner"
+                text: qsTr("Make owner")
+                symbol: "crown"
+                onTriggered: row.makeOwnerChosen()
+            }
+            AppMenuEntry {
+                objectName: "shared-budget-member-remove"
+                visible: row.offersRemove
+                height: visible ? implicitHeight : 0
+                text: qsTr("Remove", "take out, not delete")
+                symbol: "person.badge.minus"
+                isDestructive: true
+                onTriggered: row.removeChosen()
+            }
         }
     }
 
@@ -132,7 +137,10 @@ Item {
                 verticalAlignment: Text.AlignVCenter
             }
             background: null
-            onClicked: actions.popup(menuButton, 0, menuButton.height)
+            onClicked: {
+                actions.active = true
+                (actions.item as AppMenu).popup(menuButton, 0, menuButton.height)
+            }
         }
     }
 }
