@@ -647,24 +647,23 @@ Item {
                            ? [{ tag: TransactionInspector.tag, // qmllint disable type
                                 surface: TransactionInspector.tagSurface.rawValue }]
                            : []
-                    delegate: BackgroundPart {
-                        id: tagPart
+                    delegate: Loader {
+                        id: tagScreen
                         required property var modelData
 
                         anchors.fill: parent
-                        file: Qt.resolvedUrl("../Tags/TagDetailView.qml")
-                        initialProperties: ({
-                            objectName: "inspector-tag-detail",
-                            tag: modelData.tag,
-                            surface: modelData.surface
-                        })
-
-                        Connections {
-                            target: tagPart.item as TagDetailView
-                            function onCloseRequested() {
-                                TransactionInspector.close()
-                            }
+                        asynchronous: true
+                        // Drawn once whole.
+                        opacity: status === Loader.Ready ? 1 : 0
+                        // This file's ids: see the transaction's detail above.
+                        // qmllint disable unqualified
+                        sourceComponent: TagDetailView {
+                            objectName: "inspector-tag-detail"
+                            tag: tagScreen.modelData.tag
+                            surface: tagScreen.modelData.surface
+                            onCloseRequested: TransactionInspector.close()
                         }
+                        // qmllint enable unqualified
                     }
                 }
                 // Another member's shared-budget purchase, made afresh for each purchase.

@@ -139,7 +139,8 @@ Item {
             background: null
             onClicked: {
                 actions.active = true
-                (actions.item as AppMenu).popup(menuButton, 0, menuButton.height)
+                const menu = actions.item as AppMenu
+                menu.popup(menuButton, 0, menuButton.height)
             }
         }
     }
