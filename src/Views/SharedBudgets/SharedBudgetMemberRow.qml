@@ -33,6 +33,9 @@ Item {
     Loader {
         id: actions
         active: false
+        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+        // components, so the file cannot declare ComponentBehavior: Bound.
+        // qmllint disable unqualified
         sourceComponent: AppMenu {
             AppMenuEntry {
                 objectName: "shared-budget-member-make-owner"
@@ -50,6 +53,7 @@ Item {
                 onTriggered: row.removeChosen()
             }
         }
+        // qmllint enable unqualified
     }
 
     RowLayout {
