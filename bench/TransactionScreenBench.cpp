@@ -122,7 +122,7 @@ constexpr auto windowSource = R"(
         }
 
         function pushTagDetail() {
-            stack.push(tagDetail)
+            stack.pushBuilt(tagDetail, {})
         }
 
         // Where the window's toolbar takes a section's items and its segments.
@@ -657,8 +657,9 @@ public:
         measurePushed([&] { planner->open(destination); }, name);
     }
 
-    // A tag's detail, its totals and its transactions in the period, made as the inspector makes
-    // it for the first tag of the insights section's card, once that section is drawn whole;
+    // A tag's detail, its totals and its transactions in the period, made in the background as the
+    // inspector makes it for the first tag of the insights section's card, once that section is
+    // drawn whole;
     // measured until the detail is drawn whole with its transactions in, then as another period
     // is chosen, until that period's transactions are in.
     void openTagDetail()

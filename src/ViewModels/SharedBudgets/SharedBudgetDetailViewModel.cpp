@@ -3,6 +3,7 @@
 #include "Models/SharedBudgetMessage.h"
 #include "Models/TransactionChanges.h"
 #include "Networking/CodedRefusal.h"
+#include "Platform/QuietPass.h"
 #include "Services/SharedBudgetServicing.h"
 
 #include <utility>
@@ -54,6 +55,11 @@ QCoro::Task<> SharedBudgetDetailViewModel::load()
     try {
         auto loading = sendRetryingWhenBusy(std::move(send), m_wait, m_pause, token);
         const SharedBudgetDetail detail = co_await loading;
+        // In a pass of its own: the budget's people and figures are made as it lands, and in the
+        // pass of a frame or of the purchases' answer it held the main thread past a frame.
+        auto settling = Async::quietPass(token);
+        if (!co_await settling)
+            co_return;
         if (generation == m_generation) {
             setDetail(detail);
             setError(std::nullopt);

@@ -3,6 +3,7 @@
 #include "Models/SharedBudgetMessage.h"
 #include "Models/TransactionChanges.h"
 #include "Networking/CodedRefusal.h"
+#include "Platform/QuietPass.h"
 #include "Platform/WireDate.h"
 #include "Services/FilteredTransactionsServicing.h"
 #include "Services/SharedBudgetServicing.h"
@@ -121,6 +122,10 @@ QCoro::Task<> SharedBudgetTransactionsViewModel::load(QString period)
     try {
         auto fetching = fetchPage(0);
         const SharedBudgetTransactionPage page = co_await fetching;
+        // In a pass of its own, as the budget's detail lands: its rows are labelled as they land.
+        auto settling = Async::quietPass(token);
+        if (!co_await settling)
+            co_return;
         if (generation == m_generation) {
             setRows(page.transactions);
             applyPageFigures(page);

@@ -638,21 +638,32 @@ Item {
                     }
                     // qmllint enable unqualified
                 }
-                // A tag's screen, made afresh for each tag and for each place it is opened from.
+                // A tag's screen, made afresh for each tag and for each place it is opened from,
+                // in the background between frames and shown once whole: made in the pass that
+                // opened it, its totals, periods and list held the main thread past a frame.
                 Repeater {
                     model: TransactionInspector.content === TransactionInspector.Tag
                            // The QML tools of Qt 6.4 know no std::optional; the screen takes it.
                            ? [{ tag: TransactionInspector.tag, // qmllint disable type
                                 surface: TransactionInspector.tagSurface.rawValue }]
                            : []
-                    delegate: TagDetailView {
+                    delegate: Loader {
+                        id: tagScreen
                         required property var modelData
 
-                        objectName: "inspector-tag-detail"
                         anchors.fill: parent
-                        tag: modelData.tag
-                        surface: modelData.surface
-                        onCloseRequested: TransactionInspector.close()
+                        asynchronous: true
+                        // Drawn once whole.
+                        opacity: status === Loader.Ready ? 1 : 0
+                        // This file's ids: see the transaction's detail above.
+                        // qmllint disable unqualified
+                        sourceComponent: TagDetailView {
+                            objectName: "inspector-tag-detail"
+                            tag: tagScreen.modelData.tag
+                            surface: tagScreen.modelData.surface
+                            onCloseRequested: TransactionInspector.close()
+                        }
+                        // qmllint enable unqualified
                     }
                 }
                 // Another member's shared-budget purchase, made afresh for each purchase.

@@ -28,23 +28,32 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: displayName
 
-    AppMenu {
+    // Made the first time it opens and kept: a menu with its entries made with every member's
+    // row cost more than the row, most of whom have no actions to offer.
+    Loader {
         id: actions
-        AppMenuEntry {
-            objectName: "shared-budget-member-make-owner"
-            text: qsTr("Make owner")
-            symbol: "crown"
-            onTriggered: row.makeOwnerChosen()
+        active: false
+        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+        // components, so the file cannot declare ComponentBehavior: Bound.
+        // qmllint disable unqualified
+        sourceComponent: AppMenu {
+            AppMenuEntry {
+                objectName: "shared-budget-member-make-owner"
+                text: qsTr("Make owner")
+                symbol: "crown"
+                onTriggered: row.makeOwnerChosen()
+            }
+            AppMenuEntry {
+                objectName: "shared-budget-member-remove"
+                visible: row.offersRemove
+                height: visible ? implicitHeight : 0
+                text: qsTr("Remove", "take out, not delete")
+                symbol: "person.badge.minus"
+                isDestructive: true
+                onTriggered: row.removeChosen()
+            }
         }
-        AppMenuEntry {
-            objectName: "shared-budget-member-remove"
-            visible: row.offersRemove
-            height: visible ? implicitHeight : 0
-            text: qsTr("Remove", "take out, not delete")
-            symbol: "person.badge.minus"
-            isDestructive: true
-            onTriggered: row.removeChosen()
-        }
+        // qmllint enable unqualified
     }
 
     RowLayout {
@@ -132,7 +141,11 @@ Item {
                 verticalAlignment: Text.AlignVCenter
             }
             background: null
-            onClicked: actions.popup(menuButton, 0, menuButton.height)
+            onClicked: {
+                actions.active = true
+                const menu = actions.item as AppMenu
+                menu.popup(menuButton, 0, menuButton.height)
+            }
         }
     }
 }

@@ -64,12 +64,18 @@ Item {
                 Layout.fillWidth: true
             }
         }
-        BusySpinner {
-            objectName: "shared-budget-transaction-busy"
+        // Made only while the row's lookup or removal is on its way: a spinner made with every
+        // row in sight, shown or not, drew its ring and asked for the event loop's time as the
+        // rows came.
+        Loader {
             visible: row.isBusy
-            running: row.isBusy
-            implicitWidth: 18
-            implicitHeight: 18
+            active: row.isBusy
+            sourceComponent: BusySpinner {
+                objectName: "shared-budget-transaction-busy"
+                running: true
+                implicitWidth: 18
+                implicitHeight: 18
+            }
         }
         ColumnLayout {
             spacing: 2

@@ -125,46 +125,56 @@ RaisedCard {
                                                        && section.purchases.unlinkingID
                                                        === entry.purchaseId)
 
+                    objectName: "shared-budget-purchase"
                     width: rows.width
                     height: Math.max(implicitHeight, rows.rowHeightBeforeLayout)
                     spacing: 0
 
                     Divider {}
-                    AbstractButton {
-                        objectName: "shared-budget-transaction-mine"
-                        visible: block.entry.isMine
-                        padding: 0
-                        Layout.fillWidth: true
-                        Accessible.name: block.entry.accessibleText
-                        Accessible.description: qsTr("Opens this transaction")
-                        contentItem: SharedBudgetTransactionRow {
-                            entry: block.entry
-                            isBusy: block.isBusy
-                        }
-                        background: null
-                        onClicked: section.screen.openOwnPurchase(block.entry.key)
+                    // Only the row's own kind is made, the user's own purchase or another
+                    // member's: a row made with both, one hidden, cost twice its making as it
+                    // came into sight.
+                    Repeater {
+                        model: block.entry.isMine ? 1 : 0
 
-                        RowActionMenuArea {
-                            anchors.fill: parent
-                            actions: [
-                                RowAction {
-                                    title: qsTr("Remove from budget")
-                                    systemImage: "minus.circle"
-                                    isDestructive: true
-                                    onTriggered: section.screen.removeOwnPurchase(
-                                                     block.entry.key)
-                                }
-                            ]
+                        AbstractButton {
+                            objectName: "shared-budget-transaction-mine"
+                            padding: 0
+                            Layout.fillWidth: true
+                            Accessible.name: block.entry.accessibleText
+                            Accessible.description: qsTr("Opens this transaction")
+                            contentItem: SharedBudgetTransactionRow {
+                                entry: block.entry
+                                isBusy: block.isBusy
+                            }
+                            background: null
+                            onClicked: section.screen.openOwnPurchase(block.entry.key)
+
+                            RowActionMenuArea {
+                                anchors.fill: parent
+                                actions: [
+                                    RowAction {
+                                        title: qsTr("Remove from budget")
+                                        systemImage: "minus.circle"
+                                        isDestructive: true
+                                        onTriggered: section.screen.removeOwnPurchase(
+                                                         block.entry.key)
+                                    }
+                                ]
+                            }
                         }
                     }
-                    SharedBudgetPurchaseLink {
-                        objectName: "shared-budget-transaction-other"
-                        visible: !block.entry.isMine
-                        purchase: block.entry.purchase
-                        Layout.fillWidth: true
-                        Accessible.description: qsTr("Shows this purchase")
-                        SharedBudgetTransactionRow {
-                            entry: block.entry
+                    Repeater {
+                        model: block.entry.isMine ? 0 : 1
+
+                        SharedBudgetPurchaseLink {
+                            objectName: "shared-budget-transaction-other"
+                            purchase: block.entry.purchase
+                            Layout.fillWidth: true
+                            Accessible.description: qsTr("Shows this purchase")
+                            SharedBudgetTransactionRow {
+                                entry: block.entry
+                            }
                         }
                     }
                 }

@@ -1,6 +1,7 @@
 #include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
 
 #include "Models/TransactionChanges.h"
+#include "TestSupport/FrameAtEveryWake.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/SharedBudgets/FakeSharedBudgetService.h"
@@ -46,6 +47,24 @@ protected:
                 return service->wait(pause, std::move(token));
             });
 };
+
+// The budget's people and figures are made as its answer lands: never in a pass that draws a
+// frame.
+TEST_F(SharedBudgetDetailTest, TheAnswerLandsInAPassOfItsOwn)
+{
+    TestSupport::FrameAtEveryWake frames;
+    auto loading = m_model->load();
+    m_service->details.answer(0, detailNamed(u"Household"_s));
+    ASSERT_TRUE(frames.runPasses(100));
+    EXPECT_FALSE(m_model->detail()) << "landed in a pass that drew a frame";
+    EXPECT_TRUE(m_model->isLoading());
+
+    frames.stop();
+    runTask(std::move(loading));
+    ASSERT_TRUE(m_model->detail());
+    EXPECT_EQ(m_model->detail()->name, u"Household"_s);
+    EXPECT_FALSE(m_model->isLoading());
+}
 
 TEST_F(SharedBudgetDetailTest, OnlyTheNewestLoadAppliesAndNoLoadOverwritesAChange)
 {

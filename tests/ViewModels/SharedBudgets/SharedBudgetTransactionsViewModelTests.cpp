@@ -5,6 +5,7 @@
 #include "Services/FilteredTransactionsServicing.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
+#include "TestSupport/FrameAtEveryWake.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/SharedBudgets/FakeSharedBudgetService.h"
@@ -127,6 +128,22 @@ TEST_F(SharedBudgetTransactionsTest, OnlyTheNewestLoadAppliesAndFurtherPagesAddO
     EXPECT_EQ(m_model.rows().size(), 4);
     m_service->failUnanswered();
     runTask(std::move(reload));
+}
+
+// The first page's rows are labelled as it lands: never in a pass that draws a frame.
+TEST_F(SharedBudgetTransactionsTest, TheFirstPageLandsInAPassOfItsOwn)
+{
+    TestSupport::FrameAtEveryWake frames;
+    auto loading = m_model.load(u"2026-03-01"_s);
+    m_service->pages.answer(0, purchasePage({purchase(u"a"_s)}, 1, std::nullopt));
+    ASSERT_TRUE(frames.runPasses(100));
+    EXPECT_TRUE(m_model.rows().isEmpty()) << "landed in a pass that drew a frame";
+    EXPECT_TRUE(m_model.isLoading());
+
+    frames.stop();
+    runTask(std::move(loading));
+    EXPECT_EQ(purchaseIDs(m_model.rows()), QStringList {u"a"_s});
+    EXPECT_FALSE(m_model.isLoading());
 }
 
 TEST_F(SharedBudgetTransactionsTest, AnUnavailableBudgetEmptiesTheListWithoutAnError)

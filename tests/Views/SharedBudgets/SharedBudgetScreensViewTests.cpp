@@ -79,6 +79,21 @@ protected:
         return settled;
     }
 
+    // The items of that name in the screen, or in `within`, made, shown or not.
+    QList<QQuickItem *> named(const QString &name, QQuickItem *within = nullptr) const
+    {
+        QList<QQuickItem *> found;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName() == name)
+                    found.append(child);
+                walk(child);
+            }
+        };
+        walk(within ? within : m_root);
+        return found;
+    }
+
     std::size_t requests(std::string_view route) const
     {
         return m_server.fake.requestCount("GET", route);
@@ -385,18 +400,8 @@ TEST_F(SharedBudgetScreensViewTest, APageOfPurchasesMakesOnlyTheRowsInSightAndTh
     KeyedListModelBase *purchases = screen()->purchaseRowsModel();
     const int rows = purchases->rowCount();
     ASSERT_GE(rows, 40) << "a page of purchases";
-    // The rows made, shown or not, each one block with its own and its other-member link.
     const auto madeRows = [this] {
-        QList<QQuickItem *> made;
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            for (QQuickItem *child : item->childItems()) {
-                if (child->objectName() == u"shared-budget-transaction-other"_s)
-                    made.append(child->parentItem());
-                walk(child);
-            }
-        };
-        walk(m_root);
-        return made;
+        return named(u"shared-budget-purchase"_s);
     };
     EXPECT_LT(madeRows().size(), rows / 2) << "rows made out of sight";
 
@@ -412,6 +417,64 @@ TEST_F(SharedBudgetScreensViewTest, APageOfPurchasesMakesOnlyTheRowsInSightAndTh
         });
     })) << "the last purchase, scrolled to";
     EXPECT_LT(madeRows().size(), rows / 2);
+}
+
+// A purchase's row makes only its own kind, the user's own purchase or another member's link, and
+// its spinner only while its transaction is looked up; a member's menu is made as it first opens.
+TEST_F(SharedBudgetScreensViewTest, ARowMakesOnlyWhatItShows)
+{
+    ASSERT_TRUE(show(u"sb-household"_s));
+    const auto isMine = [](const QQuickItem *row) {
+        return row->property("entry").value<SharedBudgetPurchaseEntry>().isMine;
+    };
+    const auto checkKinds = [&] {
+        for (QQuickItem *row : named(u"shared-budget-purchase"_s)) {
+            EXPECT_EQ(named(u"shared-budget-transaction-mine"_s, row).size(), isMine(row) ? 1 : 0);
+            EXPECT_EQ(named(u"shared-budget-transaction-other"_s, row).size(), isMine(row) ? 0 : 1);
+        }
+    };
+    const auto ownMade = [&]() -> QQuickItem * {
+        const QList<QQuickItem *> rows = named(u"shared-budget-purchase"_s);
+        const auto found = std::ranges::find_if(rows, isMine);
+        return found == rows.end() ? nullptr : *found;
+    };
+    // Down the page half a screen at a time until one of the user's own purchases is made.
+    QQuickItem *scroll = m_view.find(u"shared-budget-scroll"_s);
+    ASSERT_TRUE(scroll);
+    const qreal bottom = scroll->property("contentHeight").toReal() - scroll->height();
+    while (!ownMade() && scroll->property("contentY").toReal() < bottom) {
+        checkKinds();
+        scroll->setProperty(
+                "contentY",
+                std::min(bottom, scroll->property("contentY").toReal() + scroll->height() / 2));
+        m_view.settle();
+    }
+    checkKinds();
+    QQuickItem *own = ownMade();
+    ASSERT_TRUE(own) << "the demo's household lists the user's own purchases";
+    EXPECT_TRUE(named(u"shared-budget-transaction-busy"_s).isEmpty());
+
+    m_server.holdNext("GET", "bank/transactions/");
+    screen()->openOwnPurchase(own->property("entry").value<SharedBudgetPurchaseEntry>().key);
+    ASSERT_TRUE(m_server.heldRequest());
+    m_view.settle();
+    EXPECT_EQ(named(u"shared-budget-transaction-busy"_s, own).size(), 1) << "looked up";
+    EXPECT_EQ(named(u"shared-budget-transaction-busy"_s).size(), 1);
+
+    const auto menusMade = [this] {
+        return std::ranges::count_if(
+                m_view.find(u"shared-budget-members"_s)->findChildren<QObject *>(),
+                [](const QObject *object) { return object->inherits("QQuickMenu"); });
+    };
+    EXPECT_EQ(menusMade(), 0) << "a member's menu before it opens";
+    scroll->setProperty("contentY", 0);
+    m_view.settle();
+    QQuickItem *sam = m_view.find(u"shared-budget-member-sb-household-m2"_s);
+    ASSERT_TRUE(sam);
+    m_view.click(m_view.findIn(sam, u"shared-budget-member-actions"_s));
+    EXPECT_TRUE(m_view.waitFor(u"shared-budget-member-make-owner"_s));
+    // The screen goes while the lookup waits: the lookup ends without it.
+    m_view.clear();
 }
 
 TEST_F(SharedBudgetScreensViewTest, ABudgetWithoutPurchasesSaysSo)

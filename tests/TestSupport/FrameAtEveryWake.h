@@ -1,0 +1,40 @@
+// A frame due at every wake of the main thread's event loop, as while a screen animates: while it
+// runs, no pass of the loop holds nothing else, so work that waits for a quiet pass (QuietPass)
+// does not run.
+#pragma once
+
+#include "TestSupport/RunTask.h"
+
+#include <QAbstractEventDispatcher>
+#include <QTimer>
+
+namespace TestSupport {
+
+class FrameAtEveryWake
+{
+public:
+    FrameAtEveryWake()
+    {
+        // A timer of no delay is due at every wake; its event is the pass's work.
+        m_frames.start(0);
+    }
+
+    // Runs the event loop for `count` passes, a frame in each.
+    bool runPasses(int count)
+    {
+        int passes = 0;
+        const QMetaObject::Connection counting
+                = QObject::connect(QAbstractEventDispatcher::instance(),
+                                   &QAbstractEventDispatcher::aboutToBlock, [&] { ++passes; });
+        const bool ran = runUntil([&] { return passes >= count; });
+        QObject::disconnect(counting);
+        return ran;
+    }
+
+    void stop() { m_frames.stop(); }
+
+private:
+    QTimer m_frames;
+};
+
+} // namespace TestSupport
