@@ -1,6 +1,6 @@
 #include "Services/Fido2Failure.h"
 
-#include <fido.h>
+#include "Platform/Fido2Library.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +36,8 @@ PasskeyFailureKind kindOf(int status)
     case FIDO_ERR_PIN_BLOCKED:
     case FIDO_ERR_PIN_AUTH_BLOCKED:
         return PasskeyFailureKind::pinBlocked;
+    case fido2LibraryMissing:
+        return PasskeyFailureKind::libraryMissing;
     default:
         return PasskeyFailureKind::other;
     }
@@ -45,8 +47,9 @@ PasskeyFailureKind kindOf(int status)
 
 PasskeyFailure fido2Failure(int status)
 {
-    return {.domain = u"libfido2"_s,
-            .code = status,
-            .reason = QString::fromLatin1(fido_strerr(status)),
-            .kind = kindOf(status)};
+    // Any other status came from the library, which is therefore loaded.
+    const QString reason = status == fido2LibraryMissing
+            ? u"libfido2 could not be loaded"_s
+            : QString::fromLatin1(Fido2Library::system().fido_strerr(status));
+    return {.domain = u"libfido2"_s, .code = status, .reason = reason, .kind = kindOf(status)};
 }
