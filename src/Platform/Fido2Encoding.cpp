@@ -61,8 +61,8 @@ QByteArray fido2NoneAttestationObject(const QByteArray &authenticatorData)
 
 std::optional<QByteArray> fido2ByteStringContent(const QByteArray &cbor)
 {
-    // Read by hand rather than by a CBOR library, which sizes what a head claims before it looks for
-    // it: a key's four bytes claiming an array of four thousand million items cost gigabytes.
+    // Read by hand rather than by a CBOR library, which sizes what a head claims before it looks
+    // for it: a key's four bytes claiming an array of four thousand million items cost gigabytes.
     if (cbor.isEmpty())
         return std::nullopt;
     const auto initial = static_cast<unsigned char>(cbor.front());

@@ -129,10 +129,10 @@ Fido2HidDevice::makeCredential(const Fido2CredentialRequest &request, const QByt
     int status = firstFailure({
             fido.fido_cred_set_type(made, COSE_ES256),
             fido.fido_cred_set_clientdata_hash(made, hidBytesOf(request.clientDataHash),
-                                          size_t(request.clientDataHash.size())),
+                                               size_t(request.clientDataHash.size())),
             fido.fido_cred_set_rp(made, relyingParty.constData(), nullptr),
             fido.fido_cred_set_user(made, hidBytesOf(request.userId), size_t(request.userId.size()),
-                               userName.constData(), displayName.constData(), nullptr),
+                                    userName.constData(), displayName.constData(), nullptr),
             fido.fido_cred_set_rk(made, FIDO_OPT_TRUE),
             fido.fido_cred_set_uv(made, FIDO_OPT_TRUE),
     });
@@ -145,9 +145,9 @@ Fido2HidDevice::makeCredential(const Fido2CredentialRequest &request, const QByt
     if (status != FIDO_OK)
         return failure<Fido2MadeCredential>(status);
     return {FIDO_OK,
-            Fido2MadeCredential {
-                    copied(fido.fido_cred_id_ptr(made), fido.fido_cred_id_len(made)),
-                    copied(fido.fido_cred_authdata_raw_ptr(made), fido.fido_cred_authdata_raw_len(made))}};
+            Fido2MadeCredential {copied(fido.fido_cred_id_ptr(made), fido.fido_cred_id_len(made)),
+                                 copied(fido.fido_cred_authdata_raw_ptr(made),
+                                        fido.fido_cred_authdata_raw_len(made))}};
 }
 
 Fido2Result<Fido2Assertion> Fido2HidDevice::getAssertion(const Fido2AssertionRequest &request,
@@ -160,7 +160,7 @@ Fido2Result<Fido2Assertion> Fido2HidDevice::getAssertion(const Fido2AssertionReq
     const QByteArray relyingParty = request.relyingPartyId.toUtf8();
     int status = firstFailure({
             fido.fido_assert_set_clientdata_hash(signing, hidBytesOf(request.clientDataHash),
-                                            size_t(request.clientDataHash.size())),
+                                                 size_t(request.clientDataHash.size())),
             fido.fido_assert_set_rp(signing, relyingParty.constData()),
             fido.fido_assert_set_uv(signing, FIDO_OPT_TRUE),
     });
@@ -173,17 +173,18 @@ Fido2Result<Fido2Assertion> Fido2HidDevice::getAssertion(const Fido2AssertionReq
 
     // A key holding several passkeys of the relying party answers with all of them, the most
     // recently made first; that one signs the user in.
-    const auto authenticatorData = fido2ByteStringContent(
-            copied(fido.fido_assert_authdata_ptr(signing, 0), fido.fido_assert_authdata_len(signing, 0)));
+    const auto authenticatorData = fido2ByteStringContent(copied(
+            fido.fido_assert_authdata_ptr(signing, 0), fido.fido_assert_authdata_len(signing, 0)));
     if (!authenticatorData)
         return failure<Fido2Assertion>(FIDO_ERR_RX_INVALID_CBOR);
     return {FIDO_OK,
-            Fido2Assertion {
-                    copied(fido.fido_assert_id_ptr(signing, 0), fido.fido_assert_id_len(signing, 0)),
-                    *authenticatorData,
-                    copied(fido.fido_assert_sig_ptr(signing, 0), fido.fido_assert_sig_len(signing, 0)),
-                    copied(fido.fido_assert_user_id_ptr(signing, 0),
-                           fido.fido_assert_user_id_len(signing, 0))}};
+            Fido2Assertion {copied(fido.fido_assert_id_ptr(signing, 0),
+                                   fido.fido_assert_id_len(signing, 0)),
+                            *authenticatorData,
+                            copied(fido.fido_assert_sig_ptr(signing, 0),
+                                   fido.fido_assert_sig_len(signing, 0)),
+                            copied(fido.fido_assert_user_id_ptr(signing, 0),
+                                   fido.fido_assert_user_id_len(signing, 0))}};
 }
 
 void Fido2HidDevice::cancel()

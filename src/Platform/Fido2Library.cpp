@@ -20,7 +20,8 @@ Fido2Library::Fido2Library(const QString &name, int majorVersion)
     : m_library(name, majorVersion)
 {
     bool resolved = m_library.load();
-#define PELFIN_FIDO2_RESOLVE(function) resolved = resolved && resolve(m_library, #function, function);
+#define PELFIN_FIDO2_RESOLVE(function)                                                             \
+    resolved = resolved && resolve(m_library, #function, function);
     PELFIN_FIDO2_FUNCTIONS(PELFIN_FIDO2_RESOLVE)
 #undef PELFIN_FIDO2_RESOLVE
     if (!resolved) {

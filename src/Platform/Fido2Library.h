@@ -10,7 +10,7 @@
 #include <fido.h>
 
 // What each function is resolved into, under its own name.
-#define PELFIN_FIDO2_FUNCTIONS(X)                                                                 \
+#define PELFIN_FIDO2_FUNCTIONS(X)                                                                  \
     X(fido_init)                                                                                   \
     X(fido_strerr)                                                                                 \
     X(fido_dev_info_new)                                                                           \

@@ -308,12 +308,13 @@ const Fido2Library &absentLibrary()
 TEST_F(Fido2HidDeviceTest, WithoutLibfido2TheUserIsToldToInstallItAndNoKeyIsAskedFor)
 {
     const FakeSecurityKey key({});
-    const auto ceremony = std::make_unique<PlatformPasskeyCeremony>(
-            PlatformPasskeyCeremony::Dependencies {
+    const auto ceremony
+            = std::make_unique<PlatformPasskeyCeremony>(PlatformPasskeyCeremony::Dependencies {
                     .prompt = m_prompt,
-                    .connect = [opener = key.opener()] {
-                        return std::make_shared<Fido2HidDevice>(opener, &absentLibrary);
-                    },
+                    .connect =
+                            [opener = key.opener()] {
+                                return std::make_shared<Fido2HidDevice>(opener, &absentLibrary);
+                            },
                     .relyingPartyDomain = serviceDomain,
             });
     ASSERT_FALSE(absentLibrary().loaded());
