@@ -43,13 +43,23 @@ PasskeyFailureKind kindOf(int status)
     }
 }
 
+// The library names its own statuses; it names none when it is not there.
+std::optional<QString> reasonOf(int status)
+{
+    if (status == fido2LibraryMissing)
+        return u"libfido2 could not be loaded"_s;
+    const Fido2Library &fido = Fido2Library::system();
+    if (!fido.loaded())
+        return std::nullopt;
+    return QString::fromLatin1(fido.fido_strerr(status));
+}
+
 } // namespace
 
 PasskeyFailure fido2Failure(int status)
 {
-    // Any other status came from the library, which is therefore loaded.
-    const QString reason = status == fido2LibraryMissing
-            ? u"libfido2 could not be loaded"_s
-            : QString::fromLatin1(Fido2Library::system().fido_strerr(status));
-    return {.domain = u"libfido2"_s, .code = status, .reason = reason, .kind = kindOf(status)};
+    return {.domain = u"libfido2"_s,
+            .code = status,
+            .reason = reasonOf(status),
+            .kind = kindOf(status)};
 }
