@@ -2,21 +2,6 @@
 
 #include "Platform/StrictUtf8.h"
 
-namespace {
-
-// SQLite otherwise gives each connection's page cache 20 pages up front, some 87 KB, where the
-// preferences' files and a signed-out cache hold a handful: a connection takes its pages as it
-// reads them instead. Set before the library initialises, which the first open does.
-void configureOnce()
-{
-    static const bool configured = [] {
-        return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
-    }();
-    Q_UNUSED(configured);
-}
-
-} // namespace
-
 namespace Sqlite {
 
 bool Failure::isCorruption() const
@@ -44,7 +29,6 @@ void StatementFinalizer::operator()(sqlite3_stmt *statement) const
 
 std::variant<Database, Failure> open(const QString &path)
 {
-    configureOnce();
     sqlite3 *handle = nullptr;
     const int status = sqlite3_open_v2(
             path.toUtf8().constData(), &handle,
