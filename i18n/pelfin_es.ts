@@ -714,6 +714,11 @@
         <translation>No pudimos usar una llave de acceso en este dispositivo. Comprueba que tu llave de seguridad esté conectada y vuelve a intentarlo.</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>Security keys cannot be used on this computer because libfido2 is not installed. Install the libfido2-1 package, then try again.</source>
+        <translation>No se pueden usar llaves de seguridad en esta computadora porque libfido2 no está instalada. Instala el paquete libfido2-1 y vuelve a intentarlo.</translation>
+    </message>
+    <message>
         <location filename="../src/Models/PendingDeletion.cpp" line="+31"/>
         <source>We couldn&apos;t start returning your money, so your account can&apos;t be deleted yet. Contact support and we&apos;ll finish it for you.</source>
         <translation>No pudimos empezar a devolverte tu dinero, así que aún no podemos eliminar tu cuenta. Contacta a soporte y la terminaremos por ti.</translation>
@@ -905,7 +910,7 @@
         <translation>Sin fecha</translation>
     </message>
     <message>
-        <location filename="../src/Models/PasskeyFailureKind.cpp" line="+3"/>
+        <location filename="../src/Models/PasskeyFailureKind.cpp" line="-9"/>
         <source>This security key needs a PIN. Set one up for it, then try again.</source>
         <translation>Esta llave de seguridad necesita un PIN. Configura uno para ella y vuelve a intentarlo.</translation>
     </message>

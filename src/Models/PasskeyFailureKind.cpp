@@ -34,6 +34,10 @@ std::optional<QString> PasskeyFailureKind::message() const
         return AppLanguage::localized("This security key is locked after too many wrong PINs. "
                                       "Unplug it and plug it back in; if it stays locked, reset "
                                       "it.");
+    case libraryMissing:
+        return AppLanguage::localized("Security keys cannot be used on this computer because "
+                                      "libfido2 is not installed. Install the libfido2-1 package, "
+                                      "then try again.");
     }
     Q_UNREACHABLE();
 }

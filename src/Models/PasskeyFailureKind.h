@@ -32,6 +32,8 @@ public:
         pinInvalid,
         // The key refuses PINs after too many wrong ones.
         pinBlocked,
+        // libfido2, through which the keys are reached, is not installed.
+        libraryMissing,
     };
 
     constexpr PasskeyFailureKind(Value value)

@@ -1,7 +1,8 @@
 // One connection to the FIDO2 security keys plugged into this computer, as the passkey ceremony
 // drives it. Every call but cancel() blocks on the key (for as long as the user takes to touch
 // it) and runs on a worker thread; cancel() comes from the main thread while one of them blocks.
-// Statuses are libfido2's: FIDO_OK, or one of the FIDO_ERR_* codes of <fido/err.h>.
+// Statuses are libfido2's: FIDO_OK, or one of the FIDO_ERR_* codes of <fido/err.h>; and
+// fido2LibraryMissing (Fido2Library.h) where the library could not be loaded.
 #pragma once
 
 #include <QByteArray>

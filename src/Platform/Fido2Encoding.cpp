@@ -2,29 +2,29 @@
 
 #include "Platform/Base64Url.h"
 
-#include <cbor.h>
 #include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
-struct CborItemRelease
-{
-    void operator()(cbor_item_t *item) const { cbor_decref(&item); }
-};
-using CborItem = std::unique_ptr<cbor_item_t, CborItemRelease>;
+constexpr unsigned char byteStringType = 2;
 
-cbor_data cborBytesOf(const QByteArray &bytes)
+// The head of a definite byte string of `length` bytes, in its shortest form: the length in the
+// head itself, else in the 1, 2, 4 or 8 big-endian bytes after it.
+QByteArray byteStringHead(quint64 length)
 {
-    return reinterpret_cast<cbor_data>(bytes.constData());
-}
-
-// Hands ownership of both items to the map.
-void addPair(cbor_item_t *map, cbor_item_t *key, cbor_item_t *value)
-{
-    cbor_map_add(map, cbor_pair {cbor_move(key), cbor_move(value)});
+    if (length < 24)
+        return QByteArray(1, char(byteStringType << 5 | length));
+    // Info 24 to 27: the length in 1, 2, 4 or 8 bytes.
+    unsigned char info = 24;
+    int lengthBytes = 1;
+    while (lengthBytes < 8 && length >> (lengthBytes * 8) != 0) {
+        ++info;
+        lengthBytes *= 2;
+    }
+    QByteArray head(1, char(byteStringType << 5 | info));
+    for (int shift = (lengthBytes - 1) * 8; shift >= 0; shift -= 8)
+        head.append(char(length >> shift & 0xff));
+    return head;
 }
 
 } // namespace
@@ -43,29 +43,29 @@ QByteArray fido2ClientDataJSON(Fido2Ceremony ceremony, const QByteArray &challen
 
 QByteArray fido2NoneAttestationObject(const QByteArray &authenticatorData)
 {
-    const CborItem attestation(cbor_new_definite_map(3));
-    addPair(attestation.get(), cbor_build_string("fmt"), cbor_build_string("none"));
-    addPair(attestation.get(), cbor_build_string("attStmt"), cbor_new_definite_map(0));
-    addPair(attestation.get(), cbor_build_string("authData"),
-            cbor_build_bytestring(cborBytesOf(authenticatorData),
-                                  size_t(authenticatorData.size())));
-
-    unsigned char *buffer = nullptr;
-    size_t capacity = 0;
-    const size_t length = cbor_serialize_alloc(attestation.get(), &buffer, &capacity);
-    QByteArray serialized(reinterpret_cast<const char *>(buffer), qsizetype(length));
-    std::free(buffer);
-    return serialized;
+    // A map of three pairs: the text "fmt", the text "none"; the text "attStmt", an empty map;
+    // the text "authData", the bytes.
+    static constexpr char fixedPart[] = "\xa3"
+                                        "\x63"
+                                        "fmt"
+                                        "\x64"
+                                        "none"
+                                        "\x67"
+                                        "attStmt"
+                                        "\xa0"
+                                        "\x68"
+                                        "authData";
+    return QByteArray(fixedPart, sizeof(fixedPart) - 1)
+            + byteStringHead(quint64(authenticatorData.size())) + authenticatorData;
 }
 
 std::optional<QByteArray> fido2ByteStringContent(const QByteArray &cbor)
 {
-    // Read by hand rather than by libcbor, which sizes what a head claims before it looks for
-    // it: a key's four bytes claiming an array of four thousand million items cost gigabytes.
+    // Read by hand rather than by a CBOR library, which sizes what a head claims before it looks
+    // for it: a key's four bytes claiming an array of four thousand million items cost gigabytes.
     if (cbor.isEmpty())
         return std::nullopt;
     const auto initial = static_cast<unsigned char>(cbor.front());
-    constexpr unsigned char byteStringType = 2;
     if (initial >> 5 != byteStringType)
         return std::nullopt;
     // The length is in the head itself, or in the 1, 2, 4 or 8 bytes after it, big-endian; the

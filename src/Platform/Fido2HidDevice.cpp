@@ -2,8 +2,6 @@
 
 #include "Platform/Fido2Encoding.h"
 
-#include <fido.h>
-
 #include <memory>
 #include <utility>
 
@@ -16,26 +14,21 @@ constexpr int ioLimitMilliseconds = 90'000;
 // A computer rarely has more than a couple of keys plugged in; the first one is used.
 constexpr size_t listedKeys = 16;
 
-void initializeOnce()
-{
-    static const bool initialized = [] {
-        fido_init(0);
-        return true;
-    }();
-    Q_UNUSED(initialized);
-}
-
+// Each frees through the library that made the object.
 struct DeviceListRelease
 {
-    void operator()(fido_dev_info_t *list) const { fido_dev_info_free(&list, listedKeys); }
+    const Fido2Library &fido;
+    void operator()(fido_dev_info_t *list) const { fido.fido_dev_info_free(&list, listedKeys); }
 };
 struct CredentialRelease
 {
-    void operator()(fido_cred_t *credential) const { fido_cred_free(&credential); }
+    const Fido2Library &fido;
+    void operator()(fido_cred_t *credential) const { fido.fido_cred_free(&credential); }
 };
 struct AssertionRelease
 {
-    void operator()(fido_assert_t *assertion) const { fido_assert_free(&assertion); }
+    const Fido2Library &fido;
+    void operator()(fido_assert_t *assertion) const { fido.fido_assert_free(&assertion); }
 };
 
 const unsigned char *hidBytesOf(const QByteArray &bytes)
@@ -58,16 +51,18 @@ template<typename T> Fido2Result<T> failure(int status)
     return {status, std::nullopt};
 }
 
-int openFirstPluggedKey(fido_dev_t *device)
+int openFirstPluggedKey(const Fido2Library &fido, fido_dev_t *device)
 {
-    const std::unique_ptr<fido_dev_info_t, DeviceListRelease> list(fido_dev_info_new(listedKeys));
+    const std::unique_ptr<fido_dev_info_t, DeviceListRelease> list(
+            fido.fido_dev_info_new(listedKeys), DeviceListRelease {fido});
     size_t found = 0;
-    if (const int status = fido_dev_info_manifest(list.get(), listedKeys, &found);
+    if (const int status = fido.fido_dev_info_manifest(list.get(), listedKeys, &found);
         status != FIDO_OK)
         return status;
     if (found == 0)
         return FIDO_ERR_NOTFOUND;
-    return fido_dev_open(device, fido_dev_info_path(fido_dev_info_ptr(list.get(), 0)));
+    return fido.fido_dev_open(device,
+                              fido.fido_dev_info_path(fido.fido_dev_info_ptr(list.get(), 0)));
 }
 
 // The first setter that fails, else FIDO_OK.
@@ -83,107 +78,118 @@ int firstFailure(std::initializer_list<int> statuses)
 } // namespace
 
 Fido2HidDevice::Fido2HidDevice()
-    : Fido2HidDevice(openFirstPluggedKey)
+    : Fido2HidDevice([this](fido_dev_t *device) { return openFirstPluggedKey(*m_library, device); })
 { }
 
-Fido2HidDevice::Fido2HidDevice(Opener opener)
+Fido2HidDevice::Fido2HidDevice(Opener opener, LibraryLoading loadLibrary)
     : m_opener(std::move(opener))
-{
-    initializeOnce();
-}
+    , m_loadLibrary(loadLibrary)
+{ }
 
 Fido2HidDevice::~Fido2HidDevice()
 {
     const std::lock_guard lock(m_mutex);
     if (m_isOpen)
-        fido_dev_close(m_device);
-    fido_dev_free(&m_device);
+        m_library->fido_dev_close(m_device);
+    if (m_device)
+        m_library->fido_dev_free(&m_device);
 }
 
 Fido2Result<Fido2KeyInfo> Fido2HidDevice::open()
 {
     const std::lock_guard lock(m_mutex);
+    if (!m_library)
+        m_library = &m_loadLibrary();
+    if (!m_library->loaded())
+        return failure<Fido2KeyInfo>(fido2LibraryMissing);
+    const Fido2Library &fido = *m_library;
     if (!m_device)
-        m_device = fido_dev_new();
+        m_device = fido.fido_dev_new();
     if (const int status = m_opener(m_device); status != FIDO_OK)
         return failure<Fido2KeyInfo>(status);
     m_isOpen = true;
     // A key that speaks only the older U2F protocol cannot hold a discoverable credential.
-    if (!fido_dev_is_fido2(m_device))
+    if (!fido.fido_dev_is_fido2(m_device))
         return failure<Fido2KeyInfo>(FIDO_ERR_UNSUPPORTED_OPTION);
-    fido_dev_set_timeout(m_device, ioLimitMilliseconds);
-    return {FIDO_OK, Fido2KeyInfo {fido_dev_has_pin(m_device), fido_dev_has_uv(m_device)}};
+    fido.fido_dev_set_timeout(m_device, ioLimitMilliseconds);
+    return {FIDO_OK,
+            Fido2KeyInfo {fido.fido_dev_has_pin(m_device), fido.fido_dev_has_uv(m_device)}};
 }
 
 Fido2Result<Fido2MadeCredential>
 Fido2HidDevice::makeCredential(const Fido2CredentialRequest &request, const QByteArray &pin)
 {
-    const std::unique_ptr<fido_cred_t, CredentialRelease> credential(fido_cred_new());
+    const Fido2Library &fido = *m_library;
+    const std::unique_ptr<fido_cred_t, CredentialRelease> credential(fido.fido_cred_new(),
+                                                                     CredentialRelease {fido});
     auto *made = credential.get();
     const QByteArray relyingParty = request.relyingPartyId.toUtf8();
     const QByteArray userName = request.userName.toUtf8();
     const QByteArray displayName = request.userDisplayName.toUtf8();
     int status = firstFailure({
-            fido_cred_set_type(made, COSE_ES256),
-            fido_cred_set_clientdata_hash(made, hidBytesOf(request.clientDataHash),
-                                          size_t(request.clientDataHash.size())),
-            fido_cred_set_rp(made, relyingParty.constData(), nullptr),
-            fido_cred_set_user(made, hidBytesOf(request.userId), size_t(request.userId.size()),
-                               userName.constData(), displayName.constData(), nullptr),
-            fido_cred_set_rk(made, FIDO_OPT_TRUE),
-            fido_cred_set_uv(made, FIDO_OPT_TRUE),
+            fido.fido_cred_set_type(made, COSE_ES256),
+            fido.fido_cred_set_clientdata_hash(made, hidBytesOf(request.clientDataHash),
+                                               size_t(request.clientDataHash.size())),
+            fido.fido_cred_set_rp(made, relyingParty.constData(), nullptr),
+            fido.fido_cred_set_user(made, hidBytesOf(request.userId), size_t(request.userId.size()),
+                                    userName.constData(), displayName.constData(), nullptr),
+            fido.fido_cred_set_rk(made, FIDO_OPT_TRUE),
+            fido.fido_cred_set_uv(made, FIDO_OPT_TRUE),
     });
     for (const QByteArray &excluded : request.excludedCredentialIds) {
         if (status == FIDO_OK)
-            status = fido_cred_exclude(made, hidBytesOf(excluded), size_t(excluded.size()));
+            status = fido.fido_cred_exclude(made, hidBytesOf(excluded), size_t(excluded.size()));
     }
     if (status == FIDO_OK)
-        status = fido_dev_make_cred(m_device, made, pinOrNone(pin));
+        status = fido.fido_dev_make_cred(m_device, made, pinOrNone(pin));
     if (status != FIDO_OK)
         return failure<Fido2MadeCredential>(status);
     return {FIDO_OK,
-            Fido2MadeCredential {
-                    copied(fido_cred_id_ptr(made), fido_cred_id_len(made)),
-                    copied(fido_cred_authdata_raw_ptr(made), fido_cred_authdata_raw_len(made))}};
+            Fido2MadeCredential {copied(fido.fido_cred_id_ptr(made), fido.fido_cred_id_len(made)),
+                                 copied(fido.fido_cred_authdata_raw_ptr(made),
+                                        fido.fido_cred_authdata_raw_len(made))}};
 }
 
 Fido2Result<Fido2Assertion> Fido2HidDevice::getAssertion(const Fido2AssertionRequest &request,
                                                          const QByteArray &pin)
 {
-    const std::unique_ptr<fido_assert_t, AssertionRelease> assertion(fido_assert_new());
+    const Fido2Library &fido = *m_library;
+    const std::unique_ptr<fido_assert_t, AssertionRelease> assertion(fido.fido_assert_new(),
+                                                                     AssertionRelease {fido});
     auto *signing = assertion.get();
     const QByteArray relyingParty = request.relyingPartyId.toUtf8();
     int status = firstFailure({
-            fido_assert_set_clientdata_hash(signing, hidBytesOf(request.clientDataHash),
-                                            size_t(request.clientDataHash.size())),
-            fido_assert_set_rp(signing, relyingParty.constData()),
-            fido_assert_set_uv(signing, FIDO_OPT_TRUE),
+            fido.fido_assert_set_clientdata_hash(signing, hidBytesOf(request.clientDataHash),
+                                                 size_t(request.clientDataHash.size())),
+            fido.fido_assert_set_rp(signing, relyingParty.constData()),
+            fido.fido_assert_set_uv(signing, FIDO_OPT_TRUE),
     });
     if (status == FIDO_OK)
-        status = fido_dev_get_assert(m_device, signing, pinOrNone(pin));
-    if (status == FIDO_OK && fido_assert_count(signing) == 0)
+        status = fido.fido_dev_get_assert(m_device, signing, pinOrNone(pin));
+    if (status == FIDO_OK && fido.fido_assert_count(signing) == 0)
         status = FIDO_ERR_NO_CREDENTIALS;
     if (status != FIDO_OK)
         return failure<Fido2Assertion>(status);
 
     // A key holding several passkeys of the relying party answers with all of them, the most
     // recently made first; that one signs the user in.
-    const auto authenticatorData = fido2ByteStringContent(
-            copied(fido_assert_authdata_ptr(signing, 0), fido_assert_authdata_len(signing, 0)));
+    const auto authenticatorData = fido2ByteStringContent(copied(
+            fido.fido_assert_authdata_ptr(signing, 0), fido.fido_assert_authdata_len(signing, 0)));
     if (!authenticatorData)
         return failure<Fido2Assertion>(FIDO_ERR_RX_INVALID_CBOR);
     return {FIDO_OK,
-            Fido2Assertion {
-                    copied(fido_assert_id_ptr(signing, 0), fido_assert_id_len(signing, 0)),
-                    *authenticatorData,
-                    copied(fido_assert_sig_ptr(signing, 0), fido_assert_sig_len(signing, 0)),
-                    copied(fido_assert_user_id_ptr(signing, 0),
-                           fido_assert_user_id_len(signing, 0))}};
+            Fido2Assertion {copied(fido.fido_assert_id_ptr(signing, 0),
+                                   fido.fido_assert_id_len(signing, 0)),
+                            *authenticatorData,
+                            copied(fido.fido_assert_sig_ptr(signing, 0),
+                                   fido.fido_assert_sig_len(signing, 0)),
+                            copied(fido.fido_assert_user_id_ptr(signing, 0),
+                                   fido.fido_assert_user_id_len(signing, 0))}};
 }
 
 void Fido2HidDevice::cancel()
 {
     const std::lock_guard lock(m_mutex);
     if (m_isOpen)
-        fido_dev_cancel(m_device);
+        m_library->fido_dev_cancel(m_device);
 }

@@ -1,6 +1,6 @@
 #include "Services/Fido2Failure.h"
 
-#include <fido.h>
+#include "Platform/Fido2Library.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,9 +36,22 @@ PasskeyFailureKind kindOf(int status)
     case FIDO_ERR_PIN_BLOCKED:
     case FIDO_ERR_PIN_AUTH_BLOCKED:
         return PasskeyFailureKind::pinBlocked;
+    case fido2LibraryMissing:
+        return PasskeyFailureKind::libraryMissing;
     default:
         return PasskeyFailureKind::other;
     }
+}
+
+// The library names its own statuses; it names none when it is not there.
+std::optional<QString> reasonOf(int status)
+{
+    if (status == fido2LibraryMissing)
+        return u"libfido2 could not be loaded"_s;
+    const Fido2Library &fido = Fido2Library::system();
+    if (!fido.loaded())
+        return std::nullopt;
+    return QString::fromLatin1(fido.fido_strerr(status));
 }
 
 } // namespace
@@ -47,6 +60,6 @@ PasskeyFailure fido2Failure(int status)
 {
     return {.domain = u"libfido2"_s,
             .code = status,
-            .reason = QString::fromLatin1(fido_strerr(status)),
+            .reason = reasonOf(status),
             .kind = kindOf(status)};
 }

@@ -6,6 +6,7 @@
 
 #include "Models/PasskeyCeremonyError.h"
 #include "Platform/Base64Url.h"
+#include "Platform/Fido2Library.h"
 #include "Services/Fido2Failure.h"
 #include "Services/PlatformPasskeyCeremony.h"
 #include "TestSupport/CeremonyOutcome.h"
@@ -294,6 +295,51 @@ TEST_F(Fido2HidDeviceTest, WhatTheKeyRefusesReachesTheUserAsWhatItMeans)
         EXPECT_EQ(fido2Failure(test.status).kind, test.kind);
         expectReleased(key);
     }
+}
+
+// A computer without libfido2: the program starts without it, and a key is refused only when it
+// is used.
+const Fido2Library &absentLibrary()
+{
+    static const Fido2Library absent(u"pelfin-absent-fido2"_s, 1);
+    return absent;
+}
+
+TEST_F(Fido2HidDeviceTest, WithoutLibfido2TheUserIsToldToInstallItAndNoKeyIsAskedFor)
+{
+    const FakeSecurityKey key({});
+    const auto ceremony
+            = std::make_unique<PlatformPasskeyCeremony>(PlatformPasskeyCeremony::Dependencies {
+                    .prompt = m_prompt,
+                    .connect =
+                            [opener = key.opener()] {
+                                return std::make_shared<Fido2HidDevice>(opener, &absentLibrary);
+                            },
+                    .relyingPartyDomain = serviceDomain,
+            });
+    ASSERT_FALSE(absentLibrary().loaded());
+    EXPECT_FALSE(absentLibrary().errorString().isEmpty());
+
+    const auto creating = ceremonyError(ceremony->createPasskey(fido2HidDeviceCreationOptions()));
+    const auto signingIn = ceremonyError(ceremony->assertPasskey(requestOptions()));
+
+    const PasskeyFailure missing {.domain = u"libfido2"_s,
+                                  .code = fido2LibraryMissing,
+                                  .reason = u"libfido2 could not be loaded"_s,
+                                  .kind = FailureKind::libraryMissing};
+    EXPECT_EQ(fido2Failure(fido2LibraryMissing), missing);
+    for (const auto &error : {creating, signingIn}) {
+        EXPECT_EQ(error, PasskeyCeremonyError::from(missing));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->message(),
+                  u"Security keys cannot be used on this computer because libfido2 is not "
+                  "installed. Install the libfido2-1 package, then try again."_s);
+    }
+    EXPECT_EQ(m_prompt->asks, (QStringList {u"finished"_s, u"finished"_s}))
+            << "no plea to plug in or touch a key that cannot be reached";
+    EXPECT_EQ(m_reporting.reporter().captures.size(), 2);
+    EXPECT_FALSE(key.isOpen());
+    EXPECT_TRUE(key.clientDataHashes().isEmpty());
 }
 
 TEST_F(Fido2HidDeviceTest, TheDialogsCancelStopsAKeyThatWaitsForItsTouch)
