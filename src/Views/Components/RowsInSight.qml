@@ -37,8 +37,7 @@ Item {
     // How tall the view may be until the next frame; it is followed many times a pass.
     property real reach: growthPerFrame
 
-    // Where the list's end stands in the column, as the rows are drawn.
-    implicitHeight: Math.max(0, rows.y + rows.originY + rows.contentHeight - rows.contentY)
+    implicitHeight: 0
 
     // Where the column stands in the scroller's content; the page's layout moves it as the items
     // above it grow or shrink, which changes the content's height.
@@ -58,6 +57,14 @@ Item {
         rows.height = Math.min(inSight, column.reach)
         rows.contentY = rows.itemAtIndex(0) ? rows.originY + inSightTop : rows.contentY + moved
         growing.running = rows.height < inSight
+        column.measure()
+    }
+
+    // Ends the column where the list's end stands in it, as the rows are drawn. Set, not bound:
+    // the follow that the column's height moves sets what the end is read from.
+    function measure() {
+        column.implicitHeight = Math.max(0, rows.y + rows.originY + rows.contentHeight
+                                         - rows.contentY)
     }
 
     onHeightChanged: follow()
@@ -94,5 +101,7 @@ Item {
         onModelChanged: currentIndex = -1
         // A new list puts its first row at the top again.
         onCountChanged: column.follow()
+        onOriginYChanged: column.measure()
+        onContentHeightChanged: column.measure()
     }
 }
