@@ -55,7 +55,10 @@ Item {
         const moved = inSightTop - rows.y
         rows.y = inSightTop
         rows.height = Math.min(inSight, column.reach)
-        rows.contentY = rows.itemAtIndex(0) ? rows.originY + inSightTop : rows.contentY + moved
+        const wanted = rows.itemAtIndex(0) ? rows.originY + inSightTop : rows.contentY + moved
+        // Within the list's ends, as the list would bring it back there and move its rows.
+        rows.contentY = Math.max(rows.originY, Math.min(wanted, rows.originY + rows.contentHeight
+                                                        - rows.height))
         growing.running = rows.height < inSight
         column.measure()
     }
