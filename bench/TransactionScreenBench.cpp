@@ -742,21 +742,23 @@ public:
         if (!list || !list->isVisible())
             return;
         const double top = list->property("contentY").toDouble();
-        QTimer stepping;
-        stepping.setInterval(std::chrono::milliseconds(16));
-        int steps = 0;
-        QObject::connect(&stepping, &QTimer::timeout, [&] {
-            const double end = list->property("originY").toDouble()
-                    + list->property("contentHeight").toDouble() - list->height();
-            const double next = std::min(end, list->property("contentY").toDouble() + scrollStep);
-            list->setProperty("contentY", next);
-            if (++steps == scrollSteps || next >= end)
-                stepping.stop();
-        });
-        measure(
-                "scroll", [&] { stepping.start(); }, [&] { return !stepping.isActive(); });
+        measureScroll(list);
         list->setProperty("contentY", top);
         settle("scrolled back", [] { return true; });
+    }
+
+    // The budget's detail, once open, scrolled down as the month is, through its period's rows
+    // (made as they come into sight) towards its history.
+    void scrollBudgetDetail()
+    {
+        QQuickItem *stack = findItem(m_root.get(), u"stack"_s);
+        auto *top = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+        QQuickItem *page = top ? findItem(top, u"budget-history-scroll"_s) : nullptr;
+        if (!page) {
+            m_state.SkipWithError("no budget's detail to scroll");
+            return;
+        }
+        measureScroll(page);
     }
 
     void typeSearch()
@@ -834,6 +836,24 @@ private:
             return plan && section && section->isVisible() && !spinsInSight(m_root.get());
         });
         return plan;
+    }
+
+    // `view` scrolled down a wheel's notch a frame, measured until the last step.
+    void measureScroll(QQuickItem *view)
+    {
+        QTimer stepping;
+        stepping.setInterval(std::chrono::milliseconds(16));
+        int steps = 0;
+        QObject::connect(&stepping, &QTimer::timeout, [&] {
+            const double end = view->property("originY").toDouble()
+                    + view->property("contentHeight").toDouble() - view->height();
+            const double next = std::min(end, view->property("contentY").toDouble() + scrollStep);
+            view->setProperty("contentY", next);
+            if (++steps == scrollSteps || next >= end)
+                stepping.stop();
+        });
+        measure(
+                "scroll", [&] { stepping.start(); }, [&] { return !stepping.isActive(); });
     }
 
     // A screen pushed onto the section's stack by `push`, measured until the screen named
@@ -1018,6 +1038,7 @@ void screen(benchmark::State &state, const char *section)
         }
         if (strcmp(section, "budgetDetail") == 0) {
             run.openBudgetDetail();
+            run.scrollBudgetDetail();
             continue;
         }
         if (strcmp(section, "goalDetail") == 0) {

@@ -14,6 +14,14 @@ import QtQuick
 // The view grows into the part in sight a few rows a frame: its list makes every row that comes
 // into sight in the polish of the next frame, and a page opening over its rows (a period's
 // transactions as they come) had a screenful of rows made in one frame, over its budget.
+//
+// The list guesses where the rows it has not made lie from those it has, and moves that guess (its
+// origin, its content's end) whenever it makes rows taller or shorter than it guessed. The view is
+// therefore moved with the sight, by as much as the sight moved, never to where the guess puts a
+// place in the column: chasing the guess made other rows, which moved the guess again, and a page
+// scrolled to the column's end never left the polish of a resize, making rows it could not free.
+// Only while the first row is made is the place exact, and the view is put at it. The column ends
+// where the list, as drawn, ends: never above the rows drawn in it.
 Item {
     id: column
 
@@ -29,7 +37,7 @@ Item {
     // How tall the view may be until the next frame; it is followed many times a pass.
     property real reach: growthPerFrame
 
-    implicitHeight: rows.contentHeight
+    implicitHeight: 0
 
     // Where the column stands in the scroller's content; the page's layout moves it as the items
     // above it grow or shrink, which changes the content's height.
@@ -37,17 +45,29 @@ Item {
         return column.mapToItem(column.scroller.contentItem, 0, 0).y
     }
 
-    // Puts the view over the part of the column in sight, the view's content at the same place.
+    // Puts the view over the part of the column in sight, its content moved with it.
     function follow() {
         const top = column.topInContent()
         const inSightTop = Math.max(0, Math.min(column.height, column.scroller.contentY - top))
         const inSightBottom = Math.max(inSightTop, Math.min(column.height, column.scroller.contentY
                                                              + column.scroller.height - top))
         const inSight = inSightBottom - inSightTop
+        const moved = inSightTop - rows.y
         rows.y = inSightTop
         rows.height = Math.min(inSight, column.reach)
-        rows.contentY = rows.originY + inSightTop
+        const wanted = rows.itemAtIndex(0) ? rows.originY + inSightTop : rows.contentY + moved
+        // Within the list's ends, as the list would bring it back there and move its rows.
+        rows.contentY = Math.max(rows.originY, Math.min(wanted, rows.originY + rows.contentHeight
+                                                        - rows.height))
         growing.running = rows.height < inSight
+        column.measure()
+    }
+
+    // Ends the column where the list's end stands in it, as the rows are drawn. Set, not bound:
+    // the follow that the column's height moves sets what the end is read from.
+    function measure() {
+        column.implicitHeight = Math.max(0, rows.y + rows.originY + rows.contentHeight
+                                         - rows.contentY)
     }
 
     onHeightChanged: follow()
@@ -82,6 +102,9 @@ Item {
         // No row is current: the current row of a list takes the keyboard.
         currentIndex: -1
         onModelChanged: currentIndex = -1
-        onOriginYChanged: column.follow()
+        // A new list puts its first row at the top again.
+        onCountChanged: column.follow()
+        onOriginYChanged: column.measure()
+        onContentHeightChanged: column.measure()
     }
 }

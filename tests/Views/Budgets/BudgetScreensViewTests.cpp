@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +73,26 @@ nlohmann::json transactionsPage(int listed, int count)
     return {{"count", count}, {"next", nullptr}, {"previous", nullptr}, {"results", results}};
 }
 
+// A week of many purchases, every third with a name long enough to wrap in a narrow page, so
+// that the rows' heights change as the page's width does.
+nlohmann::json manyTransactionsPage(int listed)
+{
+    nlohmann::json results = nlohmann::json::array();
+    for (int index = 0; index < listed; ++index)
+        results.push_back(
+                {{"id", u"t%1"_s.arg(index).toStdString()},
+                 {"transactionDate", u"2025-06-1%1T12:00:00Z"_s.arg(6 + index % 4).toStdString()},
+                 {"amount", u"%1.40"_s.arg(10 + index).toStdString()},
+                 {"transactionType", "debit"},
+                 {"isIncome", false},
+                 {"category", "Dining"},
+                 {"merchantName",
+                  index % 3 == 0
+                          ? "The Corner Bistro and Wine Bar on the Old Market Square, Upstairs"
+                          : "Corner Bistro"}});
+    return {{"count", listed}, {"next", nullptr}, {"previous", nullptr}, {"results", results}};
+}
+
 class BudgetScreensViewTest : public ViewTest
 {
 protected:
@@ -110,7 +131,7 @@ protected:
     }
 
     // The budget's page as a section pushes it, over the window's sheets.
-    QQuickItem *loadBudgetPage()
+    QQuickItem *loadBudgetPage(QSize size = {640, 980})
     {
         return m_view.loadSource(
                 R"(
@@ -135,7 +156,7 @@ protected:
                 }
                 SheetHost { id: host }
             })",
-                {{u"vm"_s, vm()}, {u"budget"_s, QVariant::fromValue(diningBudget())}}, {640, 980});
+                {{u"vm"_s, vm()}, {u"budget"_s, QVariant::fromValue(diningBudget())}}, size);
     }
 
     ClientOverFake m_fake;
@@ -526,6 +547,58 @@ TEST_F(BudgetScreensViewTest, EachSheetOfTheBudgetsPageIsANamedDialogWithEveryCo
             {"delete", clicking(u"budget-delete"_s), u"budget-delete-confirm-title"_s,
              u"Delete Dining budget?"_s},
     });
+}
+
+// A page scrolled past its period's rows to its history, then narrowed, lays its rows out anew at
+// the new width and settles: the rows' list once followed the column's height, which the rows it
+// made changed, and never left the resize's polish, making rows it could never free.
+TEST_F(BudgetScreensViewTest, APageScrolledPastItsRowsSettlesAsItNarrows)
+{
+    constexpr int purchases = 150;
+    m_fake.fake.script("GET", transactionsPath,
+                       Fake::Answer::json(manyTransactionsPage(purchases)));
+    ASSERT_TRUE(loadBudgetPage({1200, 900}));
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"budget-transactions-spinner"_s); }));
+    m_view.settle();
+    QQuickItem *scroller = m_view.find(u"budget-history-scroll"_s);
+    QQuickItem *column = m_view.find(u"budget-transaction-rows"_s);
+    ASSERT_TRUE(scroller && column);
+    const auto lists = column->findChildren<QQuickItem *>();
+    const auto list = std::ranges::find_if(
+            lists, [](const QQuickItem *item) { return item->inherits("QQuickListView"); });
+    ASSERT_NE(list, lists.end());
+    auto *rowsParent = (*list)->property("contentItem").value<QQuickItem *>();
+    scroller->setProperty("contentY",
+                          scroller->property("contentHeight").toReal() - scroller->height());
+    m_view.settle();
+    ASSERT_FALSE(TestSupport::ViewHarness::isInSight(column));
+
+    // Each row made or let go changes the list's children. A runaway is cut short by silencing
+    // the list, whose signals fed it, so that the test ends to say so.
+    constexpr int runaway = 2000;
+    int changes = 0;
+    QObject::connect(rowsParent, &QQuickItem::childrenChanged, column, [&] {
+        if (++changes > runaway)
+            (*list)->blockSignals(true);
+    });
+    m_view.window().resize(500, 900);
+    m_view.settle();
+    EXPECT_LT(changes, purchases) << "the rows' list ran away";
+
+    // The rows drawn at the column's end, the last among them, stand inside the column, above
+    // the history under it.
+    const qreal columnBottom = column->mapToScene({0, column->height()}).y();
+    const qreal historyTop = m_view.find(u"budget-history-list"_s)->mapToScene({0, 0}).y();
+    EXPECT_LE(columnBottom, historyTop);
+    int drawn = 0;
+    for (QQuickItem *row : rowsParent->childItems()) {
+        if (!row->isVisible() || row->objectName() != u"budget-transaction-row"_s)
+            continue;
+        ++drawn;
+        EXPECT_LE(row->mapToScene({0, row->height()}).y(), columnBottom + 0.5);
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_TRUE(column->property("count").toInt() == purchases);
 }
 
 } // namespace BudgetScreensViewTests
