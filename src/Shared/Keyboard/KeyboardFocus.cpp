@@ -409,6 +409,10 @@ void KeyboardFocus::bringIntoView(QQuickItem *item)
         // of Qt Quick: their scrolling is reached through their properties.
         if (!view->inherits("QQuickFlickable"))
             continue;
+        // A view that a page's scroller moves (the rows in sight of a long column) shows what the
+        // page shows: scrolled itself, it would slide its rows over what stands above them.
+        if (view->property("followsItsPage").toBool())
+            continue;
         const QRectF shown = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
         const bool isStop = item->activeFocusOnTab();
         const bool isFirstStop = isStop && !view->isAncestorOf(item->nextItemInFocusChain(false));

@@ -62,7 +62,8 @@ public:
 
     // Scrolls each scrolling view around `item`, the innermost first, as little as shows it; a
     // view's first keyboard stop shows the view from its start, and its last to its end, where
-    // that still shows the stop.
+    // that still shows the stop. A view that says it follows its page (a `followsItsPage`
+    // property that is true) is left to the page.
     static void bringIntoView(QQuickItem *item);
 
     // Whether `item` stands in a pop-up (a menu, a list, a calendar) over its window, which has

@@ -32,6 +32,9 @@ Item {
     property alias spacing: rows.spacing
     readonly property alias count: rows.count
     readonly property real rowHeightBeforeLayout: 40
+    // How far past the part in sight the view reaches: the keyboard's next stop is a row made
+    // before it comes into sight, and the page scrolls to it as it is tabbed to.
+    readonly property real beyondSight: 2 * rowHeightBeforeLayout
     // How much taller the view may grow in a frame: some three rows.
     readonly property real growthPerFrame: 3 * rowHeightBeforeLayout
     // How tall the view may be until the next frame; it is followed many times a pass.
@@ -48,9 +51,11 @@ Item {
     // Puts the view over the part of the column in sight, its content moved with it.
     function follow() {
         const top = column.topInContent()
-        const inSightTop = Math.max(0, Math.min(column.height, column.scroller.contentY - top))
+        const inSightTop = Math.max(0, Math.min(column.height, column.scroller.contentY - top
+                                                - column.beyondSight))
         const inSightBottom = Math.max(inSightTop, Math.min(column.height, column.scroller.contentY
-                                                             + column.scroller.height - top))
+                                                             + column.scroller.height - top
+                                                             + column.beyondSight))
         const inSight = inSightBottom - inSightTop
         const moved = inSightTop - rows.y
         rows.y = inSightTop
@@ -97,7 +102,10 @@ Item {
 
         width: column.width
         interactive: false
-        // Only the rows in sight: a row scrolled into sight is made as it comes.
+        // The keyboard scrolls the page, which moves this view with it (KeyboardFocus).
+        readonly property bool followsItsPage: true
+        // Only the rows in sight (and a row or so either side: see follow()): a row scrolled into
+        // sight is made as it comes.
         cacheBuffer: 0
         // No row is current: the current row of a list takes the keyboard.
         currentIndex: -1

@@ -376,4 +376,65 @@ TEST_F(KeyboardScrollTest, theFirstAndLastStopsOfAPageShowItsEnds)
     EXPECT_EQ(scrolled(), 0) << "back up by Backtab, the page shows its top again";
 }
 
+// Tab down a long column of which only the rows in sight are made: the page scrolls to each row,
+// and the rows stay in their column below what stands above it, never sliding up over it.
+TEST_F(KeyboardScrollTest, aColumnOfRowsInSightScrollsItsPage)
+{
+    TestSupport::ViewHarness &view = m_view;
+    ASSERT_TRUE(view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Layouts
+        import Pelfin
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.palette.surface
+            Flickable {
+                id: page
+                objectName: "page"
+                anchors.fill: parent
+                contentHeight: column.implicitHeight
+                clip: true
+                ColumnLayout {
+                    id: column
+                    width: parent.width
+                    spacing: 0
+                    DialogButton { objectName: "first"; text: "Refresh" }
+                    Text { objectName: "heading"; text: "Purchases"; Layout.preferredHeight: 60 }
+                    RowsInSight {
+                        objectName: "rows"
+                        Layout.fillWidth: true
+                        scroller: page
+                        model: 40
+                        delegate: DialogButton {
+                            required property int index
+                            objectName: "row-" + index
+                            text: "Row " + index
+                            height: 48
+                        }
+                    }
+                }
+            }
+        })",
+                                {}, {320, 300}));
+    view.activate();
+    view.settle();
+    QQuickItem *page = view.find(u"page"_s);
+    view.find(u"first"_s)->forceActiveFocus(Qt::TabFocusReason);
+    for (int row = 0; row < 12; ++row) {
+        // Each next row is made before it comes into sight, for the key to reach it.
+        ASSERT_TRUE(runUntil([&] { return view.find(u"row-%1"_s.arg(row)); })) << "row " << row;
+        view.press(Qt::Key_Tab);
+        view.settle();
+    }
+    const QQuickItem *focused = view.window().activeFocusItem();
+    ASSERT_EQ(focused->objectName(), u"row-11"_s);
+    EXPECT_GT(page->property("contentY").toReal(), 0) << "the page scrolled to the row";
+    EXPECT_TRUE(TestSupport::ViewHarness::isInSight(focused));
+    const qreal columnTop = view.find(u"rows"_s)->mapToScene({0, 0}).y();
+    for (int row = 0; row < 40; ++row) {
+        if (const QQuickItem *made = view.find(u"row-%1"_s.arg(row)); made && made->isVisible())
+            EXPECT_GE(made->mapToScene({0, 0}).y(), columnTop - 0.5) << "row " << row;
+    }
+}
+
 } // namespace FocusRingFollowerTests
