@@ -2,60 +2,17 @@
 // the loop from waiting, never in a wake a timer's work came first in.
 
 #include "Platform/QuietPass.h"
+#include "TestSupport/LoopPasses.h"
 #include "TestSupport/RunTask.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+using TestSupport::PostedChain;
+using TestSupport::runPasses;
 using TestSupport::runUntil;
-
-namespace {
-
-// An event that posts itself again as it is delivered, so that the loop always has one to come,
-// as it has while an answer's pieces land one after another.
-class PostedChain : public QObject
-{
-public:
-    explicit PostedChain(int length)
-        : m_remaining(length)
-    {
-        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
-    }
-
-    int remaining() const { return m_remaining; }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        if (--m_remaining > 0)
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
-        return true;
-    }
-
-private:
-    int m_remaining;
-};
-
-// Passes of the loop: the waits it announces.
-bool runPasses(int count)
-{
-    int passes = 0;
-    const QMetaObject::Connection counting
-            = QObject::connect(QAbstractEventDispatcher::instance(),
-                               &QAbstractEventDispatcher::aboutToBlock, [&] { ++passes; });
-    const bool ran = runUntil([&] { return passes >= count; });
-    QObject::disconnect(counting);
-    return ran;
-}
-
-} // namespace
 
 TEST(QuietPassTest, RunsOnlyOncePostedEventsStopComing)
 {

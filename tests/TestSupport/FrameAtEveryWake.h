@@ -3,9 +3,8 @@
 // does not run.
 #pragma once
 
-#include "TestSupport/RunTask.h"
+#include "TestSupport/LoopPasses.h"
 
-#include <QAbstractEventDispatcher>
 #include <QTimer>
 
 namespace TestSupport {
@@ -20,16 +19,7 @@ public:
     }
 
     // Runs the event loop for `count` passes, a frame in each.
-    bool runPasses(int count)
-    {
-        int passes = 0;
-        const QMetaObject::Connection counting
-                = QObject::connect(QAbstractEventDispatcher::instance(),
-                                   &QAbstractEventDispatcher::aboutToBlock, [&] { ++passes; });
-        const bool ran = runUntil([&] { return passes >= count; });
-        QObject::disconnect(counting);
-        return ran;
-    }
+    bool runPasses(int count) { return TestSupport::runPasses(count); }
 
     void stop() { m_frames.stop(); }
 
