@@ -1,9 +1,7 @@
 // A frame due at every wake of the main thread's event loop, as while a screen animates: while it
 // runs, no pass of the loop holds nothing else, so work that waits for a quiet pass (QuietPass)
-// does not run.
+// does not run. The passes are run and counted with runPasses (LoopPasses.h).
 #pragma once
-
-#include "TestSupport/LoopPasses.h"
 
 #include <QTimer>
 
@@ -17,9 +15,6 @@ public:
         // A timer of no delay is due at every wake; its event is the pass's work.
         m_frames.start(0);
     }
-
-    // Runs the event loop for `count` passes, a frame in each.
-    bool runPasses(int count) { return TestSupport::runPasses(count); }
 
     void stop() { m_frames.stop(); }
 

@@ -12,13 +12,13 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/HomeStores.h"
+#include "TestSupport/LoopPasses.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
-#include <QAbstractEventDispatcher>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -476,12 +476,7 @@ TEST_F(DashboardViewModelTest, ASnapshotLandsInAPassOfItsOwn)
                            [&](const std::string &path) { return sent(path) == 1; });
     }));
     // Each pass at least one frame long: time enough for every answer to come back.
-    int passes = 0;
-    const QMetaObject::Connection counting
-            = QObject::connect(QAbstractEventDispatcher::instance(),
-                               &QAbstractEventDispatcher::aboutToBlock, [&] { ++passes; });
-    ASSERT_TRUE(runUntil([&] { return passes >= 100; }));
-    QObject::disconnect(counting);
+    ASSERT_TRUE(TestSupport::runPasses(100));
     EXPECT_EQ(landings.count(), 0) << "landed in a pass that drew a frame";
     EXPECT_TRUE(model->isLoading());
 

@@ -2,6 +2,7 @@
 
 #include "Models/TransactionChanges.h"
 #include "TestSupport/FrameAtEveryWake.h"
+#include "TestSupport/LoopPasses.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/SharedBudgets/FakeSharedBudgetService.h"
@@ -55,7 +56,7 @@ TEST_F(SharedBudgetDetailTest, TheAnswerLandsInAPassOfItsOwn)
     TestSupport::FrameAtEveryWake frames;
     auto loading = m_model->load();
     m_service->details.answer(0, detailNamed(u"Household"_s));
-    ASSERT_TRUE(frames.runPasses(100));
+    ASSERT_TRUE(TestSupport::runPasses(100));
     EXPECT_FALSE(m_model->detail()) << "landed in a pass that drew a frame";
     EXPECT_TRUE(m_model->isLoading());
 

@@ -6,6 +6,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/FrameAtEveryWake.h"
+#include "TestSupport/LoopPasses.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/SharedBudgets/FakeSharedBudgetService.h"
@@ -136,7 +137,7 @@ TEST_F(SharedBudgetTransactionsTest, TheFirstPageLandsInAPassOfItsOwn)
     TestSupport::FrameAtEveryWake frames;
     auto loading = m_model.load(u"2026-03-01"_s);
     m_service->pages.answer(0, purchasePage({purchase(u"a"_s)}, 1, std::nullopt));
-    ASSERT_TRUE(frames.runPasses(100));
+    ASSERT_TRUE(TestSupport::runPasses(100));
     EXPECT_TRUE(m_model.rows().isEmpty()) << "landed in a pass that drew a frame";
     EXPECT_TRUE(m_model.isLoading());
 
